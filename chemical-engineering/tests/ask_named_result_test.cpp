@@ -1500,4 +1500,26 @@ TEST(NamedResult, TheOneResultAskedByWhatItMeasures) {
     for (const NearMiss& r : refused) expect_refused(r);
 }
 
+// "P-control offset?": the offset of a control loop is by its definition the
+// error left at steady state, so the word says the steady-state offset. An
+// offset at a moment, at its start, at its largest, while it settles or
+// after a load change is another quantity.
+TEST(NamedResult, TheOffsetOfALoopIsTheSteadyOne) {
+    constexpr const char* offset = "chemeng_p_control_offset";
+    const Answered answered[] = {
+        {"Kc = 2, K = 1.5, taus = [5, 2] min. P-control offset?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5,2],"t_unit":"min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"P control: Kc = 2, K = 1.5, taus = [5, 2] min. Offset after 3 min?", offset, "could not be placed"},
+        {"P control: Kc = 2, K = 1.5, taus = [5, 2] min. Initial offset?", offset, "'initial'"},
+        {"P control: Kc = 2, K = 1.5, taus = [5, 2] min. Maximum offset?", offset, "'maximum'"},
+        {"P control: Kc = 2, K = 1.5, taus = [5, 2] min. Transient offset?", offset, "'transient'"},
+        {"P control: Kc = 2, K = 1.5, taus = [5, 2] min. Offset for a load change?", offset, "'load'"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 } // namespace

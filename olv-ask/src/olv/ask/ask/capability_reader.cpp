@@ -11864,6 +11864,10 @@ private:
             // A share of it ("filtrate per m2") is another quantity.
             if (procedure_.outputs.size() == 1 && *missing == output->kind && !asks_share_per())
                 continue;
+            // "P control offset": the offset of a control loop is by its
+            // definition the error left at steady state.
+            if ((*missing == "steady" || *missing == "state") && meaning_head_noun(output->meaning) == "offset")
+                continue;
             // "liquid composition" says the liquid mole fractions.
             if (*missing == "mole" && question_set_.contains("composition") && gives_mole_fractions(output->meaning))
                 continue;
