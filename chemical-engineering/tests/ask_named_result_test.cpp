@@ -1580,4 +1580,69 @@ TEST(NamedResult, TheStateTheNameWorksAtIsEveryResults) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Filtrate after 10 min?": the one result of a capability asked by what it
+// measures, its kind (the volume) unsaid. Another measure of the filtrate
+// (its rate, mass, weight, velocity), a share of it per area, or the cake
+// instead of the filtrate is no filtrate volume; a filter of square
+// millimetres is a slip of the unit.
+TEST(NamedResult, TheOneResultAskedByWhatItMeasures) {
+    constexpr const char* cake = "chemeng_cake_filtration_volume";
+    constexpr const char* data = "A = 1 m\u00B2, dP = 100 kPa, mu = 1 mPa\u00B7s, alpha = 1e11 m/kg, c = 20 kg/m\u00B3, Rm "
+                                 "= 1e10 1/m.";
+    constexpr const char* read = R"j({"A":"1 m²","dP":"100 kPa","mu":"1 mPa*s","alpha":"1e11 m/kg","c":"20 kg/m³","Rm":"1e10 1/m","t":"10 min"})j";
+    const auto q = [&](const char* asked) { return std::string("Cake filtration, constant pressure: ") + data + " " + asked; };
+    const std::string filtrate = q("Filtrate after 10 min?");
+    const Answered answered[] = {
+        {filtrate.c_str(), cake, "V", read},
+        {"Constant-pressure filtration, A = 1 m^2, dP = 1 bar, mu = 1 cP, alpha = 1e11 m/kg, c = 20 kg/m^3, Rm = 1e10 "
+         "1/m: how much filtrate is collected in 10 min?",
+         cake, "V",
+         R"j({"A":"1 m^2","dP":"1 bar","mu":"1 cP","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m","t":"10 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string rate = q("Filtrate rate after 10 min?");
+    const std::string mass = q("Filtrate mass after 10 min?");
+    const std::string weight = q("Filtrate weight after 10 min?");
+    const std::string velocity = q("Filtrate velocity after 10 min?");
+    const std::string per_area = q("Filtrate per m2 after 10 min?");
+    const std::string in_kg = q("Filtrate in kg after 10 min?");
+    const std::string cake_mass = q("Cake mass after 10 min?");
+    const NearMiss refused[] = {
+        {rate.c_str(), cake, "'rate'"},
+        {mass.c_str(), cake, "'mass'"},
+        {weight.c_str(), cake, "'weight'"},
+        {velocity.c_str(), cake, "'velocity'"},
+        {per_area.c_str(), cake, "the result is the 'volume' one"},
+        {in_kg.c_str(), cake, "'kg'"},
+        {cake_mass.c_str(), "chemeng_filtration_constants_fit", "'mass'"},
+        {"Cake filtration: A = 1 mm2, dP = 1 bar, mu = 1 mPa s, alpha = 1e11 m/kg, c = 20 kg/m3, Rm = 1e10 1/m. "
+         "Filtrate after 10 min?",
+         cake, "far outside any real filter area"},
+    };
+    for (const NearMiss& r : refused) expect_refused(r);
+}
+
+// "P-control offset?": the offset of a control loop is by its definition the
+// error left at steady state, so the word says the steady-state offset. An
+// offset at a moment, at its start, at its largest, while it settles or
+// after a load change is another quantity.
+TEST(NamedResult, TheOffsetOfALoopIsTheSteadyOne) {
+    constexpr const char* offset = "chemeng_p_control_offset";
+    const Answered answered[] = {
+        {"Kc = 2, K = 1.5, taus = [5, 2] min. P-control offset?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5,2],"t_unit":"min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"P control: Kc = 2, K = 1.5, taus = [5, 2] min. Offset after 3 min?", offset, "could not be placed"},
+        {"P control: Kc = 2, K = 1.5, taus = [5, 2] min. Initial offset?", offset, "'initial'"},
+        {"P control: Kc = 2, K = 1.5, taus = [5, 2] min. Maximum offset?", offset, "'maximum'"},
+        {"P control: Kc = 2, K = 1.5, taus = [5, 2] min. Transient offset?", offset, "'transient'"},
+        {"P control: Kc = 2, K = 1.5, taus = [5, 2] min. Offset for a load change?", offset, "'load'"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -2941,4 +2941,101 @@ TEST(PlacedValues, EachAfterTheSymbolOfAnInputOfEveryItem) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "ω = 0.1 rad/s": omega is the letter of an angular frequency and names the
+// one input of that kind. A frequency in hertz or without a unit, a second
+// value under w, a subscripted omega (a crossover frequency) and an omega
+// of a capability that takes no frequency stay unread.
+TEST(PlacedValues, OmegaNamesTheOneAngularFrequency) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"First-order lag, K = 2, \u03C4 = 10 s, \u03C9 = 0.1 rad/s: amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Amplitude ratio of K = 2, \u03C4 = 10 s lag at \u03C9 = 0.1 rad/s?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Lags in series, K = 1.5, taus = [2, 0.5] min, omega = 0.4 rad/min. Phase angle?", lags, "phase_deg",
+         R"j({"K":1.5,"taus":[2,0.5],"t_unit":"min","w":"0.4 rad/min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* kept = R"j({"K":2.0,"taus":[10.0],"t_unit":"s"})j";
+    const Refused refused[] = {
+        {"First-order lag, K = 2, \u03C4 = 10 s, \u03C9 = 0.1 Hz: amplitude ratio?", lags,
+         "w needs a unit of its kind", kept},
+        {"First-order lag, K = 2, \u03C4 = 10 s, \u03C9 = 0.1: amplitude ratio?", lags, "w needs a unit of its kind",
+         kept},
+        {"First-order lag, K = 2, \u03C4 = 10 s, \u03C9 = 0.1 rad/s, w = 0.2 rad/s: amplitude ratio?", lags,
+         "w is given twice", kept},
+        {"First-order lag, K = 2, \u03C4 = 10 s, \u03C9c = 0.1 rad/s: amplitude ratio?", lags, "it needs: w", kept},
+        {"PI loop: Kc = 2, tauI = 5 min, K = 1, taus = [1, 1, 1] min, \u03C9 = 0.5 rad/min. Gain margin?",
+         "chemeng_pi_loop_margins", "could not be placed",
+         R"j({"Kc":2.0,"tauI":"5 min","K":1.0,"taus":[1,1,1],"t_unit":"min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "yA1 = 0.0313 at the liquid surface, yA2 = 0 at the top": the place said
+// after the value of an end of a diffusion path written with its symbol is
+// that end's, and a liquid evaporating into a stagnant gas is the setting of
+// the Stefan film. A place that runs on ("at the top of the column"), a
+// position on the path itself ("at z = L"), words after the place ("on
+// average"), a midpoint, a second value under the same symbol or a liquid
+// that boils stay unread.
+TEST(PlacedValues, ThePlaceOfAnEndOfADiffusionPath) {
+    constexpr const char* stefan = "chemeng_stefan_diffusion_flux";
+    constexpr const char* equimolar = "chemeng_equimolar_counterdiffusion";
+    const Answered answered[] = {
+        {"Stefan tube: A evaporating through stagnant air, D = 2.6e-5 m2/s, P = 1 atm, T = 25 degC, L = 10 cm, yA1 = "
+         "0.0313 at the liquid surface, yA2 = 0 at the top. What is the flux of A?",
+         stefan, "NA", R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"25 degC","L":"10 cm","yA1":0.0313,"yA2":0.0})j"},
+        {"Diffusion through a stagnant gas film: D = 0.1 cm2/s, P = 2 bar, T = 350 K, film thickness 5 mm, yA1 = 60 % "
+         "at the interface and yA2 = 20 % at the film edge. What is the molar flux of A?",
+         stefan, "NA", R"j({"D":"0.1 cm^2/s","P":"2 bar","T":"350 K","L":"5 mm","yA1":0.6,"yA2":0.2})j"},
+        {"Acetone evaporates into air through a stagnant layer: D = 1.1e-5 m2/s, P = 1 atm, T = 25 \u00B0C, L = 0.05 m, "
+         "yA1 = 0.3 at the liquid surface, yA2 = 0 at the top. Stefan flux NA?",
+         stefan, "NA", R"j({"D":"1.1e-5 m^2/s","P":"1 atm","T":"25 °C","L":"0.05 m","yA1":0.3,"yA2":0.0})j"},
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 0.1 m, yA1 = 0.2 at one side and "
+         "yA2 = 0.05 at the other. NA?",
+         equimolar, "NA", R"j({"D":"2.3e-5 m^2/s","P":"1 atm","T":"25 degC","L":"0.1 m","yA1":0.2,"yA2":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* tube = "Stefan tube: A evaporating through stagnant air, D = 2.6e-5 m2/s, P = 1 atm, T = 25 "
+                                 "degC, L = 10 cm, ";
+    const std::string column = std::string(tube) + "yA1 = 0.0313 at the liquid surface, yA2 = 0 at the top of the "
+                                                   "column. What is the flux of A?";
+    const std::string warmer = std::string(tube) + "yA1 = 0.0313 at the liquid surface at 30 degC, yA2 = 0 at the "
+                                                   "top. What is the flux of A?";
+    const std::string twice = std::string(tube) + "yA1 = 0.0313 at the liquid surface, yA2 = 0 at the top, yA1 = "
+                                                  "0.04 at the surface. What is the flux of A?";
+    constexpr const char* counter = "Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 0.1 m, ";
+    const std::string at_z = std::string(counter) + "yA1 = 0.2 at z = L, yA2 = 0.05 at z = 0. NA?";
+    const std::string average = std::string(counter) + "yA1 = 0.2 at one side on average and yA2 = 0.05 at the other. "
+                                                       "NA?";
+    const std::string midpoint = std::string(counter) + "yA1 = 0.2 at the midpoint and yA2 = 0.05 at the other end. NA?";
+    const Refused refused[] = {
+        {column.c_str(), stefan, "'of the column'"},
+        {warmer.c_str(), stefan, "could not be placed"},
+        {twice.c_str(), stefan, "yA1 is given twice"},
+        {"Stefan tube: A boiling into stagnant air, D = 2.6e-5 m2/s, P = 1 atm, T = 25 degC, L = 10 cm, yA1 = 0.0313 "
+         "at the liquid surface, yA2 = 0 at the top. What is the flux of A?",
+         stefan, "has no boiling or latent heat"},
+        {at_z.c_str(), equimolar, "could not be placed"},
+        {average.c_str(), equimolar, "it needs: yA1"},
+        {midpoint.c_str(), equimolar, "'midpoint'"},
+        // The places against the symbols: the path starts at the liquid.
+        {"Stefan flux: D = 2.6e-5 m2/s, P = 1 atm, T = 298 K, L = 0.1 m, yA1 = 0 at the top and yA2 = 0.0313 at the "
+         "liquid surface. Find the flux of A.",
+         stefan, "it needs: yA1, yA2"},
+        // The fraction of the stagnant gas, not of A.
+        {"Acetone evaporates into air through a stagnant layer: D = 1.1e-5 m2/s, P = 1 atm, T = 25 \u00B0C, L = 0.05 m; "
+         "air yA1 = 0.7 at the liquid surface, yA2 = 0 at the top. Stefan flux NA?",
+         stefan, "it needs: yA1"},
+        // Neither a stagnant gas nor a counterdiffusion is said.
+        {"A diffuses across a 5 mm gas film, D = 2e-5 m^2/s, P = 101.3 kPa, T = 300 K, yA1 = 0.3, yA2 = 0.05. Molar "
+         "flux of A?",
+         stefan, "'diffuses'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -3356,8 +3356,10 @@ private:
             {"length", "film", 0.0, 10.0, "any real"},
             // The deepest packed beds and filters are some tens of metres.
             {"length", "bed depth", 0.0, 100.0, "any real"},
-            // The largest belt filters and presses have some thousand m2.
-            {"area", "filter area", 0.0, 1e4, "any real"},
+            // The largest belt filters and presses have some thousand m2; the
+            // smallest test leaf or syringe disc a square centimetre, so a
+            // filter of some square millimetres is a slip of the unit.
+            {"area", "filter area", 1e-5, 1e4, "any real"},
             // Pure water holds 55 kmol/m3, more than any other liquid a
             // vessel holds (liquid HF some 50, ammonia 40, hydrogen 35): 60
             // kmol/m3 is no solution, and a species can hold no more of a
@@ -5511,6 +5513,18 @@ private:
             if (strings::without(spec.symbol, '_') == written) return &spec;
         if (const std::optional<std::size_t> directed = rate_constant_of_direction(written))
             return &procedure_.inputs[*directed];
+        // "ω = 0.1 rad/s": omega is the letter of an angular frequency and
+        // names the one input of that kind, where no input is spelt so (an
+        // acentric factor is, and was taken above).
+        if (written == "omega") {
+            const pack::InputSpec* angular = nullptr;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.kind == "angular_frequency") {
+                    if (angular) return nullptr;
+                    angular = &spec;
+                }
+            if (angular) return angular;
+        }
         // "τ = [10, 5, 2]": a list under the symbol of one item is the list
         // input named in the plural ("taus"); so is one value ("tau = 10 s")
         // where the list may hold a single item.
@@ -11883,6 +11897,15 @@ private:
         }
     }
 
+    // "Filtrate per m2?", "filtrate/m2?": the asking words divide the asked
+    // thing by another.
+    bool asks_share_per() const {
+        const auto [start, end] = question_span(asked_tokens_);
+        for (std::size_t k = start; k < end && k < asked_tokens_.size(); ++k)
+            if (!unit_text_[k] && (asked_tokens_[k].lower == "per" || asked_tokens_[k].text == "/")) return true;
+        return false;
+    }
+
     void read_asked_target() {
         asked_after_comma();
         target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
@@ -11952,6 +11975,15 @@ private:
             if (qualifier_implied(*output, *missing)) continue;
             // "outlet concentration" says the exit one: one place, two words.
             if (*missing == "exit" && question_set_.contains("outlet")) continue;
+            // "Filtrate after 10 min?": the one result of a capability asked
+            // by what it measures; its kind ("volume") goes without saying.
+            // A share of it ("filtrate per m2") is another quantity.
+            if (procedure_.outputs.size() == 1 && *missing == output->kind && !asks_share_per())
+                continue;
+            // "P control offset": the offset of a control loop is by its
+            // definition the error left at steady state.
+            if ((*missing == "steady" || *missing == "state") && meaning_head_noun(output->meaning) == "offset")
+                continue;
             // "liquid composition" says the liquid mole fractions.
             if (*missing == "mole" && question_set_.contains("composition") && gives_mole_fractions(output->meaning))
                 continue;
@@ -15896,6 +15928,26 @@ private:
         return name.contains(normalize_word(before));
     }
 
+    // "yA1 = 0.0313 at the liquid surface": whether a token is a word of
+    // the place said after the value of an end of a diffusion path written
+    // with its symbol; the symbol tells the end.
+    bool in_path_end_place(std::size_t i) const {
+        for (std::size_t at = i; at-- > 0 && at + 5 > i;) {
+            if (tokens_[at].lower != "at") continue;
+            std::size_t value = at;
+            while (value > 0 && (unit_text_[value - 1] || tokens_[value - 1].text == "%")) --value;
+            if (value < 3 || tokens_[value - 1].kind != TokenKind::Number || tokens_[value - 2].text != "=") return false;
+            if (value >= 4 && tokens_[value - 4].kind == TokenKind::Word && tokens_[value - 4].lower != "and")
+                return false;
+            const pack::InputSpec* input = nullptr;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol == tokens_[value - 3].text) input = &spec;
+            return input && is_path_end_input(input->meaning) &&
+                i < at + path_end_place_at(tokens_, at, input->meaning);
+        }
+        return false;
+    }
+
     bool written_by_any(std::string_view text) const {
         for (const SearchDoc& doc : index_.docs) {
             if (py::lower_text(doc.name).find(text) != std::string::npos) return true;
@@ -16524,8 +16576,13 @@ private:
         // tube into still air: "Evaporation through stagnant air", "Stefan
         // tube" say the capability's own setting.
         const auto stagnant_setting = [&](std::size_t i, const std::string& w) {
+            static constexpr std::array<std::string_view, 5> evaporating = {"evaporation", "evaporate", "evaporates",
+                                                                            "evaporated", "evaporating"};
             if (!own.contains("stagnant")) return false;
-            if (w == "evaporation") return true;
+            if (is_one_word_of(w, evaporating)) return true;
+            // "through a stagnant layer" is the film; "at the interface"
+            // the film's end where it meets the liquid.
+            if (w == "layer") return i > 0 && tokens_[i - 1].lower == "stagnant";
             return w == "tube" && i > 0 && (tokens_[i - 1].lower == "stefan" || tokens_[i - 1].lower == "evaporation");
         };
         // A digital controller is a discrete one: "Digital PID", "Digital PI
@@ -16552,6 +16609,7 @@ private:
             // "Burner 1 fires methane": the noun of a piece of plant that its
             // number names tells which one, no model.
             if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
+                in_path_end_place(i) ||
                 is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i) ||
                 (i + 1 < tokens_.size() && item_number(i + 1)) ||
                 feed_phase_at_.contains(i) ||

@@ -1919,6 +1919,9 @@ private:
             }
             if (denied) continue;
             if (word->spellings.front() == "adiabatic" && !temperature_matters) continue;
+            // A liquid evaporating into a stagnant gas is the setting of
+            // diffusion through that gas: the flux is the evaporation rate.
+            if (t.lower == "evaporating" && !model_.empty() && text_says(model_.front(), "stagnant")) continue;
             std::string optional_input;
             if (std::any_of(word->ideas.begin(), word->ideas.end(),
                             [&](std::string_view idea) { return accounts_for(idea, optional_input); }))
@@ -2643,7 +2646,12 @@ private:
     }
 
     std::optional<std::string> model_contrast() const {
-        const std::vector<std::string> question = texts_of(all_);
+        // "yA1 = 0.0313 at the liquid surface": the place of an end of the
+        // path tells the end, not the phase the capability computes in.
+        Words unplaced;
+        for (const Word& w : all_)
+            if (!in_path_end_place(w.token)) unplaced.push_back(w);
+        const std::vector<std::string> question = texts_of(unplaced);
         if (auto w = contrast_in(model_scope, question, model_, question, vocabulary_))
             return "the question says '" + *w + "', which this capability does not take into account";
         if (auto w = contrast_in(model_scope, question, model_, question, vocabulary_, true))
@@ -4866,6 +4874,36 @@ private:
         });
     }
 
+    // "yA1 = 0.0313 at the surface and yA2 = 0 at the top", "yA1 = 0.2 at
+    // one side": where the symbol of an end of a diffusion path is written
+    // with its value, the place said after it is only that end's, named in
+    // the words of the setting; the symbol says which end it is. A place
+    // that is a position on the path ("at z = L") is read as before.
+    std::size_t path_end_place(const pack::InputSpec& spec, std::size_t position, std::size_t at) const {
+        if (!is_path_end_input(spec.meaning)) return 0;
+        if (position < 2 || q_.tokens[position - 1].text != "=" || q_.tokens[position - 2].text != spec.symbol)
+            return 0;
+        // "air yA1 = 0.7": a word before the symbol may name another
+        // species than A; the symbol must stand alone.
+        if (position >= 3 && q_.tokens[position - 3].kind == TokenKind::Word && q_.tokens[position - 3].lower != "and")
+            return 0;
+        return path_end_place_at(q_.tokens, at, spec.meaning);
+    }
+
+    // Whether a token is a word of the place said of an end of a diffusion
+    // path after its value ("at the liquid surface").
+    bool in_path_end_place(std::size_t token) const {
+        for (const PlacedValue& placed : q_.placed) {
+            const pack::InputSpec* spec = input(placed.symbol);
+            if (!spec || token <= placed.position || token > placed.position + 6) continue;
+            std::size_t at = placed.position + 1;
+            while (at < q_.tokens.size() && ((at < q_.unit_text.size() && q_.unit_text[at]) || q_.tokens[at].text == "%"))
+                ++at;
+            if (token > at && token < at + path_end_place(*spec, placed.position, at)) return true;
+        }
+        return false;
+    }
+
     // Words after a value and its unit say what the value is; one that is no
     // word of its input ("0.05 m/s in the pores", "0.2 bar vacuum", "0.8 of
     // B", "0.25 1/yr effective", "5 m^3 for all tanks") may make it another
@@ -4955,6 +4993,7 @@ private:
             if (t.text == ")" || t.text == "(") break;
             if (q_.taken_back && k < q_.taken_back->size() && (*q_.taken_back)[k]) break;
             if (t.kind != TokenKind::Word || assigned(k)) continue;
+            if (path_end_place(spec, position, k) > 0) break;
             // "T1 = 25 degC at the start" for an initial temperature.
             if (k == after_unit(position) && initial_input(spec))
                 if (const std::optional<std::string_view> start = start_words_at(k)) {

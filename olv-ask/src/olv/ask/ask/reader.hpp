@@ -227,6 +227,15 @@ extern const std::array<std::string_view, 26> list_words;
 extern const std::array<std::string_view, 14> question_words;
 bool is_list_word(std::string_view word);
 bool is_question_word(std::string_view word);
+// "at the liquid surface", "at one side", "at the other": the place of an end
+// of a diffusion path written from the "at" at `at`, for the input of that
+// meaning; the number of tokens it takes, or 0. A place that tells the
+// other end ("at the top" for the start of the path, the liquid surface) is
+// none.
+std::size_t path_end_place_at(std::span<const QuestionToken> tokens, std::size_t at, std::string_view meaning);
+// Whether an input is the value at one end of a diffusion path ("at the
+// start of the path", "at z = 0").
+bool is_path_end_input(std::string_view meaning);
 
 // The clause [start, end) that asks the question, within the sentence that
 // asks it (sentences end at ".", "?", "!" or ";"): the last sentence that a

@@ -37,6 +37,40 @@ bool is_clause_end(const QuestionToken& token) {
 bool is_list_word(std::string_view word) { return in_table(list_words, word); }
 bool is_question_word(std::string_view word) { return in_table(question_words, word); }
 
+std::size_t path_end_place_at(std::span<const QuestionToken> tokens, std::size_t at, std::string_view meaning) {
+    // Where the liquid is, the path starts; where the gas is open, it ends.
+    static constexpr std::array<std::string_view, 4> starts = {"surface", "interface", "bottom", "base"};
+    static constexpr std::array<std::string_view, 5> ends = {"top", "rim", "mouth", "open", "edge"};
+    static constexpr std::array<std::string_view, 5> either = {"side", "end", "face", "other", "one"};
+    const std::string lower = py::lower_text(meaning);
+    const bool start = lower.find("start of the path") != std::string::npos || lower.find("z = 0") != std::string::npos;
+    const bool end = lower.find("end of the path") != std::string::npos || lower.find("z = l") != std::string::npos;
+    if (start == end) return 0;
+    if (at + 1 >= tokens.size() || tokens[at].kind != TokenKind::Word || tokens[at].lower != "at") return 0;
+    std::size_t k = at + 1;
+    if (tokens[k].lower == "the") ++k;
+    bool place = false;
+    for (std::size_t words = 0; k < tokens.size() && words < 3; ++k, ++words) {
+        const QuestionToken& t = tokens[k];
+        if (t.kind != TokenKind::Word || (k + 1 < tokens.size() && tokens[k + 1].text == "=")) break;
+        if (in_table(starts, t.lower) || in_table(ends, t.lower)) {
+            if (start ? in_table(ends, t.lower) : in_table(starts, t.lower)) return 0;
+            place = true;
+        } else if (in_table(either, t.lower)) {
+            place = true;
+        } else if (place) {
+            break;
+        }
+    }
+    if (!place || (k < tokens.size() && tokens[k].kind != TokenKind::Punct && tokens[k].lower != "and")) return 0;
+    return k - at;
+}
+
+bool is_path_end_input(std::string_view meaning) {
+    const std::string lower = py::lower_text(meaning);
+    return lower.find("of the path") != std::string::npos || lower.find(" at z = ") != std::string::npos;
+}
+
 namespace {
 
 bool is_word(const QuestionToken& token, std::string_view lower) {
