@@ -9984,3 +9984,30 @@ TEST(SureReading, ADigitalControllerIsTheDiscreteOne) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "When" asks for a moment: the time of the maximum where the clause says
+// that maximum of the one species whose maximum the result is, and nothing
+// more. Another species, a share of the maximum or a second result keep
+// the question refused.
+TEST(SureReading, WhenTheIntermediatePeaksIsTheTimeOfItsMaximum) {
+    const auto q = [](const char* ask) {
+        return std::string("A -> B -> C, k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L. ") + ask;
+    };
+    const char* answered[] = {"When does B peak?", "When is B at its maximum?", "When does B reach its maximum?",
+                              "When is B at its peak?"};
+    for (const char* ask : answered) expect_answered({q(ask).c_str(), series, "t_max", series_inputs});
+    const std::string series_head = "A -> B -> C, k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L: when does B peak?";
+    expect_answered({series_head.c_str(), series, "t_max", series_inputs});
+
+    const std::string other = q("When does C peak?");
+    const std::string half = q("When does B reach half its maximum?");
+    const std::string also = q("When does B peak, and how high?");
+    const std::string rate = q("When does the rate of B formation peak?");
+    const Refused refused[] = {
+        {other.c_str(), series, "the question does not say which quantity it asks for", series_inputs},
+        {half.c_str(), series, "the 'half' result, which t_max is not", series_inputs},
+        {also.c_str(), series, "the question also asks for 'high'", series_inputs},
+        {rate.c_str(), series, "the question asks about 'formation'", series_inputs},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

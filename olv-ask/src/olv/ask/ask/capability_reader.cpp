@@ -11877,7 +11877,9 @@ private:
                 phrase.head.push_back(*verdict);
                 phrase.head_at.push_back(mark - 2);
                 phrase.end = mark - 1;
-            } else
+            } else if (target_reading_.way != TargetWay::Duration)
+                // "When does B peak?" asks for the time of the maximum the
+                // clause names, and has no phrase of its own.
                 doubt("the question does not say which quantity it asks for");
         }
         WordSet asked;
@@ -15701,6 +15703,8 @@ private:
                     // "to reach 90 % conversion", "Exit conversion?": a verb said of
                     // an own value, the one outlet of a flow reactor.
                     if (reaches_placed_value(i) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
+                    // "When does B reach its maximum?": the verb of the maximum asked.
+                    if (reaching_verb(i) && time_of_asked_maximum(procedure_, asked_tokens_)) continue;
                     // The vessel said open ("open tank", "open sump") is read with the word.
                     if ((w == "open" || (i > 0 && tokens_[i - 1].lower == "open")) && open_to_stated_atmosphere())
                         continue;

@@ -297,6 +297,49 @@ const pack::OutputSpec* sole_time_output(const pack::Procedure& procedure) {
     return found;
 }
 
+// "When does B peak?", "When is B at its maximum?": a question opened by
+// "when" asks for a moment, and the one result that is the time of a
+// maximum answers it where the clause says that maximum ("peak",
+// "maximum") of what that result's meaning names and nothing else. "When
+// does B fall to half?" or "When does C peak?" says something the meaning
+// does not, and is left to the other readings.
+const pack::OutputSpec* time_of_asked_maximum(const pack::Procedure& procedure, std::span<const QuestionToken> tokens) {
+    const pack::OutputSpec* time = sole_time_output(procedure);
+    if (!time) return nullptr;
+    const std::vector<std::string> meaning = word_set(time->meaning);
+    const auto in_meaning = [&](const std::string& w) {
+        return std::find(meaning.begin(), meaning.end(), w) != meaning.end();
+    };
+    if (!in_meaning("maximum")) return nullptr;
+    const auto [start, end] = question_span(tokens);
+    std::size_t when = start;
+    while (when < end &&
+           !(tokens[when].lower == "when" &&
+             (when == start || tokens[when - 1].text == ":" || tokens[when - 1].text == ",")))
+        ++when;
+    if (when >= end) return nullptr;
+    // Nothing may follow the clause but its question mark.
+    if (end < tokens.size() && !(tokens[end].text == "?" && end + 1 == tokens.size())) return nullptr;
+    static constexpr std::array<std::string_view, 7> peak_words = {"peak",   "peaks",   "maximum", "max",
+                                                                   "peaked", "maximal", "peaking"};
+    static constexpr std::array<std::string_view, 8> frame = {"does", "do", "is",    "will",
+                                                              "its",  "at", "reach", "reaches"};
+    bool peak = false, named = false;
+    for (std::size_t k = when + 1; k < end; ++k) {
+        const QuestionToken& token = tokens[k];
+        if (token.kind != TokenKind::Word) return nullptr;
+        if (std::find(peak_words.begin(), peak_words.end(), token.lower) != peak_words.end()) {
+            peak = true;
+            continue;
+        }
+        if (std::find(frame.begin(), frame.end(), token.lower) != frame.end()) continue;
+        const std::string w = normalize_word(token.lower);
+        if (is_stop_word(w) || !in_meaning(w)) return nullptr;
+        named = true;
+    }
+    return peak && named ? time : nullptr;
+}
+
 bool is_kind_word(const std::string& word) {
     return word == "mole" || word == "molar" || word == "mass" || word == "volume" || word == "weight";
 }
@@ -500,6 +543,8 @@ std::optional<std::string> read_target(const pack::Procedure& procedure, std::sp
 TargetReading read_target_reading(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                   std::size_t length) {
     tokens = tokens.first(std::min(length, tokens.size()));
+    if (const pack::OutputSpec* time = time_of_asked_maximum(procedure, tokens))
+        return {time->symbol, TargetWay::Duration, {}};
     // "How long does it take?" asks for the one result that is a time.
     if (asks_how_long(tokens)) {
         const pack::OutputSpec* time = nullptr;
