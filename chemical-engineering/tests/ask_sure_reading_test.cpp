@@ -10011,3 +10011,34 @@ TEST(SureReading, WhenTheIntermediatePeaksIsTheTimeOfItsMaximum) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "What conversion does the batch reach?": the result named after "what"
+// is what the verb reaches, and the verb adds nothing. A subject outside
+// the capability's words ("the pilot batch"), an adverb on the verb or a
+// case after it keep the question refused.
+TEST(SureReading, TheAskedResultIsWhatTheVesselReaches) {
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    constexpr const char* batch_read = R"j({"k":"2 1/h","t":"30 min"})j";
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* cstr_read = R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j";
+    const auto rate = [](const char* ask) { return std::string("A first-order reaction has k = 2 1/h. ") + ask; };
+    const auto tank = [](const char* ask) {
+        return std::string("CSTR, first order: V = 20 m3, v0 = 0.01 m3/s, k = 0.001 1/s. ") + ask;
+    };
+    expect_answered({rate("What conversion does a batch reach in 30 min?").c_str(), batch, "X", batch_read});
+    expect_answered({rate("What conversion does it reach in 30 min?").c_str(), batch, "X", batch_read});
+    expect_answered({tank("What conversion does the CSTR reach?").c_str(), cstr, "X", cstr_read});
+
+    const std::string almost = rate("What conversion does a batch almost reach in 30 min?");
+    const std::string pilot = rate("What conversion does the pilot batch reach in 30 min?");
+    const std::string half = rate("What conversion does a batch reach in half of 30 min?");
+    const std::string startup = tank("What conversion does the CSTR reach after startup?");
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    const Refused refused[] = {
+        {almost.c_str(), reversible, "the question asks about 'reach'"},
+        {pilot.c_str(), reversible, "the question asks about 'reach'"},
+        {half.c_str(), reversible, "the question asks about 'half'"},
+        {startup.c_str(), cstr, "the question asks for the result 'after startup'", cstr_read},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

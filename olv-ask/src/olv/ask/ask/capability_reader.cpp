@@ -7381,6 +7381,38 @@ private:
         return false;
     }
 
+    // "What conversion does the batch reach in 30 min?": the asked result,
+    // named right after "what" and before the auxiliary of the clause, is
+    // what the verb of reaching reaches; the verb adds nothing to it. Only
+    // where every word between "what" and the auxiliary names that result.
+    bool reaches_asked_result(std::size_t verb) const {
+        static constexpr std::array<std::string_view, 7> auxiliaries = {"does", "do",    "did",  "will",
+                                                                        "can",  "would", "could"};
+        const pack::OutputSpec* output = answered_output();
+        if (!output || !reaching_verb(verb)) return false;
+        const auto [start, end] = question_span(tokens_);
+        if (start >= verb || verb >= end || tokens_[start].lower != "what") return false;
+        std::size_t k = start + 1;
+        for (; k < verb; ++k) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind != TokenKind::Word || unit_text_[k] || is_stop_word(t.lower) ||
+                !word_set_contains(output->meaning, normalize_word(t.lower)))
+                break;
+        }
+        if (k == start + 1 || k >= verb ||
+            std::find(auxiliaries.begin(), auxiliaries.end(), tokens_[k].lower) == auxiliaries.end())
+            return false;
+        // The subject between the auxiliary and the verb names the vessel
+        // in the capability's own words ("a batch", "the recycle PFR",
+        // "it"); an adverb ("almost", "ever") qualifies the reaching.
+        for (std::size_t j = k + 1; j < verb; ++j) {
+            if (tokens_[j].kind != TokenKind::Word || unit_text_[j]) return false;
+            const std::string w = normalize_word(tokens_[j].lower);
+            if (!is_stop_word(w) && !in_doc(w)) return false;
+        }
+        return true;
+    }
+
     // "Gibbs energy of reaction -92.22 kJ/mol" for the heat of reaction: the
     // words after "of" are the input's, and the head before it is a
     // quantity that other capabilities know and this one never speaks of.
@@ -15705,6 +15737,7 @@ private:
                     if (reaches_placed_value(i) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
                     // "When does B reach its maximum?": the verb of the maximum asked.
                     if (reaching_verb(i) && time_of_asked_maximum(procedure_, asked_tokens_)) continue;
+                    if (reaches_asked_result(i)) continue;
                     // The vessel said open ("open tank", "open sump") is read with the word.
                     if ((w == "open" || (i > 0 && tokens_[i - 1].lower == "open")) && open_to_stated_atmosphere())
                         continue;
