@@ -2831,4 +2831,40 @@ TEST(PlacedValues, EachAfterTheSymbolOfAnInputOfEveryItem) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "takes 0.01 m3/s of feed", "treats 2 m3/h of fresh feed": a volume flow
+// taken in, said with the words of the feed the input is. A recycle
+// reactor's input is the fresh feed, so "of feed" alone or "of combined
+// feed" may be the flow through the reactor; a flow of something else or
+// with no "of" after it is no feed either.
+TEST(PlacedValues, AFlowTakenInIsTheFeedItNames) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* recycle = "chemeng_recycle_reactor_first_order";
+    const auto tank = [](const char* flow) {
+        return std::string("A CSTR (V = 20 m3) ") + flow + "; first-order k = 0.001 1/s. Conversion?";
+    };
+    const auto loop = [](const char* flow) {
+        return std::string("A recycle reactor of 5 m3 ") + flow +
+            ", first-order k = 0.8 h^-1, recycle ratio R = 1.5. What conversion is reached?";
+    };
+    constexpr const char* tank_read = R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j";
+    constexpr const char* loop_read = R"j({"v0":"2 m^3/h","V":"5 m^3","k":"0.8 h^-1","R":1.5})j";
+    expect_answered({tank("takes 0.01 m3/s of feed").c_str(), cstr, "X", tank_read});
+    expect_answered({tank("receives 0.01 m3/s of feed").c_str(), cstr, "X", tank_read});
+    expect_answered({loop("treats 2 m3/h of fresh feed").c_str(), recycle, "X", loop_read});
+
+    constexpr const char* tank_kept = R"j({"V":"20 m^3","k":"0.001 1/s"})j";
+    constexpr const char* loop_kept = R"j({"V":"5 m^3","k":"0.8 h^-1","R":1.5})j";
+    const std::string bare = tank("takes 0.01 m3/s");
+    const std::string extra = tank("takes 0.01 m3/s of extra feed");
+    const std::string feed = loop("treats 2 m3/h of feed");
+    const std::string combined = loop("treats 2 m3/h of combined feed");
+    const Refused refused[] = {
+        {bare.c_str(), cstr, "1 stated value(s) could not be placed", tank_kept},
+        {extra.c_str(), cstr, "the words before 0.01 say 'take', which v0 is not", tank_kept},
+        {feed.c_str(), recycle, "the words before 2 say 'treat', which v0 is not", loop_kept},
+        {combined.c_str(), recycle, "the words before 2 say 'treat', which v0 is not", loop_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -6890,7 +6890,8 @@ private:
                 doubt_value(input.symbol, "the question gives " + input.symbol +
                                               " in percent per year, which may be a nominal or an effective rate");
             // The verb that moves the flow is read with it.
-            if (flow_after_moving_verb(number)) used_[number.position - 1] = unit_text_[number.position - 1] = true;
+            if (flow_after_moving_verb(number) || feed_after_taking_verb(number, input_label_words(input)))
+                used_[number.position - 1] = unit_text_[number.position - 1] = true;
             if (kind_dim(input) && number.unit)
                 for (std::size_t k = number.position + 1;
                      k <= number.position + number.unit->count && k < tokens_.size(); ++k)
@@ -7337,7 +7338,8 @@ private:
         // words before count the items.
         if ((number.position == 0 ||
              (!reaches_named_value(number.position - 1, label) && !counted_item_value(number.position))) &&
-            !done_to_value(number.position, number.trailing) && !flow_after_moving_verb(number))
+            !done_to_value(number.position, number.trailing) && !flow_after_moving_verb(number) &&
+            !feed_after_taking_verb(number, label))
             if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
         return foreign_head_before(number.position, label);
     }
@@ -8314,6 +8316,43 @@ private:
         mass_flow.exponents[units::Dim::mass] = units::Rational{1, 1};
         mass_flow.exponents[units::Dim::time] = units::Rational{-1, 1};
         return number.unit->unit.dim == volume_flow || number.unit->unit.dim == mass_flow;
+    }
+
+    // "A CSTR takes 0.01 m3/s of feed", "the reactor treats 2 m3/h of fresh
+    // feed": a volume flow after a verb of taking in, followed by "of" and
+    // the words of the feed the input is, says that feed. Every word after
+    // "of" must be the input's and every word of its label that tells one
+    // feed from another ("fresh" of a recycle reactor's feed) said; "treats
+    // 5 m3/h of combined feed" or "takes 10 min" is another value.
+    bool feed_after_taking_verb(const FreeNumber& number, const WordSet& label) const {
+        static constexpr std::array<std::string_view, 9> taking = {"takes",    "take",    "taking",
+                                                                   "treats",   "treat",   "treating",
+                                                                   "receives", "receive", "receiving"};
+        static constexpr std::array<std::string_view, 3> generic = {"volumetric", "flow", "rate"};
+        const std::size_t i = number.position;
+        if (i < 1 || !number.unit || number.percent || number.unreadable || tokens_[i - 1].kind != TokenKind::Word ||
+            unit_text_[i - 1] || !is_one_word_of(tokens_[i - 1].lower, taking) || !label.contains("feed"))
+            return false;
+        units::Dim volume_flow;
+        volume_flow.exponents[units::Dim::length] = units::Rational{3, 1};
+        volume_flow.exponents[units::Dim::time] = units::Rational{-1, 1};
+        if (!(number.unit->unit.dim == volume_flow)) return false;
+        std::size_t k = i + 1 + number.unit->count;
+        if (k >= tokens_.size() || tokens_[k].lower != "of") return false;
+        WordSet said;
+        for (++k; k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !unit_text_[k]; ++k) {
+            const std::string w = normalize_word(tokens_[k].lower);
+            // The feed's own words end at a connective ("of feed at 1 mol/L").
+            if (w == "at" || w == "containing" || w == "with" || w == "and") break;
+            if (!label.contains(w)) return false;
+            said.insert(w);
+        }
+        if (!said.contains("feed")) return false;
+        for (const std::string& w : label)
+            if (!said.contains(w) && !is_one_word_of(w, generic) && w != "v0" && w != "v" && w != "0" &&
+                !is_stop_word(w))
+                return false;
+        return true;
     }
 
     // "How long to heat 1000 kg of water", "Cool 500 kg of oil ...": an
