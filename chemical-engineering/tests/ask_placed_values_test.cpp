@@ -2867,4 +2867,30 @@ TEST(PlacedValues, AFlowTakenInIsTheFeedItNames) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "target conversion 90 %", "desired conversion": the conversion aimed at is
+// the one an input of a time or a size wanted. A second conversion beside
+// it, or a target said of another time ("old target"), keeps it unplaced.
+TEST(PlacedValues, ATargetConversionIsTheOneWanted) {
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    const auto q = [](const char* aim) {
+        return std::string("First-order batch reaction, k = 0.05 1/min, ") + aim + ". What is the batch time?";
+    };
+    constexpr const char* read = R"j({"k":"0.05 1/min","X":0.9})j";
+    expect_answered({q("target conversion 90 %").c_str(), batch, "t", read});
+    expect_answered({q("desired conversion 0.9").c_str(), batch, "t", read});
+    expect_answered({"First-order liquid reaction, k = 0.06 min^-1, feed 36 m3/h, target conversion 0.9. CSTR volume?",
+                     "chemeng_cstr_volume_first_order", "V", R"j({"v0":"36 m^3/h","k":"0.06 min^-1","X":0.9})j"});
+
+    constexpr const char* kept = R"j({"k":"0.05 1/min"})j";
+    const std::string achieved = q("target conversion 90 %, achieved conversion 80 %");
+    const std::string last_year = q("target conversion 90 % (last year 95 %)");
+    const std::string old = q("old target conversion 90 %");
+    const Refused refused[] = {
+        {achieved.c_str(), batch, "1 stated value(s) could not be placed", kept},
+        {last_year.c_str(), batch, "1 stated value(s) could not be placed", kept},
+        {old.c_str(), batch, "the question says 'old', which no capability reads", read},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 } // namespace

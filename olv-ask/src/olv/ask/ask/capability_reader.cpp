@@ -16598,8 +16598,10 @@ private:
                 // controller is a discrete one. Other plain words before the
                 // name ("current decline", "Exothermic CSTR") may still
                 // tell a case or a kind.
+                // "target conversion 0.9": a word of the input whose value
+                // follows names that input, no kind of the capability.
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
-                    w == "assuming" || (w == "digital" && name.contains("discrete")))
+                    w == "assuming" || (w == "digital" && name.contains("discrete")) || names_placed_value(i, w))
                     unknown = false;
                 if (!is_substance_word(w)) substances = false;
             }
