@@ -2893,4 +2893,26 @@ TEST(PlacedValues, ATargetConversionIsTheOneWanted) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "liquid feed 600 L/min": a reactor of constant density holds a liquid,
+// and its liquid feed is its feed. A liquid recycle is another stream, and
+// a gas-phase reactor with volume change is fed no liquid.
+TEST(PlacedValues, TheLiquidFeedOfAConstantDensityReactorIsItsFeed) {
+    constexpr const char* pfr = "chemeng_pfr_volume_first_order";
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* read = R"j({"v0":"600 L/min","k":"0.06 1/min","X":0.9})j";
+    expect_answered(
+        {"PFR volume for 90 percent conversion, liquid feed 600 L/min, first-order k = 0.06 1/min?", pfr, "V", read});
+    expect_answered(
+        {"CSTR volume for 90 percent conversion, liquid feed 600 L/min, first-order k = 0.06 1/min?", cstr, "V", read});
+    const Refused refused[] = {
+        {"PFR volume for 90 percent conversion, liquid recycle 600 L/min, first-order k = 0.06 1/min?", pfr,
+         "the question asks about 'recycle'"},
+        {"Gas-phase PFR, first order, liquid feed 600 L/min, FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, eps = 1, "
+         "X = 0.8. Volume?",
+         "chemeng_pfr_gas_volume_first_order", "1 stated value(s) could not be placed",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":1.0,"X":0.8})j"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 } // namespace

@@ -7742,6 +7742,11 @@ private:
 
     // The first of the (at most two) words right before a token that the
     // label lacks; a stop word, a separator or another value ends them.
+    bool of_constant_density() const {
+        return std::any_of(procedure_.assumptions.begin(), procedure_.assumptions.end(),
+                           [](const std::string& a) { return a.find("constant density") != std::string::npos; });
+    }
+
     std::optional<std::string> foreign_words_before(std::size_t position, const WordSet& label) const {
         std::size_t counted = 0;
         for (std::size_t k = position; k-- > 0 && counted < 2;) {
@@ -7776,6 +7781,12 @@ private:
                 // "a CSTR fed 10 L/s": the participle of the feed names it;
                 // the words before it are the vessel's.
                 if (w == "fed" && label.contains("feed")) return std::nullopt;
+                // "liquid feed 600 L/min" of a reactor whose density stays
+                // constant: a liquid is what that model holds, and the feed
+                // is its feed.
+                if (w == "liquid" && k + 1 < position && normalize_word(tokens_[k + 1].lower) == "feed" &&
+                    label.contains("feed") && of_constant_density())
+                    continue;
                 // "proportional gain 10" of a P-controlled loop's controller gain.
                 const bool own_action = label.contains("controller") && spells_own_controller(w);
                 if (!label.contains(w) && !in_use && !own_action && !names_sole_fluid(w, position, label) &&
