@@ -10042,3 +10042,22 @@ TEST(SureReading, TheAskedResultIsWhatTheVesselReaches) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "How long, in minutes, to reach ...?": the unit of time set between
+// commas keeps the question one of time; a unit of length there asks for
+// a length, and a share of the end aimed at is another case.
+TEST(SureReading, HowLongInAUnitOfTimeAsksForTheTime) {
+    constexpr const char* batch = "chemeng_batch_time_second_order";
+    const auto q = [](const char* ask) {
+        return std::string("Second-order batch reaction with k = 0.0001 m3/(mol s) and CA0 = 1000 mol/m3: ") + ask;
+    };
+    expect_answered({q("how long, in minutes, to reach X = 80 percent?").c_str(), batch, "t",
+                     R"j({"k":"0.0001 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"});
+    const std::string length = q("how long, in metres, is the tube?");
+    const std::string half = q("how long, in minutes, to reach half of X = 80 percent?");
+    for (const std::string& refused : {length, half}) {
+        const json::Value result = asked(refused.c_str());
+        EXPECT_NE(result["outcome"], json::Value("SOLVED")) << refused;
+        EXPECT_FALSE(result.contains("answer")) << refused;
+    }
+}

@@ -508,7 +508,15 @@ bool asks_how_long(std::span<const QuestionToken> tokens) {
     // for any value; one they leave without a place keeps the question
     // refused, and the reader leaves the inputs of its kind empty.
     if (start + 2 >= end || start + 2 >= tokens.size()) return true;
-    const std::string_view next = tokens[start + 2].lower;
+    // "How long, in minutes, to reach ...?": the unit of time set between
+    // commas asks for a time in that unit; what follows it is read as after
+    // "long".
+    std::size_t after = start + 2;
+    if (after + 3 < end && tokens[after].text == "," && tokens[after + 1].lower == "in" &&
+        is_time_unit_word(tokens[after + 2].lower) && tokens[after + 3].text == ",")
+        after += 4;
+    if (after >= end) return true;
+    const std::string_view next = tokens[after].lower;
     return std::find(time_followers.begin(), time_followers.end(), next) != time_followers.end();
 }
 
