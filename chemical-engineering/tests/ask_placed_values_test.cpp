@@ -3038,4 +3038,88 @@ TEST(PlacedValues, ThePlaceOfAnEndOfADiffusionPath) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "takes 0.01 m3/s of feed", "treats 2 m3/h of fresh feed": a volume flow
+// taken in, said with the words of the feed the input is. A recycle
+// reactor's input is the fresh feed, so "of feed" alone or "of combined
+// feed" may be the flow through the reactor; a flow of something else or
+// with no "of" after it is no feed either.
+TEST(PlacedValues, AFlowTakenInIsTheFeedItNames) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* recycle = "chemeng_recycle_reactor_first_order";
+    const auto tank = [](const char* flow) {
+        return std::string("A CSTR (V = 20 m3) ") + flow + "; first-order k = 0.001 1/s. Conversion?";
+    };
+    const auto loop = [](const char* flow) {
+        return std::string("A recycle reactor of 5 m3 ") + flow +
+            ", first-order k = 0.8 h^-1, recycle ratio R = 1.5. What conversion is reached?";
+    };
+    constexpr const char* tank_read = R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j";
+    constexpr const char* loop_read = R"j({"v0":"2 m^3/h","V":"5 m^3","k":"0.8 h^-1","R":1.5})j";
+    expect_answered({tank("takes 0.01 m3/s of feed").c_str(), cstr, "X", tank_read});
+    expect_answered({tank("receives 0.01 m3/s of feed").c_str(), cstr, "X", tank_read});
+    expect_answered({loop("treats 2 m3/h of fresh feed").c_str(), recycle, "X", loop_read});
+
+    constexpr const char* tank_kept = R"j({"V":"20 m^3","k":"0.001 1/s"})j";
+    constexpr const char* loop_kept = R"j({"V":"5 m^3","k":"0.8 h^-1","R":1.5})j";
+    const std::string bare = tank("takes 0.01 m3/s");
+    const std::string extra = tank("takes 0.01 m3/s of extra feed");
+    const std::string feed = loop("treats 2 m3/h of feed");
+    const std::string combined = loop("treats 2 m3/h of combined feed");
+    const Refused refused[] = {
+        {bare.c_str(), cstr, "1 stated value(s) could not be placed", tank_kept},
+        {extra.c_str(), cstr, "the words before 0.01 say 'take', which v0 is not", tank_kept},
+        {feed.c_str(), recycle, "the words before 2 say 'treat', which v0 is not", loop_kept},
+        {combined.c_str(), recycle, "the words before 2 say 'treat', which v0 is not", loop_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "target conversion 90 %", "desired conversion": the conversion aimed at is
+// the one an input of a time or a size wanted. A second conversion beside
+// it, or a target said of another time ("old target"), keeps it unplaced.
+TEST(PlacedValues, ATargetConversionIsTheOneWanted) {
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    const auto q = [](const char* aim) {
+        return std::string("First-order batch reaction, k = 0.05 1/min, ") + aim + ". What is the batch time?";
+    };
+    constexpr const char* read = R"j({"k":"0.05 1/min","X":0.9})j";
+    expect_answered({q("target conversion 90 %").c_str(), batch, "t", read});
+    expect_answered({q("desired conversion 0.9").c_str(), batch, "t", read});
+    expect_answered({"First-order liquid reaction, k = 0.06 min^-1, feed 36 m3/h, target conversion 0.9. CSTR volume?",
+                     "chemeng_cstr_volume_first_order", "V", R"j({"v0":"36 m^3/h","k":"0.06 min^-1","X":0.9})j"});
+
+    constexpr const char* kept = R"j({"k":"0.05 1/min"})j";
+    const std::string achieved = q("target conversion 90 %, achieved conversion 80 %");
+    const std::string last_year = q("target conversion 90 % (last year 95 %)");
+    const std::string old = q("old target conversion 90 %");
+    const Refused refused[] = {
+        {achieved.c_str(), batch, "1 stated value(s) could not be placed", kept},
+        {last_year.c_str(), batch, "1 stated value(s) could not be placed", kept},
+        {old.c_str(), batch, "the question says 'old', which no capability reads", read},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "liquid feed 600 L/min": a reactor of constant density holds a liquid,
+// and its liquid feed is its feed. A liquid recycle is another stream, and
+// a gas-phase reactor with volume change is fed no liquid.
+TEST(PlacedValues, TheLiquidFeedOfAConstantDensityReactorIsItsFeed) {
+    constexpr const char* pfr = "chemeng_pfr_volume_first_order";
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* read = R"j({"v0":"600 L/min","k":"0.06 1/min","X":0.9})j";
+    expect_answered(
+        {"PFR volume for 90 percent conversion, liquid feed 600 L/min, first-order k = 0.06 1/min?", pfr, "V", read});
+    expect_answered(
+        {"CSTR volume for 90 percent conversion, liquid feed 600 L/min, first-order k = 0.06 1/min?", cstr, "V", read});
+    const Refused refused[] = {
+        {"PFR volume for 90 percent conversion, liquid recycle 600 L/min, first-order k = 0.06 1/min?", pfr,
+         "the question asks about 'recycle'"},
+        {"Gas-phase PFR, first order, liquid feed 600 L/min, FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, eps = 1, "
+         "X = 0.8. Volume?",
+         "chemeng_pfr_gas_volume_first_order", "1 stated value(s) could not be placed",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":1.0,"X":0.8})j"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 } // namespace

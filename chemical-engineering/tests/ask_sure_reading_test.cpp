@@ -10398,3 +10398,80 @@ TEST(SureReading, ADigitalControllerIsTheDiscreteOne) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "When" asks for a moment: the time of the maximum where the clause says
+// that maximum of the one species whose maximum the result is, and nothing
+// more. Another species, a share of the maximum or a second result keep
+// the question refused.
+TEST(SureReading, WhenTheIntermediatePeaksIsTheTimeOfItsMaximum) {
+    const auto q = [](const char* ask) {
+        return std::string("A -> B -> C, k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L. ") + ask;
+    };
+    const char* answered[] = {"When does B peak?", "When is B at its maximum?", "When does B reach its maximum?",
+                              "When is B at its peak?"};
+    for (const char* ask : answered) expect_answered({q(ask).c_str(), series, "t_max", series_inputs});
+    const std::string series_head = "A -> B -> C, k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L: when does B peak?";
+    expect_answered({series_head.c_str(), series, "t_max", series_inputs});
+
+    const std::string other = q("When does C peak?");
+    const std::string half = q("When does B reach half its maximum?");
+    const std::string also = q("When does B peak, and how high?");
+    const std::string rate = q("When does the rate of B formation peak?");
+    const Refused refused[] = {
+        {other.c_str(), series, "the question does not say which quantity it asks for", series_inputs},
+        {half.c_str(), series, "the 'half' result, which t_max is not", series_inputs},
+        {also.c_str(), series, "the question also asks for 'high'", series_inputs},
+        {rate.c_str(), series, "the question asks about 'formation'", series_inputs},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "What conversion does the batch reach?": the result named after "what"
+// is what the verb reaches, and the verb adds nothing. A subject outside
+// the capability's words ("the pilot batch"), an adverb on the verb or a
+// case after it keep the question refused.
+TEST(SureReading, TheAskedResultIsWhatTheVesselReaches) {
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    constexpr const char* batch_read = R"j({"k":"2 1/h","t":"30 min"})j";
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* cstr_read = R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j";
+    const auto rate = [](const char* ask) { return std::string("A first-order reaction has k = 2 1/h. ") + ask; };
+    const auto tank = [](const char* ask) {
+        return std::string("CSTR, first order: V = 20 m3, v0 = 0.01 m3/s, k = 0.001 1/s. ") + ask;
+    };
+    expect_answered({rate("What conversion does a batch reach in 30 min?").c_str(), batch, "X", batch_read});
+    expect_answered({rate("What conversion does it reach in 30 min?").c_str(), batch, "X", batch_read});
+    expect_answered({tank("What conversion does the CSTR reach?").c_str(), cstr, "X", cstr_read});
+
+    const std::string almost = rate("What conversion does a batch almost reach in 30 min?");
+    const std::string pilot = rate("What conversion does the pilot batch reach in 30 min?");
+    const std::string half = rate("What conversion does a batch reach in half of 30 min?");
+    const std::string startup = tank("What conversion does the CSTR reach after startup?");
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    const Refused refused[] = {
+        {almost.c_str(), reversible, "the question asks about 'reach'"},
+        {pilot.c_str(), reversible, "the question asks about 'reach'"},
+        {half.c_str(), reversible, "the question asks about 'half'"},
+        {startup.c_str(), cstr, "the question asks for the result 'after startup'", cstr_read},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "How long, in minutes, to reach ...?": the unit of time set between
+// commas keeps the question one of time; a unit of length there asks for
+// a length, and a share of the end aimed at is another case.
+TEST(SureReading, HowLongInAUnitOfTimeAsksForTheTime) {
+    constexpr const char* batch = "chemeng_batch_time_second_order";
+    const auto q = [](const char* ask) {
+        return std::string("Second-order batch reaction with k = 0.0001 m3/(mol s) and CA0 = 1000 mol/m3: ") + ask;
+    };
+    expect_answered({q("how long, in minutes, to reach X = 80 percent?").c_str(), batch, "t",
+                     R"j({"k":"0.0001 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"});
+    const std::string length = q("how long, in metres, is the tube?");
+    const std::string half = q("how long, in minutes, to reach half of X = 80 percent?");
+    for (const std::string& refused : {length, half}) {
+        const json::Value result = asked(refused.c_str());
+        EXPECT_NE(result["outcome"], json::Value("SOLVED")) << refused;
+        EXPECT_FALSE(result.contains("answer")) << refused;
+    }
+}

@@ -6970,7 +6970,8 @@ private:
                 doubt_value(input.symbol, "the question gives " + input.symbol +
                                               " in percent per year, which may be a nominal or an effective rate");
             // The verb that moves the flow is read with it.
-            if (flow_after_moving_verb(number)) used_[number.position - 1] = unit_text_[number.position - 1] = true;
+            if (flow_after_moving_verb(number) || feed_after_taking_verb(number, input_label_words(input)))
+                used_[number.position - 1] = unit_text_[number.position - 1] = true;
             if (kind_dim(input) && number.unit)
                 for (std::size_t k = number.position + 1;
                      k <= number.position + number.unit->count && k < tokens_.size(); ++k)
@@ -7417,7 +7418,8 @@ private:
         // words before count the items.
         if ((number.position == 0 ||
              (!reaches_named_value(number.position - 1, label) && !counted_item_value(number.position))) &&
-            !done_to_value(number.position, number.trailing) && !flow_after_moving_verb(number))
+            !done_to_value(number.position, number.trailing) && !flow_after_moving_verb(number) &&
+            !feed_after_taking_verb(number, label))
             if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
         return foreign_head_before(number.position, label);
     }
@@ -7459,6 +7461,38 @@ private:
                 return reaching_verb(verb);
         }
         return false;
+    }
+
+    // "What conversion does the batch reach in 30 min?": the asked result,
+    // named right after "what" and before the auxiliary of the clause, is
+    // what the verb of reaching reaches; the verb adds nothing to it. Only
+    // where every word between "what" and the auxiliary names that result.
+    bool reaches_asked_result(std::size_t verb) const {
+        static constexpr std::array<std::string_view, 7> auxiliaries = {"does", "do",    "did",  "will",
+                                                                        "can",  "would", "could"};
+        const pack::OutputSpec* output = answered_output();
+        if (!output || !reaching_verb(verb)) return false;
+        const auto [start, end] = question_span(tokens_);
+        if (start >= verb || verb >= end || tokens_[start].lower != "what") return false;
+        std::size_t k = start + 1;
+        for (; k < verb; ++k) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind != TokenKind::Word || unit_text_[k] || is_stop_word(t.lower) ||
+                !word_set_contains(output->meaning, normalize_word(t.lower)))
+                break;
+        }
+        if (k == start + 1 || k >= verb ||
+            std::find(auxiliaries.begin(), auxiliaries.end(), tokens_[k].lower) == auxiliaries.end())
+            return false;
+        // The subject between the auxiliary and the verb names the vessel
+        // in the capability's own words ("a batch", "the recycle PFR",
+        // "it"); an adverb ("almost", "ever") qualifies the reaching.
+        for (std::size_t j = k + 1; j < verb; ++j) {
+            if (tokens_[j].kind != TokenKind::Word || unit_text_[j]) return false;
+            const std::string w = normalize_word(tokens_[j].lower);
+            if (!is_stop_word(w) && !in_doc(w)) return false;
+        }
+        return true;
     }
 
     // "Gibbs energy of reaction -92.22 kJ/mol" for the heat of reaction: the
@@ -7788,6 +7822,11 @@ private:
 
     // The first of the (at most two) words right before a token that the
     // label lacks; a stop word, a separator or another value ends them.
+    bool of_constant_density() const {
+        return std::any_of(procedure_.assumptions.begin(), procedure_.assumptions.end(),
+                           [](const std::string& a) { return a.find("constant density") != std::string::npos; });
+    }
+
     std::optional<std::string> foreign_words_before(std::size_t position, const WordSet& label) const {
         std::size_t counted = 0;
         for (std::size_t k = position; k-- > 0 && counted < 2;) {
@@ -7822,6 +7861,12 @@ private:
                 // "a CSTR fed 10 L/s": the participle of the feed names it;
                 // the words before it are the vessel's.
                 if (w == "fed" && label.contains("feed")) return std::nullopt;
+                // "liquid feed 600 L/min" of a reactor whose density stays
+                // constant: a liquid is what that model holds, and the feed
+                // is its feed.
+                if (w == "liquid" && k + 1 < position && normalize_word(tokens_[k + 1].lower) == "feed" &&
+                    label.contains("feed") && of_constant_density())
+                    continue;
                 // "proportional gain 10" of a P-controlled loop's controller gain.
                 const bool own_action = label.contains("controller") && spells_own_controller(w);
                 if (!label.contains(w) && !in_use && !own_action && !names_sole_fluid(w, position, label) &&
@@ -8364,6 +8409,43 @@ private:
         mass_flow.exponents[units::Dim::mass] = units::Rational{1, 1};
         mass_flow.exponents[units::Dim::time] = units::Rational{-1, 1};
         return number.unit->unit.dim == volume_flow || number.unit->unit.dim == mass_flow;
+    }
+
+    // "A CSTR takes 0.01 m3/s of feed", "the reactor treats 2 m3/h of fresh
+    // feed": a volume flow after a verb of taking in, followed by "of" and
+    // the words of the feed the input is, says that feed. Every word after
+    // "of" must be the input's and every word of its label that tells one
+    // feed from another ("fresh" of a recycle reactor's feed) said; "treats
+    // 5 m3/h of combined feed" or "takes 10 min" is another value.
+    bool feed_after_taking_verb(const FreeNumber& number, const WordSet& label) const {
+        static constexpr std::array<std::string_view, 9> taking = {"takes",    "take",    "taking",
+                                                                   "treats",   "treat",   "treating",
+                                                                   "receives", "receive", "receiving"};
+        static constexpr std::array<std::string_view, 3> generic = {"volumetric", "flow", "rate"};
+        const std::size_t i = number.position;
+        if (i < 1 || !number.unit || number.percent || number.unreadable || tokens_[i - 1].kind != TokenKind::Word ||
+            unit_text_[i - 1] || !is_one_word_of(tokens_[i - 1].lower, taking) || !label.contains("feed"))
+            return false;
+        units::Dim volume_flow;
+        volume_flow.exponents[units::Dim::length] = units::Rational{3, 1};
+        volume_flow.exponents[units::Dim::time] = units::Rational{-1, 1};
+        if (!(number.unit->unit.dim == volume_flow)) return false;
+        std::size_t k = i + 1 + number.unit->count;
+        if (k >= tokens_.size() || tokens_[k].lower != "of") return false;
+        WordSet said;
+        for (++k; k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !unit_text_[k]; ++k) {
+            const std::string w = normalize_word(tokens_[k].lower);
+            // The feed's own words end at a connective ("of feed at 1 mol/L").
+            if (w == "at" || w == "containing" || w == "with" || w == "and") break;
+            if (!label.contains(w)) return false;
+            said.insert(w);
+        }
+        if (!said.contains("feed")) return false;
+        for (const std::string& w : label)
+            if (!said.contains(w) && !is_one_word_of(w, generic) && w != "v0" && w != "v" && w != "0" &&
+                !is_stop_word(w))
+                return false;
+        return true;
     }
 
     // "How long to heat 1000 kg of water", "Cool 500 kg of oil ...": an
@@ -12025,7 +12107,9 @@ private:
                 phrase.head.push_back(*verdict);
                 phrase.head_at.push_back(mark - 2);
                 phrase.end = mark - 1;
-            } else
+            } else if (target_reading_.way != TargetWay::Duration)
+                // "When does B peak?" asks for the time of the maximum the
+                // clause names, and has no phrase of its own.
                 doubt("the question does not say which quantity it asks for");
         }
         WordSet asked;
@@ -15867,6 +15951,9 @@ private:
                     // "to reach 90 % conversion", "Exit conversion?": a verb said of
                     // an own value, the one outlet of a flow reactor.
                     if (reaches_placed_value(i) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
+                    // "When does B reach its maximum?": the verb of the maximum asked.
+                    if (reaching_verb(i) && time_of_asked_maximum(procedure_, asked_tokens_)) continue;
+                    if (reaches_asked_result(i)) continue;
                     // The vessel said open ("open tank", "open sump") is read with the word.
                     if ((w == "open" || (i > 0 && tokens_[i - 1].lower == "open")) && open_to_stated_atmosphere())
                         continue;
@@ -16754,8 +16841,11 @@ private:
                 // controller is a discrete one. Other plain words before the
                 // name ("current decline", "Exothermic CSTR") may still
                 // tell a case or a kind.
+                // "target conversion 0.9": a word of the input whose value
+                // follows names that input, no kind of the capability.
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
-                    w == "assuming" || names_own_equipment(w) || tells_situation_of_value(w) || (w == "digital" && name.contains("discrete")))
+                    w == "assuming" || names_own_equipment(w) || tells_situation_of_value(w) ||
+                    (w == "digital" && name.contains("discrete")) || names_placed_value(i, w))
                     unknown = false;
                 if (!is_substance_word(w)) substances = false;
             }

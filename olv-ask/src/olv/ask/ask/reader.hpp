@@ -486,6 +486,9 @@ struct TargetReading {
 // take?", "How long until ...", "How long to heat ..."), not of a length
 // ("How long is the pipe?").
 bool asks_how_long(std::span<const QuestionToken> tokens);
+// The one result that is the time of a maximum, where a clause opened by
+// "when" asks for that maximum ("When does B peak?"); none otherwise.
+const pack::OutputSpec* time_of_asked_maximum(const pack::Procedure& procedure, std::span<const QuestionToken> tokens);
 // A plural time unit ("minutes", "hours") as the thing counted by "how many".
 bool is_time_unit_word(std::string_view word);
 

@@ -64,11 +64,13 @@ WordSet input_label_words(const pack::InputSpec& input) {
     // Words of a meaning that a question writes in another form for the same
     // point of the process: a batch "starting at 20 °C" gives its initial
     // temperature, a liquid that "enters" a pump its suction pressure.
-    static constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 3>>, 4> other_forms = {{
+    // A value "wanted" is the one aimed at: "target conversion 0.9".
+    static constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 3>>, 5> other_forms = {{
         {"initial", {"starting", "initially", "start"}},
         {"suction", {"inlet", "entering", "enter"}},
         {"discharge", {"outlet", "leaving", "leave"}},
         {"entering", {"inlet", "incoming", "enter"}},
+        {"wanted", {"target", "desired", "aimed"}},
     }};
     WordSet set;
     for (std::string& word : word_set(input.meaning)) set.insert(std::move(word));

@@ -298,6 +298,49 @@ const pack::OutputSpec* sole_time_output(const pack::Procedure& procedure) {
     return found;
 }
 
+// "When does B peak?", "When is B at its maximum?": a question opened by
+// "when" asks for a moment, and the one result that is the time of a
+// maximum answers it where the clause says that maximum ("peak",
+// "maximum") of what that result's meaning names and nothing else. "When
+// does B fall to half?" or "When does C peak?" says something the meaning
+// does not, and is left to the other readings.
+const pack::OutputSpec* time_of_asked_maximum(const pack::Procedure& procedure, std::span<const QuestionToken> tokens) {
+    const pack::OutputSpec* time = sole_time_output(procedure);
+    if (!time) return nullptr;
+    const std::vector<std::string> meaning = word_set(time->meaning);
+    const auto in_meaning = [&](const std::string& w) {
+        return std::find(meaning.begin(), meaning.end(), w) != meaning.end();
+    };
+    if (!in_meaning("maximum")) return nullptr;
+    const auto [start, end] = question_span(tokens);
+    std::size_t when = start;
+    while (when < end &&
+           !(tokens[when].lower == "when" &&
+             (when == start || tokens[when - 1].text == ":" || tokens[when - 1].text == ",")))
+        ++when;
+    if (when >= end) return nullptr;
+    // Nothing may follow the clause but its question mark.
+    if (end < tokens.size() && !(tokens[end].text == "?" && end + 1 == tokens.size())) return nullptr;
+    static constexpr std::array<std::string_view, 7> peak_words = {"peak",   "peaks",   "maximum", "max",
+                                                                   "peaked", "maximal", "peaking"};
+    static constexpr std::array<std::string_view, 8> frame = {"does", "do", "is",    "will",
+                                                              "its",  "at", "reach", "reaches"};
+    bool peak = false, named = false;
+    for (std::size_t k = when + 1; k < end; ++k) {
+        const QuestionToken& token = tokens[k];
+        if (token.kind != TokenKind::Word) return nullptr;
+        if (std::find(peak_words.begin(), peak_words.end(), token.lower) != peak_words.end()) {
+            peak = true;
+            continue;
+        }
+        if (std::find(frame.begin(), frame.end(), token.lower) != frame.end()) continue;
+        const std::string w = normalize_word(token.lower);
+        if (is_stop_word(w) || !in_meaning(w)) return nullptr;
+        named = true;
+    }
+    return peak && named ? time : nullptr;
+}
+
 bool is_kind_word(const std::string& word) {
     return word == "mole" || word == "molar" || word == "mass" || word == "volume" || word == "weight";
 }
@@ -521,7 +564,15 @@ bool asks_how_long(std::span<const QuestionToken> tokens) {
     // for any value; one they leave without a place keeps the question
     // refused, and the reader leaves the inputs of its kind empty.
     if (start + 2 >= end || start + 2 >= tokens.size()) return true;
-    const std::string_view next = tokens[start + 2].lower;
+    // "How long, in minutes, to reach ...?": the unit of time set between
+    // commas asks for a time in that unit; what follows it is read as after
+    // "long".
+    std::size_t after = start + 2;
+    if (after + 3 < end && tokens[after].text == "," && tokens[after + 1].lower == "in" &&
+        is_time_unit_word(tokens[after + 2].lower) && tokens[after + 3].text == ",")
+        after += 4;
+    if (after >= end) return true;
+    const std::string_view next = tokens[after].lower;
     return std::find(time_followers.begin(), time_followers.end(), next) != time_followers.end();
 }
 
@@ -556,6 +607,8 @@ std::optional<std::string> read_target(const pack::Procedure& procedure, std::sp
 TargetReading read_target_reading(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                   std::size_t length) {
     tokens = tokens.first(std::min(length, tokens.size()));
+    if (const pack::OutputSpec* time = time_of_asked_maximum(procedure, tokens))
+        return {time->symbol, TargetWay::Duration, {}};
     // "How long does it take?" asks for the one result that is a time.
     if (asks_how_long(tokens)) {
         const pack::OutputSpec* time = nullptr;
