@@ -1708,7 +1708,8 @@ private:
         // "feed n0 = [...], nu = [...], ΔH = ... at T_ref = 298 K" names
         // the items of the case one by one.
         if (after.kind == TokenKind::Word && (own_symbol_input(after) || assigned_input(after, false)))
-            return std::none_of(tokens_.begin() + static_cast<std::ptrdiff_t>(next), tokens_.begin() + static_cast<std::ptrdiff_t>(label),
+            return std::none_of(tokens_.begin() + static_cast<std::ptrdiff_t>(next),
+                                tokens_.begin() + static_cast<std::ptrdiff_t>(label),
                                 [](const QuestionToken& t) { return t.text == "="; });
         // "condensing steam, T0 150 °C": a stream that opens its clause,
         // with a word of its state at most, heads the items after a comma.
