@@ -1044,6 +1044,93 @@ TEST(PlacedValues, AUnitAfterEveryItemOfALagListIsTheListsUnit) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A list written in words is read whole or not at all: lags joined by "and"
+// alone ("5 min and 2 min and 1 min") run on while "and" joins the next
+// one, and a number joined after the closing item ("5, 2 and 1 and 0.5",
+// "5, 2 and 1, 0.5", "5 min and 2 min, and 1 min") leaves where the list
+// ends unsure; a list placed without it would be a list short of an item.
+TEST(PlacedValues, AListInWordsIsReadWholeOrNotAtAll) {
+    constexpr const char* offset = "chemeng_p_control_offset";
+    const Answered answered[] = {
+        {"P-only control: Kc = 2, K = 1.5, lags 5 min and 2 min and 1 min. Offset?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5.0,2.0,1.0],"t_unit":"min"})j"},
+        {"P-only control: Kc = 2, K = 1.5, lags of 5 and 2 and 1 min. Offset?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5.0,2.0,1.0],"t_unit":"min"})j"},
+        {"P-only control: Kc = 2, K = 1.5, lags 5 min and 2 min and 1 min and 0.5 min. Offset?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5.0,2.0,1.0,0.5],"t_unit":"min"})j"},
+        {"P-only control: Kc = 2, K = 1.5, lags of 5, 2 and 1 min. Offset?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5.0,2.0,1.0],"t_unit":"min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"P-only control: Kc = 2, K = 1.5, lags of 5, 2 and 1 and 0.5 min. Offset?", offset,
+         "the list from 5 may go on to 0.5, joined to it by 'and'", R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+        {"P-only control: Kc = 2, K = 1.5, lags of 5, 2 and 1, 0.5 min. Offset?", offset,
+         "the list from 5 may go on to 0.5, joined to it by ','", R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+        {"P-only control: Kc = 2, K = 1.5, lags 5 min and 2 min, and 1 min. Offset?", offset,
+         "the list from 5 may go on to 1, joined to it by ', and'", R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+        {"P-only control: Kc = 2, K = 1.5, lags 5 min, 2 min and 1 min, 0.5 min. Offset?", offset,
+         "where the list ends is not clear", R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A value named by one input's symbol in the clause of a stream that a
+// sibling input of the same kind is of ("cooling water 2 kg/s at 15 °C,
+// cp 4.18" where cp is the batch's and cp_c the coolant's) is the stream's:
+// it goes to the sibling when the symbol written is the sibling's without
+// its mark and the sibling has no value yet, else it is left out with a
+// doubt. A stream said after a value ("100 kg/s carrier"), or named items
+// of the case one after another, make no stream's clause.
+TEST(PlacedValues, ASymbolInTheClauseOfAnotherStreamIsThatStreams) {
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    const Answered answered[] = {
+        {"Batch of 5000 kg at 120 °C, cp 2.5 kJ/(kg K); coolant 2 kg/s, cp 4.18 kJ/(kg K), t_in 15 °C; UA 3 kW/K. "
+         "T after 2 h?",
+         coil, "T",
+         R"j({"M":"5000 kg","cp":"2.5 kJ/(kg*K)","W":"2 kg/s","cp_c":"4.18 kJ/(kg*K)","t_in":"15 °C","UA":"3 kW/K","T0":"120 °C","t":"2 h"})j"},
+        {"Batch cooling with coil: M 5000 kg, T0 120 °C, cp 2.5 kJ/(kg K); coolant W 2 kg/s, cp 4.18 kJ/(kg K), "
+         "t_in 15 °C; UA 3 kW/K. T after 2 h?",
+         coil, "T",
+         R"j({"M":"5000 kg","cp":"2.5 kJ/(kg*K)","W":"2 kg/s","cp_c":"4.18 kJ/(kg*K)","t_in":"15 °C","UA":"3 kW/K","T0":"120 °C","t":"2 h"})j"},
+        {"Batch coil cooling, M = 5000 kg, cp = 2.5 kJ/(kg K), W = 2 kg/s, cp_c = 4.18 kJ/(kg K), t_in = 15 degC, "
+         "UA = 3 kW/K, T0 = 120 degC, t = 2 h: batch temperature T?",
+         coil, "T",
+         R"j({"M":"5000 kg","cp":"2.5 kJ/(kg*K)","W":"2 kg/s","cp_c":"4.18 kJ/(kg*K)","t_in":"15 degC","UA":"3 kW/K","T0":"120 degC","t":"2 h"})j"},
+        {"Heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T0 = 20 °C. How long to reach 80 °C, given steam "
+         "at T = 120 °C?",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+        {"Countercurrent extraction: F = 100 kg/s carrier, S = 80 kg/s solvent, K = 1.5, N = 4, XF = 0.1, YS = 0. XN?",
+         "chemeng_countercurrent_extraction", "XN",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Batch cooling with coil: 5000 kg of product at 120 °C; cooling water 2 kg/s at 15 °C, cp 4.18 kJ/(kg K); "
+         "UA 3 kW/K. T after 2 h?",
+         coil, "it needs: cp,", R"j({"cp_c":"4.18 kJ/(kg*K)","UA":"3 kW/K","t":"2 h"})j"},
+        {"Batch cooling with coil: M 5000 kg, T0 120 °C; coolant cp 4.18 kJ/(kg K), W 2 kg/s, t_in 15 °C; UA 3 kW/K. "
+         "T after 2 h?",
+         coil, "it needs: cp)",
+         R"j({"M":"5000 kg","W":"2 kg/s","cp_c":"4.18 kJ/(kg*K)","t_in":"15 °C","UA":"3 kW/K","T0":"120 °C","t":"2 h"})j"},
+        {"Batch cooling with coil: M 5000 kg, T0 120 °C; coolant 2 kg/s at 15 °C, cp = 4.18 kJ/(kg K), cp_c = 4.2 "
+         "kJ/(kg K); UA 3 kW/K. T after 2 h?",
+         coil, "cp_c is given twice", R"j({"M":"5000 kg","W":"2 kg/s","UA":"3 kW/K","T0":"120 °C","t":"2 h"})j"},
+        {"Batch heating: 2000 kg of water at 20 °C, cp 4.18 kJ/(kg K), UA 1.5 kW/K; condensing steam, T0 150 °C. T "
+         "after 1 h?",
+         "chemeng_batch_heating_temperature", "the question writes T0 for the steam",
+         R"j({"m":"2000 kg","cp":"4.18 kJ/(kg*K)","UA":"1.5 kW/K","t":"1 h"})j"},
+        {"Countercurrent extraction: feed 100 kg/s carrier, XF 0.1; solvent entering, F = 80 kg/s; K 1.5, N 4, YS 0. "
+         "XN?",
+         "chemeng_countercurrent_extraction", "the question writes F for the solvent",
+         R"j({"K":1.5,"N":4,"XF":0.1,"YS":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "Amplitude ratio at 0.1 rad/s?": a value after "at" right after the asked
 // result is the value that result is asked at, and fills the one input of
 // its kind even where the capability takes a list, when no item of the list

@@ -1571,6 +1571,14 @@ private:
                 }
                 continue;
             }
+            if (value_token.kind == TokenKind::Number) {
+                input = input_for_stream_clause(i, *input, true);
+                if (!input) {
+                    used_[i] = used_[i + 1] = true;
+                    use_value_tokens(i + 2, written_on_end(i + 2));
+                    continue;
+                }
+            }
             if (values_.contains(input->symbol)) doubt_value(input->symbol, input->symbol + " is given twice");
             if (const std::optional<std::string> form = number_written_on(i + 2)) {
                 doubt_value(input->symbol,
@@ -1634,11 +1642,204 @@ private:
                 continue;
             std::optional<engine::InputValue> value = assigned_value(*input, i + 1);
             if (!value) continue;
-            values_.insert_or_assign(input->symbol, std::move(*value));
+            input = input_for_stream_clause(i, *input, false);
             used_[i] = used_[i + 1] = true;
+            if (!input) {
+                use_value_tokens(i + 1, i + 2);
+                continue;
+            }
+            values_.insert_or_assign(input->symbol, std::move(*value));
             placed_.push_back({input->symbol, i + 1});
             qualified_value(*input, i + 1);
         }
+    }
+
+    // ---- a symbol written in the clause of another stream
+
+    // The stream a word names, in the words the inputs' meanings use: the
+    // coolant ("coolant", "cooling water"), the heating medium, a solvent,
+    // a feed, a phase, the batch. "product" is the batch's or a column's
+    // product, which no two inputs of one kind tell apart: it names a
+    // stream that is none of theirs. Other words name none.
+    std::optional<std::string> stream_named_at(std::size_t k) const {
+        static constexpr std::array<std::string_view, 14> streams = {
+            "coolant", "steam", "medium",  "solvent",   "feed",    "carrier", "gas",
+            "liquid",  "batch", "product", "distillate", "bottoms", "vapour", "refrigerant"};
+        static constexpr std::array<std::string_view, 4> cooled = {"water", "medium", "fluid", "brine"};
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return std::nullopt;
+        const std::string& w = tokens_[k].lower;
+        const auto word_at = [&](std::size_t j) { return j < tokens_.size() ? tokens_[j].lower : std::string(); };
+        // "cooling water", "chilled water", "cooling medium": the coolant.
+        if ((w == "cooling" || w == "chilled") && is_one_word_of(word_at(k + 1), cooled)) return "coolant";
+        if (k > 0 && is_one_word_of(w, cooled) && (word_at(k - 1) == "cooling" || word_at(k - 1) == "chilled"))
+            return "coolant";
+        if (w == "refrigerant") return "coolant";
+        if (w == "vapor") return "vapour";
+        if (is_one_word_of(w, streams)) return w;
+        return std::nullopt;
+    }
+
+    // Whether the stream word at k heads the clause that follows it
+    // ("cooling water 2 kg/s at 15 °C", "coolant flow 2 kg/s", "steam
+    // at 150 °C"), rather than say what a value before it is of ("100 kg/s
+    // carrier", "30 kg/s for the feed", "solute-free carrier, S = ..."),
+    // name a thing of the stream ("the liquid level", "batch temperature")
+    // or the case ("In a coil-cooled batch, M = ...").
+    bool stream_heads_clause(std::size_t k, std::size_t label, bool assigned) const {
+        static constexpr std::array<std::string_view, 10> links = {"the", "a", "an", "of", "for", "to",
+                                                                   "in",  "as", "is", "with"};
+        static constexpr std::array<std::string_view, 14> heading = {
+            "at", "of", "with", "flow", "flows", "flowing", "rate", "stream", "enters", "entering",
+            "inlet", "is", "supplied", "side"};
+        std::size_t j = k;
+        while (j > 0 && tokens_[j - 1].kind == TokenKind::Word && is_one_word_of(tokens_[j - 1].lower, links)) --j;
+        if (j > 0 && (tokens_[j - 1].kind == TokenKind::Number || unit_text_[j - 1])) return false;
+        std::size_t next = k + 1;
+        // "cooling water": the pair is one name.
+        if (next < tokens_.size() && tokens_[k].lower != "coolant" && stream_named_at(k) == "coolant" &&
+            (tokens_[k].lower == "cooling" || tokens_[k].lower == "chilled"))
+            ++next;
+        // "coolant cp = 4.18", "solvent F = 20 kg/s": a stream right before
+        // an assigned symbol is said of it, which the checks of the words
+        // before the symbol weigh; "coolant cp 4.18" heads its clause.
+        if (next >= tokens_.size() || (next == label && assigned)) return false;
+        const QuestionToken& after = tokens_[next];
+        // "feed S 100 kg/s", "coolant W 2 kg/s, cp 4.18": a symbol written
+        // bare right after the stream is the first item of its clause;
+        // "feed n0 = [...], nu = [...], ΔH = ... at T_ref = 298 K" names
+        // the items of the case one by one.
+        if (after.kind == TokenKind::Word && (own_symbol_input(after) || assigned_input(after, false)))
+            return std::none_of(tokens_.begin() + static_cast<std::ptrdiff_t>(next),
+                                tokens_.begin() + static_cast<std::ptrdiff_t>(label),
+                                [](const QuestionToken& t) { return t.text == "="; });
+        // "condensing steam, T0 150 °C": a stream that opens its clause,
+        // with a word of its state at most, heads the items after a comma.
+        if (after.text == ",") {
+            static constexpr std::array<std::string_view, 10> states = {
+                "condensing", "saturated", "fresh", "pure", "hot", "cold", "entering", "incoming", "the", "chilled"};
+            std::size_t start = k;
+            if (start > 0 && stream_named_at(start - 1) == stream_named_at(k)) --start;
+            if (start > 0 && is_one_word_of(tokens_[start - 1].lower, states)) --start;
+            return start == 0 || tokens_[start - 1].text == ";" || tokens_[start - 1].text == "." ||
+                tokens_[start - 1].text == ":";
+        }
+        return after.kind == TokenKind::Number || after.text == "(" ||
+            (after.kind == TokenKind::Word && is_one_word_of(after.lower, heading));
+    }
+
+    // A stream word that opens its clause before a ":" ("Coolant: 2 kg/s",
+    // "Cooling water:"); a heading that names the case ("Extraction with
+    // fresh solvent:") is no stream's clause.
+    bool clause_head_at(std::size_t k) const {
+        if (!stream_named_at(k)) return false;
+        std::size_t j = k;
+        if (j > 0 && stream_named_at(j - 1) == stream_named_at(k)) --j;
+        if (j > 0 && (tokens_[j - 1].lower == "the")) --j;
+        return j == 0 || (tokens_[j - 1].kind == TokenKind::Punct &&
+                          (tokens_[j - 1].text == ";" || tokens_[j - 1].text == "." || tokens_[j - 1].text == "?" ||
+                           tokens_[j - 1].text == "!"));
+    }
+
+    std::vector<std::string> streams_of_meaning(const pack::InputSpec& input) const {
+        std::vector<std::string> out;
+        std::string word;
+        const std::string meaning = py::lower_text(input.meaning) + " ";
+        for (const char c : meaning) {
+            if (c >= 'a' && c <= 'z') {
+                word += c;
+                continue;
+            }
+            if (word == "coolant" || word == "steam" || word == "medium" || word == "solvent" || word == "feed" ||
+                word == "carrier" || word == "gas" || word == "liquid" || word == "batch" || word == "distillate" ||
+                word == "bottoms" || word == "vapour")
+                out.push_back(word);
+            word.clear();
+        }
+        return out;
+    }
+
+    // "cooling water 2 kg/s at 15 °C, cp 4.18 kJ/(kg K)" where cp is the
+    // batch liquid's and cp_c the coolant's: a value named by one input's
+    // symbol, in the clause of a stream that a sibling input of the same
+    // kind is of and the named input is not, with no value of that kind
+    // said for the stream before it, is the stream's value. The clause runs
+    // back over commas to the nearest word of a stream, not past ";" or the
+    // end of a sentence; a stream named before a ":" heads the clause after
+    // it ("Coolant: 2 kg/s, cp 4.18"). The sibling input and the stream.
+    struct OtherStream {
+        const pack::InputSpec* sibling;
+        std::string stream;
+    };
+    std::optional<OtherStream> symbol_in_other_stream(std::size_t label, const pack::InputSpec& input,
+                                                      bool assigned) const {
+        if (input.kind.empty() || input.kind == "number" || input.kind == "dimensionless") return std::nullopt;
+        const std::optional<units::Dim> dim = kind_dim(input);
+        if (!dim) return std::nullopt;
+        std::vector<const pack::InputSpec*> siblings;
+        for (const pack::InputSpec& other : procedure_.inputs)
+            if (other.symbol != input.symbol && other.kind == input.kind && is_number_type(other.type))
+                siblings.push_back(&other);
+        if (siblings.empty()) return std::nullopt;
+        std::optional<std::string> stream;
+        std::vector<std::vector<std::string>> between; // the streams of the inputs named on the way
+        for (std::size_t k = label; k-- > 0;) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind == TokenKind::Punct &&
+                (t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" || t.text == ":")) {
+                if (t.text == ":" && k > 0 && clause_head_at(k - 1)) stream = stream_named_at(k - 1);
+                break;
+            }
+            // A value of the input's kind said before in the clause is the
+            // stream's own; the named value starts an item of its own.
+            if (t.kind == TokenKind::Number)
+                if (const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+                    unit && dims_equal(unit->unit.dim, *dim))
+                    return std::nullopt;
+            if (t.kind == TokenKind::Word)
+                for (const PlacedValue& placed : placed_)
+                    if (placed.position == k + 1 || (placed.position == k + 2 && tokens_[k + 1].text == "="))
+                        for (const pack::InputSpec& named : procedure_.inputs)
+                            if (named.symbol == placed.symbol) between.push_back(streams_of_meaning(named));
+            if ((stream = stream_named_at(k))) {
+                if (!stream_heads_clause(k, label, assigned)) return std::nullopt;
+                break;
+            }
+        }
+        if (!stream) return std::nullopt;
+        // "Batch M = 5000 kg, cp = 2.5, W = 2 kg/s, t_in = 15 degC": a
+        // value named before, and placed in an input of another stream,
+        // shows that the clause lists the case's items, not the stream's.
+        for (const std::vector<std::string>& streams : between)
+            if (!streams.empty() && std::find(streams.begin(), streams.end(), *stream) == streams.end())
+                return std::nullopt;
+        const std::vector<std::string> own = streams_of_meaning(input);
+        if (std::find(own.begin(), own.end(), *stream) != own.end()) return std::nullopt;
+        const pack::InputSpec* found = nullptr;
+        for (const pack::InputSpec* other : siblings) {
+            const std::vector<std::string> theirs = streams_of_meaning(*other);
+            if (std::find(theirs.begin(), theirs.end(), *stream) == theirs.end()) continue;
+            if (found) return std::nullopt;
+            found = other;
+        }
+        if (!found) return std::nullopt;
+        return OtherStream{found, *stream};
+    }
+
+    // Where a symbol written in another stream's clause leaves its value:
+    // in the sibling when the symbol written is the sibling's own without
+    // its mark ("cp" of the coolant for cp_c) and the sibling has no value
+    // yet; else nowhere, with a doubt. The input to place the value in, or
+    // none.
+    const pack::InputSpec* input_for_stream_clause(std::size_t label, const pack::InputSpec& input, bool assigned) {
+        const std::optional<OtherStream> other = symbol_in_other_stream(label, input, assigned);
+        if (!other) return &input;
+        const std::string& written = tokens_[label].text;
+        if (other->sibling->symbol.starts_with(written + "_") && !values_.contains(other->sibling->symbol))
+            return other->sibling;
+        doubt_value(input.symbol, "the question writes " + written + " for the " + other->stream + ", which " +
+                                      other->sibling->symbol + ", the " + other->sibling->meaning + ", is of, and " +
+                                      input.symbol + " is the " + input.meaning);
+        return nullptr;
     }
 
     // "a step down of M = 5", "the input drops by M = 5", "a step down
@@ -5791,6 +5992,17 @@ private:
                     i = run.back();
                     continue;
                 }
+                if (const std::optional<std::size_t> more = number_after_run(run.back())) {
+                    const bool comma = tokens_[*more - 1].text == "," ||
+                        (*more >= 2 && tokens_[*more - 2].text == "," && tokens_[*more - 1].lower == "and");
+                    const std::string joint = tokens_[*more - 1].lower == "and" ? (comma ? ", and" : "and") : ",";
+                    doubt("the list from " + tokens_[i].text + " may go on to " + tokens_[*more].text +
+                          ", joined to it by '" + joint + "': where the list ends is not clear");
+                    for (std::size_t k : run) used_[k] = true;
+                    used_[*more] = true;
+                    i = run.back();
+                    continue;
+                }
                 json::Value array = json::Value::array();
                 for (std::size_t k : run) {
                     const double x = tokens_[k].number;
@@ -6009,15 +6221,19 @@ private:
         if (!unit || unit->count == 0 || !run_named_by_list_noun(first)) return {};
         std::vector<std::size_t> run = {first};
         const std::size_t n = tokens_.size();
+        bool commas = false;
+        std::optional<RunStep> step = after_run_separator(first + 1 + unit->count, true);
         while (run.size() < max_run) {
-            const std::optional<RunStep> step = after_run_separator(run.back() + 1 + unit->count, true);
             if (!step) return {};
-            const auto [k, last] = *step;
+            const std::size_t k = step->next;
             if (k >= n || tokens_[k].kind != TokenKind::Number || used_[k] || unit_text_[k]) return {};
-            const std::optional<UnitReading> next = read_unit_text(tokens_, k);
-            if (!next || next->text != unit->text) return {};
+            const std::optional<UnitReading> unit_of_item = read_unit_text(tokens_, k);
+            if (!unit_of_item || unit_of_item->text != unit->text) return {};
             run.push_back(k);
-            if (last) return run;
+            commas = commas || step->comma;
+            std::optional<RunStep> next = after_run_separator(k + 1 + unit->count, true);
+            if (!run_goes_on(*step, commas, next)) return step->last ? run : std::vector<std::size_t>{};
+            step = next;
         }
         return {};
     }
@@ -6029,34 +6245,65 @@ private:
     struct RunStep {
         std::size_t next;
         bool last;
+        bool comma; // the separator holds a comma
     };
     std::optional<RunStep> after_run_separator(std::size_t k, bool comma_needs_space) const {
         const std::size_t n = tokens_.size();
         if (k < n && tokens_[k].text == ",") {
             ++k;
             if (comma_needs_space && k < n && !tokens_[k].space_before) return std::nullopt;
-            if (k < n && tokens_[k].lower == "and") return RunStep{k + 1, true};
-            return RunStep{k, false};
+            if (k < n && tokens_[k].lower == "and") return RunStep{k + 1, true, true};
+            return RunStep{k, false, true};
         }
-        if (k < n && tokens_[k].lower == "and") return RunStep{k + 1, true};
+        if (k < n && tokens_[k].lower == "and") return RunStep{k + 1, true, false};
         return std::nullopt;
     }
 
-    // The numbers of a run "a, b, c and d" that starts at `first`.
+    // Whether a run goes on past the item just read: an "and" closes a run
+    // written with commas ("a, b and c"), but a run joined by "and" alone
+    // ("a and b and c") goes on while "and" joins the next item. After
+    // such a run, a comma does not join another item.
+    static bool run_goes_on(const RunStep& step, bool commas, const std::optional<RunStep>& next) {
+        if (commas) return !step.last;
+        return next && next->last && !next->comma;
+    }
+
+    // The numbers of a run "a, b, c and d" or "a and b and c" that starts
+    // at `first`.
     std::vector<std::size_t> number_run(std::size_t first) const {
         std::vector<std::size_t> run = {first};
         const std::size_t n = tokens_.size();
-        while (run.size() < max_run) {
-            const std::optional<RunStep> step = after_run_separator(run.back() + 1, false);
-            if (!step) break;
-            const auto [k, last] = *step;
+        bool commas = false;
+        std::optional<RunStep> step = after_run_separator(first + 1, false);
+        while (step && run.size() < max_run) {
+            const std::size_t k = step->next;
             if (k >= n || tokens_[k].kind != TokenKind::Number || used_[k] || unit_text_[k]) break;
             // "errors 1.0, 0.8, 0.5 and 0.3, bias = 50": the item after "and"
-            // closes the run, whatever follows it.
+            // closes a run written with commas, whatever follows it.
             run.push_back(k);
-            if (last) break;
+            commas = commas || step->comma;
+            const std::optional<RunStep> next = after_run_separator(k + 1, false);
+            if (!run_goes_on(*step, commas, next)) break;
+            step = next;
         }
         return run;
+    }
+
+    // "lags 20 s and 45 s and 10 s" read as far as "45 s", "lags 1, 2 and
+    // 3 and 4 min", "lags 1, 2 and 3, 4 min": after the last item of a run
+    // (and its unit) a comma or "and" joins one more number, so the list may
+    // go on. Where the run ends is not sure, and a list read short is a
+    // wrong list. The position of the number, or none.
+    std::optional<std::size_t> number_after_run(std::size_t last) const {
+        const std::size_t n = tokens_.size();
+        std::size_t k = last + 1;
+        while (k < n && unit_text_[k]) ++k;
+        const std::size_t joint = k;
+        if (k < n && tokens_[k].text == ",") ++k;
+        if (k < n && tokens_[k].lower == "and") ++k;
+        if (k == joint || k >= n || tokens_[k].kind != TokenKind::Number || used_[k] || unit_text_[k])
+            return std::nullopt;
+        return k;
     }
 
     void place_lists(std::vector<ListCandidate> candidates) {
