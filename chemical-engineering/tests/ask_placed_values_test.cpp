@@ -3122,4 +3122,49 @@ TEST(PlacedValues, TheLiquidFeedOfAConstantDensityReactorIsItsFeed) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "no B at the start", "starting with 2 mol/L of A and no B": a species said
+// to be absent when the run starts has none initially. Absent at another
+// moment, removed, "almost" absent, another species, or a stated nonzero
+// initial value leave the initial concentration unread.
+TEST(PlacedValues, ASpeciesAbsentAtTheStartHasNoneInitially) {
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    constexpr const char* read =
+        R"j({"k1":"0.3 1/min","k2":"0.1 1/min","CA0":"2 mol/L","CB0":"0 mol/m^3","t":"10 min"})j";
+    constexpr const char* kept = R"j({"k1":"0.3 1/min","k2":"0.1 1/min","CA0":"2 mol/L","t":"10 min"})j";
+    const std::string given = "Reversible A <-> B in a batch: k1 = 0.3 1/min, k2 = 0.1 1/min, CA0 = 2 mol/L, ";
+    const std::string at_start = given + "no B at the start, t = 10 min. Conversion of A?";
+    const std::string initially = given + "no B initially, t = 10 min. CA?";
+    const std::string restated = given + "no B initially (CB0 = 0), t = 10 min. Conversion of A?";
+    const Answered answered[] = {
+        {at_start.c_str(), reversible, "X", read},
+        {initially.c_str(), reversible, "CA", read},
+        {restated.c_str(), reversible, "X", read},
+        {"Starting with 2 mol/L of A and no B, A <-> B in a batch with k1 = 0.3 1/min, k2 = 0.1 1/min. Conversion "
+         "after 10 min?",
+         reversible, "X", read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string contradicted = given + "CB0 = 0.5 mol/L, no B at the start, t = 10 min. Conversion of A?";
+    const std::string almost = given + "almost no B at the start, t = 10 min. Conversion of A?";
+    const std::string at_end = given + "no B at the end, t = 10 min. Conversion of A?";
+    const std::string removed = given + "no B removed, t = 10 min. Conversion of A?";
+    const std::string left_after = given + "t = 10 min, no B left after the run. Conversion of A?";
+    const std::string other_species = given + "no C at the start, t = 10 min. Conversion of A?";
+    const std::string other_run = given + "no B at the start of the second run, t = 10 min. Conversion of A?";
+    const Refused refused[] = {
+        {contradicted.c_str(), reversible, "the word 'no' changes the meaning",
+         R"j({"k1":"0.3 1/min","k2":"0.1 1/min","CA0":"2 mol/L","CB0":"0.5 mol/L","t":"10 min"})j"},
+        {almost.c_str(), reversible, "it needs: CB0", kept},
+        {at_end.c_str(), reversible, "it needs: CB0", kept},
+        {removed.c_str(), reversible, "it needs: CB0", kept},
+        {left_after.c_str(), reversible, "it needs: CB0", kept},
+        {other_species.c_str(), reversible, "it needs: CB0", kept},
+        {other_run.c_str(), reversible, "it needs: CB0", kept},
+        {"Starting with 2 mol/L of A, after 10 min no B. k1 = 0.3 1/min, k2 = 0.1 1/min, A <-> B batch. "
+         "Conversion?",
+         reversible, "the word 'no' changes the meaning"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 } // namespace
