@@ -3167,4 +3167,37 @@ TEST(PlacedValues, ASpeciesAbsentAtTheStartHasNoneInitially) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "initially 100 mol/m3", "starting at 100 mol/m3": the value a tank starts
+// at is its value at t = 0, beside the inlet's named by its own word. Two
+// concentrations only one of which is named leave both unread.
+TEST(PlacedValues, AValueATankStartsAtIsItsValueAtTimeZero) {
+    constexpr const char* mixing = "chemeng_unsteady_mixing_tank";
+    constexpr const char* filling = "chemeng_variable_volume_tank";
+    const Answered answered[] = {
+        {"Tank: V = 10 m3, flow 0.01 m3/s in and out, inlet 500 mol/m3, initially 100 mol/m3. Concentration after "
+         "1000 s?",
+         mixing, "C", R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"100 mol/m^3","t":"1000 s"})j"},
+        {"Tank: V = 10 m3, flow 0.01 m3/s in and out, inlet 500 mol/m3, initial 0 mol/m3. Concentration after "
+         "1000 s?",
+         mixing, "C", R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Filling tank: V0 = 1 m3, q_in = 2 L/s, q_out = 1 L/s, inlet 1000 mol/m3, initially 0 mol/m3. "
+         "Concentration after 1000 s?",
+         filling, "C",
+         R"j({"V0":"1 m^3","q_in":"2 L/s","q_out":"1 L/s","C_in":"1000 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Tank: V = 10 m3, flow 0.01 m3/s in and out, initially 500 mol/m3, 100 mol/m3 later. Concentration after "
+         "1000 s?",
+         mixing, "it needs: C_in, C0", R"j({"V":"10 m^3","q":"0.01 m^3/s","t":"1000 s"})j"},
+        {"Tank: V = 10 m3, flow 0.01 m3/s in and out, 500 mol/m3 initially and 100 mol/m3. Concentration after "
+         "1000 s?",
+         mixing, "it needs: C_in, C0", R"j({"V":"10 m^3","q":"0.01 m^3/s","t":"1000 s"})j"},
+        {"Tank: V = 10 m3, flow 0.01 m3/s in and out, initial inlet 500 mol/m3, tank 100 mol/m3. Concentration after "
+         "1000 s?",
+         mixing, "the words before 500 say 'initial', which C_in is not"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 } // namespace
