@@ -3200,4 +3200,45 @@ TEST(PlacedValues, AValueATankStartsAtIsItsValueAtTimeZero) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "What fraction of A is converted / has reacted?" asks for the conversion
+// of A, where the capability gives one plain conversion. The share left, of
+// another species, into one product, at equilibrium, or of a recycle or a
+// train (whose conversion is the overall one) is another share.
+TEST(PlacedValues, TheFractionOfAReactedIsItsConversion) {
+    constexpr const char* batch_first = "chemeng_batch_conversion_first_order";
+    constexpr const char* batch_read = R"j({"k":"0.15 1/h","t":"8 h"})j";
+    const std::string batch_given = "Batch reactor, first order with k = 0.15 1/h, t = 8 h. ";
+    const std::string converted = batch_given + "What fraction of A is converted?";
+    const std::string reacted = batch_given + "What fraction of A has reacted?";
+    const std::string consumed = batch_given + "What fraction of the A has been consumed?";
+    const Answered answered[] = {
+        {converted.c_str(), batch_first, "X", batch_read},
+        {reacted.c_str(), batch_first, "X", batch_read},
+        {consumed.c_str(), batch_first, "X", batch_read},
+        {"Reversible A <-> B batch: k1 = 0.3 1/min, k2 = 0.1 1/min, CA0 = 2 mol/L, CB0 = 0, t = 10 min. What "
+         "fraction of A has reacted?",
+         "chemeng_reversible_first_order_batch", "X",
+         R"j({"k1":"0.3 1/min","k2":"0.1 1/min","CA0":"2 mol/L","CB0":"0 mol/m^3","t":"10 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string left = batch_given + "What fraction of A is left?";
+    const std::string to_c = batch_given + "What fraction of A is converted to C?";
+    const std::string of_b = batch_given + "What fraction of B is converted?";
+    const Refused refused[] = {
+        {left.c_str(), batch_first, "the asked 'fraction' is not a word of this capability", batch_read},
+        {to_c.c_str(), batch_first, "the asked 'fraction' is not a word of this capability", batch_read},
+        {of_b.c_str(), "chemeng_reversible_first_order_batch", "the asked 'fraction' is not a word"},
+        {"Reversible A <-> B batch: k1 = 0.3 1/min, k2 = 0.1 1/min, CA0 = 2 mol/L, CB0 = 0, t = 10 min. What "
+         "fraction of A is converted at equilibrium?",
+         "chemeng_reversible_first_order_batch", "the asked 'fraction' is not a word"},
+        {"Three equal CSTRs in series, 5 m3 each, v0 = 0.01 m3/s, first order k = 0.001 1/s. What fraction of A is "
+         "converted?",
+         "chemeng_cstrs_in_series_first_order", "the asked 'fraction' is not a word"},
+        {"PFR with recycle: V = 4 m^3, v0 = 10 L/s, first-order k = 0.002 1/s, recycle ratio R = 1.5. What fraction "
+         "of A is converted?",
+         "chemeng_recycle_reactor_first_order", "the asked 'fraction' is not a word"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 } // namespace

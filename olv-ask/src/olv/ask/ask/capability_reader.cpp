@@ -15279,6 +15279,7 @@ private:
                     names_leaving_stream(w))
                     continue;
                 if (target_reading_.way == TargetWay::Duration && w == "long") continue;
+                if (target_reading_.way == TargetWay::ShareReacted && w == "fraction") continue;
                 if (final_of_stated_start(w)) continue;
                 // "cum production": the trade's clipped word for one of the
                 // result's own ("cumulative"); a result without that word
@@ -15699,6 +15700,7 @@ private:
             if (target && rate_names_flow(procedure_, *target, w)) continue;
             // "How long ...?" asks for the target that is a time.
             if (w == "long" && target_reading_.way == TargetWay::Duration) continue;
+            if (w == "fraction" && target_reading_.way == TargetWay::ShareReacted) continue;
             if (final_of_stated_start(w)) continue;
             if (head.find('-') != std::string::npos) {
                 bool known = false;
@@ -16038,6 +16040,10 @@ private:
                     if (restates_assumption(i) || spells_own_controller(w)) continue;
                     if (names_target_symbol(w)) continue;
                     if (final_of_stated_start(w)) continue;
+                    // "What fraction of A is converted?" asks for the conversion.
+                    if (target_reading_.way == TargetWay::ShareReacted &&
+                        (w == "fraction" || w == "converted" || w == "consumed" || w == "reacted"))
+                        continue;
                     if (w == "point" && names_temperature_point(i, piece)) continue;
                     // "How long until it boils?": the bound of the asked time.
                     if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
