@@ -3209,4 +3209,123 @@ TEST(PlacedValues, TheLiquidFeedOfAConstantDensityReactorIsItsFeed) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "no B at the start", "starting with 2 mol/L of A and no B": a species said
+// to be absent when the run starts has none initially. Absent at another
+// moment, removed, "almost" absent, another species, or a stated nonzero
+// initial value leave the initial concentration unread.
+TEST(PlacedValues, ASpeciesAbsentAtTheStartHasNoneInitially) {
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    constexpr const char* read =
+        R"j({"k1":"0.3 1/min","k2":"0.1 1/min","CA0":"2 mol/L","CB0":"0 mol/m^3","t":"10 min"})j";
+    constexpr const char* kept = R"j({"k1":"0.3 1/min","k2":"0.1 1/min","CA0":"2 mol/L","t":"10 min"})j";
+    const std::string given = "Reversible A <-> B in a batch: k1 = 0.3 1/min, k2 = 0.1 1/min, CA0 = 2 mol/L, ";
+    const std::string at_start = given + "no B at the start, t = 10 min. Conversion of A?";
+    const std::string initially = given + "no B initially, t = 10 min. CA?";
+    const std::string restated = given + "no B initially (CB0 = 0), t = 10 min. Conversion of A?";
+    const Answered answered[] = {
+        {at_start.c_str(), reversible, "X", read},
+        {initially.c_str(), reversible, "CA", read},
+        {restated.c_str(), reversible, "X", read},
+        {"Starting with 2 mol/L of A and no B, A <-> B in a batch with k1 = 0.3 1/min, k2 = 0.1 1/min. Conversion "
+         "after 10 min?",
+         reversible, "X", read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string contradicted = given + "CB0 = 0.5 mol/L, no B at the start, t = 10 min. Conversion of A?";
+    const std::string almost = given + "almost no B at the start, t = 10 min. Conversion of A?";
+    const std::string at_end = given + "no B at the end, t = 10 min. Conversion of A?";
+    const std::string removed = given + "no B removed, t = 10 min. Conversion of A?";
+    const std::string left_after = given + "t = 10 min, no B left after the run. Conversion of A?";
+    const std::string other_species = given + "no C at the start, t = 10 min. Conversion of A?";
+    const std::string other_run = given + "no B at the start of the second run, t = 10 min. Conversion of A?";
+    const Refused refused[] = {
+        {contradicted.c_str(), reversible, "the word 'no' changes the meaning",
+         R"j({"k1":"0.3 1/min","k2":"0.1 1/min","CA0":"2 mol/L","CB0":"0.5 mol/L","t":"10 min"})j"},
+        {almost.c_str(), reversible, "it needs: CB0", kept},
+        {at_end.c_str(), reversible, "it needs: CB0", kept},
+        {removed.c_str(), reversible, "it needs: CB0", kept},
+        {left_after.c_str(), reversible, "it needs: CB0", kept},
+        {other_species.c_str(), reversible, "it needs: CB0", kept},
+        {other_run.c_str(), reversible, "it needs: CB0", kept},
+        {"Starting with 2 mol/L of A, after 10 min no B. k1 = 0.3 1/min, k2 = 0.1 1/min, A <-> B batch. "
+         "Conversion?",
+         reversible, "the word 'no' changes the meaning"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "initially 100 mol/m3", "starting at 100 mol/m3": the value a tank starts
+// at is its value at t = 0, beside the inlet's named by its own word. Two
+// concentrations only one of which is named leave both unread.
+TEST(PlacedValues, AValueATankStartsAtIsItsValueAtTimeZero) {
+    constexpr const char* mixing = "chemeng_unsteady_mixing_tank";
+    constexpr const char* filling = "chemeng_variable_volume_tank";
+    const Answered answered[] = {
+        {"Tank: V = 10 m3, flow 0.01 m3/s in and out, inlet 500 mol/m3, initially 100 mol/m3. Concentration after "
+         "1000 s?",
+         mixing, "C", R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"100 mol/m^3","t":"1000 s"})j"},
+        {"Tank: V = 10 m3, flow 0.01 m3/s in and out, inlet 500 mol/m3, initial 0 mol/m3. Concentration after "
+         "1000 s?",
+         mixing, "C", R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Filling tank: V0 = 1 m3, q_in = 2 L/s, q_out = 1 L/s, inlet 1000 mol/m3, initially 0 mol/m3. "
+         "Concentration after 1000 s?",
+         filling, "C",
+         R"j({"V0":"1 m^3","q_in":"2 L/s","q_out":"1 L/s","C_in":"1000 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Tank: V = 10 m3, flow 0.01 m3/s in and out, initially 500 mol/m3, 100 mol/m3 later. Concentration after "
+         "1000 s?",
+         mixing, "it needs: C_in, C0", R"j({"V":"10 m^3","q":"0.01 m^3/s","t":"1000 s"})j"},
+        {"Tank: V = 10 m3, flow 0.01 m3/s in and out, 500 mol/m3 initially and 100 mol/m3. Concentration after "
+         "1000 s?",
+         mixing, "it needs: C_in, C0", R"j({"V":"10 m^3","q":"0.01 m^3/s","t":"1000 s"})j"},
+        {"Tank: V = 10 m3, flow 0.01 m3/s in and out, initial inlet 500 mol/m3, tank 100 mol/m3. Concentration after "
+         "1000 s?",
+         mixing, "the words before 500 say 'initial', which C_in is not"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "What fraction of A is converted / has reacted?" asks for the conversion
+// of A, where the capability gives one plain conversion. The share left, of
+// another species, into one product, at equilibrium, or of a recycle or a
+// train (whose conversion is the overall one) is another share.
+TEST(PlacedValues, TheFractionOfAReactedIsItsConversion) {
+    constexpr const char* batch_first = "chemeng_batch_conversion_first_order";
+    constexpr const char* batch_read = R"j({"k":"0.15 1/h","t":"8 h"})j";
+    const std::string batch_given = "Batch reactor, first order with k = 0.15 1/h, t = 8 h. ";
+    const std::string converted = batch_given + "What fraction of A is converted?";
+    const std::string reacted = batch_given + "What fraction of A has reacted?";
+    const std::string consumed = batch_given + "What fraction of the A has been consumed?";
+    const Answered answered[] = {
+        {converted.c_str(), batch_first, "X", batch_read},
+        {reacted.c_str(), batch_first, "X", batch_read},
+        {consumed.c_str(), batch_first, "X", batch_read},
+        {"Reversible A <-> B batch: k1 = 0.3 1/min, k2 = 0.1 1/min, CA0 = 2 mol/L, CB0 = 0, t = 10 min. What "
+         "fraction of A has reacted?",
+         "chemeng_reversible_first_order_batch", "X",
+         R"j({"k1":"0.3 1/min","k2":"0.1 1/min","CA0":"2 mol/L","CB0":"0 mol/m^3","t":"10 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string left = batch_given + "What fraction of A is left?";
+    const std::string to_c = batch_given + "What fraction of A is converted to C?";
+    const std::string of_b = batch_given + "What fraction of B is converted?";
+    const Refused refused[] = {
+        {left.c_str(), batch_first, "the asked 'fraction' is not a word of this capability", batch_read},
+        {to_c.c_str(), batch_first, "the asked 'fraction' is not a word of this capability", batch_read},
+        {of_b.c_str(), "chemeng_reversible_first_order_batch", "the asked 'fraction' is not a word"},
+        {"Reversible A <-> B batch: k1 = 0.3 1/min, k2 = 0.1 1/min, CA0 = 2 mol/L, CB0 = 0, t = 10 min. What "
+         "fraction of A is converted at equilibrium?",
+         "chemeng_reversible_first_order_batch", "the asked 'fraction' is not a word"},
+        {"Three equal CSTRs in series, 5 m3 each, v0 = 0.01 m3/s, first order k = 0.001 1/s. What fraction of A is "
+         "converted?",
+         "chemeng_cstrs_in_series_first_order", "the asked 'fraction' is not a word"},
+        {"PFR with recycle: V = 4 m^3, v0 = 10 L/s, first-order k = 0.002 1/s, recycle ratio R = 1.5. What fraction "
+         "of A is converted?",
+         "chemeng_recycle_reactor_first_order", "the asked 'fraction' is not a word"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 } // namespace

@@ -267,12 +267,16 @@ public:
         // would otherwise be a rival input for ("entering gas 5 mol%
         // solute, pure solvent").
         solute_free_streams();
+        // Before the free numbers for the same reason: the species said to
+        // be absent at the start is no rival input for them.
+        species_absent_at_start();
         place_numbers();
         // A value left over may be the very share said to be none ("pure
         // solvent, solvent 0.1 mol% solute"): the zero is then no sure one.
         if (reading_.unread > 0)
-            for (const std::string& symbol : solute_free_)
-                if (!unsure_.contains(symbol)) values_.erase(symbol);
+            for (const WordSet* zeros : {&solute_free_, &absent_at_start_})
+                for (const std::string& symbol : *zeros)
+                    if (!unsure_.contains(symbol)) values_.erase(symbol);
         counts_in_words();
         place_expression_values();
         conductance_of_coefficient_and_area();
@@ -1033,6 +1037,100 @@ private:
             read_as_value_.resize(n, false);
             for (const auto& [from, end] : spans)
                 for (std::size_t j = from; j < end && j < n; ++j) read_as_value_[j] = true;
+        }
+    }
+
+    // "no B at the start", "no B initially", "starts with 2 mol/L of A and
+    // no B": a species said to be absent when the run starts has none, where
+    // exactly one input is the initial concentration of that species. The
+    // absence must be said of the start: "no B left at the end", "no B
+    // removed" or "almost no B" say something else, and a stated nonzero
+    // initial concentration contradicts it (the denial is then left doubted).
+    void species_absent_at_start() {
+        const std::size_t n = tokens_.size();
+        const auto word = [&](std::size_t k) {
+            return k < n && tokens_[k].kind == TokenKind::Word ? tokens_[k].lower : std::string();
+        };
+        const auto clause_end = [&](std::size_t k) {
+            return k >= n || (tokens_[k].kind == TokenKind::Punct &&
+                              std::string_view(",.;:?!()").find(tokens_[k].text) != std::string_view::npos);
+        };
+        // The tokens after the species that say "at the start", else 0.
+        const auto says_start = [&](std::size_t k) -> std::size_t {
+            if (word(k) == "initially") return 1;
+            if (word(k) == "at" && (word(k + 1) == "start" || word(k + 1) == "first")) return 2;
+            if (word(k) == "at" && word(k + 1) == "the" && (word(k + 2) == "start" || word(k + 2) == "beginning"))
+                return 3;
+            return 0;
+        };
+        // "start with 1 mol/L A and no B", "Starting with no B", "Start:
+        // 1000 mol/m3 A, no B": a start said earlier in the same sentence,
+        // with nothing between that moves the time on.
+        const auto started_before = [&](std::size_t k) {
+            static constexpr std::array<std::string_view, 7> starts = {
+                "start", "starts", "starting", "started", "charged", "initially", "initial"};
+            static constexpr std::array<std::string_view, 12> later = {
+                "end", "after", "final", "finally", "then", "later", "left", "remains", "remaining", "until",
+                "when", "exit"};
+            for (std::size_t j = k; j-- > 0;) {
+                const QuestionToken& t = tokens_[j];
+                if (t.kind == TokenKind::Punct && std::string_view(".;?!").find(t.text) != std::string_view::npos)
+                    return false;
+                if (t.kind != TokenKind::Word) continue;
+                if (is_one_word_of(t.lower, later)) return false;
+                if (is_one_word_of(t.lower, starts)) return true;
+            }
+            return false;
+        };
+        static constexpr std::array<std::string_view, 10> hedges = {
+            "almost", "nearly", "practically", "virtually", "essentially", "hardly", "little", "next", "close",
+            "approximately"};
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::string meaning = py::lower_text(input.meaning);
+            constexpr std::string_view head = "initial concentration of ";
+            if (!meaning.starts_with(head) || meaning.size() != head.size() + 1) continue;
+            const std::string species(1, static_cast<char>(std::toupper(static_cast<unsigned char>(meaning.back()))));
+            std::vector<std::pair<std::size_t, std::size_t>> spans;
+            bool unsure = false;
+            for (std::size_t k = 0; k + 1 < n; ++k) {
+                if (word(k) != "no" || tokens_[k + 1].text != species) continue;
+                if (k > 0 && is_one_word_of(word(k - 1), hedges)) {
+                    unsure = true;
+                    continue;
+                }
+                if (const std::size_t width = says_start(k + 2)) {
+                    if (!clause_end(k + 2 + width)) {
+                        unsure = true;
+                        continue;
+                    }
+                    spans.emplace_back(k, k + 2 + width);
+                } else if (clause_end(k + 2) && started_before(k)) {
+                    spans.emplace_back(k, k + 2);
+                } else {
+                    unsure = true;
+                }
+            }
+            if (spans.empty() || unsure || unsure_.contains(input.symbol)) continue;
+            if (const auto stated = values_.find(input.symbol); stated != values_.end()) {
+                // "no B initially (CB0 = 0)" restates the zero; any other
+                // value is left to the denial's doubt.
+                const auto* text = std::get_if<engine::InputValue::Str>(&stated->second.value);
+                const auto* real = std::get_if<engine::InputValue::Float>(&stated->second.value);
+                const bool zero = (real && real->value == 0.0) ||
+                    (text && !text->value.empty() && text->value.starts_with("0 "));
+                if (!zero) continue;
+            } else {
+                const auto kind = package_.kinds.find(input.kind);
+                if (kind == package_.kinds.end() || kind->second.unit.empty()) continue;
+                values_.insert_or_assign(input.symbol,
+                                         engine::InputValue{engine::InputValue::Str{"0 " + kind->second.unit}});
+                absent_at_start_.insert(input.symbol);
+            }
+            read_as_value_.resize(n, false);
+            for (const auto& [from, end] : spans) {
+                reading_.assumed_denials.push_back(from);
+                for (std::size_t j = from; j < end; ++j) read_as_value_[j] = true;
+            }
         }
     }
 
@@ -15428,6 +15526,7 @@ private:
                     names_leaving_stream(w))
                     continue;
                 if (target_reading_.way == TargetWay::Duration && w == "long") continue;
+                if (target_reading_.way == TargetWay::ShareReacted && w == "fraction") continue;
                 if (final_of_stated_start(w)) continue;
                 // "cum production": the trade's clipped word for one of the
                 // result's own ("cumulative"); a result without that word
@@ -15848,6 +15947,7 @@ private:
             if (target && rate_names_flow(procedure_, *target, w)) continue;
             // "How long ...?" asks for the target that is a time.
             if (w == "long" && target_reading_.way == TargetWay::Duration) continue;
+            if (w == "fraction" && target_reading_.way == TargetWay::ShareReacted) continue;
             if (final_of_stated_start(w)) continue;
             if (head.find('-') != std::string::npos) {
                 bool known = false;
@@ -16187,6 +16287,10 @@ private:
                     if (restates_assumption(i) || spells_own_controller(w)) continue;
                     if (names_target_symbol(w)) continue;
                     if (final_of_stated_start(w)) continue;
+                    // "What fraction of A is converted?" asks for the conversion.
+                    if (target_reading_.way == TargetWay::ShareReacted &&
+                        (w == "fraction" || w == "converted" || w == "consumed" || w == "reacted"))
+                        continue;
                     if (w == "point" && names_temperature_point(i, piece)) continue;
                     // "How long until it boils?": the bound of the asked time.
                     if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
@@ -17516,6 +17620,7 @@ private:
     std::vector<PlacedValue> placed_;
     // Inputs read as zero from words that say their stream has no solute.
     WordSet solute_free_;
+    WordSet absent_at_start_;
     // Tokens of words read as a value: "pure solvent" of a solute fraction
     // of zero. Empty when none are.
     std::vector<bool> read_as_value_;

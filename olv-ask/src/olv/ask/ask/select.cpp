@@ -77,6 +77,10 @@ WordSet input_label_words(const pack::InputSpec& input) {
     for (const auto& [word, forms] : other_forms)
         if (set.contains(std::string(word)))
             for (std::string_view form : forms) set.insert(normalize_word(form));
+    // A quantity "at t = 0" is its initial value: "initially 100 mol/m3"
+    // of the tank's concentration at t = 0.
+    if (py::lower_text(input.meaning).find("at t = 0") != std::string::npos)
+        for (std::string_view form : {"initial", "initially", "starting", "start"}) set.insert(normalize_word(form));
     // A liquid's level is the height of its surface: "liquid level" names
     // the same point as "liquid surface".
     if (set.contains("liquid") && set.contains("surface")) set.insert("level");

@@ -599,6 +599,50 @@ std::size_t trailing_reaction_order(std::span<const std::string> asked) {
     return 2;
 }
 
+// "What fraction of A is converted?", "what fraction of A has reacted?":
+// the share of A reacted is the conversion of A, where the capability has
+// exactly one result that is the plain conversion of A. An overall
+// conversion (of a recycle or a train) or one at equilibrium is another
+// share than the words say, and a clause that goes on ("... at
+// equilibrium", "... in the first tank") may name another moment or part.
+const pack::OutputSpec* share_of_a_reacted_asked(const pack::Procedure& procedure,
+                                                 std::span<const QuestionToken> tokens) {
+    static constexpr std::array<std::array<std::string_view, 3>, 6> reacted = {{
+        {"is", "converted"}, {"has", "reacted"}, {"have", "reacted"}, {"has", "been", "converted"},
+        {"is", "consumed"}, {"has", "been", "consumed"},
+    }};
+    const auto [start, end] = question_span(tokens);
+    std::size_t k = start;
+    const auto at = [&](std::size_t i, std::string_view w) { return i < end && tokens[i].lower == w; };
+    if (!at(k, "what") || !at(k + 1, "fraction") || !at(k + 2, "of")) return nullptr;
+    k += 3;
+    if (at(k, "the")) ++k;
+    if (k >= end || tokens[k].text != "A") return nullptr;
+    ++k;
+    std::size_t width = 0;
+    for (const auto& tail : reacted) {
+        std::size_t n = 0;
+        while (n < tail.size() && !tail[n].empty()) ++n;
+        bool same = true;
+        for (std::size_t m = 0; same && m < n; ++m) same = at(k + m, tail[m]);
+        if (same) {
+            width = n;
+            break;
+        }
+    }
+    if (width == 0) return nullptr;
+    k += width;
+    if (k < end && tokens[k].text != "?" && tokens[k].text != ".") return nullptr;
+    const pack::OutputSpec* found = nullptr;
+    for (const pack::OutputSpec& output : procedure.outputs) {
+        const std::string meaning = py::lower_text(output.meaning);
+        if (meaning != "conversion of a" && meaning != "conversion of a at t") continue;
+        if (found) return nullptr;
+        found = &output;
+    }
+    return found;
+}
+
 std::optional<std::string> read_target(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                        std::size_t length) {
     return read_target_reading(procedure, tokens, length).symbol;
@@ -620,6 +664,8 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
             }
         if (count == 1) return {time->symbol, TargetWay::Words, {}};
     }
+    if (const pack::OutputSpec* conversion = share_of_a_reacted_asked(procedure, tokens))
+        return {conversion->symbol, TargetWay::ShareReacted, {}};
     const AskedPhrase phrase = asked_head_phrase(tokens, tokens.size());
     if (const pack::OutputSpec* output = one_letter_symbol_asked(procedure, tokens, phrase))
         return {output->symbol, TargetWay::Symbol, {}};
