@@ -318,6 +318,40 @@ TEST(NamedResult, TheSubstanceNamedAnywhereMatchesItsConstants) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// Antoine coefficients put the substance the question names at its normal
+// boiling point in the convention they were fitted in: stated in another
+// (water's mmHg set said to be in kPa) they boil it tens of kelvin off, and
+// either the coefficients or the convention is not the question's.
+TEST(NamedResult, AntoineConventionThatMisplacesTheNamedSubstancesBoilingPoint) {
+    constexpr const char* boiling = "chemeng_antoine_boiling_temperature";
+    constexpr const char* pressure = "chemeng_antoine_vapour_pressure";
+    const NearMiss refused[] = {
+        {"Water, A = 8.07131, B = 1730.63, C = 233.426 (log10, P in kPa, T in °C). Boiling point at 500 mmHg?",
+         boiling,
+         "with log10, P in kPa and T in °C these Antoine coefficients put the normal boiling point of water at 51.9 "
+         "°C, where it is 100 °C",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"kPa_degC","base":"log10","P":"500 mmHg"})j"},
+        {"Acetone, A = 7.11714, B = 1210.595, C = 229.664 (log10, P in kPa, T in °C). Boiling point at 50 kPa?",
+         boiling, "put the normal boiling point of acetone at 7.18 °C, where it is 56.1 °C", nullptr},
+        {"Benzene: A = 6.90565, B = 1211.033, C = 220.79 (log10, P in bar, T in °C). Vapour pressure at 60 °C?",
+         pressure, "put the normal boiling point of benzene at -45.3 °C, where it is 80.1 °C", nullptr},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Water, A = 8.07131, B = 1730.63, C = 233.426 (log10, P in mmHg, T in °C). Boiling point at 500 mmHg?",
+         boiling, "Tsat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"500 mmHg"})j"},
+        {"Water: A = 16.3872, B = 3885.70, C = 230.170 (ln, P in kPa, T in °C). Boiling point at 50 kPa?", boiling,
+         "Tsat", R"j({"A":16.3872,"B":3885.7,"C":230.17,"units":"kPa_degC","base":"ln","P":"50 kPa"})j"},
+        {"Water, A = 4.6543, B = 1435.264, C = -64.848 (log10, P in bar, T in K). Boiling point at 0.5 bar?", boiling,
+         "Tsat", R"j({"A":4.6543,"B":1435.264,"C":-64.848,"units":"bar_K","base":"log10","P":"0.5 bar"})j"},
+        {"Benzene: A = 6.90565, B = 1211.033, C = 220.79 (log10, P in mmHg, T in °C). Vapour pressure at 60 °C?",
+         pressure, "Psat",
+         R"j({"A":6.90565,"B":1211.033,"C":220.79,"units":"mmHg_degC","base":"log10","T":"60 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "ΔHvap" or "dHvap" names the heat of vaporisation Hvap: the sign of a
 // change on the symbol of a heat that is itself a change. On a temperature
 // the same sign asks for a difference, which is no result.

@@ -1251,6 +1251,34 @@ TEST(PlacedValues, WordsThatTellAnInputInAnotherFormPlaceItsValue) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A percent written on the air itself ("air 110 %", "air: 110 %", "air at
+// 110 %") is by custom the air as a share of the theoretical, 10 % excess;
+// on the excess air it is the excess. Below the whole it may be either.
+TEST(PlacedValues, APercentOfTheAirIsAShareOfTheTheoretical) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* ten = R"j({"fuel":"CH4","excess_air":0.1})j";
+    constexpr const char* hundred_ten = R"j({"fuel":"CH4","excess_air":1.1})j";
+    const Answered answered[] = {
+        {"Air-fuel ratio (mass) for CH4, air 110 %", flue, "AFR_mass", ten},
+        {"Air-fuel ratio (mass) for CH4, air: 110 %", flue, "AFR_mass", ten},
+        {"Air-fuel ratio (mass) for CH4, air = 110 %", flue, "AFR_mass", ten},
+        {"Air-fuel ratio (mass) for CH4, air at 110 %", flue, "AFR_mass", ten},
+        {"Air-fuel ratio (mass) for CH4, excess air 110 %", flue, "AFR_mass", hundred_ten},
+        {"Air-fuel ratio (mass) for CH4, excess air: 110 %", flue, "AFR_mass", hundred_ten},
+        {"Air-fuel ratio (mass) for CH4, air 110 % excess", flue, "AFR_mass", hundred_ten},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Air-fuel ratio (mass) for CH4, air 20 %", flue,
+         "the question gives 20 % air, which may be the excess air or the air as a share of the theoretical",
+         R"j({"fuel":"CH4"})j"},
+        {"Air-fuel ratio (mass) for CH4, air: 20 %", flue,
+         "the question gives 20 % air, which may be the excess air or the air as a share of the theoretical",
+         R"j({"fuel":"CH4"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A count in words before the things an input counts is that count ("three
 // equal CSTRs" is N = 3), and before a value written on each item it makes
 // a list of that value ("three 1-min lags"); values of numbered items
@@ -1327,6 +1355,36 @@ TEST(PlacedValues, ItemsOfAListWrittenOneByOneUnderItsSymbolAreTheList) {
          "What is the bubble-point pressure?",
          "chemeng_modified_raoult_bubble_pressure", "P",
          R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// Items numbered under a list input's own symbol are that input's list,
+// whatever other lists stand beside it or are left unread: the distillate's
+// items never fill the volatilities because those were written otherwise.
+TEST(PlacedValues, NumberedItemsGoToTheirOwnListOnly) {
+    constexpr const char* underwood = "chemeng_multicomponent_underwood";
+    constexpr const char* tail = "q = 1; light key 1, heavy key 2. Underwood root theta?";
+    const std::string out_of_order = std::string("Underwood: z3 = 0.3, z1 = 0.4, z2 = 0.3; alpha1, alpha2, alpha3 = "
+                                                 "2.5, 1.0, 0.5; xD1 = 0.9, xD2 = 0.1, xD3 = 0; ") + tail;
+    const std::string joint = std::string("Underwood: z = [0.4, 0.3, 0.3]; alpha1, alpha2, alpha3 = 2.5, 1.0, 0.5; "
+                                          "xD1 = 0.9, xD2 = 0.1, xD3 = 0; ") + tail;
+    const std::string all_numbered = std::string("Underwood: z1 = 0.4, z2 = 0.3, z3 = 0.3; alpha1 = 2.5, alpha2 = 1.0, "
+                                                 "alpha3 = 0.5; xD1 = 0.9, xD2 = 0.1, xD3 = 0; ") + tail;
+    const std::string beside_lists = std::string("Underwood: z = [0.4, 0.3, 0.3]; alpha = [2.5, 1.0, 0.5]; xD1 = 0.9, "
+                                                 "xD2 = 0.1, xD3 = 0; ") + tail;
+    const Refused refused[] = {
+        {out_of_order.c_str(), underwood, "it needs: alpha, z", R"j({"xD":[0.9,0.1,0.0],"q":1.0})j"},
+        {joint.c_str(), underwood, "it needs: alpha", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    constexpr const char* whole =
+        R"j({"alpha":[2.5,1.0,0.5],"z":[0.4,0.3,0.3],"xD":[0.9,0.1,0.0],"q":1.0,"lk":1,"hk":2})j";
+    const Answered answered[] = {
+        {all_numbered.c_str(), underwood, "theta", whole},
+        {beside_lists.c_str(), underwood, "theta", whole},
+        {"Wilson equation: x1 = 0.3, x2 = 0.7, Lam = [[1, 0.5], [1.5, 1]]. What is the excess Gibbs energy over RT?",
+         "chemeng_wilson_activity_coefficients", "GE_RT", R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -159,6 +159,7 @@ struct ListCandidate {
     std::size_t position = 0;
     json::Value value;
     std::size_t last = 0; // the list token, or the last number of a run
+    std::string own;      // the input its items are numbered under ("xD1 = 0.9, xD2 = 0.1"), if any
 };
 
 // "CH4", "C2H5OH": element symbols, each with an optional count.
@@ -544,10 +545,18 @@ private:
             if (w == "air") return true;
             if (w != "of" && w != "the") break;
         }
-        // "air at 120 %", "air supplied at 120 %", but not "excess air at 20 %".
-        if (position < 2 || tokens_[position - 1].lower != "at") return false;
-        std::size_t a = position - 2;
-        if (tokens_[a].lower == "supplied" || tokens_[a].lower == "fed") {
+        // "air at 120 %", "air supplied at 120 %", "air 120 %", "air: 120 %",
+        // but not "excess air at 20 %", "excess air 20 %" nor "air = 20 %
+        // excess".
+        const std::size_t after = position + 1 + trailing;
+        if (position < 1 || (after < tokens_.size() && tokens_[after].lower == "excess")) return false;
+        std::size_t a = position - 1;
+        const std::string& joint = tokens_[a].lower;
+        if (joint == "at" || joint == ":" || joint == "=") {
+            if (a == 0) return false;
+            --a;
+        }
+        if ((tokens_[a].lower == "supplied" || tokens_[a].lower == "fed") && joint == "at") {
             if (a == 0) return false;
             --a;
         }
@@ -6047,7 +6056,8 @@ private:
             if (token.kind == TokenKind::List && token.text.starts_with('(')) ++pairs;
 
         std::vector<ListCandidate> out;
-        if (numbered_) out.push_back(std::move(*numbered_));
+        for (ListCandidate& numbered : numbered_) out.push_back(std::move(numbered));
+        numbered_.clear();
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (used_[i]) continue;
             const QuestionToken& token = tokens_[i];
@@ -6118,8 +6128,10 @@ private:
     // the numbered items of a list input's symbol ("taus", "x") are that
     // list in the order of their numbers. Only numbers that run from 1 with
     // no gap nor repeat, written in that order, and one unit for all, make
-    // the list; any other numbering is left unread.
-    std::optional<ListCandidate> numbered_items() {
+    // the list; any other numbering is left unread. Each list is that
+    // input's by its name, whatever other lists stand beside it.
+    std::vector<ListCandidate> numbered_items() {
+        std::vector<ListCandidate> out;
         const std::size_t n = tokens_.size();
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (input.type != "vector" || input.symbol.empty()) continue;
@@ -6161,11 +6173,10 @@ private:
                 array.push_back(json::Value(tokens_[at].number));
                 used_[at] = used_[at - 1] = used_[at - 2] = true;
             }
-            // At the first item's name, so that the words before it, not
-            // the name itself, tell what the list is.
-            return ListCandidate{items.begin()->second - 2, std::move(array), items.rbegin()->second};
+            out.push_back(ListCandidate{items.begin()->second - 2, std::move(array), items.rbegin()->second,
+                                        input.symbol});
         }
-        return std::nullopt;
+        return out;
     }
 
     // "three 1-min lags", "three equal 2 min lags": a count in words of
@@ -6408,6 +6419,22 @@ private:
         std::vector<const pack::InputSpec*> inputs;
         std::span<const pack::InputSpec> rest = procedure_.inputs;
         while (const pack::InputSpec* input = next_list_input(rest, values_)) inputs.push_back(input);
+        // Items numbered under an input's name are that input's list: no
+        // other list takes its place, nor it another's.
+        std::erase_if(candidates, [&](ListCandidate& candidate) {
+            if (candidate.own.empty()) return false;
+            const auto c = std::find_if(inputs.begin(), inputs.end(),
+                                        [&](const pack::InputSpec* input) { return input->symbol == candidate.own; });
+            if (c == inputs.end() || !depth_fits(**c, list_depth(candidate.value))) {
+                ++reading_.unread;
+                return true;
+            }
+            values_.insert_or_assign(candidate.own, engine::InputValue{engine::InputValue::Json{candidate.value}});
+            list_end_.insert_or_assign(candidate.own, candidate.last);
+            placed_.push_back({candidate.own, candidate.position});
+            inputs.erase(c);
+            return true;
+        });
 
         std::vector<bool> placed(candidates.size(), false);
         if (candidates.size() >= 2) {
@@ -14385,6 +14412,11 @@ private:
             if (owner && owner->name == name) continue;
             const auto tabled = std::find_if(known_constants.begin(), known_constants.end(),
                                              [&](const KnownConstants& k) { return k.name == name; });
+            if (!owner && tabled != known_constants.end())
+                if (const std::optional<std::string> off = antoine_convention_off(*tabled, token.lower)) {
+                    doubt(*off);
+                    return;
+                }
             // Only constants known to be another's tell: a constant read
             // off from the named one's alone may be a unit the reading missed.
             if (!owner || (tabled != known_constants.end() ? constants_agree(*tabled).has_value() : owned.compared < 2))
@@ -14392,6 +14424,32 @@ private:
             doubt("the constants stated are " + shown(owner->name) + "'s, not " + token.text + "'s");
             return;
         }
+    }
+
+    // "Water, A = 8.07131, B = 1730.63, C = 233.426 (log10, P in kPa, T in
+    // °C)": Antoine coefficients put the named substance's normal boiling
+    // point within a kelvin or two in the convention they were fitted in.
+    // Far off in the stated one (water's mmHg set read in kPa boils at
+    // 43 °C), the coefficients and the stated convention contradict each
+    // other, and which of them is meant is a guess. Tens of kelvin only:
+    // an old or narrow fit may miss by a few.
+    std::optional<std::string> antoine_convention_off(const KnownConstants& entry, const std::string& said) const {
+        if (entry.tb <= 0.0) return std::nullopt;
+        const std::optional<double> boiling = antoine_boiling_point();
+        if (!boiling || std::fabs(*boiling - entry.tb) <= 15.0) return std::nullopt;
+        const std::string units = chosen_text("units"), base = chosen_text("base");
+        const std::size_t cut = units.find('_');
+        const auto kelvin = units::parse_unit(units.substr(cut + 1));
+        if (!kelvin || kelvin->factor <= 0.0) return std::nullopt;
+        std::string temperature_unit = units.substr(cut + 1);
+        if (temperature_unit == "degC") temperature_unit = "°C";
+        else if (temperature_unit == "degF") temperature_unit = "°F";
+        const auto in_convention = [&](double k) {
+            return num::format_significant((k - kelvin->offset) / kelvin->factor, 3) + " " + temperature_unit;
+        };
+        return "with " + base + ", P in " + units.substr(0, cut) + " and T in " + temperature_unit +
+            " these Antoine coefficients put the normal boiling point of " + said + " at " + in_convention(*boiling) +
+            ", where it is " + in_convention(entry.tb) + "; the stated convention does not fit them";
     }
 
     // The pure substance a word names ("n-butane", "iso-butane",
@@ -17608,7 +17666,7 @@ private:
     // The tokens of a unit typed after a list that chose the unit it is read in.
     std::set<std::size_t> chosen_unit_at_;
     // The list written as numbered items ("tau1 = 5 min, tau2 = 2 min").
-    std::optional<ListCandidate> numbered_;
+    std::vector<ListCandidate> numbered_;
     // Count words read as the value of an input ("three equal CSTRs").
     std::set<std::size_t> counts_read_;
     // The phase words read as the share of a feed's liquid ("30 % vapour").
