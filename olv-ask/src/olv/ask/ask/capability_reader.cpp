@@ -19,6 +19,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <set>
 
 namespace ask {
@@ -197,8 +198,9 @@ std::optional<std::string_view> formula_of_name(std::string_view name) {
 class CapabilityReader {
 public:
     CapabilityReader(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
-                     std::span<const QuestionToken> tokens)
-        : package_(package), index_(index), procedure_(procedure), tokens_(tokens), used_(tokens.size(), false),
+                     std::span<const QuestionToken> tokens, bool frequency_in_hertz = false)
+        : package_(package), index_(index), procedure_(procedure), tokens_(tokens),
+          frequency_in_hertz_(frequency_in_hertz), used_(tokens.size(), false),
           unit_text_(unit_text_marks(tokens)), asked_tokens_(tokens.begin(), tokens.end()),
           quantity_unit_(tokens.size(), false) {
         // The asked phrase and the target are read with each unit standing
@@ -5627,6 +5629,14 @@ private:
                     (kind->second.difference || kind->second.dim.exponents[units::Dim::temperature].num == 0) &&
                     !percent_after(at) && !unit_word_after(at))
                     return engine::InputValue{engine::InputValue::Str{token.text + " " + kind->second.unit}};
+                // "w = 0.1 Hz": the symbol names the angular frequency, the
+                // unit a frequency in cycles; which of the two is meant (f,
+                // or w in rad/s) is not sure, and 2 pi apart.
+                if (unit && input.kind == "angular_frequency" && py::lower_text(unit->text) == "hz") {
+                    doubt(input.symbol + " is an angular frequency, but " + token.text +
+                          " Hz is a frequency in cycles per second: the symbol and the unit disagree");
+                    return std::nullopt;
+                }
                 doubt(input.symbol + " needs a unit of its kind");
                 return std::nullopt;
             }
@@ -10362,7 +10372,7 @@ private:
     // the lags' own.
     void expression_unit_from_frequency() {
         const pack::InputSpec* unit = lags_unit_input();
-        if (expression_values_.empty() || !unit) return;
+        if (expression_values_.empty() || !unit || frequency_in_hertz_) return;
         for (const auto& [symbol, value] : expression_values_)
             if (symbol == unit->symbol) return;
         const std::expected<units::Unit, std::string> second = units::parse_unit("s");
@@ -17221,6 +17231,9 @@ private:
     const ReaderIndex& index_;
     const pack::Procedure& procedure_;
     std::span<const QuestionToken> tokens_;
+    // The angular frequency was stated in hertz and read as 2 pi f rad/s:
+    // its "s" is no unit the question said.
+    bool frequency_in_hertz_ = false;
     std::vector<bool> used_;
     std::vector<bool> unit_text_;
     // The unit the result is asked in: the position of "in" and the unit.
@@ -17404,6 +17417,91 @@ std::optional<Tokens> initial_values_as_own_symbols(const pack::Procedure& proce
     return rewritten;
 }
 
+// "f = 0.1 Hz", "a sine of 0.1 Hz", "AR at 0.1 Hz": a frequency in cycles
+// per second where the capability takes the angular frequency is that
+// input at w = 2 pi f rad/s, which is its definition and no guess; it is
+// read so, "f" as the input's own symbol. It stays as written (and the
+// value unplaced) where the symbol of the angular frequency itself carries
+// the hertz ("w = 0.1 Hz": the symbol and the unit disagree), where a
+// second frequency is stated, where it is a sampling rate, in a range or a
+// list, or where the unit is garbled ("0.1 Hz rad/s").
+std::optional<Tokens> cyclic_frequency_as_angular(const pack::Procedure& procedure,
+                                                  std::span<const QuestionToken> tokens) {
+    const pack::InputSpec* angular = nullptr;
+    for (const pack::InputSpec& input : procedure.inputs)
+        if (input.kind == "angular_frequency") {
+            if (angular) return std::nullopt;
+            angular = &input;
+        }
+    if (!angular) return std::nullopt;
+    const std::expected<units::Unit, std::string> hertz = units::parse_unit("Hz");
+    const std::expected<units::Unit, std::string> radians = units::parse_unit("rad/s");
+    if (!hertz || !radians) return std::nullopt;
+    std::optional<std::size_t> at;
+    std::size_t frequencies = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].lower.starts_with("sampl")) return std::nullopt;
+        if (tokens[i].kind != TokenKind::Number) continue;
+        const std::optional<UnitReading> unit = read_unit_text(tokens, i);
+        if (!unit || (!dims_equal(unit->unit.dim, hertz->dim) && !dims_equal(unit->unit.dim, radians->dim))) continue;
+        ++frequencies;
+        if (i + 1 < tokens.size() && tokens[i + 1].lower == "hz" && unit->count == 1) at = i;
+    }
+    if (frequencies != 1 || !at) return std::nullopt;
+    const std::size_t i = *at;
+    if (i + 2 < tokens.size() && (tokens[i + 2].lower == "rad" || tokens[i + 2].text == "/")) return std::nullopt;
+    if (i >= 2 && tokens[i - 2].kind == TokenKind::Number) {
+        const std::string& between = tokens[i - 1].lower;
+        if (between == "to" || between == "-" || between == "\u2013" || between == "and" || between == "or" ||
+            between == ",")
+            return std::nullopt;
+    }
+    std::optional<std::size_t> name;
+    if (i >= 2 && (tokens[i - 1].text == "=" || tokens[i - 1].text == ":")) {
+        const std::string& written = tokens[i - 2].lower;
+        if (written != "f" && written != "frequency") return std::nullopt;
+        if (written == "f") name = i - 2;
+    }
+    if (std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                    [](const pack::InputSpec& input) { return py::lower_text(input.symbol) == "f"; }))
+        return std::nullopt;
+    const double w = 2.0 * std::numbers::pi * tokens[i].number;
+    if (!std::isfinite(w)) return std::nullopt;
+    char digits[32];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, w);
+    if (end.ec != std::errc{}) return std::nullopt;
+    Tokens value = tokenize(std::string(digits, end.ptr) + " rad/s");
+    if (value.empty() || value.front().kind != TokenKind::Number) return std::nullopt;
+    value.front().space_before = tokens[i].space_before;
+    Tokens rewritten(tokens.begin(), tokens.end());
+    if (name) {
+        rewritten[*name].text = angular->symbol;
+        rewritten[*name].lower = py::lower_text(angular->symbol);
+    }
+    rewritten.erase(rewritten.begin() + static_cast<std::ptrdiff_t>(i), rewritten.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    rewritten.insert(rewritten.begin() + static_cast<std::ptrdiff_t>(i), value.begin(), value.end());
+    return rewritten;
+}
+
+Reading read_tokens(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
+                    std::span<const QuestionToken> tokens, bool frequency_in_hertz) {
+    bool joined = false;
+    for (std::size_t i = 0; i < tokens.size() && !joined; ++i) joined = negative_index_symbol(tokens, i);
+    if (!joined) return CapabilityReader(package, index, procedure, tokens, frequency_in_hertz).run();
+    Tokens symbols;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        symbols.push_back(tokens[i]);
+        if (!negative_index_symbol(tokens, i)) continue;
+        symbols.back().text = symbols.back().lower = "k-1";
+        i += 2;
+    }
+    Reading reading = CapabilityReader(package, index, procedure, symbols, frequency_in_hertz).run();
+    // Its positions are of the joined tokens, not the question's.
+    reading.taken_back.clear();
+    reading.assumed_denials.clear();
+    return reading;
+}
+
 } // namespace
 
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
@@ -17412,21 +17510,9 @@ Reading read_for_capability(const pack::Package& package, const ReaderIndex& ind
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> own = initial_values_as_own_symbols(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
-    bool joined = false;
-    for (std::size_t i = 0; i < tokens.size() && !joined; ++i) joined = negative_index_symbol(tokens, i);
-    if (!joined) return CapabilityReader(package, index, procedure, tokens).run();
-    Tokens symbols;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        symbols.push_back(tokens[i]);
-        if (!negative_index_symbol(tokens, i)) continue;
-        symbols.back().text = symbols.back().lower = "k-1";
-        i += 2;
-    }
-    Reading reading = CapabilityReader(package, index, procedure, symbols).run();
-    // Its positions are of the joined tokens, not the question's.
-    reading.taken_back.clear();
-    reading.assumed_denials.clear();
-    return reading;
+    if (std::optional<Tokens> angular = cyclic_frequency_as_angular(procedure, tokens))
+        return read_tokens(package, index, procedure, *angular, true);
+    return read_tokens(package, index, procedure, tokens, false);
 }
 
 } // namespace ask
