@@ -293,6 +293,7 @@ public:
         check_reaction_faster_than_mixing();
         check_liquid_specific_heat_per_fahrenheit();
         check_implausible_pairs();
+        check_loop_sign();
         check_units_cut_short();
         check_volume_change_against_feed();
         volume_change_of_written_feed();
@@ -3549,6 +3550,46 @@ private:
     // passes through in microseconds or in centuries, or two streams of one
     // process a hundred thousand times apart. A prefix slipped on one of
     // them, and on which the reader cannot tell, so both are unsure.
+    // "P control", "P-only", "P controller": the written P names the
+    // proportional mode.
+    bool proportional_mode_at(std::size_t at) const {
+        if (at >= asked_tokens_.size()) return false;
+        const QuestionToken& written = asked_tokens_[at];
+        const auto control_word = [](std::string_view word) {
+            return word == "control" || word == "controller" || word == "controlled" || word == "only" ||
+                word == "controllers";
+        };
+        if (written.text == "P")
+            return at + 1 < asked_tokens_.size() && (control_word(asked_tokens_[at + 1].lower) ||
+                                                     (asked_tokens_[at + 1].text == "-" &&
+                                                      at + 2 < asked_tokens_.size() &&
+                                                      control_word(asked_tokens_[at + 2].lower)));
+        return written.text.starts_with("P-") && control_word(written.lower.substr(2));
+    }
+
+    // "Kc = 2, K = -1.5": a controller gain and a process gain of opposite
+    // signs (or a zero one) close no negative-feedback loop; it runs away,
+    // and neither an offset nor a margin of it exists. Said plainly rather
+    // than left for the computation to refuse.
+    void check_loop_sign() {
+        const auto number = [&](const std::string& symbol) -> std::optional<double> {
+            if (unsure_.contains(symbol) || !input_of(symbol)) return std::nullopt;
+            const auto it = values_.find(symbol);
+            if (it == values_.end()) return std::nullopt;
+            if (const auto* f = std::get_if<engine::InputValue::Float>(&it->second.value)) return f->value;
+            return std::nullopt;
+        };
+        if (!input_of("Kc") || !input_of("K") || input_of("num")) return;
+        const std::optional<double> kc = number("Kc");
+        const std::optional<double> k = number("K");
+        if (!kc || !k) return;
+        const double loop = *kc * *k;
+        if (loop > 0.0) return;
+        doubt("Kc\u00b7K = " + num::format_significant(loop, 4) +
+              " is not negative feedback: a controller gain and a process gain of opposite signs (or a zero one) "
+              "make the loop run away from its set point");
+    }
+
     void check_implausible_pairs() {
         struct Given {
             const PlacedValue* value;
@@ -15589,6 +15630,13 @@ private:
             // ("O2" of "O2 mole fraction") names what the result is of.
             if (target && k < phrase.head_at.size() && phrase.head_at[k] < asked_tokens_.size() &&
                 meaning_writes_formula(*target, asked_tokens_[phrase.head_at[k]].text))
+                continue;
+            // "P control offset?", "P-only control", "P-controller": a P
+            // before the control or "only" is the proportional mode of the
+            // controller, never a pressure or a power, where the capability
+            // is of proportional control.
+            if (k < phrase.head_at.size() && proportional_mode_at(phrase.head_at[k]) &&
+                vocabulary.contains(normalize_word("proportional")))
                 continue;
             if (unicode::length(w) < 3) {
                 doubt("the asked quantity is written as the symbol '" + w + "'");
