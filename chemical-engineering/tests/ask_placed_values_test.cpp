@@ -889,9 +889,10 @@ TEST(PlacedValues, ACyclicFrequencyInHertzIsTwoPiTimesTheAngularFrequency) {
         {"G = 2/((3s+1)(s+1)). Amplitude ratio at 0.1 Hz?", lags, "it needs: t_unit",
          R"j({"K":2.0,"taus":[3.0,1.0],"w":"0.6283185307179586 rad/s"})j"},
         {"Frequency response: K = 2, taus = [10, 4], f = 0.1 Hz. AR?", lags, "it needs: t_unit", nullptr},
-        {"K = 2, taus = [10] s, f = 0.1 Hz, w = 0.5 rad/s. AR?", lags, "could not be placed", nullptr},
+        {"K = 2, taus = [10] s, f = 0.1 Hz, w = 0.5 rad/s. AR?", lags,
+         "0.1 Hz is a second frequency beside w = 0.5 rad/s", nullptr},
         {"Frequency response: K = 2, lags 10 s and 5 s. AR at 0.1 rad/s \u2014 no wait, at 0.1 Hz?", lags,
-         "could not be placed", nullptr},
+         "0.1 Hz is a second frequency beside w = 0.1 rad/s", nullptr},
         {"Lag frequency response: K=2, tau=10 s, w = 0.1 Hz rad/s. amplitude ratio?", lags, "it needs: w", nullptr},
         {"K = 2, taus = [10] s, between 0.1 and 0.2 Hz. AR?", lags, "it needs: w", nullptr},
         // Only the lags' response takes an angular frequency; a sampling

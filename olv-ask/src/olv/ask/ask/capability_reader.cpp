@@ -294,6 +294,7 @@ public:
         check_liquid_specific_heat_per_fahrenheit();
         check_implausible_pairs();
         check_loop_sign();
+        check_second_frequency();
         check_units_cut_short();
         check_volume_change_against_feed();
         volume_change_of_written_feed();
@@ -3588,6 +3589,27 @@ private:
         doubt("Kc\u00b7K = " + num::format_significant(loop, 4) +
               " is not negative feedback: a controller gain and a process gain of opposite signs (or a zero one) "
               "make the loop run away from its set point");
+    }
+
+    // "w = 0.5 rad/s ... at 0.1 Hz": a frequency in hertz left beside the
+    // angular frequency read is a second frequency; which one the response
+    // is taken at is not sure.
+    void check_second_frequency() {
+        const pack::InputSpec* angular = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.kind == "angular_frequency") angular = &input;
+        if (!angular || unsure_.contains(angular->symbol)) return;
+        const auto it = values_.find(angular->symbol);
+        if (it == values_.end()) return;
+        const auto* read = std::get_if<engine::InputValue::Str>(&it->second.value);
+        if (!read) return;
+        for (std::size_t i = 0; i + 1 < tokens_.size(); ++i)
+            if (tokens_[i].kind == TokenKind::Number && tokens_[i + 1].lower == "hz" &&
+                std::none_of(placed_.begin(), placed_.end(), [&](const PlacedValue& v) { return v.position == i; })) {
+                doubt(tokens_[i].text + " Hz is a second frequency beside " + angular->symbol + " = " + read->value +
+                      ": which one the response is at is not sure");
+                return;
+            }
     }
 
     void check_implausible_pairs() {
