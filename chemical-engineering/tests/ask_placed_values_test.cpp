@@ -859,6 +859,51 @@ TEST(PlacedValues, APowerInSuperscriptsIsReadOrLeavesItsValueEmpty) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A frequency in hertz, said as a cyclic frequency ("f = 0.1 Hz", "a sine
+// of 0.05 Hz", "at 0.2 Hz"), is the angular frequency w = 2 pi f rad/s the
+// capability takes. Where the angular frequency's own symbol carries the
+// hertz, a second frequency is stated, the unit is garbled or the lags'
+// time unit is left unsaid, the frequency stays open or the form unsure.
+TEST(PlacedValues, ACyclicFrequencyInHertzIsTwoPiTimesTheAngularFrequency) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"Lags: K = 2, taus = [10] s, f = 0.1 Hz. AR?", lags, "AR",
+         R"j({"K":2.0,"taus":[10],"t_unit":"s","w":"0.6283185307179586 rad/s"})j"},
+        {"First-order lag, K = 2, tau = 10 s, input sine at 0.05 Hz: amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.3141592653589793 rad/s"})j"},
+        // Lags in minutes beside a frequency per second: the capability
+        // converts one to the other.
+        {"Process K = 2 with two lags of 3 min and 0.5 min. Amplitude ratio at 0.1 Hz?", lags, "AR",
+         R"j({"K":2.0,"taus":[3.0,0.5],"t_unit":"min","w":"0.6283185307179586 rad/s"})j"},
+        {"Lag: K = 2, taus = [10] s, frequency 0.1 Hz. AR?", lags, "AR",
+         R"j({"K":2.0,"taus":[10],"t_unit":"s","w":"0.6283185307179586 rad/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Lag frequency response: K = 2, taus = [10] s, w = 0.1 Hz. Amplitude ratio AR?", lags,
+         "w is an angular frequency, but 0.1 Hz is a frequency in cycles per second", R"j({"K":2.0,"taus":[10],"t_unit":"s"})j"},
+        {"K = 2, taus = [10] s, omega = 0.05 Hz. AR?", lags, "the symbol and the unit disagree",
+         R"j({"K":2.0,"taus":[10],"t_unit":"s"})j"},
+        // 2 pi f says nothing of the lags' unit, as a w in rad/min would.
+        {"G = 2/((3s+1)(s+1)). Amplitude ratio at 0.1 Hz?", lags, "it needs: t_unit",
+         R"j({"K":2.0,"taus":[3.0,1.0],"w":"0.6283185307179586 rad/s"})j"},
+        {"Frequency response: K = 2, taus = [10, 4], f = 0.1 Hz. AR?", lags, "it needs: t_unit", nullptr},
+        {"K = 2, taus = [10] s, f = 0.1 Hz, w = 0.5 rad/s. AR?", lags,
+         "0.1 Hz is a second frequency beside w = 0.5 rad/s", nullptr},
+        {"Frequency response: K = 2, lags 10 s and 5 s. AR at 0.1 rad/s \u2014 no wait, at 0.1 Hz?", lags,
+         "0.1 Hz is a second frequency beside w = 0.1 rad/s", nullptr},
+        {"Lag frequency response: K=2, tau=10 s, w = 0.1 Hz rad/s. amplitude ratio?", lags, "it needs: w", nullptr},
+        {"K = 2, taus = [10] s, between 0.1 and 0.2 Hz. AR?", lags, "it needs: w", nullptr},
+        // Only the lags' response takes an angular frequency; a sampling
+        // rate is no interval of a discrete controller.
+        {"Discrete PID controller: Kc = 2, tauI = 10 s, tauD = 1 s, sampling at 2 Hz, errors e = [1.0, 0.8, 0.5, "
+         "0.3], bias = 50. What is the controller output at the last sample?",
+         "chemeng_pid_controller_output", "it needs: dt", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // The time unit of an expression said in words beside it ("with time in
 // minutes", ", time constants in minutes", "(minutes)", "s in 1/h", "in
 // minutes.") is the unit of its lags; with none said, the time unit of an
@@ -914,7 +959,7 @@ TEST(PlacedValues, ATimeUnitSaidBesideAnExpressionIsTheUnitOfItsLags) {
          R"j({"K":1.5,"taus":[5.0,2.0,1.0],"controller":"PID"})j"},
         // A frequency in cycles says no unit of the lags.
         {"AR and phase of G(s) = 3/((4s+1)(s+1)) at f = 0.5 Hz?", lags, "it needs: t_unit",
-         R"j({"K":3.0,"taus":[4.0,1.0]})j"},
+         R"j({"K":3.0,"taus":[4.0,1.0],"w":"3.141592653589793 rad/s"})j"},
         {"Ziegler-Nichols PI settings for 2/((10s+1)(5s+1)(s+1)), time in minutes", tuning, "it needs: K, taus",
          R"j({"controller":"PI"})j"},
         {"Frequency response of 5/((20s+1)(4s+1)), time constants in minutes, w = 0.05 rad/min: AR?", lags,
@@ -1145,12 +1190,13 @@ TEST(PlacedValues, AValueTheAskedResultIsAtIsNoItemOfAList) {
          lags, "AR", R"j({"K":2.0,"taus":[10.0,5.0],"t_unit":"s","w":"0.1 rad/s"})j"},
         {"K = 2, taus = [10, 5] s. AR at 0.5 rad/min?", lags, "AR",
          R"j({"K":2.0,"taus":[10,5],"t_unit":"s","w":"0.5 rad/min"})j"},
+        // A frequency in hertz is at w = 2 pi f.
+        {"K = 2, taus = [10, 5] s. Amplitude ratio at 0.1 Hz?", lags, "AR",
+         R"j({"K":2.0,"taus":[10,5],"t_unit":"s","w":"0.6283185307179586 rad/s"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
     const Refused refused[] = {
-        {"K = 2, taus = [10, 5] s. Amplitude ratio at 0.1 Hz?", lags, "it needs: w",
-         R"j({"K":2.0,"taus":[10,5],"t_unit":"s"})j"},
         {"K = 2, taus = [10, 5] s, w = 0.1 rad/s. Amplitude ratio at 3 s?", lags,
          "1 stated value(s) could not be placed", R"j({"K":2.0,"taus":[10,5],"t_unit":"s","w":"0.1 rad/s"})j"},
         {"Lags: K = 2, taus = [10] s, w = 0.1 rad/s. Amplitude ratio at 0.2 rad/s?", lags,
@@ -1172,15 +1218,16 @@ TEST(PlacedValues, AValueOfAKindNoLagCanBeIsNoStrayItem) {
         {"Amplitude ratio of a first-order lag, K = 2, tau = 10 s, at 0.1 rad/s?", lags, "AR",
          R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
         {"Two lags in series, K = 1.5, taus = [5, 2] min, at 0.2 rad/min. Phase angle?", lags, "phase_deg",
-         R"j({"K":1.5,"taus":[5,2],"t_unit":"min","w":"0.2 rad/min"})j"},
+         R"j({"K":1.5,"taus":[5,2],"t_unit":"min","w":"0.2 rad/min"})j"},        {"Lags K = 2, taus = [10] s, at 0.1 Hz. Amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10],"t_unit":"s","w":"0.6283185307179586 rad/s"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
     const Refused refused[] = {
         {"Lags K = 2, taus = [10] s, at 3 s. Amplitude ratio?", lags, "1 stated value(s) could not be placed",
          R"j({"K":2.0,"taus":[10],"t_unit":"s"})j"},
-        {"Lags K = 2, taus = [10] s, at 0.1 Hz. Amplitude ratio?", lags, "1 stated value(s) could not be placed",
-         R"j({"K":2.0,"taus":[10],"t_unit":"s"})j"},
+        {"Lags K = 2, taus = [10] s, at 0.1 Hz and at 0.2 Hz. Amplitude ratio?", lags,
+         "2 stated value(s) could not be placed", R"j({"K":2.0,"taus":[10],"t_unit":"s"})j"},
         {"Lags K = 2, taus = [10] s, at 0.1 rad/s and at 0.2 rad/s. Amplitude ratio?", lags,
          "2 stated value(s) could not be placed", R"j({"K":2.0,"taus":[10],"t_unit":"s"})j"},
         {"PI loop: Kc = 1, tauI = 5 min, K = 2, taus = [1, 1, 1] min, at 0.5 rad/min. Gain margin?",
@@ -3105,7 +3152,7 @@ TEST(PlacedValues, OmegaNamesTheOneAngularFrequency) {
     constexpr const char* kept = R"j({"K":2.0,"taus":[10.0],"t_unit":"s"})j";
     const Refused refused[] = {
         {"First-order lag, K = 2, \u03C4 = 10 s, \u03C9 = 0.1 Hz: amplitude ratio?", lags,
-         "w needs a unit of its kind", kept},
+         "the symbol and the unit disagree", kept},
         {"First-order lag, K = 2, \u03C4 = 10 s, \u03C9 = 0.1: amplitude ratio?", lags, "w needs a unit of its kind",
          kept},
         {"First-order lag, K = 2, \u03C4 = 10 s, \u03C9 = 0.1 rad/s, w = 0.2 rad/s: amplitude ratio?", lags,

@@ -1523,4 +1523,38 @@ TEST(StatedConditions, ReactorSettingSaidInWords) {
     }
 }
 
+// A controller gain and a process gain of opposite signs (or a zero one)
+// close no negative-feedback loop: the reader says so itself rather than
+// leave it to the computation. Gains of the same sign, both negative (a
+// reverse-acting controller on a falling process) among them, close one.
+// A "P" before "control", "controller" or "-only" is the proportional mode.
+TEST(StatedConditions, ALoopOfPositiveFeedbackAndTheProportionalMode) {
+    constexpr const char* offset = "chemeng_p_control_offset";
+    const ask_expect::Answered answered[] = {
+        {"P control offset: Kc = 2, K = 1.5, taus = [5, 2] min", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5,2],"t_unit":"min"})j"},
+        {"P-only control offset? Kc=2, K=1.5, taus=[5,2] min", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5,2],"t_unit":"min"})j"},
+        {"P-controller offset? Kc=2, K=1.5, taus=[5,2] min", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5,2],"t_unit":"min"})j"},
+        {"P control offset: Kc = -2, K = -1.5, taus = [5, 2] min", offset, "offset",
+         R"j({"Kc":-2.0,"K":-1.5,"taus":[5,2],"t_unit":"min"})j"},
+        // The stability of the closed loop is asked of any sign of gain.
+        {"Closed loop with num = [2], den = [1, 6, 11, 6] and a P controller Kc = -5: is it stable?",
+         "chemeng_closed_loop_stability", "stable", R"j({"num":[2],"den":[1,6,11,6],"Kc":-5.0})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+
+    const Refused refused[] = {
+        {"P-only control offset? Kc=2, K=-1.5, taus=[5,2] min", offset, "Kc\u00b7K = -3 is not negative feedback",
+         R"j({"Kc":2.0,"K":-1.5,"taus":[5,2],"t_unit":"min"})j"},
+        {"Proportional control offset: Kc = -4, K = 0.5, taus = [3, 1] min", offset,
+         "Kc\u00b7K = -2 is not negative feedback", nullptr},
+        {"PI loop: Kc = 1, tauI = 5 min, K = -2, taus = [1, 1, 1] min. Gain margin?", "chemeng_pi_loop_margins",
+         "Kc\u00b7K = -2 is not negative feedback", nullptr},
+        {"P control offset: Kc = 0, K = 1.5, taus = [5, 2] min", offset, "is not negative feedback", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <set>
 
 namespace ask {
@@ -198,8 +199,9 @@ std::optional<std::string_view> formula_of_name(std::string_view name) {
 class CapabilityReader {
 public:
     CapabilityReader(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
-                     std::span<const QuestionToken> tokens)
-        : package_(package), index_(index), procedure_(procedure), tokens_(tokens), used_(tokens.size(), false),
+                     std::span<const QuestionToken> tokens, bool frequency_in_hertz = false)
+        : package_(package), index_(index), procedure_(procedure), tokens_(tokens),
+          frequency_in_hertz_(frequency_in_hertz), used_(tokens.size(), false),
           unit_text_(unit_text_marks(tokens)), asked_tokens_(tokens.begin(), tokens.end()),
           quantity_unit_(tokens.size(), false) {
         // The asked phrase and the target are read with each unit standing
@@ -296,6 +298,8 @@ public:
         check_reaction_faster_than_mixing();
         check_liquid_specific_heat_per_fahrenheit();
         check_implausible_pairs();
+        check_loop_sign();
+        check_second_frequency();
         check_units_cut_short();
         check_volume_change_against_feed();
         volume_change_of_written_feed();
@@ -3855,6 +3859,67 @@ private:
     // passes through in microseconds or in centuries, or two streams of one
     // process a hundred thousand times apart. A prefix slipped on one of
     // them, and on which the reader cannot tell, so both are unsure.
+    // "P control", "P-only", "P controller": the written P names the
+    // proportional mode.
+    bool proportional_mode_at(std::size_t at) const {
+        if (at >= asked_tokens_.size()) return false;
+        const QuestionToken& written = asked_tokens_[at];
+        const auto control_word = [](std::string_view word) {
+            return word == "control" || word == "controller" || word == "controlled" || word == "only" ||
+                word == "controllers";
+        };
+        if (written.text == "P")
+            return at + 1 < asked_tokens_.size() && (control_word(asked_tokens_[at + 1].lower) ||
+                                                     (asked_tokens_[at + 1].text == "-" &&
+                                                      at + 2 < asked_tokens_.size() &&
+                                                      control_word(asked_tokens_[at + 2].lower)));
+        return written.text.starts_with("P-") && control_word(written.lower.substr(2));
+    }
+
+    // "Kc = 2, K = -1.5": a controller gain and a process gain of opposite
+    // signs (or a zero one) close no negative-feedback loop; it runs away,
+    // and neither an offset nor a margin of it exists. Said plainly rather
+    // than left for the computation to refuse.
+    void check_loop_sign() {
+        const auto number = [&](const std::string& symbol) -> std::optional<double> {
+            if (unsure_.contains(symbol) || !input_of(symbol)) return std::nullopt;
+            const auto it = values_.find(symbol);
+            if (it == values_.end()) return std::nullopt;
+            if (const auto* f = std::get_if<engine::InputValue::Float>(&it->second.value)) return f->value;
+            return std::nullopt;
+        };
+        if (!input_of("Kc") || !input_of("K") || input_of("num")) return;
+        const std::optional<double> kc = number("Kc");
+        const std::optional<double> k = number("K");
+        if (!kc || !k) return;
+        const double loop = *kc * *k;
+        if (loop > 0.0) return;
+        doubt("Kc\u00b7K = " + num::format_significant(loop, 4) +
+              " is not negative feedback: a controller gain and a process gain of opposite signs (or a zero one) "
+              "make the loop run away from its set point");
+    }
+
+    // "w = 0.5 rad/s ... at 0.1 Hz": a frequency in hertz left beside the
+    // angular frequency read is a second frequency; which one the response
+    // is taken at is not sure.
+    void check_second_frequency() {
+        const pack::InputSpec* angular = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.kind == "angular_frequency") angular = &input;
+        if (!angular || unsure_.contains(angular->symbol)) return;
+        const auto it = values_.find(angular->symbol);
+        if (it == values_.end()) return;
+        const auto* read = std::get_if<engine::InputValue::Str>(&it->second.value);
+        if (!read) return;
+        for (std::size_t i = 0; i + 1 < tokens_.size(); ++i)
+            if (tokens_[i].kind == TokenKind::Number && tokens_[i + 1].lower == "hz" &&
+                std::none_of(placed_.begin(), placed_.end(), [&](const PlacedValue& v) { return v.position == i; })) {
+                doubt(tokens_[i].text + " Hz is a second frequency beside " + angular->symbol + " = " + read->value +
+                      ": which one the response is at is not sure");
+                return;
+            }
+    }
+
     void check_implausible_pairs() {
         struct Given {
             const PlacedValue* value;
@@ -5935,6 +6000,14 @@ private:
                     (kind->second.difference || kind->second.dim.exponents[units::Dim::temperature].num == 0) &&
                     !percent_after(at) && !unit_word_after(at))
                     return engine::InputValue{engine::InputValue::Str{token.text + " " + kind->second.unit}};
+                // "w = 0.1 Hz": the symbol names the angular frequency, the
+                // unit a frequency in cycles; which of the two is meant (f,
+                // or w in rad/s) is not sure, and 2 pi apart.
+                if (unit && input.kind == "angular_frequency" && py::lower_text(unit->text) == "hz") {
+                    doubt(input.symbol + " is an angular frequency, but " + token.text +
+                          " Hz is a frequency in cycles per second: the symbol and the unit disagree");
+                    return std::nullopt;
+                }
                 doubt(input.symbol + " needs a unit of its kind");
                 return std::nullopt;
             }
@@ -10734,7 +10807,7 @@ private:
     // the lags' own.
     void expression_unit_from_frequency() {
         const pack::InputSpec* unit = lags_unit_input();
-        if (expression_values_.empty() || !unit) return;
+        if (expression_values_.empty() || !unit || frequency_in_hertz_) return;
         for (const auto& [symbol, value] : expression_values_)
             if (symbol == unit->symbol) return;
         const std::expected<units::Unit, std::string> second = units::parse_unit("s");
@@ -15984,6 +16057,13 @@ private:
             if (target && k < phrase.head_at.size() && phrase.head_at[k] < asked_tokens_.size() &&
                 meaning_writes_formula(*target, asked_tokens_[phrase.head_at[k]].text))
                 continue;
+            // "P control offset?", "P-only control", "P-controller": a P
+            // before the control or "only" is the proportional mode of the
+            // controller, never a pressure or a power, where the capability
+            // is of proportional control.
+            if (k < phrase.head_at.size() && proportional_mode_at(phrase.head_at[k]) &&
+                vocabulary.contains(normalize_word("proportional")))
+                continue;
             if (unicode::length(w) < 3) {
                 doubt("the asked quantity is written as the symbol '" + w + "'");
                 return;
@@ -17630,6 +17710,9 @@ private:
     const ReaderIndex& index_;
     const pack::Procedure& procedure_;
     std::span<const QuestionToken> tokens_;
+    // The angular frequency was stated in hertz and read as 2 pi f rad/s:
+    // its "s" is no unit the question said.
+    bool frequency_in_hertz_ = false;
     std::vector<bool> used_;
     std::vector<bool> unit_text_;
     // The unit the result is asked in: the position of "in" and the unit.
@@ -17814,6 +17897,91 @@ std::optional<Tokens> initial_values_as_own_symbols(const pack::Procedure& proce
     return rewritten;
 }
 
+// "f = 0.1 Hz", "a sine of 0.1 Hz", "AR at 0.1 Hz": a frequency in cycles
+// per second where the capability takes the angular frequency is that
+// input at w = 2 pi f rad/s, which is its definition and no guess; it is
+// read so, "f" as the input's own symbol. It stays as written (and the
+// value unplaced) where the symbol of the angular frequency itself carries
+// the hertz ("w = 0.1 Hz": the symbol and the unit disagree), where a
+// second frequency is stated, where it is a sampling rate, in a range or a
+// list, or where the unit is garbled ("0.1 Hz rad/s").
+std::optional<Tokens> cyclic_frequency_as_angular(const pack::Procedure& procedure,
+                                                  std::span<const QuestionToken> tokens) {
+    const pack::InputSpec* angular = nullptr;
+    for (const pack::InputSpec& input : procedure.inputs)
+        if (input.kind == "angular_frequency") {
+            if (angular) return std::nullopt;
+            angular = &input;
+        }
+    if (!angular) return std::nullopt;
+    const std::expected<units::Unit, std::string> hertz = units::parse_unit("Hz");
+    const std::expected<units::Unit, std::string> radians = units::parse_unit("rad/s");
+    if (!hertz || !radians) return std::nullopt;
+    std::optional<std::size_t> at;
+    std::size_t frequencies = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].lower.starts_with("sampl")) return std::nullopt;
+        if (tokens[i].kind != TokenKind::Number) continue;
+        const std::optional<UnitReading> unit = read_unit_text(tokens, i);
+        if (!unit || (!dims_equal(unit->unit.dim, hertz->dim) && !dims_equal(unit->unit.dim, radians->dim))) continue;
+        ++frequencies;
+        if (i + 1 < tokens.size() && tokens[i + 1].lower == "hz" && unit->count == 1) at = i;
+    }
+    if (frequencies != 1 || !at) return std::nullopt;
+    const std::size_t i = *at;
+    if (i + 2 < tokens.size() && (tokens[i + 2].lower == "rad" || tokens[i + 2].text == "/")) return std::nullopt;
+    if (i >= 2 && tokens[i - 2].kind == TokenKind::Number) {
+        const std::string& between = tokens[i - 1].lower;
+        if (between == "to" || between == "-" || between == "\u2013" || between == "and" || between == "or" ||
+            between == ",")
+            return std::nullopt;
+    }
+    std::optional<std::size_t> name;
+    if (i >= 2 && (tokens[i - 1].text == "=" || tokens[i - 1].text == ":")) {
+        const std::string& written = tokens[i - 2].lower;
+        if (written != "f" && written != "frequency") return std::nullopt;
+        if (written == "f") name = i - 2;
+    }
+    if (std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                    [](const pack::InputSpec& input) { return py::lower_text(input.symbol) == "f"; }))
+        return std::nullopt;
+    const double w = 2.0 * std::numbers::pi * tokens[i].number;
+    if (!std::isfinite(w)) return std::nullopt;
+    char digits[32];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, w);
+    if (end.ec != std::errc{}) return std::nullopt;
+    Tokens value = tokenize(std::string(digits, end.ptr) + " rad/s");
+    if (value.empty() || value.front().kind != TokenKind::Number) return std::nullopt;
+    value.front().space_before = tokens[i].space_before;
+    Tokens rewritten(tokens.begin(), tokens.end());
+    if (name) {
+        rewritten[*name].text = angular->symbol;
+        rewritten[*name].lower = py::lower_text(angular->symbol);
+    }
+    rewritten.erase(rewritten.begin() + static_cast<std::ptrdiff_t>(i), rewritten.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    rewritten.insert(rewritten.begin() + static_cast<std::ptrdiff_t>(i), value.begin(), value.end());
+    return rewritten;
+}
+
+Reading read_tokens(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
+                    std::span<const QuestionToken> tokens, bool frequency_in_hertz) {
+    bool joined = false;
+    for (std::size_t i = 0; i < tokens.size() && !joined; ++i) joined = negative_index_symbol(tokens, i);
+    if (!joined) return CapabilityReader(package, index, procedure, tokens, frequency_in_hertz).run();
+    Tokens symbols;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        symbols.push_back(tokens[i]);
+        if (!negative_index_symbol(tokens, i)) continue;
+        symbols.back().text = symbols.back().lower = "k-1";
+        i += 2;
+    }
+    Reading reading = CapabilityReader(package, index, procedure, symbols, frequency_in_hertz).run();
+    // Its positions are of the joined tokens, not the question's.
+    reading.taken_back.clear();
+    reading.assumed_denials.clear();
+    return reading;
+}
+
 } // namespace
 
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
@@ -17822,21 +17990,9 @@ Reading read_for_capability(const pack::Package& package, const ReaderIndex& ind
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> own = initial_values_as_own_symbols(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
-    bool joined = false;
-    for (std::size_t i = 0; i < tokens.size() && !joined; ++i) joined = negative_index_symbol(tokens, i);
-    if (!joined) return CapabilityReader(package, index, procedure, tokens).run();
-    Tokens symbols;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        symbols.push_back(tokens[i]);
-        if (!negative_index_symbol(tokens, i)) continue;
-        symbols.back().text = symbols.back().lower = "k-1";
-        i += 2;
-    }
-    Reading reading = CapabilityReader(package, index, procedure, symbols).run();
-    // Its positions are of the joined tokens, not the question's.
-    reading.taken_back.clear();
-    reading.assumed_denials.clear();
-    return reading;
+    if (std::optional<Tokens> angular = cyclic_frequency_as_angular(procedure, tokens))
+        return read_tokens(package, index, procedure, *angular, true);
+    return read_tokens(package, index, procedure, tokens, false);
 }
 
 } // namespace ask
