@@ -10475,3 +10475,48 @@ TEST(SureReading, HowLongInAUnitOfTimeAsksForTheTime) {
         EXPECT_FALSE(result.contains("answer")) << refused;
     }
 }
+
+// "suction tank at 101325 Pa", "tank surface at 1 atm": the vessel the pump
+// draws from, with its pressure, says where the surface pressure is. A
+// vessel on the other side of the pump, a second pressure beside it, an open
+// vessel at another pressure than the atmosphere's and a "but" that says the
+// level does not hold keep the question open.
+TEST(SureReading, TheVesselAPumpDrawsFromGivesTheSurfacePressure) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    const auto q = [](const char* vessel, const char* level = "liquid level 2 m above the pump") {
+        return std::string("NPSH available: ") + vessel + ", vapour pressure 2339 Pa, density 998 kg/m3, " + level +
+            ", friction 0.5 m.";
+    };
+    const auto read = [](const char* p_s) {
+        return std::string(R"j({"p_s":")j") + p_s +
+            R"j(","p_v":"2339 Pa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j";
+    };
+    const std::string suction = q("suction tank at 101325 Pa"), plain = q("tank at 760 mmHg"),
+                      surface = q("tank surface at 101.325 kPa abs"), is_at = q("the tank is at 150 kPa"),
+                      drum = q("suction drum at 1 atm");
+    const std::string suction_read = read("101325 Pa"), plain_read = read("760 mmHg"),
+                      surface_read = read("101.325 kPa"), is_at_read = read("150 kPa"), drum_read = read("1 atm");
+    const Answered answered[] = {
+        {suction.c_str(), npsh, "NPSHa", suction_read.c_str()},
+        {plain.c_str(), npsh, "NPSHa", plain_read.c_str()},
+        {surface.c_str(), npsh, "NPSHa", surface_read.c_str()},
+        {is_at.c_str(), npsh, "NPSHa", is_at_read.c_str()},
+        {drum.c_str(), npsh, "NPSHa", drum_read.c_str()},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const std::string discharge = q("discharge tank at 3 bar"), receiving = q("receiving tank at 3 bar"),
+                      both = q("suction tank at 1 atm, discharge tank at 3 bar"), open = q("open tank at 2 bar"),
+                      gauge = q("tank at 1.5 bar gauge"),
+                      fluctuating = q("tank at 101325 Pa", "surface 2 m above the pump inlet but the level fluctuating"),
+                      falling = q("tank at 101325 Pa", "liquid level 2 m above the pump but falling");
+    const Refused refused[] = {
+        {discharge.c_str(), npsh, "the question asks about 'discharge'"},
+        {receiving.c_str(), npsh, "the question asks about 'tank'"},
+        {both.c_str(), npsh, "it needs: p_s"},
+        {open.c_str(), npsh, "the question says the vessel is open"},
+        {gauge.c_str(), npsh, "the question says 'gauge' of 1.5"},
+        {fluctuating.c_str(), npsh, "the question says 'the level fluctuating'"},
+        {falling.c_str(), npsh, "the question says 'falling'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

@@ -2889,16 +2889,21 @@ private:
         std::vector<PlainClause> clauses;
         const std::size_t n = q_.tokens.size();
         std::size_t from = 0;
+        // "surface 2 m above the inlet but the level fluctuating": what "but"
+        // adds to a stated value is a clause of its own, as after a comma.
+        const auto but = [&](std::size_t k) {
+            return q_.tokens[k].kind == TokenKind::Word && q_.tokens[k].lower == "but";
+        };
         for (std::size_t k = 0; k <= n; ++k) {
             if (k < n) {
                 const QuestionToken& t = q_.tokens[k];
-                if (t.kind != TokenKind::Punct ||
-                    !(t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" ||
-                      t.text == ":"))
+                if (!but(k) && (t.kind != TokenKind::Punct ||
+                                !(t.text == "," || t.text == ";" || t.text == "." || t.text == "?" ||
+                                  t.text == "!" || t.text == ":")))
                     continue;
             }
             if (k > from && !holds_value(from, k)) {
-                PlainClause c{from, k, from > 0 && q_.tokens[from - 1].text == ",", {}, {}, {}};
+                PlainClause c{from, k, from > 0 && (q_.tokens[from - 1].text == "," || but(from - 1)), {}, {}, {}};
                 for (std::size_t j = from; j < k; ++j) {
                     const QuestionToken& t = q_.tokens[j];
                     if (t.kind != TokenKind::Word || (j < q_.unit_text.size() && q_.unit_text[j])) continue;
@@ -6648,8 +6653,11 @@ private:
                     if (normalize_word(py::lower_text(c)) == w) return true;
             return false;
         };
+        // "2 m above the pump inlet but the level fluctuating": what "but"
+        // adds after a value is a clause of its own, as after a comma.
         const auto clause_end = [&](std::size_t k) {
             const std::string& t = q_.tokens[k].text;
+            if (q_.tokens[k].kind == TokenKind::Word) return q_.tokens[k].lower == "but";
             return q_.tokens[k].kind == TokenKind::Punct &&
                 (t == "," || t == ";" || t == "." || t == "?" || t == "!" || t == ":");
         };
