@@ -10520,3 +10520,39 @@ TEST(SureReading, TheVesselAPumpDrawsFromGivesTheSurfacePressure) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "suction losses 0.5 m", "the suction line loses 0.6 m" name the friction
+// loss; "3 m above the pump inlet and the suction line ..." says the
+// surface's own height even with "and" after it. A level of the vessel on
+// the other side of the pump, a loss of the discharge line and a suction
+// lift said of the whole question keep it open.
+TEST(SureReading, SuctionLossesAndTheSurfaceHeightInProse) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    const Answered answered[] = {
+        {"NPSHa: open tank at 1 atm, water p_v = 3.17 kPa, 996 kg/m3, liquid level 4 m above the pump inlet, suction "
+         "losses 0.7 m.",
+         npsh, "NPSHa", R"j({"p_s":"1 atm","p_v":"3.17 kPa","rho":"996 kg/m^3","z_s":"4 m","h_f":"0.7 m"})j"},
+        {"A pump draws water (998 kg/m3, vapour pressure 2.34 kPa) from an open tank at 101.3 kPa. The liquid surface "
+         "is 3 m above the pump inlet and the suction line loses 1.2 m. NPSH available?",
+         npsh, "NPSHa", R"j({"p_s":"101.3 kPa","p_v":"2.34 kPa","rho":"998 kg/m^3","z_s":"3 m","h_f":"1.2 m"})j"},
+        {"NPSHa: tank at 1 atm, water 998 kg/m3, vapour pressure 2.34 kPa, the liquid surface is 2.5 m below the pump "
+         "inlet, suction losses 0.5 m.",
+         npsh, "NPSHa", R"j({"p_s":"1 atm","p_v":"2.34 kPa","rho":"998 kg/m^3","z_s":"-2.5 m","h_f":"0.5 m"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"NPSHa: open tank at 1 atm, water p_v = 3.17 kPa, 996 kg/m3, the liquid level in the receiver downstream is "
+         "4 m above the pump inlet, suction losses 0.7 m.",
+         npsh, "the question says 'downstream' of z_s"},
+        {"NPSHa: open tank at 1 atm, water p_v = 3.17 kPa, 996 kg/m3, the liquid level in the receiver is 4 m above "
+         "the pump inlet, suction loss 0.7 m.",
+         npsh, "the question says 'receiver' of z_s"},
+        {"NPSHa: open tank at 1 atm, water p_v = 3.17 kPa, 996 kg/m3, liquid level 4 m above the pump inlet, "
+         "discharge losses 0.7 m.",
+         npsh, "the words before 0.7 say 'discharge', which h_f is not"},
+        {"NPSH available for a suction lift: a pump draws water (998 kg/m3, vapour pressure 2.34 kPa) from an open "
+         "tank at 101.3 kPa. The liquid surface is 3 m above the pump inlet and the suction line loses 1.2 m.",
+         npsh, "the question says 'suction lift', for which z_s is negative"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

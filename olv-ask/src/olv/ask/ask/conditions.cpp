@@ -91,6 +91,9 @@ const std::vector<Contrast>& contrasts() {
          {{"reservoir", "downhole", "in situ", "subsurface"}, {"stock tank", "standard", "surface", "stb", "bopd"}}},
         {value_scope | asked_scope | with_units, {{"degree", "deg"}, {"radian", "rad"}}},
         {value_scope, {{"pump", "hydraulic"}, {"motor", "overall", "electric", "drive"}}},
+        // The two sides of a pump: "the level in the receiver downstream"
+        // is not the suction liquid's.
+        {value_scope, {{"suction", "upstream"}, {"downstream", "receiver", "receiving"}}},
         {value_scope, {{"highest"}, {"lowest"}}},
         // The time constants of a closed loop are not the lags of the
         // process it closes around.
@@ -4042,6 +4045,11 @@ private:
             }
             if (k >= n || q_.tokens[k].lower != meaning[m].lower) return false;
         }
+        // "3 m above the pump inlet and the suction line loses 0.6 m": "and"
+        // with a new subject starts the next statement.
+        if (k + 1 < n && q_.tokens[k].lower == "and" && q_.tokens[k + 1].kind == TokenKind::Word &&
+            is_one_of(q_.tokens[k + 1].lower, std::array<std::string_view, 4>{"the", "a", "an", "its"}))
+            return true;
         return k >= n || q_.tokens[k].kind != TokenKind::Word;
     }
 
