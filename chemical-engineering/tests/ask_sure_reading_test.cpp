@@ -10556,3 +10556,26 @@ TEST(SureReading, SuctionLossesAndTheSurfaceHeightInProse) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "a flat plate 0.5 m long" gives the plate length; a width, a thickness, a
+// distance from the leading edge or a second length beside it does not.
+TEST(SureReading, AFlatPlateLengthIsThePlateLength) {
+    constexpr const char* kc = "chemeng_mass_transfer_coefficient";
+    const auto q = [](const char* plate, const char* ask) {
+        return std::string("Laminar flow over a flat plate ") + plate +
+            ": air at u = 3 m/s, D = 2e-5 m2/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa*s. " + ask;
+    };
+    const std::string long_plate = q("0.5 m long", "What is the Sherwood number?");
+    expect_answered({long_plate.c_str(), kc, "Sh",
+                     R"j({"geometry":"flat_plate","u":"3 m/s","L":"0.5 m","D":"2e-5 m^2/s","rho":"1.2 kg/m^3",)j"
+                     R"j("mu":"1.8e-5 Pa*s"})j"});
+    const std::string wide = q("0.5 m wide", "What is the Sherwood number?"),
+                      both = q("0.5 m wide and 1 m long", "What is the Sherwood number?"),
+                      thick = q("2 mm thick", "What is the Sherwood number?");
+    const Refused refused[] = {
+        {wide.c_str(), kc, "the question says 'wide' after the value of L"},
+        {both.c_str(), kc, "it needs: L"},
+        {thick.c_str(), kc, "the question says 'thick' after the value of L"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
