@@ -10475,3 +10475,107 @@ TEST(SureReading, HowLongInAUnitOfTimeAsksForTheTime) {
         EXPECT_FALSE(result.contains("answer")) << refused;
     }
 }
+
+// "suction tank at 101325 Pa", "tank surface at 1 atm": the vessel the pump
+// draws from, with its pressure, says where the surface pressure is. A
+// vessel on the other side of the pump, a second pressure beside it, an open
+// vessel at another pressure than the atmosphere's and a "but" that says the
+// level does not hold keep the question open.
+TEST(SureReading, TheVesselAPumpDrawsFromGivesTheSurfacePressure) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    const auto q = [](const char* vessel, const char* level = "liquid level 2 m above the pump") {
+        return std::string("NPSH available: ") + vessel + ", vapour pressure 2339 Pa, density 998 kg/m3, " + level +
+            ", friction 0.5 m.";
+    };
+    const auto read = [](const char* p_s) {
+        return std::string(R"j({"p_s":")j") + p_s +
+            R"j(","p_v":"2339 Pa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j";
+    };
+    const std::string suction = q("suction tank at 101325 Pa"), plain = q("tank at 760 mmHg"),
+                      surface = q("tank surface at 101.325 kPa abs"), is_at = q("the tank is at 150 kPa"),
+                      drum = q("suction drum at 1 atm");
+    const std::string suction_read = read("101325 Pa"), plain_read = read("760 mmHg"),
+                      surface_read = read("101.325 kPa"), is_at_read = read("150 kPa"), drum_read = read("1 atm");
+    const Answered answered[] = {
+        {suction.c_str(), npsh, "NPSHa", suction_read.c_str()},
+        {plain.c_str(), npsh, "NPSHa", plain_read.c_str()},
+        {surface.c_str(), npsh, "NPSHa", surface_read.c_str()},
+        {is_at.c_str(), npsh, "NPSHa", is_at_read.c_str()},
+        {drum.c_str(), npsh, "NPSHa", drum_read.c_str()},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const std::string discharge = q("discharge tank at 3 bar"), receiving = q("receiving tank at 3 bar"),
+                      both = q("suction tank at 1 atm, discharge tank at 3 bar"), open = q("open tank at 2 bar"),
+                      gauge = q("tank at 1.5 bar gauge"),
+                      fluctuating = q("tank at 101325 Pa", "surface 2 m above the pump inlet but the level fluctuating"),
+                      falling = q("tank at 101325 Pa", "liquid level 2 m above the pump but falling");
+    const Refused refused[] = {
+        {discharge.c_str(), npsh, "the question asks about 'discharge'"},
+        {receiving.c_str(), npsh, "the question asks about 'tank'"},
+        {both.c_str(), npsh, "it needs: p_s"},
+        {open.c_str(), npsh, "the question says the vessel is open"},
+        {gauge.c_str(), npsh, "the question says 'gauge' of 1.5"},
+        {fluctuating.c_str(), npsh, "the question says 'the level fluctuating'"},
+        {falling.c_str(), npsh, "the question says 'falling'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "suction losses 0.5 m", "the suction line loses 0.6 m" name the friction
+// loss; "3 m above the pump inlet and the suction line ..." says the
+// surface's own height even with "and" after it. A level of the vessel on
+// the other side of the pump, a loss of the discharge line and a suction
+// lift said of the whole question keep it open.
+TEST(SureReading, SuctionLossesAndTheSurfaceHeightInProse) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    const Answered answered[] = {
+        {"NPSHa: open tank at 1 atm, water p_v = 3.17 kPa, 996 kg/m3, liquid level 4 m above the pump inlet, suction "
+         "losses 0.7 m.",
+         npsh, "NPSHa", R"j({"p_s":"1 atm","p_v":"3.17 kPa","rho":"996 kg/m^3","z_s":"4 m","h_f":"0.7 m"})j"},
+        {"A pump draws water (998 kg/m3, vapour pressure 2.34 kPa) from an open tank at 101.3 kPa. The liquid surface "
+         "is 3 m above the pump inlet and the suction line loses 1.2 m. NPSH available?",
+         npsh, "NPSHa", R"j({"p_s":"101.3 kPa","p_v":"2.34 kPa","rho":"998 kg/m^3","z_s":"3 m","h_f":"1.2 m"})j"},
+        {"NPSHa: tank at 1 atm, water 998 kg/m3, vapour pressure 2.34 kPa, the liquid surface is 2.5 m below the pump "
+         "inlet, suction losses 0.5 m.",
+         npsh, "NPSHa", R"j({"p_s":"1 atm","p_v":"2.34 kPa","rho":"998 kg/m^3","z_s":"-2.5 m","h_f":"0.5 m"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"NPSHa: open tank at 1 atm, water p_v = 3.17 kPa, 996 kg/m3, the liquid level in the receiver downstream is "
+         "4 m above the pump inlet, suction losses 0.7 m.",
+         npsh, "the question says 'downstream' of z_s"},
+        {"NPSHa: open tank at 1 atm, water p_v = 3.17 kPa, 996 kg/m3, the liquid level in the receiver is 4 m above "
+         "the pump inlet, suction loss 0.7 m.",
+         npsh, "the question says 'receiver' of z_s"},
+        {"NPSHa: open tank at 1 atm, water p_v = 3.17 kPa, 996 kg/m3, liquid level 4 m above the pump inlet, "
+         "discharge losses 0.7 m.",
+         npsh, "the words before 0.7 say 'discharge', which h_f is not"},
+        {"NPSH available for a suction lift: a pump draws water (998 kg/m3, vapour pressure 2.34 kPa) from an open "
+         "tank at 101.3 kPa. The liquid surface is 3 m above the pump inlet and the suction line loses 1.2 m.",
+         npsh, "the question says 'suction lift', for which z_s is negative"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "a flat plate 0.5 m long" gives the plate length; a width, a thickness, a
+// distance from the leading edge or a second length beside it does not.
+TEST(SureReading, AFlatPlateLengthIsThePlateLength) {
+    constexpr const char* kc = "chemeng_mass_transfer_coefficient";
+    const auto q = [](const char* plate, const char* ask) {
+        return std::string("Laminar flow over a flat plate ") + plate +
+            ": air at u = 3 m/s, D = 2e-5 m2/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa*s. " + ask;
+    };
+    const std::string long_plate = q("0.5 m long", "What is the Sherwood number?");
+    expect_answered({long_plate.c_str(), kc, "Sh",
+                     R"j({"geometry":"flat_plate","u":"3 m/s","L":"0.5 m","D":"2e-5 m^2/s","rho":"1.2 kg/m^3",)j"
+                     R"j("mu":"1.8e-5 Pa*s"})j"});
+    const std::string wide = q("0.5 m wide", "What is the Sherwood number?"),
+                      both = q("0.5 m wide and 1 m long", "What is the Sherwood number?"),
+                      thick = q("2 mm thick", "What is the Sherwood number?");
+    const Refused refused[] = {
+        {wide.c_str(), kc, "the question says 'wide' after the value of L"},
+        {both.c_str(), kc, "it needs: L"},
+        {thick.c_str(), kc, "the question says 'thick' after the value of L"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

@@ -14687,7 +14687,9 @@ private:
                 continue;
             // "NPSHa: open tank at 1 atm": the vessel's pressure, read as the
             // pressure on its surface, is that input's own statement too.
-            if (vessel_pressures_.contains(i)) continue;
+            if (vessel_pressures_.contains(i) || (i >= 2 && vessel_of_surface_pressure(i - 2)) ||
+                (i >= 3 && vessel_of_surface_pressure(i - 3)))
+                continue;
             // Of several inputs of that kind, the one the result is at ("at
             // T"), else the plainest ("temperature" before "critical
             // temperature").
@@ -16295,6 +16297,36 @@ private:
         }
     }
 
+    // "suction tank at 101325 Pa", "tank surface at 1 atm": the vessel the
+    // pump draws from, with the pressure it is at placed on the pressure on
+    // the liquid's surface, says where that pressure is and nothing else.
+    // Only a vessel no word sets apart from the suction side ("discharge
+    // tank at 3 bar" is the other end of the line).
+    bool vessel_of_surface_pressure(std::size_t i) const {
+        static constexpr std::array<std::string_view, 5> vessels = {"tank", "vessel", "drum", "sump", "reservoir"};
+        if (i >= tokens_.size() || tokens_[i].kind != TokenKind::Word || unit_text_[i] ||
+            !is_one_word_of(normalize_word(tokens_[i].lower), vessels))
+            return false;
+        if (i > 0 && tokens_[i - 1].kind == TokenKind::Word) {
+            static constexpr std::array<std::string_view, 5> suction_side = {"suction", "open", "feed", "supply",
+                                                                             "storage"};
+            const std::string before = normalize_word(tokens_[i - 1].lower);
+            if (!is_stop_word(before) && !is_one_word_of(before, suction_side)) return false;
+        }
+        for (const PlacedValue& placed : placed_) {
+            if (placed.position <= i || placed.position > i + 3 || unsure_.contains(placed.symbol)) continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input || input->kind != "pressure" || !word_set_contains(input->meaning, "surface")) continue;
+            // "tank at", "tank is at", "tank surface at" right before the value.
+            if (tokens_[placed.position - 1].lower != "at") continue;
+            bool plain = true;
+            for (std::size_t k = i + 1; k + 1 < placed.position && plain; ++k)
+                plain = tokens_[k].lower == "is" || tokens_[k].lower == "surface";
+            if (plain) return true;
+        }
+        return false;
+    }
+
     // "reactants at 300 K" placed on the temperature of the fuel and air
     // entering: a word the reader took as naming an input, written just
     // before the value it placed there, is read with that value.
@@ -16449,6 +16481,7 @@ private:
                     if (acronym && formula_of_constants(w)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (names_placed_value(i, w) || (reaction_of_own_kinetics(w) && reaction_as_setting(i))) continue;
+                    if (vessel_of_surface_pressure(i)) continue;
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
             } else if (is_arithmetic_sign(token)) {

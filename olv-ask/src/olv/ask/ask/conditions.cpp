@@ -91,6 +91,9 @@ const std::vector<Contrast>& contrasts() {
          {{"reservoir", "downhole", "in situ", "subsurface"}, {"stock tank", "standard", "surface", "stb", "bopd"}}},
         {value_scope | asked_scope | with_units, {{"degree", "deg"}, {"radian", "rad"}}},
         {value_scope, {{"pump", "hydraulic"}, {"motor", "overall", "electric", "drive"}}},
+        // The two sides of a pump: "the level in the receiver downstream"
+        // is not the suction liquid's.
+        {value_scope, {{"suction", "upstream"}, {"downstream", "receiver", "receiving"}}},
         {value_scope, {{"highest"}, {"lowest"}}},
         // The time constants of a closed loop are not the lags of the
         // process it closes around.
@@ -2889,16 +2892,21 @@ private:
         std::vector<PlainClause> clauses;
         const std::size_t n = q_.tokens.size();
         std::size_t from = 0;
+        // "surface 2 m above the inlet but the level fluctuating": what "but"
+        // adds to a stated value is a clause of its own, as after a comma.
+        const auto but = [&](std::size_t k) {
+            return q_.tokens[k].kind == TokenKind::Word && q_.tokens[k].lower == "but";
+        };
         for (std::size_t k = 0; k <= n; ++k) {
             if (k < n) {
                 const QuestionToken& t = q_.tokens[k];
-                if (t.kind != TokenKind::Punct ||
-                    !(t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" ||
-                      t.text == ":"))
+                if (!but(k) && (t.kind != TokenKind::Punct ||
+                                !(t.text == "," || t.text == ";" || t.text == "." || t.text == "?" ||
+                                  t.text == "!" || t.text == ":")))
                     continue;
             }
             if (k > from && !holds_value(from, k)) {
-                PlainClause c{from, k, from > 0 && q_.tokens[from - 1].text == ",", {}, {}, {}};
+                PlainClause c{from, k, from > 0 && (q_.tokens[from - 1].text == "," || but(from - 1)), {}, {}, {}};
                 for (std::size_t j = from; j < k; ++j) {
                     const QuestionToken& t = q_.tokens[j];
                     if (t.kind != TokenKind::Word || (j < q_.unit_text.size() && q_.unit_text[j])) continue;
@@ -4037,6 +4045,11 @@ private:
             }
             if (k >= n || q_.tokens[k].lower != meaning[m].lower) return false;
         }
+        // "3 m above the pump inlet and the suction line loses 0.6 m": "and"
+        // with a new subject starts the next statement.
+        if (k + 1 < n && q_.tokens[k].lower == "and" && q_.tokens[k + 1].kind == TokenKind::Word &&
+            is_one_of(q_.tokens[k + 1].lower, std::array<std::string_view, 4>{"the", "a", "an", "its"}))
+            return true;
         return k >= n || q_.tokens[k].kind != TokenKind::Word;
     }
 
@@ -6648,8 +6661,11 @@ private:
                     if (normalize_word(py::lower_text(c)) == w) return true;
             return false;
         };
+        // "2 m above the pump inlet but the level fluctuating": what "but"
+        // adds after a value is a clause of its own, as after a comma.
         const auto clause_end = [&](std::size_t k) {
             const std::string& t = q_.tokens[k].text;
+            if (q_.tokens[k].kind == TokenKind::Word) return q_.tokens[k].lower == "but";
             return q_.tokens[k].kind == TokenKind::Punct &&
                 (t == "," || t == ";" || t == "." || t == "?" || t == "!" || t == ":");
         };

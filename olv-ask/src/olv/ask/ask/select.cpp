@@ -84,6 +84,14 @@ WordSet input_label_words(const pack::InputSpec& input) {
     // A liquid's level is the height of its surface: "liquid level" names
     // the same point as "liquid surface".
     if (set.contains("liquid") && set.contains("surface")) set.insert("level");
+    // A plate's length is that of a flat plate: "flat plate 0.5 m long".
+    if (set.contains("plate")) set.insert("flat");
+    // A loss is written in the plural or as the verb: "suction losses
+    // 0.5 m", "the suction line loses 0.6 m" (as the words are stemmed).
+    if (set.contains("loss")) {
+        set.insert(normalize_word("losses"));
+        set.insert(normalize_word("loses"));
+    }
     // The fuel and the air together are what a burner's reaction consumes:
     // "reactants at 300 K" names both of them at once.
     if (set.contains("fuel") && set.contains("air")) set.insert("reactant");
