@@ -1623,6 +1623,10 @@ TEST(NamedResult, AShareAskedPerABasisIsAnotherQuantity) {
         {"Equimolar counterdiffusion: D = 0.15 cm^2/s, P = 1 atm, T = 25 degC, L = 1 cm, yA1 = 0.3, yA2 = 0.05. Flux "
          "of A per tube?",
          "chemeng_equimolar_counterdiffusion", "not the asked share 'per tube'"},
+        // A pure number is on no basis of a dimension.
+        {"Methane CH4 is burned with 15% excess air. What is the dry-basis CO2 mole fraction in the flue gas per m2?",
+         "chemeng_combustion_flue_gas", "the result y_CO2_dry is the CO2 mole fraction, dry basis, not the asked share "
+                                        "'per m2'"},
     };
     for (const NearMiss& q : refused) expect_refused(q);
 }

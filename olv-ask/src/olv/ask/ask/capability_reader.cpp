@@ -13495,10 +13495,20 @@ private:
                 basis = written->unit;
             }
             if (!basis || is_dimensionless(basis->dim)) return;
+            // A pure number ("CO2 mole fraction") is on no basis of a
+            // dimension; one per mole or per kg is the ratio check's.
             const auto kind = package_.kinds.find(output->kind);
-            if (kind == package_.kinds.end()) return;
-            const std::string& own_unit = kind->second.unit;
-            const units::Dim& own_dim = kind->second.dim;
+            static const pack::QuantityKind pure{};
+            const pack::QuantityKind& own = kind == package_.kinds.end() ? pure : kind->second;
+            const std::string& own_unit = own.unit;
+            const units::Dim& own_dim = own.dim;
+            if (is_dimensionless(own_dim)) {
+                const auto& e = basis->dim.exponents;
+                bool amount_or_mass = true;
+                for (std::size_t b = 0; b < units::Dim::count; ++b)
+                    if (!e[b].is_zero() && b != units::Dim::mass && b != units::Dim::amount) amount_or_mass = false;
+                if (amount_or_mass) return;
+            }
             // A rate: any result over a time answers "per hour".
             const auto time = units::Dim::time;
             const bool over_time = basis->dim.exponents[time].num > 0 &&
