@@ -1589,6 +1589,82 @@ TEST(NamedResult, AnAmountUnitAskedOfTheResultsThing) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "How many moles of O2 are in the flue gas per mole of fuel?" asks for an
+// amount: the O2 among the products in mol per mol fuel, where the place
+// the question says ("in the flue gas", "left") sets aside the theoretical
+// O2. An amount is never answered by a mole fraction, however alike the
+// words: an amount the reader cannot tell (O2 bare, O2 produced, O2 in the
+// dry flue gas without a basis) keeps its doubt. A fraction asked stays a
+// fraction.
+TEST(NamedResult, AnAmountIsNoFraction) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* inputs = R"j({"fuel":"CH4","excess_air":0.2})j";
+    const Answered answered[] = {
+        {"Methane CH4 with 20 % excess air: how many moles of O2 are left in the flue gas per mole of fuel?", flue,
+         "n_O2", inputs},
+        {"Methane CH4 with 20 % excess air: how many moles of O2 are in the flue gas per mole of fuel?", flue, "n_O2",
+         inputs},
+        {"Methane CH4 with 20 % excess air: how many moles of O2 are left per mole of fuel?", flue, "n_O2", inputs},
+        {"Methane CH4 with 20 % excess air: how many moles of N2 are in the flue gas per mole of fuel?", flue, "n_N2",
+         inputs},
+        {"Methane CH4 with 20 % excess air: how many moles of H2O are in the flue gas per mole of fuel?", flue,
+         "n_H2O", inputs},
+        {"Methane CH4 with 20 % excess air: what is the O2 mole fraction of the dry flue gas?", flue, "y_O2_dry",
+         inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Methane CH4 with 20 % excess air: how many moles of CO2 are produced per mole of fuel?", flue,
+         "the question asks for an amount in moles, but the result y_CO2_dry is the CO2 mole fraction"},
+        {"Methane CH4 with 20 % excess air: how many moles of O2 in the dry flue gas?", flue,
+         "the question asks for an amount in moles, but the result y_O2_dry is the O2 mole fraction"},
+        {"Methane CH4 with 20 % excess air: how many moles of O2 per mole of fuel?", flue,
+         "the question asks for an amount in moles"},
+        {"Methane CH4 with 20 % excess air: how many moles of O2 are in the flue gas?", flue, "'in the flue gas'"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "Filtrate volume per m2": a result asked on a basis (per area, per
+// metre of bed, per tube, per hour) is a share of the whole, another
+// quantity than a result whose unit and meaning have no such basis. The
+// whole asked as it is, or with the result's own words, stays answered.
+TEST(NamedResult, AShareAskedPerABasisIsAnotherQuantity) {
+    constexpr const char* cake = "chemeng_cake_filtration_volume";
+    const std::string given =
+        "Cake filtration, constant pressure: A = 2 m², dP = 100 kPa, mu = 1 mPa·s, alpha = 1e11 m/kg, c = 20 kg/m³, "
+        "Rm = 1e10 1/m. ";
+    const std::string whole = given + "Filtrate volume after 10 min?";
+    const std::string collected = given + "Filtrate volume collected after 10 min?";
+    constexpr const char* read =
+        R"j({"A":"2 m²","dP":"100 kPa","mu":"1 mPa*s","alpha":"1e11 m/kg","c":"20 kg/m³","Rm":"1e10 1/m","t":"10 min"})j";
+    expect_answered({whole.c_str(), cake, "V", read});
+    expect_answered({collected.c_str(), cake, "V", read});
+
+    const std::string per_m2 = given + "Filtrate volume per m2 after 10 min?";
+    const std::string per_m2_sign = given + "Filtrate volume per m² after 10 min?";
+    const std::string per_area = given + "Filtrate volume per unit area after 10 min?";
+    const std::string per_hour = given + "Filtrate volume per hour?";
+    const NearMiss refused[] = {
+        {per_m2.c_str(), cake, "the result V is the filtrate volume collected, not the asked share 'per m2'"},
+        {per_m2_sign.c_str(), cake, "not the asked share 'per m²'"},
+        {per_area.c_str(), cake, "not the asked share 'per unit area'"},
+        {per_hour.c_str(), cake, "not the asked share 'per hour'"},
+        {"Ergun: dp = 5 mm, L = 2 m, eps = 0.4, vs = 0.5 m/s, rho = 1.2 kg/m^3, mu = 1.8e-5 Pa*s. Pressure drop per "
+         "metre of bed?",
+         "chemeng_ergun_pressure_drop", "the result dP is the pressure drop across the bed, not the asked share"},
+        {"Equimolar counterdiffusion: D = 0.15 cm^2/s, P = 1 atm, T = 25 degC, L = 1 cm, yA1 = 0.3, yA2 = 0.05. Flux "
+         "of A per tube?",
+         "chemeng_equimolar_counterdiffusion", "not the asked share 'per tube'"},
+        // A pure number is on no basis of a dimension.
+        {"Methane CH4 is burned with 15% excess air. What is the dry-basis CO2 mole fraction in the flue gas per m2?",
+         "chemeng_combustion_flue_gas", "the result y_CO2_dry is the CO2 mole fraction, dry basis, not the asked share "
+                                        "'per m2'"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "Minimum number of trays at total reflux": the state the capability's
 // name says it works at ("at total reflux") is that of every result, the
 // trays without the reboiler as well as the stages. Another state

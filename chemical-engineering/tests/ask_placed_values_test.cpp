@@ -3048,7 +3048,7 @@ TEST(PlacedValues, AQuantityAtAMomentAndPastedColumnsAreReadAsWritten) {
          "2, 3\n150, 1, 1\n180, 0, 0\n\nmean residence time?",
          rtd, "a list that is not a list of numbers", R"j({"t":[0,30,60,90,120,150,180],"t_unit":"s"})j"},
         {"Pulse tracer test\nt (s), C\n0, 0\n30, 2\n60, \n90, 4\n120, 2\n150, 1\n180, 0\nmean residence time?", rtd,
-         "a list that is not a list of numbers", R"j({"t":[0,30,60,90,120,150,180],"t_unit":"s"})j"},
+         "C = [0, 2, , 4, 2, 1, 0] has an empty item: a value is missing", R"j({"t":[0,30,60,90,120,150,180],"t_unit":"s"})j"},
         {"Pulse tracer test\nt (s), C\n0, 0\n30, 2\n60, 6, 5\n90, 4\n120, 2\n150, 1\n180, 0\nmean residence time?",
          rtd, "a list that is not a list of numbers", R"j({"t_unit":"s"})j"},
     };
@@ -3429,6 +3429,36 @@ TEST(PlacedValues, TheFractionOfAReactedIsItsConversion) {
         {"PFR with recycle: V = 4 m^3, v0 = 10 L/s, first-order k = 0.002 1/s, recycle ratio R = 1.5. What fraction "
          "of A is converted?",
          "chemeng_recycle_reactor_first_order", "the asked 'fraction' is not a word"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "t (min): 0, 1, 2, 3, , 5", "C = [0, 3, 7, 5, , 1, 0]": an empty item
+// stands for a value not written, and the list read without it is a list
+// of other values; it is left out of the form with its doubt. The other
+// lists keep their place only where their names say it: placed by their
+// order beside the list left out, each would stand one place off.
+TEST(PlacedValues, AListWithAnEmptyItemIsLeftOut) {
+    constexpr const char* rtd = "chemeng_rtd_moments";
+    expect_answered({"Tracer pulse:\nt (min): 0, 2, 4, 6, 8, 10\nC: 0, 3, 7, 5, 1, 0\nNumber of tanks?", rtd, "N_tanks",
+                     R"j({"t":[0,2,4,6,8,10],"C":[0,3,7,5,1,0],"t_unit":"min"})j"});
+    expect_answered({"Tracer pulse: t = [0, 2, 4, 6, 8, 10, 12] min and C = [0, 3, 7, 5, 2.5, 1, 0]. Number of tanks?",
+                     rtd, "N_tanks", R"j({"t":[0,2,4,6,8,10,12],"C":[0,3,7,5,2.5,1,0],"t_unit":"min"})j"});
+    const Refused refused[] = {
+        {"Tracer pulse:\nt (min): 0, 2, 4, , 8, 10\nC: 0, 3, 7, 5, 1, 0\nNumber of tanks?", rtd,
+         "the list from 0 has an empty item after 4: a value is missing", R"j({"C":[0,3,7,5,1,0],"t_unit":"min"})j"},
+        {"Tracer pulse:\nt (min): 0, 2, 4, 6, 8, 10\nC: 0, 3, 7, , 1, 0\nNumber of tanks?", rtd,
+         "the list from 0 has an empty item after 7: a value is missing", R"j({"t":[0,2,4,6,8,10],"t_unit":"min"})j"},
+        {"Tracer pulse: t = [0, 2, 4, 6, 8, 10, 12] min and C = [0, 3, 7, 5, , 1, 0]. Number of tanks?", rtd,
+         "C = [0, 3, 7, 5, , 1, 0] has an empty item: a value is missing",
+         R"j({"t":[0,2,4,6,8,10,12],"t_unit":"min"})j"},
+        {"Tracer pulse: t = [, 2, 4, 6] min and C = [3, 7, 5, 1]. Number of tanks?", rtd, "has an empty item",
+         R"j({"C":[3,7,5,1],"t_unit":"min"})j"},
+        {"Tracer pulse, number of tanks? Times 0, 2, 4, , 8, 10 min; concentrations 0, 3, 7, 5, 1, 0 mg/L.", rtd,
+         "a list with an empty item is left out, so the order of the others does not say which is which",
+         R"j({"t_unit":"min"})j"},
+        {"Mass fractions w = [0.5, , 0.5], molar masses MW = [32, 18, 44] kg/kmol: mean molar mass?",
+         "chemeng_mass_to_mole_fractions", "w = [0.5, , 0.5] has an empty item", R"j({"MW":[32,18,44]})j"},
     };
     for (const Refused& r : refused) expect_refused(r);
 }

@@ -345,11 +345,13 @@ public:
         check_asked_list(asked);
         check_asked_basis(asked);
         check_asked_per_basis();
+        check_asked_share_basis(asked);
         check_asked_rounding();
         check_asked_case(asked);
         check_asked_additions(asked);
         check_asked_over(asked);
         check_asked_amount();
+        check_amount_or_fraction(asked);
         check_broken_assumptions();
         check_named_substance();
         restated_values(asked);
@@ -1670,7 +1672,12 @@ private:
                 // "k = 80 mD": the number is k's, read or not; no other input
                 // may take it.
                 if (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List) {
-                    if (value_token.kind == TokenKind::List && !read_list_text(value_token.text))
+                    if (value_token.kind == TokenKind::Number && empty_item_after(i + 2))
+                        doubt("the list from " + value_token.text + " has an empty item after " +
+                              tokens_[*empty_item_after(i + 2)].text + ": a value is missing");
+                    else if (value_token.kind == TokenKind::List && has_empty_item(value_token.text))
+                        doubt(input->symbol + " = " + value_token.text + " has an empty item: a value is missing");
+                    else if (value_token.kind == TokenKind::List && !read_list_text(value_token.text))
                         doubt("a list that is not a list of numbers");
                     used_[i + 2] = true;
                     ++reading_.unread;
@@ -6079,6 +6086,8 @@ private:
                 doubt(*commas);
                 return std::nullopt;
             }
+            // "[1, 0.8, , 0.3]" may read as a shorter list: an item is missing.
+            if (has_empty_item(token.text)) return std::nullopt;
             std::optional<json::Value> list = read_list_text(token.text);
             if (!list) return std::nullopt;
             return engine::InputValue{engine::InputValue::Json{std::move(*list)}};
@@ -6143,6 +6152,10 @@ private:
                     continue;
                 }
                 if (const std::optional<std::string> commas = list_comma_doubt(token)) doubt(*commas);
+                else if (has_empty_item(token.text)) {
+                    doubt("the list " + token.text + " has an empty item: a value is missing");
+                    ++gap_lists_;
+                }
                 else if (std::optional<json::Value> list = read_list_text(token.text))
                     out.push_back({i, std::move(*list), i});
                 else doubt("a list that is not a list of numbers");
@@ -6171,6 +6184,20 @@ private:
                           "commas or thousands separators");
                     for (std::size_t k : run) used_[k] = true;
                     i = run.back();
+                    continue;
+                }
+                // "t (min): 0, 1, 2, 3, , 5": an empty item parts the list,
+                // and either piece read as the list is a list with an item
+                // missing.
+                if (const std::optional<std::size_t> gap = empty_item_beside(run)) {
+                    ++gap_lists_;
+                    doubt("the list from " + tokens_[i].text + " has an empty item after " + tokens_[*gap].text +
+                          ": a value is missing");
+                    for (std::size_t k = run.front(); k < tokens_.size(); ++k) {
+                        if (tokens_[k].kind == TokenKind::Number) used_[k] = true;
+                        else if (tokens_[k].text != "," && !unit_text_[k]) break;
+                        i = k;
+                    }
                     continue;
                 }
                 if (const std::optional<std::size_t> more = number_after_run(run.back())) {
@@ -6476,6 +6503,45 @@ private:
     // (and its unit) a comma or "and" joins one more number, so the list may
     // go on. Where the run ends is not sure, and a list read short is a
     // wrong list. The position of the number, or none.
+    // "[1, 0.8, , 0.3]", "[, 2, 3]": a separator right after an opening
+    // mark or another separator stands for an item not written.
+    static bool has_empty_item(std::string_view text) {
+        char last = 0;
+        for (const char c : text) {
+            if (c == ' ' || c == '\t') continue;
+            if ((c == ',' || c == ';') && (last == ',' || last == ';' || last == '[' || last == '(')) return true;
+            last = c;
+        }
+        return false;
+    }
+
+    // "C: 0, 3, 7, , 1": the item before an empty one in the numbers
+    // parted by commas from `first` on.
+    std::optional<std::size_t> empty_item_after(std::size_t first) const {
+        std::size_t last = first;
+        for (std::size_t k = first + 1; k + 1 < tokens_.size(); ++k) {
+            if (tokens_[k].kind == TokenKind::Number) last = k;
+            else if (tokens_[k].text != ",") return std::nullopt;
+            else if (tokens_[k + 1].text == ",") return last;
+        }
+        return std::nullopt;
+    }
+
+    // The item before an empty one ("0, 1, , 3") at either end of a run,
+    // if a comma follows a comma there.
+    std::optional<std::size_t> empty_item_beside(const std::vector<std::size_t>& run) const {
+        const std::size_t n = tokens_.size();
+        std::size_t k = run.back() + 1;
+        while (k < n && unit_text_[k]) ++k;
+        if (k + 1 < n && tokens_[k].text == "," && tokens_[k + 1].text == ",") return run.back();
+        std::size_t f = run.front();
+        if (f >= 3 && tokens_[f - 1].text == "," && tokens_[f - 2].text == ",") {
+            for (k = f - 3; k > 0 && unit_text_[k]; --k) {}
+            if (tokens_[k].kind == TokenKind::Number) return k;
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::size_t> number_after_run(std::size_t last) const {
         const std::size_t n = tokens_.size();
         std::size_t k = last + 1;
@@ -6582,6 +6648,13 @@ private:
                 reading_.unread += candidates.size();
                 return;
             }
+        }
+        // Placed by their order beside a list left out for an empty item,
+        // the lists would each stand one place off.
+        if (gap_lists_ > 0 && !candidates.empty()) {
+            doubt("a list with an empty item is left out, so the order of the others does not say which is which");
+            reading_.unread += candidates.size();
+            return;
         }
         std::size_t cursor = 0;
         for (ListCandidate& candidate : candidates) {
@@ -13558,6 +13631,116 @@ private:
         }
     }
 
+    // "Filtrate volume per m2?", "heat duty per tube", "pressure drop per
+    // metre of bed", "per unit area": a result asked on a basis is a share
+    // of the whole, another quantity than a result whose unit is not on
+    // that basis (V in m^3 is no volume per m^2, dP in Pa none per metre)
+    // and whose meaning names no such basis. A rate asked per unit of time
+    // ("heat per hour") is any result over a time.
+    void check_asked_share_basis(const AskedPhrase& phrase) {
+        static constexpr std::array<std::string_view, 13> counted = {
+            "tube", "stage", "tray", "plate", "batch", "cycle", "pass", "module", "cell", "element", "unit", "bed",
+            "pipe"};
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> spelt = {{
+            {"metre", "m"},
+            {"meter", "m"},
+            {"area", "m^2"},
+            {"length", "m"},
+            {"volume", "m^3"},
+            {"mass", "kg"},
+            {"width", "m"},
+        }};
+        const pack::OutputSpec* output = answered_output();
+        if (!output || asked_unit_ || phrase.head_at.empty()) return;
+        const auto [start, end] = question_span(tokens_);
+        const Tokens meaning = tokenize(output->meaning);
+        const bool meaning_has_basis = std::any_of(meaning.begin(), meaning.end(), [](const QuestionToken& t) {
+            return t.lower == "per" || t.text == "/";
+        });
+        if (meaning_has_basis) return;
+        // Only a basis that runs on from the asked words: the "1/h" of a
+        // stated value is no basis of the result.
+        for (std::size_t k = std::max(start, phrase.head_at.back() + 1); k + 1 < end; ++k) {
+            if (unit_text_[k]) return;
+            if (tokens_[k].lower != "per" && tokens_[k].text != "/") {
+                if (tokens_[k].kind != TokenKind::Word || assigned_at(tokens_, k)) return;
+                continue;
+            }
+            std::size_t at = k + 1;
+            // "per unit area", "per unit length": the unit of a dimension.
+            if (tokens_[at].lower == "unit" && at + 1 < end && tokens_[at + 1].kind == TokenKind::Word) ++at;
+            if (tokens_[at].kind != TokenKind::Word) return;
+            const std::string word = normalize_word(tokens_[at].lower);
+            std::string unit_text = tokens_[at].text;
+            for (const auto& [name, unit] : spelt)
+                if (word == name) unit_text = unit;
+            const std::string text = said_tokens(k, at + 1);
+            const auto share = [&] {
+                doubt("the result " + output->symbol + " is the " + output->meaning + ", not the asked share '" +
+                      text + "'");
+            };
+            if (std::find(counted.begin(), counted.end(), word) != counted.end()) {
+                const bool named = std::any_of(meaning.begin(), meaning.end(), [&](const QuestionToken& t) {
+                    return normalize_word(t.lower) == word;
+                });
+                if (!named) share();
+                return;
+            }
+            std::optional<units::Unit> basis;
+            if (unit_text != tokens_[at].text) {
+                if (const auto spelt_unit = units::parse_unit_cached(unit_text)) basis = *spelt_unit;
+            } else if (const std::optional<UnitReading> written = read_unit_text(tokens_, at - 1)) {
+                basis = written->unit;
+            }
+            if (!basis || is_dimensionless(basis->dim)) return;
+            // A pure number ("CO2 mole fraction") is on no basis of a
+            // dimension; one per mole or per kg is the ratio check's.
+            const auto kind = package_.kinds.find(output->kind);
+            static const pack::QuantityKind pure{};
+            const pack::QuantityKind& own = kind == package_.kinds.end() ? pure : kind->second;
+            const std::string& own_unit = own.unit;
+            const units::Dim& own_dim = own.dim;
+            if (is_dimensionless(own_dim)) {
+                const auto& e = basis->dim.exponents;
+                bool amount_or_mass = true;
+                for (std::size_t b = 0; b < units::Dim::count; ++b)
+                    if (!e[b].is_zero() && b != units::Dim::mass && b != units::Dim::amount) amount_or_mass = false;
+                if (amount_or_mass) return;
+            }
+            // A rate: any result over a time answers "per hour".
+            const auto time = units::Dim::time;
+            const bool over_time = basis->dim.exponents[time].num > 0 &&
+                std::all_of(basis->dim.exponents.begin(), basis->dim.exponents.end(),
+                            [&](const units::Rational& e) { return &e == &basis->dim.exponents[time] || e.is_zero(); });
+            if (over_time) {
+                if (own_dim.exponents[time].num >= 0) share();
+                return;
+            }
+            // Over the dimension of the basis only where the result's unit
+            // writes it below its slash ("mol/(m^2*s)" per m^2).
+            const std::size_t slash = own_unit.find('/');
+            if (slash != std::string::npos) {
+                std::string under = own_unit.substr(slash + 1);
+                if (under.starts_with('(') && under.ends_with(')')) under = under.substr(1, under.size() - 2);
+                if (const auto below = units::parse_unit_cached(under)) {
+                    bool covered = true;
+                    for (std::size_t b = 0; b < units::Dim::count; ++b)
+                        if (basis->dim.exponents[b].num > 0 && below->dim.exponents[b].num <= 0) covered = false;
+                    if (covered) return;
+                }
+            }
+            share();
+            return;
+        }
+    }
+
+    std::string said_tokens(std::size_t from, std::size_t to) const {
+        std::string said;
+        for (std::size_t k = from; k < to && k < tokens_.size(); ++k)
+            said += (said.empty() || !tokens_[k].space_before ? "" : " ") + tokens_[k].text;
+        return said;
+    }
+
     // "Minimum number of stages, rounded up?": a whole number above or
     // below the result is another number than the result itself.
     void check_asked_rounding() {
@@ -14559,6 +14742,34 @@ private:
     // material asked in words is the result only when the result is that
     // amount. A state value does not say how much has flowed or gathered
     // over the time, nor does a fraction say how much material there is.
+    // "How many moles of O2 per mole of fuel?" asks for an amount, which a
+    // mole fraction is not, however alike their words; "the O2 mole
+    // fraction?" asks for a share, which an amount in mol per mol fuel is
+    // not.
+    void check_amount_or_fraction(const AskedPhrase& phrase) {
+        const pack::OutputSpec* output = answered_output();
+        if (!output || phrase.head.empty()) return;
+        const Tokens meaning = tokenize(output->meaning);
+        bool fraction = false;
+        bool amount = false;
+        for (const QuestionToken& t : meaning) {
+            if (t.lower == "fraction" || t.lower == "fractions") fraction = true;
+            if (amount_kind(t.text) == "amount") amount = true;
+        }
+        const std::string first = normalize_word(phrase.head.front());
+        const bool asks_amount = amount_kind(phrase.head.front()) == "amount" && phrase.head.size() == 1 &&
+            !phrase.of.empty();
+        const bool asks_fraction = std::any_of(phrase.head.begin(), phrase.head.end(), [](const std::string& w) {
+            return w == "fraction" || w == "fractions";
+        });
+        if (asks_amount && fraction)
+            doubt("the question asks for an amount in " + phrase.head.front() + ", but the result " + output->symbol +
+                  " is the " + output->meaning);
+        else if (asks_fraction && amount && !fraction)
+            doubt("the question asks for a fraction, but the result " + output->symbol + " is an amount: " +
+                  output->meaning);
+    }
+
     void check_asked_amount() {
         static constexpr std::array<std::string_view, 12> be = {"is",  "are",  "was",  "were", "has",  "have",
                                                                 "had", "been", "will", "be",   "does", "did"};
@@ -17783,6 +17994,7 @@ private:
     std::set<std::size_t> chosen_unit_at_;
     // The list written as numbered items ("tau1 = 5 min, tau2 = 2 min").
     std::vector<ListCandidate> numbered_;
+    std::size_t gap_lists_ = 0; // written lists left out for an empty item
     // Count words read as the value of an input ("three equal CSTRs").
     std::set<std::size_t> counts_read_;
     // The phase words read as the share of a feed's liquid ("30 % vapour").

@@ -469,23 +469,53 @@ bool amount_asked_of(const pack::Procedure& procedure, const pack::OutputSpec& o
         return std::any_of(meaning.begin(), meaning.end(), [&](const QuestionToken& t) { return t.lower == unit; });
     };
     if (!in_unit(output)) return false;
-    // "mol of O2 per mol fuel" beside a "theoretical O2, mol per mol fuel":
-    // another result of the thing in that unit makes the count unsure.
-    const std::string thing = normalize_word(phrase.of.front());
+    // The place a result in that unit says its thing is in ("CO2 in the
+    // flue gas, mol per mol fuel") is where its fellow results are too: the
+    // O2 "in the flue gas" or "left" is the O2 among the products.
+    std::vector<std::string> products = {"left", "remaining", "leaving"};
     for (const pack::OutputSpec& other : procedure.outputs) {
-        if (&other == &output || !in_unit(other)) continue;
-        const std::vector<std::string> words = word_set(other.meaning);
-        if (std::find(words.begin(), words.end(), thing) != words.end()) return false;
+        if (!in_unit(other)) continue;
+        const Tokens meaning = tokenize(other.meaning);
+        for (std::size_t k = 0; k < meaning.size(); ++k) {
+            if (meaning[k].lower != "in") continue;
+            for (std::size_t j = k + 1; j < meaning.size() && meaning[j].kind == TokenKind::Word; ++j)
+                if (!is_stop_word(meaning[j].lower)) products.push_back(normalize_word(meaning[j].lower));
+            break;
+        }
     }
+    const auto among = [](const std::vector<std::string>& words, const std::string& w) {
+        return std::find(words.begin(), words.end(), w) != words.end();
+    };
     // "mol of O2 supplied", "in the combustion air": every word said of the
-    // thing up to the basis ("per mol of fuel") is one of the result's own.
+    // thing up to the basis ("per mol of fuel") is one of the result's own,
+    // or places it among the products.
     const std::vector<std::string> own = word_set(output.meaning);
+    bool placed_in_products = false;
     for (std::size_t i = phrase.end; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
         if (t.kind == TokenKind::Punct && t.text != "-") break;
         if (t.kind != TokenKind::Word || t.lower == "per") break;
         if (is_stop_word(t.lower) || t.lower == "in" || t.lower == "are" || t.lower == "is") continue;
-        if (std::find(own.begin(), own.end(), normalize_word(t.lower)) == own.end()) return false;
+        const std::string w = normalize_word(t.lower);
+        if (among(own, w)) continue;
+        if (!among(products, w)) return false;
+        placed_in_products = true;
+    }
+    // "mol of O2 per mol fuel" beside a "theoretical O2, mol per mol fuel":
+    // another result of the thing in that unit makes the count unsure,
+    // unless the question places the thing among the products and the
+    // other result is of a thing named otherwise ("theoretical"), which
+    // the question does not say.
+    const std::string thing = normalize_word(phrase.of.front());
+    for (const pack::OutputSpec& other : procedure.outputs) {
+        if (&other == &output || !in_unit(other)) continue;
+        const std::vector<std::string> words = word_set(other.meaning);
+        if (!among(words, thing)) continue;
+        if (!placed_in_products || head.size() != 1) return false;
+        bool other_thing = false;
+        for (const std::string& w : meaning_head_words(other.meaning))
+            if (normalize_word(w) != thing && !among(products, normalize_word(w))) other_thing = true;
+        if (!other_thing) return false;
     }
     return true;
 }
