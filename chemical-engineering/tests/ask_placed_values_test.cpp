@@ -1345,6 +1345,11 @@ TEST(PlacedValues, AnAntoineEquationWrittenWithNumbersGivesItsCoefficients) {
          R"j({"A":4.6543,"B":1435.264,"C":-64.848,"units":"bar_K","base":"log10","T":"100 degC"})j"},
         {"Antoine for water: log10 P(mmHg) = 8.07131 - 1730.63/(233.426 + T(°C)). Boiling point at 2 atm?", boiling,
          "Tsat", R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"2 atm"})j"},
+        // The units in brackets beside the symbols.
+        {"Water: ln P[kPa] = 16.3872 − 3885.70/(T[K] − 42.980). Vapour pressure at 350 K?", pressure, "Psat",
+         R"j({"A":16.3872,"B":3885.7,"C":-42.98,"units":"kPa_K","base":"ln","T":"350 K"})j"},
+        {"Antoine for water, ln P[kPa] = 16.3872 − 3885.70/(t[°C] + 230.170). Saturation temperature at 50 kPa?",
+         boiling, "Tsat", R"j({"A":16.3872,"B":3885.7,"C":230.17,"units":"kPa_degC","base":"ln","P":"50 kPa"})j"},
     };
     for (const Answered& a : answered) expect_answered(a);
 
@@ -1370,6 +1375,14 @@ TEST(PlacedValues, AnAntoineEquationWrittenWithNumbersGivesItsCoefficients) {
          R"j({"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 °C"})j"},
         {"Water, ln P = 16.3872 − 3885.70/(T + 230.170), P in kPa. Vapour pressure at 122 °F?", pressure,
          "it needs: units"},
+        // A bracket on one symbol only, or a pair of units no convention is.
+        {"Water: ln P[kPa] = 16.3872 − 3885.70/(T + 230.170). Vapour pressure at 60 °C?", pressure,
+         "it needs: units", R"j({"A":16.3872,"B":3885.7,"C":230.17,"base":"ln","T":"60 °C"})j"},
+        {"Water: ln P = 16.3872 − 3885.70/(T[°C] + 230.170). Vapour pressure at 60 °C?", pressure,
+         "it needs: units", R"j({"A":16.3872,"B":3885.7,"C":230.17,"base":"ln","T":"60 °C"})j"},
+        {"Water: ln P[kPa] = 16.3872 − 3885.70/(T[K] + 230.170). Vapour pressure at 60 °C?", pressure,
+         "C = 230.17 does not fit temperatures in K"},
+        {"Water: log10 P[psia] = 7.97 − 2912/(T[°F] + 389). Vapour pressure at 180 °F?", pressure, "it needs: units"},
         {"Water, Antoine log10 P(mmHg) = 8.07131 − 1730.63/(233.426 + T(°C)). Boiling point at 2 barg?", boiling,
          "it needs: P", R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
     };

@@ -9253,6 +9253,10 @@ private:
                 if (const std::optional<units::Unit> loose = loose_unit_at(i);
                     loose && same_unit(*loose, unit) && (i != asked || said_with_pair()))
                     return true;
+            for (const std::size_t i : antoine_unit_lists_)
+                if (const std::optional<units::Unit> bracketed = bracketed_unit(i);
+                    bracketed && same_unit(*bracketed, unit))
+                    return true;
             return false;
         };
         return (written(pair->first) && written(pair->second)) || slashed_pair_written(*pair);
@@ -10195,11 +10199,11 @@ private:
         };
         for (std::size_t e = 1; e + 5 < n; ++e) {
             if (tokens_[e].text != "=") continue;
-            bool logged = false;
+            std::optional<std::size_t> logged;
             for (std::size_t k = e; k-- > 0 && k + 8 > e;) {
                 if (tokens_[k].kind == TokenKind::Number || tokens_[k].text == "=") break;
                 if (tokens_[k].kind == TokenKind::Word && is_one_word_of(tokens_[k].lower, logs)) {
-                    logged = true;
+                    logged = k;
                     break;
                 }
             }
@@ -10225,10 +10229,28 @@ private:
                     continue;
             }
             for (const std::size_t m : {e + 1, e + 3, at_c}) used_[m] = true;
+            // "P[kPa]", "T[°C]": the units of the equation, written as a
+            // bracket beside its symbols, are no list of values.
+            for (std::size_t m = *logged; m < k; ++m)
+                if (tokens_[m].kind == TokenKind::List && bracketed_unit(m)) {
+                    used_[m] = true;
+                    antoine_unit_lists_.insert(m);
+                }
             antoine_equation_ = {{a, tokens_[e + 1].number}, {b, tokens_[e + 3].number}, {c, sign * tokens_[at_c].number}};
             antoine_equation_at_ = e;
             return;
         }
+    }
+
+    // The unit a bracket "[kPa]" or "[°C]" holds, alone.
+    std::optional<units::Unit> bracketed_unit(std::size_t i) const {
+        const std::string& text = tokens_[i].text;
+        if (tokens_[i].kind != TokenKind::List || text.size() < 3 || text.front() != '[' || text.back() != ']')
+            return std::nullopt;
+        const std::string inner = text.substr(1, text.size() - 2);
+        if (inner.find_first_of("0123456789,; ") != std::string::npos) return std::nullopt;
+        const auto unit = units::parse_unit(inner);
+        return unit ? std::optional<units::Unit>(*unit) : std::nullopt;
     }
 
     // The coefficients of a written Antoine equation, once the assignments
@@ -17374,6 +17396,8 @@ private:
     // and where its "=" stands (0 when none is).
     std::vector<std::pair<const pack::InputSpec*, double>> antoine_equation_;
     std::size_t antoine_equation_at_ = 0;
+    // The brackets of units beside the symbols of that equation ("P[kPa]").
+    std::set<std::size_t> antoine_unit_lists_;
     // The free numbers placed, with the input each took.
     std::vector<std::pair<std::string, FreeNumber>> free_placed_;
     // Values that no input took: where the number stands, and the name it
