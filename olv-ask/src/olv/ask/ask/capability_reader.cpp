@@ -690,6 +690,33 @@ private:
         return starts;
     }
 
+    // "PR EOS", "SRK equation of state": capitals right before the words for
+    // an equation of state, spelling the initials of the words this
+    // equation of state's name writes before them ("Peng-Robinson"), are its
+    // name even in two letters.
+    bool equation_of_state_initials(std::size_t i) const {
+        const std::string& text = tokens_[i].text;
+        if (tokens_[i].kind != TokenKind::Word || text.size() < 2 || text.size() > 4 ||
+            !std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            return false;
+        const auto lower_at = [&](std::size_t k) {
+            return k < tokens_.size() ? std::string_view(tokens_[k].lower) : std::string_view();
+        };
+        if (lower_at(i + 1) != "eos" &&
+            !(lower_at(i + 1) == "equation" && lower_at(i + 2) == "of" && lower_at(i + 3) == "state"))
+            return false;
+        // The whole name before "equation of state": "RK" is no
+        // "Soave-Redlich-Kwong", whose last two words it would spell.
+        const std::vector<std::string> pieces = name_words(procedure_.name);
+        const std::string& acronym = tokens_[i].lower;
+        if (pieces.size() <= acronym.size() || pieces[acronym.size()] != "equation" ||
+            py::lower_text(procedure_.name).find("equation of state") == std::string::npos)
+            return false;
+        for (std::size_t k = 0; k < acronym.size(); ++k)
+            if (pieces[k].empty() || pieces[k].front() != acronym[k]) return false;
+        return true;
+    }
+
     // "PFR" for a capability named "Plug-flow reactor ...": an acronym whose
     // letters are the initials of words its name writes in a row is the
     // name's own short form, however its texts never write the acronym.
@@ -16016,6 +16043,7 @@ private:
             if (own_symbols_.contains(w)) continue;
             if (reaction_species_read(i) || gas_of_stated_amount(i)) continue;
             if (formula_of_constants(w)) continue;
+            if (equation_of_state_initials(i)) continue;
             if (index_.term_weights.contains(w) && !in_doc(w) && !name_initials(w)) return found(w);
         }
         const auto [start, end] = question_span(tokens_);
@@ -16058,7 +16086,7 @@ private:
                     if (w == "point" && names_temperature_point(i, piece)) continue;
                     // "How long until it boils?": the bound of the asked time.
                     if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
-                    if (acronym && name_initials(w)) continue;
+                    if (acronym && (name_initials(w) || equation_of_state_initials(i))) continue;
                     // "What volume is needed?": the need is the asking itself,
                     // said of the asked result after its verb.
                     if ((w == "needed" || w == "required") && (asked_predicate(i) || need_of_asked_result(i)))
