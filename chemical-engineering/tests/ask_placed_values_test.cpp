@@ -1389,6 +1389,24 @@ TEST(PlacedValues, AnAntoineEquationWrittenWithNumbersGivesItsCoefficients) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "Boiling point at 2 bar absolute": the mark after a free pressure says
+// what the state's own pressure already is; a gauge or vacuum mark there
+// stays open.
+TEST(PlacedValues, AnAbsoluteMarkAfterTheStatesPressureIsItsUnit) {
+    constexpr const char* boiling = "chemeng_antoine_boiling_temperature";
+    constexpr const char* coefficients = R"j("A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10")j";
+    const std::string answered_form = std::string("{") + coefficients + R"j(,"P":"2 bar"})j";
+    constexpr const char* water = "Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). ";
+    const std::string absolute = std::string(water) + "Boiling point at 2 bar absolute?";
+    const std::string abs = std::string(water) + "Boiling point at 2 bar abs?";
+    for (const std::string& question : {absolute, abs})
+        expect_answered({question.c_str(), boiling, "Tsat", answered_form.c_str()});
+    const std::string gauge = std::string(water) + "Boiling point at 2 bar gauge?";
+    const std::string vacuum = std::string(water) + "Boiling point at 200 mmHg vacuum?";
+    expect_refused({gauge.c_str(), boiling, "the question says 'gauge' of 2, not the value of P"});
+    expect_refused({vacuum.c_str(), boiling, "vacuum"});
+}
+
 // Rows of Antoine coefficients for several substances: the pair written as one
 // slashed unit ("log10 mmHg/°C"), or as unit words set apart beside the rows
 // ("(log10, mmHg, °C)"), names one convention for every row and is read. A

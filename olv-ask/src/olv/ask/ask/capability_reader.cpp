@@ -5103,10 +5103,9 @@ private:
     void absolute_mark_after(const pack::InputSpec& input, std::size_t k) {
         if (k >= tokens_.size() || input.kind != "pressure" || used_[k]) return;
         if (tokens_[k].lower != "abs" && tokens_[k].lower != "absolute") return;
-        const std::string meaning = py::lower_text(input.meaning);
-        if (meaning.find("absolute") == std::string::npos || meaning.find("difference") != std::string::npos ||
-            meaning.find("drop") != std::string::npos || meaning.find("gauge") != std::string::npos)
-            return;
+        // "Boiling point at 2 bar absolute": the state's own pressure is as
+        // absolute as one whose meaning says so.
+        if (!absolute_pressure_meant(input)) return;
         used_[k] = unit_text_[k] = true;
     }
 
