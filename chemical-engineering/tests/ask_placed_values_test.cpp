@@ -1517,6 +1517,88 @@ TEST(PlacedValues, APressureInTorrIsAnAtmosphereOver760) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Antoine's equation written with its numbers in the places of A, B and C
+// gives them, whichever side of T the C stands on ("− 46.13" a negative C);
+// the units beside P and T and the logarithm are the choices. Another sign,
+// a term more, a T with a factor, a power, no logarithm, a C that does not
+// fit the T unit or an A stated apart that differs are other equations or
+// unsure ones and stay open.
+TEST(PlacedValues, AnAntoineEquationWrittenWithNumbersGivesItsCoefficients) {
+    constexpr const char* pressure = "chemeng_antoine_vapour_pressure";
+    constexpr const char* boiling = "chemeng_antoine_boiling_temperature";
+    const Answered answered[] = {
+        {"Water, Antoine log10 P(mmHg) = 8.07131 − 1730.63/(233.426 + T(°C)). Vapour pressure at 100 °C?", pressure,
+         "Psat", R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 °C"})j"},
+        {"Antoine: ln P(kPa) = 16.3872 - 3885.70/(T(°C) + 230.170). Vapour pressure at 60 °C?", pressure, "Psat",
+         R"j({"A":16.3872,"B":3885.7,"C":230.17,"units":"kPa_degC","base":"ln","T":"60 °C"})j"},
+        {"Antoine: ln P = 23.1964 - 3816.44/(T - 46.13), P in Pa, T in K. Vapour pressure at T = 350 K?", pressure,
+         "Psat", R"j({"A":23.1964,"B":3816.44,"C":-46.13,"units":"Pa_K","base":"ln","T":"350 K"})j"},
+        {"log10(P/bar) = 4.6543 - 1435.264/(T/K - 64.848). Vapour pressure at 100 degC?", pressure, "Psat",
+         R"j({"A":4.6543,"B":1435.264,"C":-64.848,"units":"bar_K","base":"log10","T":"100 degC"})j"},
+        {"Antoine for water: log10 P(mmHg) = 8.07131 - 1730.63/(233.426 + T(°C)). Boiling point at 2 atm?", boiling,
+         "Tsat", R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"2 atm"})j"},
+        // The units in brackets beside the symbols.
+        {"Water: ln P[kPa] = 16.3872 − 3885.70/(T[K] − 42.980). Vapour pressure at 350 K?", pressure, "Psat",
+         R"j({"A":16.3872,"B":3885.7,"C":-42.98,"units":"kPa_K","base":"ln","T":"350 K"})j"},
+        {"Antoine for water, ln P[kPa] = 16.3872 − 3885.70/(t[°C] + 230.170). Saturation temperature at 50 kPa?",
+         boiling, "Tsat", R"j({"A":16.3872,"B":3885.7,"C":230.17,"units":"kPa_degC","base":"ln","P":"50 kPa"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    constexpr const char* none_read = R"j({"units":"mmHg_degC","base":"log10","T":"100 °C"})j";
+    const Refused refused[] = {
+        {"Water, ln P(kPa) = 16.3872 + 3885.70/(T(°C) + 230.170). Vapour pressure at 60 °C?", pressure,
+         "it needs: A, B, C", R"j({"units":"kPa_degC","base":"ln","T":"60 °C"})j"},
+        {"Water, log10 P(mmHg) = 8.07131 − 1730.63/(233.426 + T(°C)) + 0.05. Vapour pressure at 100 °C?", pressure,
+         "it needs: A, B, C", none_read},
+        {"Water, log10 P(mmHg) = 8.07131 − 1730.63/(233.426 − T(°C)). Vapour pressure at 100 °C?", pressure,
+         "it needs: A, B, C", none_read},
+        {"Water, log10 P(mmHg) = 8.07131 − 1730.63/(233.426 + 2 T(°C)). Vapour pressure at 100 °C?", pressure,
+         "it needs: A, B, C", none_read},
+        {"Water, log10 P(mmHg) = 8.07131 − 1730.63/(233.426 + T(°C))^2. Vapour pressure at 100 °C?", pressure,
+         "it needs: A, B, C", none_read},
+        {"Water, P(mmHg) = 8.07131 − 1730.63/(233.426 + T(°C)). Vapour pressure at 100 °C?", pressure,
+         "it needs: A, B, C, base", R"j({"units":"mmHg_degC","T":"100 °C"})j"},
+        {"Water, log10 P(mmHg) = 8.07131 − 1730.63/(233.426 + T(K)). Vapour pressure at 100 °C?", pressure,
+         "C = 233.426 does not fit temperatures in K",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"base":"log10","T":"100 °C"})j"},
+        {"Water, log10 P(mmHg) = 8.07131 − 1730.63/(233.426 + T(°C)), A = 8.1. Vapour pressure at 100 °C?", pressure,
+         "the Antoine equation and the value of A differ",
+         R"j({"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 °C"})j"},
+        {"Water, ln P = 16.3872 − 3885.70/(T + 230.170), P in kPa. Vapour pressure at 122 °F?", pressure,
+         "it needs: units"},
+        // A bracket on one symbol only, or a pair of units no convention is.
+        {"Water: ln P[kPa] = 16.3872 − 3885.70/(T + 230.170). Vapour pressure at 60 °C?", pressure,
+         "it needs: units", R"j({"A":16.3872,"B":3885.7,"C":230.17,"base":"ln","T":"60 °C"})j"},
+        {"Water: ln P = 16.3872 − 3885.70/(T[°C] + 230.170). Vapour pressure at 60 °C?", pressure,
+         "it needs: units", R"j({"A":16.3872,"B":3885.7,"C":230.17,"base":"ln","T":"60 °C"})j"},
+        {"Water: ln P[kPa] = 16.3872 − 3885.70/(T[K] + 230.170). Vapour pressure at 60 °C?", pressure,
+         "C = 230.17 does not fit temperatures in K"},
+        {"Water: log10 P[psia] = 7.97 − 2912/(T[°F] + 389). Vapour pressure at 180 °F?", pressure, "it needs: units"},
+        {"Water, Antoine log10 P(mmHg) = 8.07131 − 1730.63/(233.426 + T(°C)). Boiling point at 2 barg?", boiling,
+         "it needs: P", R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "Boiling point at 2 bar absolute": the mark after a free pressure says
+// what the state's own pressure already is; a gauge or vacuum mark there
+// stays open.
+TEST(PlacedValues, AnAbsoluteMarkAfterTheStatesPressureIsItsUnit) {
+    constexpr const char* boiling = "chemeng_antoine_boiling_temperature";
+    constexpr const char* coefficients = R"j("A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10")j";
+    const std::string answered_form = std::string("{") + coefficients + R"j(,"P":"2 bar"})j";
+    constexpr const char* water = "Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). ";
+    const std::string absolute = std::string(water) + "Boiling point at 2 bar absolute?";
+    const std::string abs = std::string(water) + "Boiling point at 2 bar abs?";
+    for (const std::string& question : {absolute, abs})
+        expect_answered({question.c_str(), boiling, "Tsat", answered_form.c_str()});
+    const std::string gauge = std::string(water) + "Boiling point at 2 bar gauge?";
+    const std::string vacuum = std::string(water) + "Boiling point at 200 mmHg vacuum?";
+    expect_refused({gauge.c_str(), boiling, "the question says 'gauge' of 2, not the value of P"});
+    expect_refused({vacuum.c_str(), boiling, "vacuum"});
+}
+
 // Rows of Antoine coefficients for several substances: the pair written as one
 // slashed unit ("log10 mmHg/°C"), or as unit words set apart beside the rows
 // ("(log10, mmHg, °C)"), names one convention for every row and is read. A

@@ -10579,3 +10579,34 @@ TEST(SureReading, AFlatPlateLengthIsThePlateLength) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "PR EOS", "SRK equation of state": capitals before the words for an
+// equation of state that spell the initials of its whole name before them
+// name that equation. "RK" spells only the end of "Soave-Redlich-Kwong" (the
+// older Redlich-Kwong, another equation), "PRSV" no name here, and "PR"
+// without "EOS" may be anything: each stays open.
+TEST(SureReading, AnEquationOfStateIsNamedByItsInitials) {
+    constexpr const char* data = ", Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar";
+    constexpr const char* form = R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j";
+    const auto q = [&](const char* name, const char* asked_for) { return std::string(name) + data + asked_for; };
+    const std::string pr = q("PR EOS", ": vapour Z?");
+    const std::string pr_phi = q("PR EOS", ": fugacity coefficient of the vapour?");
+    const std::string srk = q("SRK EOS", ": vapour Z?");
+    const Answered answered[] = {
+        {pr.c_str(), "chemeng_peng_robinson", "Z_vapour", form},
+        {pr_phi.c_str(), "chemeng_peng_robinson", "phi_vapour", form},
+        {srk.c_str(), "chemeng_srk", "Z_vapour", form},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string rk = q("RK EOS", ": vapour Z?");
+    const std::string rk_words = q("RK equation of state", ": vapour Z?");
+    const std::string prsv = q("PRSV EOS", ": vapour Z?");
+    const std::string bare = q("PR", ": vapour Z?");
+    const std::string translated = q("PR EOS", ": vapour Z with a volume translation?");
+    for (const std::string& question : {rk, rk_words, prsv, bare, translated}) {
+        const json::Value result = asked(question.c_str());
+        EXPECT_NE(result["outcome"], json::Value("SOLVED")) << question;
+        EXPECT_FALSE(result.contains("answer")) << question;
+    }
+}

@@ -519,6 +519,47 @@ bool reads_gravity(const pack::Package& package) {
 
 } // namespace
 
+namespace {
+
+// "PR EOS", "SRK equation of state": capitals right before the words for an
+// equation of state are the initials of the words its name writes before
+// them ("Peng-Robinson equation of state"). Those words join the query as
+// the capitals' own, where one equation of state alone is so spelled.
+void add_equation_of_state_name(const ReaderIndex& idx, std::span<const QuestionToken> tokens,
+                                std::vector<CandidateList>& query) {
+    const auto lower_at = [&](std::size_t k) { return k < tokens.size() ? std::string_view(tokens[k].lower) : ""; };
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        const std::string& text = tokens[i].text;
+        if (tokens[i].kind != TokenKind::Word || text.size() < 2 || text.size() > 4 ||
+            !std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            continue;
+        if (lower_at(i + 1) != "eos" &&
+            !(lower_at(i + 1) == "equation" && lower_at(i + 2) == "of" && lower_at(i + 3) == "state"))
+            continue;
+        const std::string acronym = tokens[i].lower;
+        std::vector<std::string> spelled;
+        std::size_t found = 0;
+        for (const SearchDoc& doc : idx.docs) {
+            const std::string name = py::lower_text(doc.name);
+            if (name.find("equation of state") == std::string::npos) continue;
+            std::vector<std::string> pieces;
+            for (const std::string& word : name_words(name)) pieces.push_back(word);
+            // The whole name before "equation of state": "RK" is no
+            // "Soave-Redlich-Kwong", whose last two words it would spell.
+            std::size_t n = 0;
+            while (n < acronym.size() && n < pieces.size() && !pieces[n].empty() && pieces[n].front() == acronym[n]) ++n;
+            if (n != acronym.size() || n >= pieces.size() || pieces[n] != "equation") continue;
+            ++found;
+            spelled.assign(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(n));
+        }
+        if (found != 1) continue;
+        for (const std::string& word : spelled) query.push_back({TermCandidate{normalize_word(word), 1.0f}});
+        return;
+    }
+}
+
+} // namespace
+
 json::Value ask(const pack::Package& package, std::string_view question) {
     if (unicode::length(question) > max_text_chars)
         return write_non_answer("INVALID_INPUT",
@@ -546,6 +587,7 @@ json::Value ask(const pack::Package& package, std::string_view question) {
     std::vector<CandidateList> query;
     QueryWords words(kept);
     while (std::optional<std::string> word = words.next()) query.push_back({TermCandidate{std::move(*word), 1.0f}});
+    add_equation_of_state_name(idx, kept, query);
     const std::vector<ScoredDoc> ranked = rank_capabilities(idx, query);
     if (ranked.empty())
         return write_non_answer("UNRECOGNIZED_FORMAT",

@@ -259,8 +259,12 @@ public:
         // Before the assignments, which would take the "y = 2" of the line
         // "y = 2x" for a value of a quantity of its own.
         written_linear_laws();
+        // Before the assignments and the free numbers, which would take A,
+        // B and C of "ln P = 16.39 − 3885.7/(T + 230.17)" for values apart.
+        written_antoine_equation();
         if (tokens_.size() > 2) explicit_assignments();
         place_linear_laws();
+        place_antoine_equation();
         if (tokens_.size() > 2) symbols_written_before_values();
         values_changed_by_words();
         values_withdrawn_by_corrections();
@@ -703,6 +707,33 @@ private:
             if (n == acronym.size()) starts.push_back(start);
         }
         return starts;
+    }
+
+    // "PR EOS", "SRK equation of state": capitals right before the words for
+    // an equation of state, spelling the initials of the words this
+    // equation of state's name writes before them ("Peng-Robinson"), are its
+    // name even in two letters.
+    bool equation_of_state_initials(std::size_t i) const {
+        const std::string& text = tokens_[i].text;
+        if (tokens_[i].kind != TokenKind::Word || text.size() < 2 || text.size() > 4 ||
+            !std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            return false;
+        const auto lower_at = [&](std::size_t k) {
+            return k < tokens_.size() ? std::string_view(tokens_[k].lower) : std::string_view();
+        };
+        if (lower_at(i + 1) != "eos" &&
+            !(lower_at(i + 1) == "equation" && lower_at(i + 2) == "of" && lower_at(i + 3) == "state"))
+            return false;
+        // The whole name before "equation of state": "RK" is no
+        // "Soave-Redlich-Kwong", whose last two words it would spell.
+        const std::vector<std::string> pieces = name_words(procedure_.name);
+        const std::string& acronym = tokens_[i].lower;
+        if (pieces.size() <= acronym.size() || pieces[acronym.size()] != "equation" ||
+            py::lower_text(procedure_.name).find("equation of state") == std::string::npos)
+            return false;
+        for (std::size_t k = 0; k < acronym.size(); ++k)
+            if (pieces[k].empty() || pieces[k].front() != acronym[k]) return false;
+        return true;
     }
 
     // "PFR" for a capability named "Plug-flow reactor ...": an acronym whose
@@ -5452,10 +5483,9 @@ private:
     void absolute_mark_after(const pack::InputSpec& input, std::size_t k) {
         if (k >= tokens_.size() || input.kind != "pressure" || used_[k]) return;
         if (tokens_[k].lower != "abs" && tokens_[k].lower != "absolute") return;
-        const std::string meaning = py::lower_text(input.meaning);
-        if (meaning.find("absolute") == std::string::npos || meaning.find("difference") != std::string::npos ||
-            meaning.find("drop") != std::string::npos || meaning.find("gauge") != std::string::npos)
-            return;
+        // "Boiling point at 2 bar absolute": the state's own pressure is as
+        // absolute as one whose meaning says so.
+        if (!absolute_pressure_meant(input)) return;
         used_[k] = unit_text_[k] = true;
     }
 
@@ -9767,6 +9797,10 @@ private:
                 if (const std::optional<units::Unit> loose = loose_unit_at(i);
                     loose && same_unit(*loose, unit) && (i != asked || said_with_pair()))
                     return true;
+            for (const std::size_t i : antoine_unit_lists_)
+                if (const std::optional<units::Unit> bracketed = bracketed_unit(i);
+                    bracketed && same_unit(*bracketed, unit))
+                    return true;
             return false;
         };
         return (written(pair->first) && written(pair->second)) || slashed_pair_written(*pair);
@@ -10667,6 +10701,113 @@ private:
                 }
             }
             return;
+        }
+    }
+
+    // "log10 P(mmHg) = 8.07131 − 1730.63/(233.426 + T(°C))", "ln P[kPa] =
+    // 16.3872 − 3885.70/(T[°C] + 230.170)": Antoine's equation written with
+    // its numbers in the places of A, B and C (T's "− 46.13" a negative C).
+    // Its units and logarithm are choices read from the same words. A "+"
+    // before B, a term more or anything after the closing parenthesis is
+    // another form and reads nothing.
+    void written_antoine_equation() {
+        const pack::InputSpec* a = input_meaning_opens("antoine coefficient a");
+        const pack::InputSpec* b = input_meaning_opens("antoine coefficient b");
+        const pack::InputSpec* c = input_meaning_opens("antoine coefficient c");
+        if (!a || !b || !c) return;
+        static constexpr std::array<std::string_view, 7> logs = {"ln", "log", "log10", "lg", "lnp", "logp", "log10p"};
+        const std::size_t n = tokens_.size();
+        const auto plain = [&](std::size_t k) {
+            return k < n && tokens_[k].kind == TokenKind::Number && !tokens_[k].commas_read &&
+                std::isfinite(tokens_[k].number) && std::isdigit(static_cast<unsigned char>(tokens_[k].text.front()));
+        };
+        const auto is = [&](std::size_t k, std::string_view text) { return k < n && tokens_[k].text == text; };
+        // T with the unit it is written in: "T[°C]", "T(°C)", "T/K", or none.
+        const auto temperature_end = [&](std::size_t k) -> std::size_t {
+            if (k >= n || (tokens_[k].text != "T" && tokens_[k].text != "t")) return 0;
+            ++k;
+            if (k < n && tokens_[k].kind == TokenKind::List) return k + 1;
+            if (is(k, "(")) {
+                for (std::size_t m = k + 1; m < n && m < k + 5; ++m) {
+                    if (is(m, ")")) return m + 1;
+                    if (tokens_[m].kind == TokenKind::Number || is(m, "(")) return 0;
+                }
+                return 0;
+            }
+            if (is(k, "/")) {
+                std::size_t m = k + 1;
+                while (m < n && m < k + 4 && (tokens_[m].kind == TokenKind::Word || is(m, "\u00B0"))) ++m;
+                return m > k + 1 ? m : 0;
+            }
+            return k;
+        };
+        for (std::size_t e = 1; e + 5 < n; ++e) {
+            if (tokens_[e].text != "=") continue;
+            std::optional<std::size_t> logged;
+            for (std::size_t k = e; k-- > 0 && k + 8 > e;) {
+                if (tokens_[k].kind == TokenKind::Number || tokens_[k].text == "=") break;
+                if (tokens_[k].kind == TokenKind::Word && is_one_word_of(tokens_[k].lower, logs)) {
+                    logged = k;
+                    break;
+                }
+            }
+            if (!logged || !plain(e + 1) || !is(e + 2, "-") || !plain(e + 3) || !is(e + 4, "/") || !is(e + 5, "("))
+                continue;
+            std::size_t k = e + 6;
+            std::size_t at_c = 0;
+            double sign = 1.0;
+            if (plain(k) && is(k + 1, "+")) {
+                at_c = k;
+                k = temperature_end(k + 2);
+            } else if (const std::size_t end = temperature_end(k); end && (is(end, "+") || is(end, "-")) &&
+                       plain(end + 1)) {
+                sign = is(end, "-") ? -1.0 : 1.0;
+                at_c = end + 1;
+                k = end + 2;
+            } else continue;
+            if (!k || !is(k, ")")) continue;
+            if (k + 1 < n) {
+                const QuestionToken& after = tokens_[k + 1];
+                if (after.kind == TokenKind::Number || after.kind == TokenKind::List ||
+                    (after.kind == TokenKind::Punct && std::string_view("+-*/^(=").find(after.text) != std::string_view::npos))
+                    continue;
+            }
+            for (const std::size_t m : {e + 1, e + 3, at_c}) used_[m] = true;
+            // "P[kPa]", "T[°C]": the units of the equation, written as a
+            // bracket beside its symbols, are no list of values.
+            for (std::size_t m = *logged; m < k; ++m)
+                if (tokens_[m].kind == TokenKind::List && bracketed_unit(m)) {
+                    used_[m] = true;
+                    antoine_unit_lists_.insert(m);
+                }
+            antoine_equation_ = {{a, tokens_[e + 1].number}, {b, tokens_[e + 3].number}, {c, sign * tokens_[at_c].number}};
+            antoine_equation_at_ = e;
+            return;
+        }
+    }
+
+    // The unit a bracket "[kPa]" or "[°C]" holds, alone.
+    std::optional<units::Unit> bracketed_unit(std::size_t i) const {
+        const std::string& text = tokens_[i].text;
+        if (tokens_[i].kind != TokenKind::List || text.size() < 3 || text.front() != '[' || text.back() != ']')
+            return std::nullopt;
+        const std::string inner = text.substr(1, text.size() - 2);
+        if (inner.find_first_of("0123456789,; ") != std::string::npos) return std::nullopt;
+        const auto unit = units::parse_unit(inner);
+        return unit ? std::optional<units::Unit>(*unit) : std::nullopt;
+    }
+
+    // The coefficients of a written Antoine equation, once the assignments
+    // are placed: "A = 8.07131" stated as well must agree.
+    void place_antoine_equation() {
+        for (const auto& [input, number] : antoine_equation_) {
+            const engine::InputValue value{engine::InputValue::Float{number}};
+            if (const auto stated = values_.find(input->symbol); stated != values_.end()) {
+                if (!(stated->second == value))
+                    doubt_value(input->symbol, "the Antoine equation and the value of " + input->symbol + " differ");
+                continue;
+            }
+            values_.insert_or_assign(input->symbol, value);
         }
     }
 
@@ -16629,6 +16770,7 @@ private:
             if (own_symbols_.contains(w)) continue;
             if (reaction_species_read(i) || gas_of_stated_amount(i)) continue;
             if (formula_of_constants(w)) continue;
+            if (equation_of_state_initials(i)) continue;
             if (index_.term_weights.contains(w) && !in_doc(w) && !name_initials(w)) return found(w);
         }
         const auto [start, end] = question_span(tokens_);
@@ -16675,7 +16817,7 @@ private:
                     if (w == "point" && names_temperature_point(i, piece)) continue;
                     // "How long until it boils?": the bound of the asked time.
                     if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
-                    if (acronym && name_initials(w)) continue;
+                    if (acronym && (name_initials(w) || equation_of_state_initials(i))) continue;
                     // "What volume is needed?": the need is the asking itself,
                     // said of the asked result after its verb.
                     if ((w == "needed" || w == "required") && (asked_predicate(i) || need_of_asked_result(i)))
@@ -16907,6 +17049,8 @@ private:
         const std::vector<std::string> own_terms = formula_terms(own);
         for (std::size_t i = 1; i + 2 < tokens_.size(); ++i) {
             if (tokens_[i].text != left || tokens_[i + 1].text != "=" || !is_log(tokens_[i - 1].lower)) continue;
+            // Its numbers were read in the places of this form's letters.
+            if (antoine_equation_at_ == i + 1) return;
             const std::string stated = formula_text(tokens_, i + 2);
             if (stated == own) return;
             std::vector<std::string> unsure;
@@ -18013,6 +18157,12 @@ private:
     // Values written as the number of a law their input's meaning writes
     // ("y = 2x" of the slope m): the input and where its number stands.
     std::vector<std::pair<const pack::InputSpec*, std::size_t>> linear_laws_;
+    // The Antoine coefficients read from the equation written with numbers,
+    // and where its "=" stands (0 when none is).
+    std::vector<std::pair<const pack::InputSpec*, double>> antoine_equation_;
+    std::size_t antoine_equation_at_ = 0;
+    // The brackets of units beside the symbols of that equation ("P[kPa]").
+    std::set<std::size_t> antoine_unit_lists_;
     // The free numbers placed, with the input each took.
     std::vector<std::pair<std::string, FreeNumber>> free_placed_;
     // Values that no input took: where the number stands, and the name it

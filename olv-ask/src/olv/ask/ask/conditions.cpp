@@ -6024,7 +6024,17 @@ private:
             const std::string& symbol = q_.tokens[i + 1].text;
             const pack::InputSpec* spec = input(symbol);
             if (!spec || !q_.values.contains(symbol)) continue;
-            if (i + 2 < n && q_.tokens[i + 2].text == "=") continue;
+            // "log10 P = ...", "ln P[kPa] = ...", "log10 P(mmHg) = ...": the
+            // left side of an equation, its unit beside the symbol.
+            std::size_t k = i + 2;
+            if (k < n && q_.tokens[k].kind == TokenKind::List) ++k;
+            else if (k < n && q_.tokens[k].text == "(")
+                for (std::size_t m = k + 1; m < n && m < k + 5 && q_.tokens[m].kind != TokenKind::Number; ++m)
+                    if (q_.tokens[m].text == ")") {
+                        k = m + 1;
+                        break;
+                    }
+            if (k < n && q_.tokens[k].text == "=") continue;
             const std::vector<std::string> meaning = text_pieces(spec->meaning);
             if (text_says(meaning, "ln") || text_says(meaning, "log") || text_says(meaning, "logarithm")) continue;
             return ConditionDoubt{"the question says '" + q_.tokens[i].text + " " + symbol + "', and " + symbol +
