@@ -1473,6 +1473,53 @@ TEST(NamedResult, AClippedWordOfTheResultsOwnMeaning) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Oil rate?", "cumulative oil Np?": a decline whose initial rate is in
+// barrels is the oil's, and its q and Np are the oil rate and the oil
+// produced. Where another fluid is in the question (a gas rate in scf, a
+// water cut, a GOR, oil equivalents) or the rate is in a unit that any
+// liquid has, the oil may be a share of what declines and stays unread;
+// oil still in the ground is no result of the curve.
+TEST(NamedResult, OilOfADeclineInBarrels) {
+    constexpr const char* harmonic = R"j({"qi":"1000 STB/day","Di":"0.4 1/yr","t":"3 yr"})j";
+    constexpr const char* in_bbl = R"j({"qi":"1000 bbl/day","Di":"0.4 1/yr","t":"3 yr"})j";
+    const Answered answered[] = {
+        {"Harmonic decline: qi = 1000 STB/d, Di = 0.4 1/yr, t = 3 yr. What is the oil rate?",
+         "chemeng_harmonic_decline", "q", harmonic},
+        {"Harmonic decline: qi = 1000 bbl/d, Di = 0.4 1/yr, t = 3 yr. Oil production rate?",
+         "chemeng_harmonic_decline", "q", in_bbl},
+        {"Hyperbolic decline: qi = 800 STB/day, b = 0.3, Di = 0.25 1/yr. Cumulative oil Np after 5 years?",
+         "chemeng_hyperbolic_decline", "Np", R"j({"qi":"800 STB/day","Di":"0.25 1/yr","b":0.3,"t":"5 yr"})j"},
+        {"Cumulative oil after 2 years on a harmonic decline from qi = 500 bbl/d with Di = 0.25 1/yr?",
+         "chemeng_harmonic_decline", "Np", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"2 yr"})j"},
+        {"Harmonic decline: qi = 1000 bbl/d, Di = 0.4 1/yr, t = 3 yr. Cumulative oil production?",
+         "chemeng_harmonic_decline", "Np", in_bbl},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Harmonic decline: qi = 1000 Mscf/d, Di = 0.4 1/yr, t = 3 yr. What is the oil rate?",
+         "chemeng_harmonic_decline", "the asked 'oil' is not a word of this capability"},
+        {"Harmonic decline: qi = 1000 bbl/d, Di = 0.4 1/yr, t = 3 yr, water cut 80 %. What is the oil rate?",
+         "chemeng_harmonic_decline", "the asked 'oil' is not a word of this capability", in_bbl},
+        {"Harmonic decline: qi = 1000 bbl/d, Di = 0.4 1/yr, t = 3 yr, GOR 800 scf/STB. What is the oil rate?",
+         "chemeng_harmonic_decline", "the asked 'oil' is not a word of this capability", in_bbl},
+        {"Harmonic decline: qi = 1000 m^3/day, Di = 0.4 1/yr, t = 3 yr. What is the oil rate?",
+         "chemeng_harmonic_decline", "the asked 'oil' is not a word of this capability",
+         R"j({"qi":"1000 m^3/day","Di":"0.4 1/yr","t":"3 yr"})j"},
+        {"Exponential decline: qi = 1000 BOE/d, Di = 0.3 1/yr, t = 2 yr. Oil rate?", "chemeng_exponential_decline",
+         "the asked 'oil' is not a word of this capability"},
+        {"Harmonic decline: qi = 1000 bbl/d, Di = 0.4 1/yr, t = 3 yr. What is the water rate?",
+         "chemeng_harmonic_decline", "the asked 'water' is not a word of this capability", in_bbl},
+        {"Harmonic decline: qi = 1000 bbl/d, Di = 0.4 1/yr, t = 3 yr. Oil in place?", "chemeng_harmonic_decline",
+         "the question does not name a result this capability gives", in_bbl},
+        {"Harmonic decline: qi = 1000 bbl/d, Di = 0.4 1/yr, t = 3 yr. Remaining oil?", "chemeng_harmonic_decline",
+         "the question does not name a result this capability gives", in_bbl},
+        {"Harmonic decline: qi = 1000 STB/d, Di = 0.4 1/yr, t = 3 yr. Oil sells at $70/bbl. What is the oil rate?",
+         "chemeng_harmonic_decline", "1 stated value(s) could not be placed", harmonic},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "R_min = ?", "N_min?", "K_u?": the result's own symbol with its
 // subscript marked, every letter in the symbol's case. The symbol in the
 // other case ("r_min", "k_u") or with marks the symbol has no place for

@@ -3545,4 +3545,34 @@ TEST(PlacedValues, AListWithAnEmptyItemIsLeftOut) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "m = 1 tonne", "a 2 tonne batch": a mass spelt in tonnes is read as the
+// metric tonne. The short "ton" may be another mass, and a tonne inside a
+// flow or a price ("tonnes per hour", "$12 per tonne") is left unread.
+TEST(PlacedValues, AMassSpeltInTonnes) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    const Answered answered[] = {
+        {"Batch heating: m = 1 tonne, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C, t = 1 h. "
+         "Temperature?",
+         heating, "T", R"j({"m":"1 t","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Batch heating: m = 2 tonnes, cp = 3.6 kJ/(kg K), UA = 1.8 kW/K, T_s = 140 degC, T0 = 18 degC, t = 40 min. "
+         "Temperature?",
+         heating, "T",
+         R"j({"m":"2 t","cp":"3.6 kJ/(kg*K)","UA":"1.8 kW/K","T_s":"140 degC","T0":"18 degC","t":"40 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    constexpr const char* kept = R"j({"cp":"3.6 kJ/(kg*K)","UA":"1.8 kW/K","T_s":"140 degC","T0":"18 degC","t":"40 min"})j";
+    const Refused refused[] = {
+        {"Batch heating: m = 2 tons, cp = 3.6 kJ/(kg K), UA = 1.8 kW/K, T_s = 140 degC, T0 = 18 degC, t = 40 min. "
+         "Temperature?",
+         heating, "it needs: m", kept},
+        {"Batch heating: m = 2 tonnes per hour, cp = 3.6 kJ/(kg K), UA = 1.8 kW/K, T_s = 140 degC, T0 = 18 degC, "
+         "t = 40 min. Temperature?",
+         heating, "it needs: m", kept},
+        {"Given: m = 2000 kg; cp = 4180 J/(kg K); UA = 5 kW/K; T_s = 150 °C; T0 = 20 °C; t = 30 min; steam cost $12 "
+         "per tonne. What is the T?",
+         heating, "1 stated value(s) could not be placed"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 } // namespace

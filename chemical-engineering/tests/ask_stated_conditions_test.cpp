@@ -198,6 +198,59 @@ TEST(StatedConditions, DenialsOfWhatTheModelLeavesOut) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "neglecting heat losses", "heat losses aside": a tank heated or cooled
+// through its jacket or coil gains or loses heat there only, so a losses
+// left out restate the model. Losses said to be there (with a value, "with
+// heat losses to the air", "including", "not neglected"), or left out only
+// in part ("aside from the lid", "of 2 kW", "from the steam line"), are
+// another problem.
+TEST(StatedConditions, HeatLossesLeftOutOfABatchHeater) {
+    const std::string batch = "Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, "
+                              "T0 = 20 °C, t = 1 h";
+    constexpr const char* inputs =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j";
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    const std::string q[] = {
+        "Batch heating, neglecting heat losses: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, "
+        "T0 = 20 °C, t = 1 h. What is T?",
+        batch + ". Find T; no heat losses.",
+        batch + ". Find T, heat losses aside.",
+        // Refused.
+        batch + "; heat losses 2 kW. What is T?",
+        batch + ", with heat losses to the air. What is T?",
+        batch + ". Find T, heat losses aside from the lid.",
+        batch + ", including heat losses. What is T?",
+        batch + "; heat losses are not neglected. What is T?",
+        batch + ", neglecting heat losses of 2 kW. What is T?",
+        batch + ", neglecting heat losses from the steam line. What is T?",
+    };
+    using ask_expect::Answered;
+    const Answered answered[] = {
+        {q[0].c_str(), heating, "T", inputs},
+        {q[1].c_str(), heating, "T", inputs},
+        {q[2].c_str(), heating, "T", inputs},
+        {"Batch heating, assuming no heat losses: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, "
+         "T0 = 20 °C, T = 80 °C. How long does it take?",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+        {"M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), t_in = 15 degC, UA = 3000 W/K, "
+         "T0 = 120 degC, t = 2 h, neglecting heat losses. Batch temperature T?",
+         "chemeng_batch_coil_cooling", "T",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 degC","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j"},
+    };
+    for (const Answered& a : answered) ask_expect::expect_answered(a);
+    const Refused refused[] = {
+        {q[3].c_str(), heating, "which this capability leaves out"},
+        {q[4].c_str(), heating, "which this capability leaves out"},
+        {q[5].c_str(), heating, "which this capability leaves out"},
+        {q[6].c_str(), heating, "which this capability leaves out"},
+        {q[7].c_str(), heating, "the word 'not' changes the meaning"},
+        {q[8].c_str(), heating, "1 stated value(s) could not be placed"},
+        {q[9].c_str(), heating, "from the steam line"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 // "Damaged well with skin S = 5", "acid-stimulated well, skin of -2": the
 // situation an input takes, said of the value the question gives for it,
 // is read; the sign must be the one the word tells (a damaged well has a
@@ -293,7 +346,7 @@ TEST(StatedConditions, ProcessesSaidBesideTheValues) {
          heating, "the question says 'with a reaction'", heating_kept},
         {"Batch heating: m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K, T_s = 393.15 K, T0 = 293.15 K, t = 3600 s, "
          "with heat losses. What is T?",
-         heating, "the question says 'with heat losses'", heating_kept},
+         heating, "the question says 'heat losse', which this capability leaves out", heating_kept},
         {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), t_in = 15 degC, UA "
          "= 3000 W/K, T0 = 120 degC, t = 2 h, with boiling. T?",
          coil, "the question says 'with boiling'",

@@ -18377,6 +18377,50 @@ Reading read_tokens(const pack::Package& package, const ReaderIndex& index, cons
     return reading;
 }
 
+// A decline curve's rate and cumulative production are those of the
+// fluid its initial rate is given in; in a barrel of the trade that is the
+// oil, and "oil rate", "cumulative oil Np" name the curve's own q and Np.
+// The word is read so only where nothing else could be the one produced:
+// a gas rate (scf), a water cut, water or gas named beside it, a total or
+// gross liquid, oil equivalents; there another fluid's share may be asked.
+std::optional<Tokens> oil_of_decline_in_own_words(const pack::Procedure& procedure,
+                                                  std::span<const QuestionToken> tokens) {
+    if (procedure.topic != "petroleum engineering / decline curves") return std::nullopt;
+    static constexpr std::array<std::string_view, 16> other_fluid = {
+        "gas",   "water", "cut",      "liquid", "liquids",    "condensate", "fluid", "fluids",
+        "total", "gross", "boe",      "net",    "equivalent", "gor",        "brine", "associated"};
+    static constexpr std::array<std::string_view, 8> oil_units = {"bbl/d", "bbl/day", "stb/d", "stb/day",
+                                                                  "bopd",  "bbl",     "stb",   "barrels"};
+    bool barrels = false;
+    for (const QuestionToken& token : tokens) {
+        if (token.kind != TokenKind::Word) continue;
+        for (std::string_view piece : split(token.lower, '-'))
+            if (std::find(other_fluid.begin(), other_fluid.end(), piece) != other_fluid.end()) return std::nullopt;
+        if (token.lower.find("scf") != std::string::npos || token.lower.find("cf/") != std::string::npos)
+            return std::nullopt;
+        if (std::find(oil_units.begin(), oil_units.end(), token.lower) != oil_units.end() ||
+            token.lower.starts_with("bbl") || token.lower.starts_with("stb"))
+            barrels = true;
+    }
+    if (!barrels) return std::nullopt;
+    static constexpr std::array<std::string_view, 6> named = {"rate", "production", "produced", "np", "q", "flow"};
+    std::optional<Tokens> rewritten;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::Word || tokens[i].lower != "oil") continue;
+        const std::size_t at = i - (tokens.size() - (rewritten ? rewritten->size() : tokens.size()));
+        const std::string& next = tokens[i + 1].lower;
+        const bool cumulative = i > 0 && (tokens[i - 1].lower == "cumulative" || tokens[i - 1].lower == "cum");
+        if (tokens[i + 1].kind == TokenKind::Word && std::find(named.begin(), named.end(), next) != named.end()) {
+            if (!rewritten) rewritten.emplace(tokens.begin(), tokens.end());
+            rewritten->erase(rewritten->begin() + static_cast<std::ptrdiff_t>(at));
+        } else if (cumulative) {
+            if (!rewritten) rewritten.emplace(tokens.begin(), tokens.end());
+            (*rewritten)[at].text = (*rewritten)[at].lower = "production";
+        }
+    }
+    return rewritten;
+}
+
 } // namespace
 
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
@@ -18384,6 +18428,8 @@ Reading read_for_capability(const pack::Package& package, const ReaderIndex& ind
     if (std::optional<Tokens> own = stage_kind_in_own_words(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> own = initial_values_as_own_symbols(procedure, tokens))
+        return read_for_capability(package, index, procedure, *own);
+    if (std::optional<Tokens> own = oil_of_decline_in_own_words(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> angular = cyclic_frequency_as_angular(procedure, tokens))
         return read_tokens(package, index, procedure, *angular, true);

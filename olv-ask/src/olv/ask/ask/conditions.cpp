@@ -1594,6 +1594,24 @@ private:
         return false;
     }
 
+    // "heat losses aside", "heat losses are neglected": the words that close
+    // the clause after a thing named leave it out, as "no" before it does.
+    // More after them ("aside from the lid", "negligible below 50 degC")
+    // says where it is not left out, and the clause is no denial.
+    bool left_out_after(std::size_t end) const {
+        static constexpr std::array<std::string_view, 6> said_out = {"aside",   "neglected", "negligible",
+                                                                     "ignored", "excluded",  "omitted"};
+        std::size_t k = end;
+        if (k < all_.size() && (all_[k].text == "are" || all_[k].text == "is" || all_[k].text == "be")) ++k;
+        if (k >= all_.size() || !is_one_of(all_[k].text, said_out)) return false;
+        for (std::size_t j = end; j <= k; ++j)
+            if (j == 0 || all_[j].token != all_[j - 1].token + 1) return false;
+        const std::size_t next = all_[k].token + 1;
+        if (next >= q_.tokens.size()) return true;
+        const QuestionToken& t = q_.tokens[next];
+        return t.kind == TokenKind::Punct && std::string_view(",;.?!").find(t.text) != std::string_view::npos;
+    }
+
     // "no dissociation" among the assumptions: the question that says it
     // asks for what the capability leaves out.
     std::optional<std::string> excluded() const {
@@ -1619,6 +1637,7 @@ private:
                     (question[*at - 1] == "no" || question[*at - 1] == "without" || question[*at - 1] == "neglecting" ||
                      question[*at - 1] == "ignoring"))
                     continue;
+                if (left_out_after(*at + spelling_pieces(phrase).size())) continue;
                 return "the question says '" + phrase + "', which this capability leaves out";
             }
         }

@@ -481,7 +481,7 @@ struct SpeltUnit {
     std::string_view unit;
 };
 
-constexpr std::array<SpeltUnit, 71> spelt_units = {{
+constexpr std::array<SpeltUnit, 73> spelt_units = {{
     {"mole", "percent", "%"},
     {"mol", "percent", "%"},
     {"degree", "celsius", "degC"},
@@ -510,6 +510,8 @@ constexpr std::array<SpeltUnit, 71> spelt_units = {{
     {"grams", "", "g"},
     {"kilogram", "", "kg"},
     {"kilograms", "", "kg"},
+    {"tonne", "", "t"},
+    {"tonnes", "", "t"},
     {"mole", "", "mol"},
     {"moles", "", "mol"},
     {"kilomole", "", "kmol"},
@@ -612,6 +614,12 @@ std::optional<UnitReading> read_spelt_unit(std::span<const QuestionToken> tokens
     }
     if (top.empty() && below.empty()) return std::nullopt;
     if (below.empty() && !spelt_unit_at(tokens, position + 1)) return std::nullopt;
+    // A mass alone is read in tonnes ("2 tonnes of solution"); a flow or a
+    // price with the tonne in it ("10 tonnes per hour", "$12 per tonne")
+    // stays unread.
+    const bool divided = !below.empty() || is_word_at(tokens, k, "per") || (k < tokens.size() && tokens[k].text == "/");
+    if ((top == "t" && divided) || std::find(below.begin(), below.end(), "t") != below.end())
+        return std::nullopt;
     std::string text = top.empty() ? "1" : top;
     if (below.size() == 1) text += "/" + below.front();
     else if (below.size() > 1) {
