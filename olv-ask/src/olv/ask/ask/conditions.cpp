@@ -867,13 +867,13 @@ std::optional<std::string> situation_word_of_value(std::string_view word, const 
     return std::nullopt;
 }
 
-std::vector<bool> assumed_denials(std::span<const QuestionToken> tokens, const pack::Procedure& procedure,
-                                  const ValueMap& values) {
-    std::vector<bool> denied(tokens.size(), false);
-    // What the capability leaves out, each as its word pieces. Another
-    // spelling of the same situation ("aquifer" for "water influx") denies
-    // the same thing.
-    std::vector<std::vector<std::string>> left_out;
+namespace {
+
+// What the capability's assumptions say it leaves out: the (at most two)
+// words after each "no" or "without" ("no water influx", "without
+// dissociation"), stop words ending them.
+std::vector<std::string> denied_in_assumptions(const pack::Procedure& procedure) {
+    std::vector<std::string> phrases;
     for (const std::string& assumption : procedure.assumptions) {
         const std::vector<std::string> words = text_pieces(assumption);
         for (std::size_t k = 0; k + 1 < words.size(); ++k) {
@@ -881,12 +881,26 @@ std::vector<bool> assumed_denials(std::span<const QuestionToken> tokens, const p
             std::string phrase;
             for (std::size_t j = k + 1; j < words.size() && j < k + 3 && !is_stop_word(words[j]); ++j)
                 phrase += (phrase.empty() ? "" : " ") + words[j];
-            if (phrase.empty()) continue;
-            left_out.push_back(spelling_pieces(phrase));
-            for (const Situation& s : situations())
-                if (s.nouns.empty() && is_one_of(phrase, s.spellings))
-                    for (std::string_view spelling : s.spellings) left_out.push_back(spelling_pieces(spelling));
+            if (!phrase.empty()) phrases.push_back(std::move(phrase));
         }
+    }
+    return phrases;
+}
+
+} // namespace
+
+std::vector<bool> assumed_denials(std::span<const QuestionToken> tokens, const pack::Procedure& procedure,
+                                  const ValueMap& values) {
+    std::vector<bool> denied(tokens.size(), false);
+    // What the capability leaves out, each as its word pieces. Another
+    // spelling of the same situation ("aquifer" for "water influx") denies
+    // the same thing.
+    std::vector<std::vector<std::string>> left_out;
+    for (const std::string& phrase : denied_in_assumptions(procedure)) {
+        left_out.push_back(spelling_pieces(phrase));
+        for (const Situation& s : situations())
+            if (s.nouns.empty() && is_one_of(phrase, s.spellings))
+                for (std::string_view spelling : s.spellings) left_out.push_back(spelling_pieces(spelling));
     }
     for (const pack::InputSpec& spec : procedure.inputs) {
         const std::string meaning = py::lower_text(spec.meaning);
@@ -1620,26 +1634,19 @@ private:
         for (const pack::InputSpec& spec : q_.procedure.inputs) named.push_back(text_pieces(spec.meaning));
         for (const pack::OutputSpec& spec : q_.procedure.outputs) named.push_back(text_pieces(spec.meaning));
         const std::vector<std::string> question = texts_of(all_);
-        for (const std::string& assumption : q_.procedure.assumptions) {
-            const std::vector<std::string> words = text_pieces(assumption);
-            for (std::size_t k = 0; k + 1 < words.size(); ++k) {
-                if (words[k] != "no" && words[k] != "without") continue;
-                std::string phrase;
-                for (std::size_t j = k + 1; j < words.size() && j < k + 3 && !is_stop_word(words[j]); ++j)
-                    phrase += (phrase.empty() ? "" : " ") + words[j];
-                if (phrase.empty() || texts_say(named, phrase)) continue;
-                const auto at = find_spelling(
-                    question.size(), [&](std::size_t i) -> const std::string& { return question[i]; }, phrase);
-                if (!at) continue;
-                // "no dissociation" in the question agrees with the assumption.
-                if (denies_assumed(*at)) continue;
-                if (*at > 0 &&
-                    (question[*at - 1] == "no" || question[*at - 1] == "without" || question[*at - 1] == "neglecting" ||
-                     question[*at - 1] == "ignoring"))
-                    continue;
-                if (left_out_after(*at + spelling_pieces(phrase).size())) continue;
-                return "the question says '" + phrase + "', which this capability leaves out";
-            }
+        for (const std::string& phrase : denied_in_assumptions(q_.procedure)) {
+            if (texts_say(named, phrase)) continue;
+            const auto at = find_spelling(
+                question.size(), [&](std::size_t i) -> const std::string& { return question[i]; }, phrase);
+            if (!at) continue;
+            // "no dissociation" in the question agrees with the assumption.
+            if (denies_assumed(*at)) continue;
+            if (*at > 0 &&
+                (question[*at - 1] == "no" || question[*at - 1] == "without" || question[*at - 1] == "neglecting" ||
+                 question[*at - 1] == "ignoring"))
+                continue;
+            if (left_out_after(*at + spelling_pieces(phrase).size())) continue;
+            return "the question says '" + phrase + "', which this capability leaves out";
         }
         return std::nullopt;
     }
