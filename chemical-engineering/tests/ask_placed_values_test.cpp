@@ -965,6 +965,30 @@ TEST(PlacedValues, ACountOfLagsOfOneValueEachIsThatManyLags) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "taus = 5/2 min": a quotient where a list is taken may be two items of
+// the list or one value; the list stays off the form. A quotient for a
+// single value is that value.
+TEST(PlacedValues, AQuotientWhereAListIsTakenIsNoSureValue) {
+    constexpr const char* offset = "chemeng_p_control_offset";
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Refused refused[] = {
+        {"P-only loop: Kc = 2, K = 1.5, taus = 5/2 min. Offset per unit set-point step?", offset,
+         "'5/2' may be two values of taus (5 and 2) or one value, their quotient",
+         R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+        {"Lag frequency response: K = 2, taus = 10/3 s, w = 0.1 rad/s. Amplitude ratio?", lags,
+         "'10/3' may be two values of taus (10 and 3) or one value, their quotient",
+         R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"P-only loop: Kc = 2, K = 3/2, taus = [5, 2] min. Offset per unit set-point step?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5,2],"t_unit":"min"})j"},
+        {"Lag frequency response: K = 4/2, taus = [10, 3] s, w = 0.1 rad/s. Amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10,3],"t_unit":"s","w":"0.1 rad/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "lags of 5 and 2 min": two numbers joined by "and" right after a plural
 // noun that names a list input's items are that list, and "one lag of
 // 10 s" is the list of that one lag. Two numbers under a noun that names no

@@ -302,6 +302,7 @@ public:
         read_formula_names_as_choices();
         read_labelled_cases();
         check_list_units();
+        check_list_quotients();
         check_implausible_lists();
         check_antoine_temperature();
         check_below_any_liquid();
@@ -10742,6 +10743,25 @@ private:
             }
             if (!chosen)
                 doubt_value(symbol, "the unit written after the list of " + symbol + " is not the one it is read in");
+        }
+    }
+
+    // "taus = 5/2 min": a quotient among the values of a list input may be
+    // two of its items (lags of 5 and 2 min) or the one value 2.5; the
+    // reader cannot tell which.
+    void check_list_quotients() {
+        for (const auto& [symbol, last] : list_end_) {
+            const auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                             [&](const PlacedValue& value) { return value.symbol == symbol; });
+            if (placed == placed_.end()) continue;
+            for (std::size_t k = placed->position; k <= last && k < tokens_.size(); ++k) {
+                const std::string& written = tokens_[k].quotient;
+                if (tokens_[k].kind != TokenKind::Number || written.empty()) continue;
+                const std::size_t slash = written.find('/');
+                doubt_value(symbol, "'" + written + "' may be two values of " + symbol + " (" + written.substr(0, slash) +
+                                        " and " + written.substr(slash + 1) + ") or one value, their quotient");
+                break;
+            }
         }
     }
 
