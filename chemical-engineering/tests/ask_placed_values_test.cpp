@@ -1281,6 +1281,25 @@ TEST(PlacedValues, WordsThatTellAnInputInAnotherFormPlaceItsValue) {
 // ("tau1", "tau2") are the list in their order. A count that a stated one
 // contradicts, one tank of the train asked, a value after the items (which
 // may be their sum), or numbers with a gap leave the input open.
+// "Three or four equal CSTRs": a count in words with another beside it over
+// "or" or "to" is one of two counts, and the count stays off the form.
+TEST(PlacedValues, AlternativeCountsInWordsAreNoCount) {
+    constexpr const char* tanks = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* form = R"j({"v0":"0.01 m³/s","V":"5 m³","k":"0.001 s^-1"})j";
+    const Refused refused[] = {
+        {"Three or four equal CSTRs in series, each 5 m³, v0 = 0.01 m³/s, first-order k = 0.001 s⁻¹. Overall "
+         "conversion?",
+         tanks, "the number of equal tanks in series is 'Three or four', one of two counts", form},
+        {"Two to three equal CSTRs in series, each 5 m³, v0 = 0.01 m³/s, first-order k = 0.001 s⁻¹. Overall "
+         "conversion?",
+         tanks, "the number of equal tanks in series is 'Two to three', one of two counts", form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    expect_answered({"Three equal CSTRs in series, each 5 m³, v0 = 0.01 m³/s, first-order k = 0.001 s⁻¹. Overall "
+                     "conversion?",
+                     tanks, "X", R"j({"v0":"0.01 m³/s","V":"5 m³","k":"0.001 s^-1","N":3})j"});
+}
+
 TEST(PlacedValues, ACountOrNumberedItemsWrittenInWordsArePlaced) {
     constexpr const char* lags = "chemeng_lag_frequency_response";
     constexpr const char* series = "chemeng_cstrs_in_series_first_order";

@@ -6460,6 +6460,7 @@ private:
             std::optional<int> said;
             std::vector<std::size_t> at;
             bool disagree = false;
+            std::string alternative;
             for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
                 if (tokens_[i].kind != TokenKind::Word || used_[i]) continue;
                 const std::optional<int> count = count_in_words(tokens_[i].lower);
@@ -6479,10 +6480,22 @@ private:
                     break;
                 }
                 if (!noun) continue;
+                // "three or four equal CSTRs", "two to three tanks": the
+                // count is one of two, never the one value.
+                if (i >= 2 && (tokens_[i - 1].lower == "or" || tokens_[i - 1].lower == "to") &&
+                    (tokens_[i - 2].kind == TokenKind::Number ||
+                     (tokens_[i - 2].kind == TokenKind::Word && count_in_words(tokens_[i - 2].lower)))) {
+                    alternative = tokens_[i - 2].text + " " + tokens_[i - 1].text + " " + tokens_[i].text;
+                    break;
+                }
                 counted.insert(normalize_word(tokens_[*noun].lower));
                 if (said && *said != *count) disagree = true;
                 said = *count;
                 at.push_back(i);
+            }
+            if (!alternative.empty()) {
+                doubt_value(input.symbol, "the " + input.meaning + " is '" + alternative + "', one of two counts");
+                continue;
             }
             if (!said) continue;
             // "the conversion after the second tank": one tank of the train
