@@ -605,6 +605,26 @@ TEST(NamedResult, TheCapabilitysOwnNameAsTheAskedWord) {
                     R"({"D":"2e-5 m^2/s","P":"101.3 kPa","T":"300 K","L":"5 mm","yA1":0.3,"yA2":0.05})"});
 }
 
+// A unit in brackets after the words ("Phase lag (deg) of ...") asks for
+// that quantity, with no question mark or question word: the words are not a
+// heading that names the capability and so its primary result. A heading
+// with no unit still names it.
+TEST(NamedResult, AUnitInBracketsAfterTheWordsAsksForThatQuantity) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    expect_refused({"Phase lag (deg) of two lags τ₁ = 2 min, τ₂ = 0.5 min, K = 1, at ω = 0.5 rad/min", lags,
+                    "the asked 'lag' has the other sign",
+                    R"({"K":1.0,"taus":[2.0,0.5],"t_unit":"min","w":"0.5 rad/min"})"});
+    const Answered answered[] = {
+        {"Phase angle (deg) of two lags τ₁ = 2 min, τ₂ = 0.5 min, K = 1, at ω = 0.5 rad/min", lags, "phase_deg",
+         R"({"K":1.0,"taus":[2.0,0.5],"t_unit":"min","w":"0.5 rad/min"})"},
+        {"Amplitude ratio (-) of two lags τ₁ = 2 min, τ₂ = 0.5 min, K = 1, at ω = 0.5 rad/min", lags, "AR",
+         R"({"K":1.0,"taus":[2.0,0.5],"t_unit":"min","w":"0.5 rad/min"})"},
+        {"Lag frequency response: K = 2, taus = [10] s, w = 0.1 rad/s", lags, "AR",
+         R"({"K":2.0,"taus":[10],"t_unit":"s","w":"0.1 rad/s"})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "How long to heat ... from 20 to 80 degC": a question that asks for a
 // time is of the capability whose result is one, though "heat ... from ...
 // to" names a sensible heat as well; a range's start takes the unit written

@@ -1010,6 +1010,30 @@ TEST(PlacedValues, ACountOfLagsOfOneValueEachIsThatManyLags) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "taus = 5/2 min": a quotient where a list is taken may be two items of
+// the list or one value; the list stays off the form. A quotient for a
+// single value is that value.
+TEST(PlacedValues, AQuotientWhereAListIsTakenIsNoSureValue) {
+    constexpr const char* offset = "chemeng_p_control_offset";
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Refused refused[] = {
+        {"P-only loop: Kc = 2, K = 1.5, taus = 5/2 min. Offset per unit set-point step?", offset,
+         "'5/2' may be two values of taus (5 and 2) or one value, their quotient",
+         R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+        {"Lag frequency response: K = 2, taus = 10/3 s, w = 0.1 rad/s. Amplitude ratio?", lags,
+         "'10/3' may be two values of taus (10 and 3) or one value, their quotient",
+         R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"P-only loop: Kc = 2, K = 3/2, taus = [5, 2] min. Offset per unit set-point step?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5,2],"t_unit":"min"})j"},
+        {"Lag frequency response: K = 4/2, taus = [10, 3] s, w = 0.1 rad/s. Amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10,3],"t_unit":"s","w":"0.1 rad/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "lags of 5 and 2 min": two numbers joined by "and" right after a plural
 // noun that names a list input's items are that list, and "one lag of
 // 10 s" is the list of that one lag. Two numbers under a noun that names no
@@ -1332,6 +1356,25 @@ TEST(PlacedValues, APercentOfTheAirIsAShareOfTheTheoretical) {
 // ("tau1", "tau2") are the list in their order. A count that a stated one
 // contradicts, one tank of the train asked, a value after the items (which
 // may be their sum), or numbers with a gap leave the input open.
+// "Three or four equal CSTRs": a count in words with another beside it over
+// "or" or "to" is one of two counts, and the count stays off the form.
+TEST(PlacedValues, AlternativeCountsInWordsAreNoCount) {
+    constexpr const char* tanks = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* form = R"j({"v0":"0.01 m³/s","V":"5 m³","k":"0.001 s^-1"})j";
+    const Refused refused[] = {
+        {"Three or four equal CSTRs in series, each 5 m³, v0 = 0.01 m³/s, first-order k = 0.001 s⁻¹. Overall "
+         "conversion?",
+         tanks, "the number of equal tanks in series is 'Three or four', one of two counts", form},
+        {"Two to three equal CSTRs in series, each 5 m³, v0 = 0.01 m³/s, first-order k = 0.001 s⁻¹. Overall "
+         "conversion?",
+         tanks, "the number of equal tanks in series is 'Two to three', one of two counts", form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    expect_answered({"Three equal CSTRs in series, each 5 m³, v0 = 0.01 m³/s, first-order k = 0.001 s⁻¹. Overall "
+                     "conversion?",
+                     tanks, "X", R"j({"v0":"0.01 m³/s","V":"5 m³","k":"0.001 s^-1","N":3})j"});
+}
+
 TEST(PlacedValues, ACountOrNumberedItemsWrittenInWordsArePlaced) {
     constexpr const char* lags = "chemeng_lag_frequency_response";
     constexpr const char* series = "chemeng_cstrs_in_series_first_order";

@@ -51,6 +51,9 @@ struct QuestionToken {
     // A Number token written with commas that were read as decimal or
     // thousands marks ("568,7", "1,250,000").
     bool commas_read = false;
+    // A Number token read from a quotient of plain numbers ("3/4" for 0.75):
+    // the quotient as written; empty for any other.
+    std::string quotient;
     TokenKind kind = TokenKind::Punct;
 };
 

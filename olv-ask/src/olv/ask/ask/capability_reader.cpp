@@ -315,6 +315,7 @@ public:
         read_formula_names_as_choices();
         read_labelled_cases();
         check_list_units();
+        check_list_quotients();
         check_implausible_lists();
         check_antoine_temperature();
         check_below_any_liquid();
@@ -6760,6 +6761,7 @@ private:
             std::optional<int> said;
             std::vector<std::size_t> at;
             bool disagree = false;
+            std::string alternative;
             for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
                 if (tokens_[i].kind != TokenKind::Word || used_[i]) continue;
                 const std::optional<int> count = count_in_words(tokens_[i].lower);
@@ -6779,10 +6781,22 @@ private:
                     break;
                 }
                 if (!noun) continue;
+                // "three or four equal CSTRs", "two to three tanks": the
+                // count is one of two, never the one value.
+                if (i >= 2 && (tokens_[i - 1].lower == "or" || tokens_[i - 1].lower == "to") &&
+                    (tokens_[i - 2].kind == TokenKind::Number ||
+                     (tokens_[i - 2].kind == TokenKind::Word && count_in_words(tokens_[i - 2].lower)))) {
+                    alternative = tokens_[i - 2].text + " " + tokens_[i - 1].text + " " + tokens_[i].text;
+                    break;
+                }
                 counted.insert(normalize_word(tokens_[*noun].lower));
                 if (said && *said != *count) disagree = true;
                 said = *count;
                 at.push_back(i);
+            }
+            if (!alternative.empty()) {
+                doubt_value(input.symbol, "the " + input.meaning + " is '" + alternative + "', one of two counts");
+                continue;
             }
             if (!said) continue;
             // "the conversion after the second tank": one tank of the train
@@ -11154,6 +11168,25 @@ private:
             }
             if (!chosen)
                 doubt_value(symbol, "the unit written after the list of " + symbol + " is not the one it is read in");
+        }
+    }
+
+    // "taus = 5/2 min": a quotient among the values of a list input may be
+    // two of its items (lags of 5 and 2 min) or the one value 2.5; the
+    // reader cannot tell which.
+    void check_list_quotients() {
+        for (const auto& [symbol, last] : list_end_) {
+            const auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                             [&](const PlacedValue& value) { return value.symbol == symbol; });
+            if (placed == placed_.end()) continue;
+            for (std::size_t k = placed->position; k <= last && k < tokens_.size(); ++k) {
+                const std::string& written = tokens_[k].quotient;
+                if (tokens_[k].kind != TokenKind::Number || written.empty()) continue;
+                const std::size_t slash = written.find('/');
+                doubt_value(symbol, "'" + written + "' may be two values of " + symbol + " (" + written.substr(0, slash) +
+                                        " and " + written.substr(slash + 1) + ") or one value, their quotient");
+                break;
+            }
         }
     }
 

@@ -798,7 +798,15 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
     // none of them a result's own noun, stand for what the capability is
     // named for, its primary result, however a secondary result's
     // description repeats them ("Underwood root").
-    const bool asks_nothing = std::none_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+    // A unit in brackets right after the words ("Phase lag (deg) of ...")
+    // gives them as a quantity to be found: a heading names no unit.
+    const bool unit_given = [&] {
+        const std::size_t open = phrase.end;
+        if (phrase.head.empty() || open + 2 >= tokens.size() || tokens[open].text != "(") return false;
+        const std::optional<UnitReading> unit = read_unit_text(tokens, open);
+        return unit && open + 1 + unit->count < tokens.size() && tokens[open + 1 + unit->count].text == ")";
+    }();
+    const bool asks_nothing = !unit_given && std::none_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
         return t.text == "?" || (t.kind == TokenKind::Word && is_question_word(t.lower));
     });
     if (asks_nothing && no_noun && !kept.empty() &&

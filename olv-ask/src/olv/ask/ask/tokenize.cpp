@@ -374,6 +374,8 @@ private:
         if (kind == TokenKind::Number) {
             token.commas_read = commas_read_;
             commas_read_ = false;
+            token.quotient = std::move(quotient_);
+            quotient_.clear();
         }
         tokens_.push_back(std::move(token));
     }
@@ -1013,6 +1015,7 @@ private:
                 // "X = 3/4": a fraction written as the value.
                 if (const std::size_t end = fraction_end(p); end && !unit_word_after(p, end)) {
                     if (const double x = fraction_value(text, p, end); std::isfinite(x)) {
+                        quotient_ = unicode::encode(text) + unicode::encode(std::u32string_view(c_).substr(p, end - p));
                         text = shortest_text(x);
                         p = end;
                     }
@@ -1052,6 +1055,7 @@ private:
     std::size_t comma_numbers_ = 0; // numbers with one comma in them ("0,8", "6,096")
     bool points_ = false;         // the question writes "0.8": decimal points
     bool commas_read_ = false;    // the number being pushed had its commas read
+    std::string quotient_;        // the quotient the number being pushed was read from
     std::size_t k_ = 0;
     bool space_before_ = false;
     Tokens tokens_;
