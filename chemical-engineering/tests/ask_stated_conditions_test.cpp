@@ -346,7 +346,7 @@ TEST(StatedConditions, ProcessesSaidBesideTheValues) {
          heating, "the question says 'with a reaction'", heating_kept},
         {"Batch heating: m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K, T_s = 393.15 K, T0 = 293.15 K, t = 3600 s, "
          "with heat losses. What is T?",
-         heating, "the question says 'heat losse', which this capability leaves out", heating_kept},
+         heating, "the question says 'heat losses', which this capability leaves out", heating_kept},
         {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), t_in = 15 degC, UA "
          "= 3000 W/K, T0 = 120 degC, t = 2 h, with boiling. T?",
          coil, "the question says 'with boiling'",

@@ -3046,8 +3046,7 @@ TEST(SureReading, MethodsAndConditionsTheResultIsAskedUnder) {
     const Refused refused[] = {
         // A compound name is one method: Kozeny's name alone is no Ergun.
         {compound.c_str(), ergun, "the question asks for the result 'by Blake-Kozeny'", ergun_inputs},
-        {losses.c_str(), heating, "the question asks for 'radiation losses', where the capability's is 'heat losses'",
-         heating_inputs},
+        {losses.c_str(), heating, "the question asks for the result 'with radiation losses'", heating_inputs},
         // A component the lists do not hold.
         {species.c_str(), flash, "the question asks for the result 'with argon'", flash_inputs},
         // Among the data, a part of the equipment no capability has.

@@ -869,9 +869,10 @@ std::optional<std::string> situation_word_of_value(std::string_view word, const 
 
 namespace {
 
-// What the capability's assumptions say it leaves out: the (at most two)
-// words after each "no" or "without" ("no water influx", "without
-// dissociation"), stop words ending them.
+// What the capability leaves out: the (at most two) words after each "no"
+// or "without" of its assumptions ("no water influx", "without
+// dissociation"), stop words ending them, and what its kind of model
+// leaves out unsaid.
 std::vector<std::string> denied_in_assumptions(const pack::Procedure& procedure) {
     std::vector<std::string> phrases;
     for (const std::string& assumption : procedure.assumptions) {
@@ -884,6 +885,10 @@ std::vector<std::string> denied_in_assumptions(const pack::Procedure& procedure)
             if (!phrase.empty()) phrases.push_back(std::move(phrase));
         }
     }
+    // A tank heated or cooled through a coil or jacket is balanced on the
+    // heat the coil passes alone: its losses to the room are left out,
+    // though its list of assumptions does not say so.
+    if (procedure.topic == "energy balances / unsteady heating") phrases.emplace_back("heat losses");
     return phrases;
 }
 
