@@ -659,6 +659,26 @@ TEST(SureReading, ReservoirNotationAndAdverbsAreRead) {
 
 // "R = 0 (no recycle)" says the zero again in words; a "no" beside any other
 // value, or of a thing the input does not name, turns the meaning.
+// "nominal exponential decline 0.3 per year": a word of the capability's
+// name before the input's own words says which model the rate is of. A
+// word of another model or of another fluid there stays foreign.
+TEST(SureReading, TheModelsNameBeforeAnInputsWordsIsRead) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    expect_answered({"Oil well: initial rate 1000 bbl/day, nominal exponential decline 0.3 per year. What is the rate "
+                     "after 2 years?",
+                     exponential, "q", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"});
+    const Refused refused[] = {
+        {"Oil well, exponential decline: initial rate 1000 bbl/day, nominal harmonic decline 0.3 per year. What is "
+         "the rate after 2 years?",
+         exponential, "the words before 0.3 say 'harmonic', which Di is not",
+         R"j({"qi":"1000 bbl/day","t":"2 yr"})j"},
+        {"Oil well on exponential decline: initial rate 1000 bbl/day, nominal gas decline 0.3 per year. What is the "
+         "rate after 2 years?",
+         exponential, "the words before 0.3 say 'gas', which Di is not", R"j({"qi":"1000 bbl/day","t":"2 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 TEST(SureReading, ANoThatRestatesAZeroIsRead) {
     expect_answered({"Recycle reactor: v0 = 0.01 m^3/s, V = 10 m^3, k = 0.001 1/s, R = 0 (no recycle). Conversion X?",
                      "chemeng_recycle_reactor_first_order", "X",

@@ -8427,6 +8427,19 @@ private:
                            [](const std::string& a) { return a.find("constant density") != std::string::npos; });
     }
 
+    // "nominal exponential decline 0.3 per year": a word of the capability's
+    // name right before a word of the input's own label says which model
+    // the quantity is of ("exponential decline"), where no other input's
+    // words hold it.
+    bool model_word_before_label(std::size_t k, std::size_t position, const std::string& w,
+                                 const WordSet& label) const {
+        if (k + 2 != position || tokens_[k + 1].kind != TokenKind::Word ||
+            !label.contains(normalize_word(tokens_[k + 1].lower)) || !word_set_contains(procedure_.name, w))
+            return false;
+        return std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                            [&](const pack::InputSpec& input) { return input_label_words(input).contains(w); });
+    }
+
     std::optional<std::string> foreign_words_before(std::size_t position, const WordSet& label) const {
         std::size_t counted = 0;
         for (std::size_t k = position; k-- > 0 && counted < 2;) {
@@ -8470,7 +8483,7 @@ private:
                 // "proportional gain 10" of a P-controlled loop's controller gain.
                 const bool own_action = label.contains("controller") && spells_own_controller(w);
                 if (!label.contains(w) && !in_use && !own_action && !names_sole_fluid(w, position, label) &&
-                    !substance_before_own_name(k, position, w, label))
+                    !substance_before_own_name(k, position, w, label) && !model_word_before_label(k, position, w, label))
                     return w;
             }
         }
