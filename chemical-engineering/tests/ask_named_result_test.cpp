@@ -592,6 +592,44 @@ TEST(NamedResult, FinalNamesTheLaterStateOfWhatTheCapabilityTakesAtItsStart) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Final T?": "final" before a one-letter symbol names the result as it does
+// before the result's words, where the capability takes the same quantity at
+// its start. Beside it, "initial" (the start is an input), the medium's
+// symbol, a symbol of no result, and the final value after no stated time.
+TEST(NamedResult, FinalBeforeAOneLetterSymbolNamesTheLaterState) {
+    const char* heated = "Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C, t = 1 h. ";
+    const std::string inputs =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j";
+    const std::string final_t = std::string(heated) + "Final T?";
+    const std::string what_final_t = std::string(heated) + "What is the final T?";
+    const Answered answered[] = {
+        {final_t.c_str(), "chemeng_batch_heating_temperature", "T", inputs.c_str()},
+        {what_final_t.c_str(), "chemeng_batch_heating_temperature", "T", inputs.c_str()},
+        {"M = 5000 kg, cp = 2500 J/(kg K), W = 2 kg/s, cp_c = 4180 J/(kg K), t_in = 15 °C, UA = 3000 W/K, T0 = 120 "
+         "°C, t = 2 h. Final T?",
+         "chemeng_batch_coil_cooling", "T",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string initial_t = std::string(heated) + "Initial T?";
+    const std::string final_ts = std::string(heated) + "Final T_s?";
+    const std::string final_q = std::string(heated) + "Final Q?";
+    const NearMiss refused[] = {
+        {initial_t.c_str(), "chemeng_batch_heating_temperature", "the asked 'initial' is not a word of this capability",
+         inputs.c_str()},
+        {final_ts.c_str(), "chemeng_batch_heating_temperature", "the asked quantity is the input T_s", inputs.c_str()},
+        {final_q.c_str(), "chemeng_batch_heating_temperature",
+         "the question does not name a result this capability gives", inputs.c_str()},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C. Final T after a "
+         "long time?",
+         "chemeng_batch_heating_temperature", "it needs: t"},
+        // The sensible heat takes no start of a result: its final state is T2.
+        {"n = 10 mol, a = 29, b = 0.002, T1 = 300 K, Q = 6000 J. Final T?", "chemeng_sensible_heat_cp_polynomial",
+         "the question does not name a result this capability gives"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, TheCapabilitysOwnNameAsTheAskedWord) {
     // "Diffusion" names the capability and so its primary result; the input L
     // shares the word in "diffusion path length" without being asked for.

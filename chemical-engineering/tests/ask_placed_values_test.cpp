@@ -2269,6 +2269,38 @@ TEST(PlacedValues, TheAmountAVerbOfWarmingActsOnIsTheCharge) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Heat 10 mol from 300 K", "Heating 2 kmol of gas from ...": moles right
+// after a verb of warming (or its -ing form opening the sentence) are the
+// charge warmed, with or without a material named; no temperature a warming
+// ends at is written in moles. A flow in moles, a second amount, or the
+// -ing form inside a clause leave the amount open.
+TEST(PlacedValues, MolesAVerbOfWarmingActsOnAreTheCharge) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const Answered answered[] = {
+        {"Heat 10 mol from 300 K to 500 K, cp = 29 + 0.002 T J/(mol K). Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"Sensible heat to warm 5 mol from 300 K to 600 K with a = 28.1 and b = 0.003?", sensible, "Q",
+         R"j({"n":"5 mol","a":28.1,"b":0.003,"T1":"300 K","T2":"600 K"})j"},
+        {"Cool 2 kmol from 200 °C to 50 °C; cp = 28.9 + 0.004 T J/(mol K), T in K. Heat?", sensible, "Q",
+         R"j({"n":"2 kmol","a":28.9,"b":0.004,"T1":"200 °C","T2":"50 °C"})j"},
+        {"Heating 2 kmol of gas from 25 degC to 400 degC, a = 28.0, b = 0.0042. Heat added?", sensible, "Q",
+         R"j({"n":"2 kmol","a":28.0,"b":0.0042,"T1":"25 degC","T2":"400 degC"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* kept = R"j({"a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j";
+    const Refused refused[] = {
+        {"Heat 10 mol/s from 300 K to 500 K, cp = 29 + 0.002 T J/(mol K). Q?", sensible, "it needs: n", kept},
+        {"Heat 10 mol to 500 K from 300 K, then 4 mol more, cp = 29 + 0.002 T J/(mol K). Q?", sensible,
+         "it needs: n, T1, T2", R"j({"a":29.0,"b":0.002})j"},
+        {"Heat 10 mol from 300 K to 500 K and 5 mol from 300 K to 400 K, cp = 29 + 0.002 T J/(mol K). Q?", sensible,
+         "it needs: n, T1, T2", R"j({"a":29.0,"b":0.002})j"},
+        {"Sensible heat for the pilot line heating 10 mol from 300 K to 500 K, a = 29, b = 0.002. Q?", sensible,
+         "it needs: n", kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A heating wording the values read plainly from: the medium as the subject
 // of "heats" with the charge after it, the amount "heated from" one
 // temperature to another, steam "in the jacket" the conductance is of, a

@@ -659,6 +659,26 @@ TEST(SureReading, ReservoirNotationAndAdverbsAreRead) {
 
 // "R = 0 (no recycle)" says the zero again in words; a "no" beside any other
 // value, or of a thing the input does not name, turns the meaning.
+// "nominal exponential decline 0.3 per year": a word of the capability's
+// name before the input's own words says which model the rate is of. A
+// word of another model or of another fluid there stays foreign.
+TEST(SureReading, TheModelsNameBeforeAnInputsWordsIsRead) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    expect_answered({"Oil well: initial rate 1000 bbl/day, nominal exponential decline 0.3 per year. What is the rate "
+                     "after 2 years?",
+                     exponential, "q", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"});
+    const Refused refused[] = {
+        {"Oil well, exponential decline: initial rate 1000 bbl/day, nominal harmonic decline 0.3 per year. What is "
+         "the rate after 2 years?",
+         exponential, "the words before 0.3 say 'harmonic', which Di is not",
+         R"j({"qi":"1000 bbl/day","t":"2 yr"})j"},
+        {"Oil well on exponential decline: initial rate 1000 bbl/day, nominal gas decline 0.3 per year. What is the "
+         "rate after 2 years?",
+         exponential, "the words before 0.3 say 'gas', which Di is not", R"j({"qi":"1000 bbl/day","t":"2 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 TEST(SureReading, ANoThatRestatesAZeroIsRead) {
     expect_answered({"Recycle reactor: v0 = 0.01 m^3/s, V = 10 m^3, k = 0.001 1/s, R = 0 (no recycle). Conversion X?",
                      "chemeng_recycle_reactor_first_order", "X",
@@ -746,6 +766,62 @@ TEST(SureReading, UnitsAfterValuesAreReadOrDoubted) {
          "chemeng_rtd_moments", "t_mean", R"j({"t":[0,1,2,3,4],"C":[0,2,4,2,0],"t_unit":"min"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
+}
+
+// Temperature scales as they are typed: "120 deg C", "60 degrees F", a
+// bare C or F closing a temperature's value, and "kJ/kg.K" with a point for
+// the product below the slash. A letter that also names a tank or an
+// Antoine constant, that opens a longer unit ("C/h") or a word after it,
+// a degree with no scale, and a point before another unit stay unread.
+TEST(SureReading, TemperatureScalesWrittenAsLettersAreRead) {
+    constexpr const char* given = "Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, ";
+    const auto batch = [&](const char* rest) { return std::string(given) + rest; };
+    const std::string questions[] = {
+        batch("T_s = 120 C, T0 = 20 C, t = 1 h. Find T."),
+        batch("T_s = 248 F, T0 = 68 F, t = 1 h. Find T."),
+        batch("steam at 120 deg C, T0 = 20 degrees C, t = 1 h. Find T."),
+    };
+    const char* read[] = {
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j",
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"248 degF","T0":"68 degF","t":"1 h"})j",
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j",
+    };
+    for (std::size_t k = 0; k < std::size(questions); ++k)
+        expect_answered({questions[k].c_str(), heating, "T", read[k]});
+    const Answered answered[] = {
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/kg.K, UA = 2 kW/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. Final "
+         "temperature T?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        {"Antoine (log10, mmHg and degC): A = 8.07131, B = 1730.63, C = 233.426. Vapour pressure at 180 F?",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"180 degF"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string named_tank = "Batch heating of tank C: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = "
+                                   "120 C, T0 = 20 C, t = 1 h. Find T.";
+    const std::string rate = batch("T_s = 120 C/h, T0 = 20 C, t = 1 h. Find T.");
+    const std::string worded = batch("T_s = 120 C steam, T0 = 20 C, t = 1 h. Find T.");
+    const std::string no_scale = batch("T_s = 120 deg, T0 = 20 deg, t = 1 h. Find T.");
+    const Refused refused[] = {
+        {named_tank.c_str(), heating, "T_s needs a unit of its kind",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+        {rate.c_str(), heating, "T_s needs a unit of its kind",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T0":"20 degC","t":"1 h"})j"},
+        {worded.c_str(), heating, "T_s needs a unit of its kind",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T0":"20 degC","t":"1 h"})j"},
+        {no_scale.c_str(), heating, "T0 needs a unit of its kind",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/kg.m, UA = 2 kW/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. Final "
+         "temperature T?",
+         heating, "cp needs a unit of its kind",
+         R"j({"m":"1000 kg","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        {"Antoine (log10, mmHg and degC): A = 8.07131, B = 1730.63, C = 233.426. Vapour pressure at 80 C?",
+         "chemeng_antoine_vapour_pressure", "it needs: T",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
 }
 
 // Reactor questions as engineers write them: the order after the asked

@@ -1259,6 +1259,40 @@ private:
         return dim == pressure;
     }
 
+    // "T_s = 120 C", "steam at 248 F": a bare C or F after a value is the
+    // scale of a temperature where the letter can be nothing else: it
+    // closes the value's clause, every C (or F) of the question stands so
+    // after a number (no "F = [...]" list, no species C) and the
+    // capability takes no charge or capacitance, the letters' other
+    // readings. Where a capability takes no temperature it stays unread.
+    std::optional<UnitReading> bare_scale_letter(std::size_t at) const {
+        if (at + 1 >= tokens_.size() || tokens_[at].kind != TokenKind::Number) return std::nullopt;
+        const QuestionToken& letter = tokens_[at + 1];
+        if (letter.kind != TokenKind::Word || (letter.text != "C" && letter.text != "F")) return std::nullopt;
+        if (at + 2 < tokens_.size()) {
+            const QuestionToken& after = tokens_[at + 2];
+            const bool closes = after.kind == TokenKind::Punct
+                ? std::string_view(",;.?:)").find(after.text) != std::string_view::npos && after.text.size() == 1
+                : after.lower == "and" || after.lower == "to";
+            if (!closes) return std::nullopt;
+        }
+        for (std::size_t k = 0; k < tokens_.size(); ++k)
+            if (k != at + 1 && tokens_[k].lower == letter.lower &&
+                (k == 0 || tokens_[k - 1].kind != TokenKind::Number))
+                return std::nullopt;
+        const std::expected<units::Unit, std::string> own = units::parse_unit(letter.text);
+        const std::expected<units::Unit, std::string> scale = units::parse_unit(letter.text == "C" ? "degC" : "degF");
+        if (!own || !scale) return std::nullopt;
+        bool temperature_input = false;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (const std::optional<units::Dim> dim = kind_dim(input)) {
+                if (dims_equal(*dim, own->dim)) return std::nullopt;
+                temperature_input = temperature_input || is_temperature(*dim);
+            }
+        if (!temperature_input) return std::nullopt;
+        return UnitReading{letter.text == "C" ? "degC" : "degF", *scale, 1};
+    }
+
     // "t = 6 min 30 s", "L = 5 ft 6 in": a second number right after the
     // value's unit, in a unit of the same kind. Where it ends, else 0.
     std::size_t second_part_end(std::size_t at) const {
@@ -6024,7 +6058,9 @@ private:
                 return engine::InputValue{engine::InputValue::Json{std::move(one)}};
             }
             if (!is_number_type(input.type)) return std::nullopt;
-            const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+            std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+            if (unit && unit->count == 1)
+                if (std::optional<UnitReading> scale = bare_scale_letter(at)) unit = std::move(scale);
             if (const std::optional<units::Dim> dim = kind_dim(input)) {
                 if (unit && dims_equal(unit->unit.dim, *dim)) {
                     for (std::size_t k = at + 1; k < at + 1 + unit->count && k < tokens_.size(); ++k)
@@ -7282,6 +7318,8 @@ private:
             FreeNumber number;
             number.position = i;
             number.unit = read_unit_text(tokens_, i);
+            if (number.unit && number.unit->count == 1)
+                if (std::optional<UnitReading> scale = bare_scale_letter(i)) number.unit = std::move(scale);
             const std::size_t width = percent_width(i);
             number.percent = width > 0;
             // "98 mol%": the "mol" names what the share is of, no unit. But
@@ -8389,6 +8427,19 @@ private:
                            [](const std::string& a) { return a.find("constant density") != std::string::npos; });
     }
 
+    // "nominal exponential decline 0.3 per year": a word of the capability's
+    // name right before a word of the input's own label says which model
+    // the quantity is of ("exponential decline"), where no other input's
+    // words hold it.
+    bool model_word_before_label(std::size_t k, std::size_t position, const std::string& w,
+                                 const WordSet& label) const {
+        if (k + 2 != position || tokens_[k + 1].kind != TokenKind::Word ||
+            !label.contains(normalize_word(tokens_[k + 1].lower)) || !word_set_contains(procedure_.name, w))
+            return false;
+        return std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                            [&](const pack::InputSpec& input) { return input_label_words(input).contains(w); });
+    }
+
     std::optional<std::string> foreign_words_before(std::size_t position, const WordSet& label) const {
         std::size_t counted = 0;
         for (std::size_t k = position; k-- > 0 && counted < 2;) {
@@ -8432,7 +8483,7 @@ private:
                 // "proportional gain 10" of a P-controlled loop's controller gain.
                 const bool own_action = label.contains("controller") && spells_own_controller(w);
                 if (!label.contains(w) && !in_use && !own_action && !names_sole_fluid(w, position, label) &&
-                    !substance_before_own_name(k, position, w, label))
+                    !substance_before_own_name(k, position, w, label) && !model_word_before_label(k, position, w, label))
                     return w;
             }
         }
@@ -9021,17 +9072,52 @@ private:
         // "Steam at 150 °C heats 1000 kg of water": the verb of a stated
         // subject (the medium) does the same to the charge after it.
         static constexpr std::array<std::string_view, 4> warms = {"heats", "warms", "cools", "chills"};
+        // "Heating 10 mol of gas from 300 K": the verb's -ing form opening
+        // the sentence names the charge as its plain form does.
+        static constexpr std::array<std::string_view, 4> warming_ing = {"heating", "warming", "cooling", "chilling"};
         if (i < 1 || tokens_[i - 1].kind != TokenKind::Word) return false;
         const bool subject_verb = is_one_word_of(tokens_[i - 1].lower, warms);
-        if (!subject_verb && !is_one_word_of(tokens_[i - 1].lower, warming)) return false;
-        const bool opens = subject_verb || i < 2 ||
+        const bool sentence_start = i < 2 ||
             (tokens_[i - 2].kind == TokenKind::Punct &&
              std::string_view(".:;!?").find(tokens_[i - 2].text) != std::string_view::npos);
+        // A flow after it ("Cooling 2 kg/s of water") may be the medium's.
+        if (is_one_word_of(tokens_[i - 1].lower, warming_ing)) {
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+            if (!sentence_start || !unit || !extensive_amount(unit->unit.dim)) return false;
+        } else if (!subject_verb && !is_one_word_of(tokens_[i - 1].lower, warming)) {
+            return false;
+        }
+        const bool opens = subject_verb || sentence_start;
         const bool infinitive = i >= 3 && tokens_[i - 2].lower == "to" && tokens_[i - 3].kind == TokenKind::Word;
         if (!opens && !infinitive) return false;
         const std::size_t after = i + 1 + trailing;
-        return after + 1 < tokens_.size() && tokens_[after].lower == "of" &&
-            tokens_[after + 1].kind == TokenKind::Word && !is_stop_word(tokens_[after + 1].lower);
+        if (after + 1 < tokens_.size() && tokens_[after].lower == "of" && tokens_[after + 1].kind == TokenKind::Word &&
+            !is_stop_word(tokens_[after + 1].lower))
+            return true;
+        return charge_after_warming_verb(i, after);
+    }
+
+    // "Heat 10 mol from 300 K", "to warm 5 mol, cp = ...": moles right
+    // after the verb are the charge warmed, named material or not, where a
+    // range or the clause's end follows them; no temperature a warming
+    // could end at is written in moles. A mass with no material named
+    // ("heat 1000 kg (cp ...)") stays to the words of its own.
+    bool charge_after_warming_verb(std::size_t i, std::size_t after) const {
+        units::Dim amount;
+        amount.exponents[units::Dim::amount] = units::Rational{1, 1};
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+        if (!unit || !(unit->unit.dim == amount)) return false;
+        if (after >= tokens_.size()) return true;
+        const QuestionToken& next = tokens_[after];
+        return next.lower == "from" || next.text == "," || next.text == ";" || next.text == "." || next.text == "?";
+    }
+
+    // A mass or an amount of substance, with nothing per time or per volume.
+    static bool extensive_amount(const units::Dim& dim) {
+        units::Dim mass, amount;
+        mass.exponents[units::Dim::mass] = units::Rational{1, 1};
+        amount.exponents[units::Dim::amount] = units::Rational{1, 1};
+        return dim == mass || dim == amount;
     }
 
     // The plural nouns of like items a value may be each one's of.

@@ -481,13 +481,21 @@ struct SpeltUnit {
     std::string_view unit;
 };
 
-constexpr std::array<SpeltUnit, 73> spelt_units = {{
+constexpr std::array<SpeltUnit, 79> spelt_units = {{
     {"mole", "percent", "%"},
     {"mol", "percent", "%"},
     {"degree", "celsius", "degC"},
     {"degrees", "celsius", "degC"},
     {"degree", "fahrenheit", "degF"},
     {"degrees", "fahrenheit", "degF"},
+    // "120 deg C", "60 degrees F": the letter after a degree names its
+    // scale, never a coulomb or a farad.
+    {"deg", "c", "degC"},
+    {"degree", "c", "degC"},
+    {"degrees", "c", "degC"},
+    {"deg", "f", "degF"},
+    {"degree", "f", "degF"},
+    {"degrees", "f", "degF"},
     {"degree", "rankine", "degR"},
     {"degrees", "rankine", "degR"},
     {"per", "cent", "%"},
@@ -660,6 +668,16 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
             tokens[position + 2].kind == TokenKind::Word && !tokens[position + 2].space_before) {
             text = "1/";
             continue;
+        }
+        // "4.18 kJ/kg.K", "500 W/m2.K": a kelvin joined by a point to a unit
+        // with one slash is, by the custom of "J/kg K", one more factor below
+        // the slash; the point multiplies, it ends no sentence inside a unit.
+        if (!first && token.text == "." && !token.space_before && position + taken + 1 < tokens.size() &&
+            !tokens[position + taken + 1].space_before) {
+            if (const std::optional<std::string> below = kelvin_below_slash(tokens, position + taken + 1, text))
+                if (best && best->text == text)
+                    if (auto unit = units::parse_unit(*below)) best = UnitReading{*below, *unit, taken + 1};
+            break;
         }
         if (token.kind == TokenKind::Punct && !unit_punct(token.text, first)) break;
         // A unit opens with a word or a sign, or with the "1" of a

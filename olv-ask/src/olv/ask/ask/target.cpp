@@ -234,6 +234,21 @@ std::optional<std::string> target_from_clause(const pack::Procedure& procedure, 
 // of its meaning or of the capability's name. A word that fits neither
 // ("liquid Z" of a gas, "second virial Z"), a symbol in the other case
 // ("virial z") or both subscripts said leave the choice to the words.
+// Whether an input of the result's kind is its value at the start
+// ("initial liquid temperature" beside "liquid temperature at time t"):
+// "final" then names the result, as the reading of asked words has it.
+bool result_has_stated_start(const pack::Procedure& procedure, const pack::OutputSpec& output) {
+    WordSet result;
+    for (std::string& word : word_set(output.meaning)) result.insert(std::move(word));
+    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const pack::InputSpec& input) {
+        if (input.kind != output.kind) return false;
+        const std::vector<std::string> words = word_set(input.meaning);
+        if (std::find(words.begin(), words.end(), "initial") == words.end()) return false;
+        return std::all_of(words.begin(), words.end(),
+                           [&](const std::string& w) { return w == "initial" || result.contains(w); });
+    });
+}
+
 const pack::OutputSpec* one_letter_symbol_asked(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                                 const AskedPhrase& phrase) {
     if (phrase.head.size() < 2 || phrase.head_at.size() != phrase.head.size()) return nullptr;
@@ -274,6 +289,8 @@ const pack::OutputSpec* one_letter_symbol_asked(const pack::Procedure& procedure
         for (const std::string& piece : pieces) {
             const std::string w = normalize_word(piece);
             if (w.empty() || !is_plain_word(w) || w == subscript) continue;
+            // "Final T?" of a batch whose start is an input.
+            if (w == "final" && result_has_stated_start(procedure, *found)) continue;
             if (!own.contains(w) && !name.contains(w)) return false;
         }
         return true;
