@@ -663,6 +663,30 @@ TEST(NamedResult, AUnitInBracketsAfterTheWordsAsksForThatQuantity) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "Phase lag: ..." with no question: heading words that name one result, a
+// qualifier of its head noun ("phase" of "phase angle") and a word of its
+// description beyond it, ask for that result as "What is the phase lag?"
+// does. Words that name only the capability ("Recycle purge", "Underwood",
+// "Virial ... Z") keep its primary result.
+TEST(NamedResult, HeadingWordsThatNameOneResultAskForIt) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    constexpr const char* lags_form = R"j({"K":2.0,"taus":[10],"t_unit":"s","w":"0.1 rad/s"})j";
+    expect_refused({"Phase lag: K = 2, taus = [10] s, w = 0.1 rad/s", lags, "the asked 'lag' has the other sign",
+                    lags_form});
+    const Answered answered[] = {
+        {"Phase angle: K = 2, taus = [10] s, w = 0.1 rad/s", lags, "phase_deg", lags_form},
+        {"Recycle purge: F0 = 100 kmol/h, zA = 0.98, X = 0.25, f = 0.1", "chemeng_recycle_purge", "R",
+         R"j({"F0":"100 kmol/h","zA":0.98,"X":0.25,"f":0.1})j"},
+        {"Underwood: alpha = [2.5, 1.0, 0.5], z = [0.4, 0.3, 0.3], xD = [0.9, 0.1, 0.0], q = 1, lk = 1, hk = 2",
+         "chemeng_multicomponent_underwood", "Rmin",
+         R"j({"alpha":[2.5,1.0,0.5],"z":[0.4,0.3,0.3],"xD":[0.9,0.1,0.0],"q":1.0,"lk":1.0,"hk":2.0})j"},
+        {"Virial (Pitzer correlation) Z of propane at 350 K and 15 bar; Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152.",
+         "chemeng_virial_compressibility", "Z",
+         R"j({"T":"350 K","P":"15 bar","Tc":"369.8 K","Pc":"42.48 bar","omega":0.152})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "How long to heat ... from 20 to 80 degC": a question that asks for a
 // time is of the capability whose result is one, though "heat ... from ...
 // to" names a sensible heat as well; a range's start takes the unit written

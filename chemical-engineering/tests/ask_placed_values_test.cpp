@@ -1113,6 +1113,38 @@ TEST(PlacedValues, AUnitAfterEveryItemOfALagListIsTheListsUnit) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Psat = [55, 30]. Bubble pressure in bar?": the unit the result is asked
+// in says nothing of the unit the inputs are written in, so it chooses no
+// unit for them; where they carry their own, that one is read.
+TEST(PlacedValues, TheUnitTheResultIsAskedInIsNoUnitOfTheInputs) {
+    constexpr const char* raoult = "chemeng_modified_raoult_bubble_pressure";
+    constexpr const char* raoult_words = "Modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30]";
+    constexpr const char* raoult_form = R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30]})j";
+    constexpr const char* oil = "chemeng_havlena_odeh_oil_in_place";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string bar = with(raoult_words, ". Bubble pressure in bar?");
+    const std::string answer_kpa = with(raoult_words, ". Bubble pressure? Answer in kPa.");
+    const Refused refused[] = {
+        {bar.c_str(), raoult, "the result is asked in bar, but the unit of Psat is not stated", raoult_form},
+        {answer_kpa.c_str(), raoult, "the result is asked in kPa, but the unit of Psat is not stated", raoult_form},
+        {"Havlena-Odeh oil in place with F = [120000, 260000, 410000] and Et = [0.004, 0.0085, 0.0137]. What is N "
+         "in bbl?",
+         oil, "the result is asked in bbl, but the unit of F is not stated",
+         R"j({"F":[120000,260000,410000],"Et":[0.004,0.0085,0.0137]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string kpa_in_bar = with(raoult_words, " kPa. Bubble pressure in bar?");
+    const std::string bar_in_bar = with(raoult_words, " bar. Bubble pressure in bar?");
+    const Answered answered[] = {
+        {kpa_in_bar.c_str(), raoult, "P", R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j"},
+        {bar_in_bar.c_str(), raoult, "P", R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"bar"})j"},
+        {"Havlena-Odeh oil in place with F = [120000, 260000, 410000] m3 and Et = [0.004, 0.0085, 0.0137]. What is N "
+         "in bbl?",
+         oil, "N", R"j({"F":[120000,260000,410000],"Et":[0.004,0.0085,0.0137],"v_unit":"m3"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A list written in words is read whole or not at all: lags joined by "and"
 // alone ("5 min and 2 min and 1 min") run on while "and" joins the next
 // one, and a number joined after the closing item ("5, 2 and 1 and 0.5",

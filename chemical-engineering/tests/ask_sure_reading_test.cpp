@@ -3714,6 +3714,40 @@ TEST(SureReading, ASecondAskedQuantityIsAResult) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "Integral time and the derivative time?" of a PI controller: a second
+// asked result is one the capability gives for the choice read, or the
+// answer leaves it out without a word.
+TEST(SureReading, ASecondAskedResultIsGivenForTheChoiceRead) {
+    constexpr const char* tuning = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* lags = "Lags of 2, 4 and 8 s, process gain 0.5, Ziegler-Nichols ";
+    const auto with = [&](const char* tail) { return std::string(lags) + tail; };
+    const auto form = [](const char* controller) {
+        return std::string(R"j({"K":0.5,"taus":[2.0,4.0,8.0],"t_unit":"s","controller":")j") + controller + "\"}";
+    };
+    const std::string pi_form = form("PI");
+    const std::string pid_form = form("PID");
+    const std::string pi_minutes = with("PI. Integral time in minutes and the derivative time?");
+    const std::string pi_plain = with("PI. Integral time and the derivative time?");
+    const std::string pi_dead = with("PI. Integral time in minutes and the dead time?");
+    const Refused refused[] = {
+        {pi_minutes.c_str(), tuning,
+         "the question also asks for 'derivative time', which is not given for controller PI", pi_form.c_str()},
+        {pi_plain.c_str(), tuning, "the question also asks for 'derivative time', which is not given for controller PI",
+         pi_form.c_str()},
+        // After the unit of the first, a second ask no result is.
+        {pi_dead.c_str(), tuning, "the question also asks for 'dead time', which this capability does not give",
+         pi_form.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string pid_minutes = with("PID. Integral time in minutes and the derivative time?");
+    const std::string pi_gain = with("PI. Integral time in minutes and the controller gain?");
+    const Answered answered[] = {
+        {pid_minutes.c_str(), tuning, "tauI", pid_form.c_str()},
+        {pi_gain.c_str(), tuning, "tauI", pi_form.c_str()},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // The answer gives a result in its own unit: a unit asked of another kind
 // asks for another quantity, and a unit of the same kind is the same result.
 TEST(SureReading, TheUnitAResultIsAskedInIsOfItsKind) {
@@ -3762,6 +3796,35 @@ TEST(SureReading, TheUnitAResultIsAskedInIsOfItsKind) {
         {"Methane, fuel = CH4, burns with excess_air = 0.2. Find the CO2 in the flue gas, n_CO2, in mol per mol of "
          "fuel.",
          "chemeng_combustion_flue_gas", "n_CO2", R"j({"fuel":"CH4","excess_air":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "in kg of cake": a unit said of a thing is the unit the result is asked
+// in all the same, and one of another kind asks for another quantity. A
+// unit of the result's kind said of its own matter is the result.
+TEST(SureReading, AUnitSaidOfAThingIsTheUnitTheResultIsAskedIn) {
+    constexpr const char* filtration = "chemeng_cake_filtration_volume";
+    constexpr const char* filtration_words = "Constant-pressure filtration: A = 2 m², ΔP = 150 kPa, filtrate 1 cP, alpha "
+                                             "= 1.5e11 m/kg, c = 15 kg/m³, Rm = 8e9 1/m. Filtrate after 30 min, ";
+    constexpr const char* filtration_form = R"j({"A":"2 m²","dP":"150 kPa","mu":"1 cP","alpha":"1.5e11 m/kg",)j"
+                                            R"j("c":"15 kg/m³","Rm":"8e9 1/m","t":"30 min"})j";
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    constexpr const char* batch_form = R"j({"k":"0.001 1/s","X":0.9})j";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string cake = with(filtration_words, "in kg of cake?");
+    const Refused refused[] = {
+        {cake.c_str(), filtration, "the question asks for V in kg of cake, which is no unit of it", filtration_form},
+        {"Batch reactor time first order: k = 0.001 1/s, X = 0.9. t in kg of product?", batch,
+         "the question asks for t in kg of product, which is no unit of it", batch_form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string litres = with(filtration_words, "in litres of filtrate?");
+    const std::string plain_litres = with(filtration_words, "in litres?");
+    const Answered answered[] = {
+        {litres.c_str(), filtration, "V", filtration_form},
+        {plain_litres.c_str(), filtration, "V", filtration_form},
+        {"Batch reactor time first order: k = 0.001 1/s, X = 0.9. t in hours?", batch, "t", batch_form},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -9987,7 +9987,10 @@ private:
         });
     }
 
-    bool choice_written(std::string_view choice, std::span<const std::string> words_written) const {
+    // Whether a choice is written; with `without_asked_unit`, elsewhere than
+    // in the unit the result is asked in.
+    bool choice_written(std::string_view choice, std::span<const std::string> words_written,
+                        bool without_asked_unit = false) const {
         // A choice written whole, as declared ("mmHg_degC").
         const std::string whole = py::lower_text(choice);
         // A unit's case is part of it: "mPa" is no "MPa".
@@ -9995,6 +9998,7 @@ private:
         bool other_unit = false;
         std::set<std::size_t> other_units = units_of_unsure_lists();
         other_units.merge(scaled_units());
+        if (without_asked_unit) other_units.merge(asked_unit_at());
         for (std::size_t i = 0; i < tokens_.size(); ++i)
             if (tokens_[i].kind == TokenKind::Word && !quantity_unit_[i] && !assigned_symbol(i) &&
                 !other_units.contains(i) && !expression_word(i) && tokens_[i].lower == whole) {
@@ -10128,10 +10132,22 @@ private:
         return "the list of " + symbol + " is written in '" + typed + "', a unit this capability does not take";
     }
 
-    std::vector<std::string> choice_words() const {
+    // Where the unit the result is asked in is written.
+    std::set<std::size_t> asked_unit_at() const {
+        std::set<std::size_t> at;
+        if (asked_unit_)
+            for (std::size_t k = asked_unit_->first + 1; k <= asked_unit_->first + asked_unit_->second.count; ++k)
+                at.insert(k);
+        return at;
+    }
+
+    // The words a choice may be named by; with `without_asked_unit`, not
+    // those of the unit the result is asked in.
+    std::vector<std::string> choice_words(bool without_asked_unit = false) const {
         std::vector<std::string> words;
         std::set<std::size_t> other_units = units_of_unsure_lists();
         other_units.merge(scaled_units());
+        if (without_asked_unit) other_units.merge(asked_unit_at());
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const std::vector<std::string> pieces = word_pieces(tokens_.subspan(i, 1));
             if (!quantity_unit_[i] && !assigned_symbol(i) && !other_units.contains(i) && !expression_word(i)) {
@@ -10221,13 +10237,23 @@ private:
 
     void read_choices() {
         const std::vector<std::string> words_written = choice_words();
+        // "Psat = [55, 30]. Bubble pressure in bar?": the unit the result is
+        // asked in says nothing of the unit the inputs are written in; a
+        // choice of unit named only there is not stated.
+        const std::vector<std::string> words_beside_asked_unit = choice_words(true);
         std::vector<const pack::InputSpec*> inputs;
         std::span<const pack::InputSpec> rest = procedure_.inputs;
         while (const pack::InputSpec* input = next_choice_input(rest, values_)) inputs.push_back(input);
         for (const pack::InputSpec* input : inputs) {
             std::vector<const std::string*> written;
-            for (const std::string& choice : input->choices)
-                if (choice_written(choice, words_written)) written.push_back(&choice);
+            bool only_asked = false;
+            for (const std::string& choice : input->choices) {
+                if (!choice_written(choice, words_written)) continue;
+                if (!asked_unit_ || !units::parse_unit(choice) ||
+                    choice_written(choice, words_beside_asked_unit, true))
+                    written.push_back(&choice);
+                else only_asked = true;
+            }
             // "q = [...] Mscf/d": the unit typed after the lists read in the
             // choice names it, where no word chose it.
             if (written.empty())
@@ -10237,6 +10263,15 @@ private:
                         if (typed_unit_is_choice(unit_typed_after_list(last), *typed))
                             for (std::size_t k = last + 1; k < typed_unit_end(last); ++k) chosen_unit_at_.insert(k);
                 }
+            if (only_asked && written.empty()) {
+                std::string lists;
+                for (const pack::InputSpec& spec : procedure_.inputs)
+                    if (meaning_names_symbol(spec.meaning, input->symbol) && values_.contains(spec.symbol))
+                        lists += (lists.empty() ? "" : ", ") + spec.symbol;
+                doubt("the result is asked in " + asked_unit_->second.text + ", but the unit of " +
+                      (lists.empty() ? input->symbol : lists) + " is not stated");
+                continue;
+            }
             if (written.size() == 1)
                 values_.insert_or_assign(input->symbol, engine::InputValue{engine::InputValue::Str{*written.front()}});
             else if (written.size() > 1) doubt("several values of " + input->symbol + " are written");
@@ -13134,6 +13169,30 @@ private:
             return;
         }
         const auto [start, end] = question_span(tokens_);
+        // "Filtrate after 30 min, in kg of cake?": a unit said of a thing
+        // ("kg of cake", "m3 of filtrate") is the unit the result is asked
+        // in all the same; of another dimension than the result's, it asks
+        // for another quantity. Only plain words may name the thing: "kg of
+        // air per kg of fuel" is a unit of its own.
+        for (std::size_t i = start; output && i + 1 < end && i + 1 < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word || tokens_[i].lower != "in" || unit_text_[i]) continue;
+            if (i > 0 && tokens_[i - 1].kind == TokenKind::Number) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+            if (!unit || unicode::length(unit->text) < 2) continue;
+            std::size_t k = i + unit->count + 1;
+            if (k + 1 >= tokens_.size() || tokens_[k].lower != "of") continue;
+            std::size_t words = 0;
+            for (++k; k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !unit_text_[k] &&
+                 tokens_[k].lower != "per" && !read_unit_text(tokens_, k - 1);
+                 ++k)
+                ++words;
+            const bool closed = k >= tokens_.size() ||
+                (tokens_[k].kind == TokenKind::Punct && std::string_view("?.,;!").find(tokens_[k].text) != std::string_view::npos);
+            if (words == 0 || words > 3 || !closed || unit->unit.dim == output_dim(*output)) continue;
+            doubt("the question asks for " + output->symbol + " in " + written_text(i + 1, k) +
+                  ", which is no unit of it");
+            return;
+        }
         for (std::size_t i = start; i + 1 < end && i + 1 < tokens_.size(); ++i) {
             if (tokens_[i].lower != "in") continue;
             const QuestionToken& next = tokens_[i + 1];
@@ -13256,6 +13315,27 @@ private:
         return i;
     }
 
+    // A result given only for some choices ("integral time (PI, PID)") is
+    // none for another choice read: that choice ("controller PI"), if so.
+    std::optional<std::string> choice_without(const pack::OutputSpec& output) const {
+        const std::size_t open = output.meaning.rfind('(');
+        if (open == std::string::npos) return std::nullopt;
+        std::vector<std::string> cases;
+        for (const QuestionToken& token : tokenize(std::string_view(output.meaning).substr(open)))
+            if (token.kind == TokenKind::Word) cases.push_back(token.text);
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            auto it = values_.find(input.symbol);
+            const auto* chosen = it == values_.end() ? nullptr : std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (!chosen || input.choices.empty()) continue;
+            const bool about = std::any_of(cases.begin(), cases.end(), [&](const std::string& c) {
+                return std::find(input.choices.begin(), input.choices.end(), c) != input.choices.end();
+            });
+            if (about && std::find(cases.begin(), cases.end(), chosen->value) == cases.end())
+                return input.symbol + " " + chosen->value;
+        }
+        return std::nullopt;
+    }
+
     // "D and the condenser duty?", "the conversion and the yield of B?": a
     // second quantity asked beside the first must be a result of this
     // capability too, or the answer leaves it out without a word. All its
@@ -13278,7 +13358,10 @@ private:
                 (asked_tokens_[j - 1].kind == TokenKind::Number || unit_text_[j - 1]))
                 i = j;
         }
-        if (asked_tokens_[i].text == ",") ++i;
+        // "Integral time in minutes and the derivative time?": the unit the
+        // first result is asked in stands between the two.
+        if (asked_unit_ && i == asked_unit_->first) i += asked_unit_->second.count + 1;
+        if (i < end && asked_tokens_[i].text == ",") ++i;
         if (i >= end ||
             !(asked_tokens_[i].lower == "and" || asked_tokens_[i].text == "&" || asked_tokens_[i].lower == "plus"))
             return;
@@ -13287,26 +13370,40 @@ private:
         i = *item;
         const AskedPhrase second = asked_phrase(asked_tokens_, asked_tokens_.size(), i, end);
         if (second.head.empty()) return;
+        std::string said;
+        for (std::size_t k = second.head_at.front(); k < second.end; ++k)
+            if (asked_tokens_[k].kind == TokenKind::Word) said += (said.empty() ? "" : " ") + asked_tokens_[k].text;
+        // The results the second ask names; "the derivative time" of a PI
+        // controller names one the capability gives for no PI.
+        std::vector<const pack::OutputSpec*> named;
         for (std::size_t at : second.head_at)
             for (const pack::OutputSpec& output : procedure_.outputs)
-                if (output.symbol == asked_tokens_[at].text) return;
+                if (output.symbol == asked_tokens_[at].text) named.push_back(&output);
         // Words after "of", "in" or "for" may be a condition ("for w = ..."):
         // the head words name the result.
         std::vector<std::string> words = target_words(second.head);
         // A hyphenated word counts by its pieces ("light-component").
         std::erase_if(words, [](const std::string& w) { return w.find('-') != std::string::npos; });
-        if (words.empty()) return;
-        for (const pack::OutputSpec& output : procedure_.outputs) {
-            WordSet set;
-            insert_words(set, output.meaning);
-            set.insert(normalize_word(py::lower_text(output.symbol)));
-            add_symbol_pieces(set, output.symbol);
-            if (std::all_of(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); })) return;
+        if (named.empty() && words.empty()) return;
+        if (named.empty())
+            for (const pack::OutputSpec& output : procedure_.outputs) {
+                WordSet set;
+                insert_words(set, output.meaning);
+                set.insert(normalize_word(py::lower_text(output.symbol)));
+                add_symbol_pieces(set, output.symbol);
+                if (std::all_of(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); }))
+                    named.push_back(&output);
+            }
+        if (named.empty()) {
+            doubt("the question also asks for '" + said + "', which this capability does not give");
+            return;
         }
-        std::string said;
-        for (std::size_t k = second.head_at.front(); k < second.end; ++k)
-            if (asked_tokens_[k].kind == TokenKind::Word) said += (said.empty() ? "" : " ") + asked_tokens_[k].text;
-        doubt("the question also asks for '" + said + "', which this capability does not give");
+        std::optional<std::string> without;
+        for (const pack::OutputSpec* output : named) {
+            without = choice_without(*output);
+            if (!without) return;
+        }
+        doubt("the question also asks for '" + said + "', which is not given for " + *without);
     }
 
     // Whether the asked result's meaning names an input: its symbol as it
@@ -15974,25 +16071,9 @@ private:
                     }
             }
         }
-        // A result given only for some choices ("integral time (PI, PID)")
-        // is none for another choice read.
-        if (const std::size_t open = target->meaning.rfind('('); open != std::string::npos) {
-            std::vector<std::string> cases;
-            for (const QuestionToken& token : tokenize(std::string_view(target->meaning).substr(open)))
-                if (token.kind == TokenKind::Word) cases.push_back(token.text);
-            for (const pack::InputSpec& input : procedure_.inputs) {
-                auto it = values_.find(input.symbol);
-                const auto* chosen =
-                    it == values_.end() ? nullptr : std::get_if<engine::InputValue::Str>(&it->second.value);
-                if (!chosen || input.choices.empty()) continue;
-                const bool about = std::any_of(cases.begin(), cases.end(), [&](const std::string& c) {
-                    return std::find(input.choices.begin(), input.choices.end(), c) != input.choices.end();
-                });
-                if (about && std::find(cases.begin(), cases.end(), chosen->value) == cases.end()) {
-                    doubt("the result " + symbol + " is not given for " + input.symbol + " " + chosen->value);
-                    return;
-                }
-            }
+        if (const std::optional<std::string> choice = choice_without(*target)) {
+            doubt("the result " + symbol + " is not given for " + *choice);
+            return;
         }
         if (!species.empty()) {
             std::vector<std::string> named;

@@ -826,7 +826,41 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
     const bool asks_nothing = !unit_given && std::none_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
         return t.text == "?" || (t.kind == TokenKind::Word && is_question_word(t.lower));
     });
-    if (asks_nothing && no_noun && !kept.empty() &&
+    // "Phase lag: K = 2, ...": heading words that name one result as its
+    // question would ("What is the phase lag?") ask for that result, though
+    // the capability's name repeats them. They name it where every heading
+    // word stands in its description and every qualifier of its head noun
+    // is among them ("phase" of "phase angle") with a word beyond them
+    // ("lag"). "Recycle purge:" names no "mole fraction ... in the recycle
+    // and purge", nor "Underwood:" the "Underwood root": they keep the
+    // primary.
+    const bool names_one_result = [&] {
+        std::size_t best = 0;
+        const std::string* symbol = nullptr;
+        for (const auto& [count, s] : kept) {
+            if (count > best) {
+                best = count;
+                symbol = &s;
+            } else if (count == best) symbol = nullptr;
+        }
+        if (!symbol || best != words.size()) return false;
+        const auto output = std::find_if(procedure.outputs.begin(), procedure.outputs.end(),
+                                         [&](const pack::OutputSpec& o) { return o.symbol == *symbol; });
+        if (output == procedure.outputs.end()) return false;
+        std::vector<std::string> head = meaning_head_words(output->meaning);
+        if (head.size() < 2) return false;
+        head.pop_back();
+        WordSet qualifiers;
+        for (const std::string& qualifier : head)
+            for (const std::string& piece : hyphen_pieces(qualifier))
+                if (!piece.empty()) qualifiers.insert(normalize_word(piece));
+        return std::all_of(qualifiers.begin(), qualifiers.end(),
+                           [&](const std::string& q) {
+                               return std::find(words.begin(), words.end(), q) != words.end();
+                           }) &&
+            std::any_of(words.begin(), words.end(), [&](const std::string& w) { return !qualifiers.contains(w); });
+    }();
+    if (asks_nothing && no_noun && !kept.empty() && !names_one_result &&
         std::none_of(kept.begin(), kept.end(), [&](const auto& k) { return k.second == procedure.primary; }) &&
         std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
                     [&](const pack::OutputSpec& output) { return output.symbol == procedure.primary; })) {
