@@ -3618,4 +3618,63 @@ TEST(PlacedValues, AMassSpeltInTonnes) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "yA = 0.0313 at the surface and 0 at the top": both ends of a diffusion
+// path written once after the stem of their symbols, each with the place of
+// its end (after or before the value, "at one side ... at the other", "at
+// z = 0 ... at z = L"), are yA1 and yA2. Places against their order, a
+// place that runs on, a third value, the stem of another species or of the
+// stagnant gas leave the pair unread.
+TEST(PlacedValues, BothEndsOfADiffusionPathUnderOneStem) {
+    constexpr const char* stefan = "chemeng_stefan_diffusion_flux";
+    constexpr const char* equimolar = "chemeng_equimolar_counterdiffusion";
+    constexpr const char* tube = "Stefan tube, A evaporating through stagnant air: D = 2.6e-5 m2/s, P = 1 atm, T = 298 K, "
+                                 "L = 10 cm, ";
+    constexpr const char* tube_inputs = R"j("D":"2.6e-5 m^2/s","P":"1 atm","T":"298 K","L":"10 cm")j";
+    constexpr const char* counter = "Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 0.1 m, ";
+    constexpr const char* counter_inputs = R"j("D":"2.3e-5 m^2/s","P":"1 atm","T":"25 degC","L":"0.1 m")j";
+    const auto ask = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const auto form = [](const char* head, const char* tail) { return "{" + std::string(head) + "," + tail + "}"; };
+    const std::string q[] = {
+        ask(tube, "yA = 0.0313 at the surface and 0 at the top. Molar flux of A?"),
+        ask(tube, "yA 0.0313 at the surface, 0 at the top. Flux of A?"),
+        ask(tube, "y at the liquid surface 0.3, 0 at the top. Flux of A?"),
+        ask(tube, "y = 0.08 at one side, 0.01 at the other. Flux of A?"),
+        ask(counter, "yA 0.2 at one end, 0.05 at the other. NA?"),
+        ask(counter, "yA = 0.2 at z = 0 and 0.05 at z = L. NA?"),
+    };
+    const std::string f[] = {
+        form(tube_inputs, R"j("yA1":0.0313,"yA2":0.0)j"), form(tube_inputs, R"j("yA1":0.0313,"yA2":0.0)j"),
+        form(tube_inputs, R"j("yA1":0.3,"yA2":0.0)j"),    form(tube_inputs, R"j("yA1":0.08,"yA2":0.01)j"),
+        form(counter_inputs, R"j("yA1":0.2,"yA2":0.05)j"), form(counter_inputs, R"j("yA1":0.2,"yA2":0.05)j"),
+    };
+    const Answered answered[] = {
+        {q[0].c_str(), stefan, "NA", f[0].c_str()},    {q[1].c_str(), stefan, "NA", f[1].c_str()},
+        {q[2].c_str(), stefan, "NA", f[2].c_str()},    {q[3].c_str(), stefan, "NA", f[3].c_str()},
+        {q[4].c_str(), equimolar, "NA", f[4].c_str()}, {q[5].c_str(), equimolar, "NA", f[5].c_str()},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string r[] = {
+        // The places against the order of the ends: the path starts at the liquid.
+        ask(tube, "yA = 0 at the top and 0.0313 at the surface. Flux of A?"),
+        ask(counter, "yA = 0.2 at z = L and 0.05 at z = 0. NA?"),
+        // A place that runs on names another point than the end.
+        ask(tube, "yA = 0.0313 at the surface and 0.01 at the top of the column. Flux of A?"),
+        // A third value under the same stem.
+        ask(tube, "yA = 0.0313 at the surface, 0 at the top and 0.01 at the midpoint. Flux of A?"),
+        // The fraction of the stagnant gas, or of another species.
+        ask(tube, "air y = 0.97 at the surface, 1 at the top. Flux of A?"),
+        ask(tube, "yB = 0.97 at the surface and 1 at the top. Flux of A?"),
+        // A share with its own sign, read as before.
+        ask(tube, "yA at the surface 3.13 %, 0 at the top. Flux of A?"),
+    };
+    const Refused refused[] = {
+        {r[0].c_str(), stefan, "it needs: yA1, yA2"}, {r[1].c_str(), equimolar, "it needs: yA1, yA2"},
+        {r[2].c_str(), stefan, "it needs: yA1, yA2"}, {r[3].c_str(), stefan, "could not be placed"},
+        {r[4].c_str(), stefan, "it needs: yA1, yA2"}, {r[5].c_str(), stefan, "it needs: yA1, yA2"},
+        {r[6].c_str(), stefan, "it needs: yA1, yA2"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -262,6 +262,9 @@ public:
         // Before the assignments and the free numbers, which would take A,
         // B and C of "ln P = 16.39 − 3885.7/(T + 230.17)" for values apart.
         written_antoine_equation();
+        // Before the assignments, which would take the "yA = 0.0313" of "yA =
+        // 0.0313 at the surface and 0 at the top" for a quantity of its own.
+        path_end_pairs();
         if (tokens_.size() > 2) explicit_assignments();
         place_linear_laws();
         place_antoine_equation();
@@ -1481,6 +1484,28 @@ private:
         doubt("the values " + values + " are given to " + symbols +
               " in one assignment, which this reader does not pair");
         return true;
+    }
+
+    // "yA = 0.0313 at the surface and 0 at the top": the two ends of a
+    // diffusion path written once after the stem of their inputs, each with
+    // the place of its end, are those ends' values as surely as "yA1 =
+    // 0.0313, yA2 = 0" would be (see path_end_pair_at).
+    void path_end_pairs() {
+        for (std::size_t stem = 0; stem < tokens_.size(); ++stem) {
+            const std::optional<PathEndPair> pair = path_end_pair_at(tokens_, stem, procedure_.inputs);
+            if (!pair || values_.contains(pair->start->symbol) || values_.contains(pair->end->symbol)) continue;
+            if (std::any_of(used_.begin() + static_cast<std::ptrdiff_t>(stem),
+                            used_.begin() + static_cast<std::ptrdiff_t>(pair->last), [](bool u) { return u; }))
+                continue;
+            std::optional<engine::InputValue> start = assigned_value(*pair->start, pair->first);
+            std::optional<engine::InputValue> end = assigned_value(*pair->end, pair->second);
+            if (!start || !end) continue;
+            for (std::size_t k = stem; k < pair->last; ++k) used_[k] = true;
+            values_.insert_or_assign(pair->start->symbol, std::move(*start));
+            values_.insert_or_assign(pair->end->symbol, std::move(*end));
+            placed_.push_back({pair->start->symbol, pair->first});
+            placed_.push_back({pair->end->symbol, pair->second});
+        }
     }
 
     void explicit_assignments() {
@@ -16927,6 +16952,12 @@ private:
     // the place said after the value of an end of a diffusion path written
     // with its symbol; the symbol tells the end.
     bool in_path_end_place(std::size_t i) const {
+        // "yA = 0.0313 at the surface and 0 at the top": the places of a
+        // pair written after the inputs' stem.
+        for (std::size_t stem = i >= 12 ? i - 12 : 0; stem < i; ++stem)
+            if (const std::optional<PathEndPair> pair = path_end_pair_at(tokens_, stem, procedure_.inputs);
+                pair && i < pair->last)
+                return true;
         for (std::size_t at = i; at-- > 0 && at + 5 > i;) {
             if (tokens_[at].lower != "at") continue;
             std::size_t value = at;
