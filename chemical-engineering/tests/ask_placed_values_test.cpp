@@ -3677,4 +3677,42 @@ TEST(PlacedValues, BothEndsOfADiffusionPathUnderOneStem) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "a 2 mm sphere in water at 0.2 m/s", "air 3 m/s": the speed said of the
+// fluid itself, after it or its flowing, is the plain fluid velocity of a
+// mass-transfer correlation, though the coefficient asked is a speed too. A
+// body moving through still fluid, two speeds, or a packed bed whose input
+// is a superficial velocity keep the value unplaced.
+TEST(PlacedValues, TheSpeedOfAMovingFluid) {
+    constexpr const char* mass = "chemeng_mass_transfer_coefficient";
+    const Answered answered[] = {
+        {"Mass-transfer coefficient (Ranz-Marshall) for a 2 mm sphere in water at 0.2 m/s: D = 5e-9 m^2/s, rho = "
+         "998 kg/m^3, mu = 0.001 Pa*s.",
+         mass, "kc",
+         R"j({"geometry":"sphere","u":"0.2 m/s","L":"2 mm","D":"5e-9 m^2/s","rho":"998 kg/m^3","mu":"0.001 Pa*s"})j"},
+        {"Laminar flat plate 0.5 m long, air at 3 m/s, D = 2.5e-5 m2/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa*s. Schmidt "
+         "number?",
+         mass, "Sc",
+         R"j({"geometry":"flat_plate","u":"3 m/s","L":"0.5 m","D":"2.5e-5 m^2/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s"})j"},
+        {"Mass transfer coefficient to a 1 mm sphere: water 0.1 m/s, D 5e-9 m2/s, 1000 kg/m3, 1 mPa s.", mass, "kc",
+         R"j({"geometry":"sphere","u":"0.1 m/s","L":"1 mm","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"1 mPa*s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        // The body moves, not the fluid.
+        {"Mass-transfer coefficient (Ranz-Marshall) for a 2 mm sphere moving at 0.2 m/s in still water: D = 5e-9 "
+         "m^2/s, rho = 998 kg/m^3, mu = 0.001 Pa*s.",
+         mass, "it needs: u"},
+        // Two speeds of the fluid: which one the correlation takes is a guess.
+        {"Mass-transfer coefficient (Ranz-Marshall) for a 2 mm sphere in water at 0.2 m/s, later water at 0.4 m/s: D "
+         "= 5e-9 m^2/s, rho = 998 kg/m^3, mu = 0.001 Pa*s.",
+         mass, "it needs: u"},
+        // A packed bed's velocity is the superficial one, which "air at" does not say.
+        {"Ergun pressure drop: air at 0.5 m/s through a bed 2 m deep of 5 mm particles, eps = 0.4, rho = 1.2 kg/m^3, "
+         "mu = 1.8e-5 Pa*s. Pressure drop?",
+         "chemeng_ergun_pressure_drop", "it needs: vs"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -7391,6 +7391,7 @@ private:
         sole_leftover(numbers, inputs, scores, assignment);
         size_of_particles(numbers, inputs, assignment);
         sole_of_its_kind(numbers, inputs, assignment);
+        fluid_velocity(numbers, inputs, assignment);
         pressure_of_vessel(numbers, inputs, scores, assignment);
         range_ends(numbers, inputs, assignment);
         numbered_range_ends(numbers, inputs, assignment);
@@ -7409,6 +7410,8 @@ private:
             const QuestionToken& token = tokens_[number.position];
             const float own = match_score(number.context, labels[c], index_.term_weights);
             const units::Dim dim = number.unit && !number.percent ? number.unit->unit.dim : units::Dim{};
+            // What a fluid does is said by the fluid, whatever the clause asks.
+            if (velocity_of_moving_fluid(number)) continue;
             for (const pack::OutputSpec& output : procedure_.outputs) {
                 // Only a result of the number's own dimension can be what
                 // it states: "after 5 yr" is no cumulative volume.
@@ -8996,6 +8999,75 @@ private:
         mass_flow.exponents[units::Dim::mass] = units::Rational{1, 1};
         mass_flow.exponents[units::Dim::time] = units::Rational{-1, 1};
         return number.unit->unit.dim == volume_flow || number.unit->unit.dim == mass_flow;
+    }
+
+    // "a sphere in water at 0.2 m/s", "air flowing past at 3 m/s": a speed
+    // after "at" that follows the fluid or its flowing is the fluid's own
+    // velocity, which an input that is the plain velocity of the fluid
+    // takes as surely as "u = 0.2 m/s". An input of a kind of velocity
+    // ("superficial velocity") is not said by the fluid's moving alone.
+    bool velocity_of_moving_fluid(const FreeNumber& number) const {
+        static constexpr std::array<std::string_view, 8> fluids = {"water", "air", "gas", "liquid",
+                                                                   "fluid", "oil", "steam", "solvent"};
+        static constexpr std::array<std::string_view, 6> flowing = {"flowing", "flows", "flow",
+                                                                    "blowing", "blows", "moving"};
+        const std::size_t i = number.position;
+        if (i < 2 || !number.unit || number.percent || number.unreadable) return false;
+        // "water 0.1 m/s": the speed written straight after the fluid.
+        const bool after_fluid = is_one_word_of(tokens_[i - 1].lower, fluids);
+        if (tokens_[i - 1].lower != "at" && !after_fluid) return false;
+        units::Dim speed;
+        speed.exponents[units::Dim::length] = units::Rational{1, 1};
+        speed.exponents[units::Dim::time] = units::Rational{-1, 1};
+        if (number.unit->unit.dim != speed) return false;
+        std::size_t k = after_fluid ? i - 1 : i - 2;
+        // "flowing past at", "moving by at": the fluid's own motion.
+        if ((tokens_[k].lower == "past" || tokens_[k].lower == "by") && k > 0 &&
+            is_one_word_of(tokens_[k - 1].lower, flowing))
+            --k;
+        const bool fluid = is_one_word_of(tokens_[k].lower, fluids);
+        // A moving verb must have the fluid as its subject ("water
+        // flowing at"), not the body in it ("a sphere moving at").
+        const bool flows = is_one_word_of(tokens_[k].lower, flowing) && k > 0 &&
+            is_one_word_of(tokens_[k - 1].lower, fluids);
+        if (!fluid && !flows) return false;
+        const pack::InputSpec* sole = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::optional<units::Dim> d = kind_dim(input);
+            if (!d || *d != speed) continue;
+            if (sole) return false;
+            sole = &input;
+        }
+        if (!sole) return false;
+        const WordSet words = content_word_set(sole->meaning);
+        return words.size() == 2 && words.contains(normalize_word("fluid")) && words.contains(normalize_word("velocity"));
+    }
+
+    // The one speed written as the moving fluid's (see
+    // velocity_of_moving_fluid) is the input of the fluid's velocity, even
+    // where a result is a speed too (a mass-transfer coefficient): what the
+    // fluid does is no result. A second speed left open keeps both open.
+    void fluid_velocity(const std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
+                        PairAssignment& assignment) {
+        std::optional<std::size_t> row;
+        for (std::size_t r : assignment.open_rows) {
+            const FreeNumber& number = numbers[r];
+            if (!number.unit || number.percent || number.unreadable) continue;
+            if (number.unit->unit.dim.exponents[units::Dim::length] != units::Rational{1, 1} ||
+                number.unit->unit.dim.exponents[units::Dim::time] != units::Rational{-1, 1})
+                continue;
+            if (row || !velocity_of_moving_fluid(number)) return;
+            row = r;
+        }
+        if (!row) return;
+        const auto column = std::find_if(assignment.open_columns.begin(), assignment.open_columns.end(), [&](std::size_t c) {
+            const std::optional<units::Dim> d = kind_dim(*inputs[c]);
+            return d && dims_equal(*d, numbers[*row].unit->unit.dim);
+        });
+        if (column == assignment.open_columns.end()) return;
+        assignment.pairs.emplace_back(*row, *column);
+        assignment.open_columns.erase(column);
+        std::erase(assignment.open_rows, *row);
     }
 
     // "A CSTR takes 0.01 m3/s of feed", "the reactor treats 2 m3/h of fresh
