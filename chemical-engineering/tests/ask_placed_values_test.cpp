@@ -3715,4 +3715,44 @@ TEST(PlacedValues, TheSpeedOfAMovingFluid) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "a 2 m deep bed of 5 mm spheres", "sand 0.8 mm, ..., bed 1 m": the words by
+// two lengths of a packed bed say which is the particles' size and which
+// the bed's depth, even where the bed's word stands by the size too. A
+// length said of the bed's diameter, or two depths, leave the depth unread.
+TEST(PlacedValues, ParticleSizeAndBedDepth) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* carman = "chemeng_carman_pressure_drop";
+    const Answered answered[] = {
+        {"Air (1.2 kg/m3, 1.8e-5 Pa s) flows at a superficial velocity of 0.5 m/s through a 2 m deep bed of 5 mm "
+         "spheres with porosity 0.4. Use the Ergun equation to find the pressure drop.",
+         ergun, "dP",
+         R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"Carman: sand 0.8 mm, voidage 0.4, water at 0.05 m/s superficial, 1000 kg/m3, 0.001 Pa s, bed 1 m. Pressure "
+         "drop?",
+         carman, "dP",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
+        {"Carman pressure drop: 0.8 mm particles, porosity 40 %, superficial 0.05 m/s, water 1000 kg/m3, 0.001 Pa s, "
+         "1 m deep. dP?",
+         carman, "dP",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        // The bed's diameter is no depth.
+        {"Carman: sand 0.8 mm, voidage 0.4, water at 0.05 m/s superficial, 1000 kg/m3, 0.001 Pa s, bed 1 m in "
+         "diameter. Pressure drop?",
+         carman, "it needs: L"},
+        // Two depths: which one holds is a guess.
+        {"Carman pressure drop: 0.8 mm particles, porosity 40 %, superficial 0.05 m/s, water 1000 kg/m3, 0.001 Pa s, "
+         "1 m deep, later 1.5 m deep. dP?",
+         carman, "2 stated value(s) could not be placed"},
+        // A column's length beside the bed's depth may be either.
+        {"Ergun equation for a column 3 m long packed with 3 mm spheres 2 m deep: eps = 0.4, vs = 0.5 m/s, rho = 1.2 "
+         "kg/m3, mu = 1.8e-5 Pa s. Pressure drop?",
+         ergun, "could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

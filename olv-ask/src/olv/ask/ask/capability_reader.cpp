@@ -18,6 +18,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <set>
@@ -7530,7 +7531,8 @@ private:
                 }
             // The fluid named right before its density is what the value is of.
             if (const std::optional<std::string> other = foreign_label(number, labels[c]);
-                other && !turned && !property_of_named_fluid(number) && !moment_of_result(number, input)) {
+                other && !turned && !property_of_named_fluid(number) && !moment_of_result(number, input) &&
+                !(particles_before_size(number) && labels[c].contains(normalize_word("particle")))) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
                 continue;
@@ -9358,34 +9360,100 @@ private:
 
     // "5 mm spheres", "0.8 mm sand": a length written right before the
     // particles it measures is their size, the one open length input whose
-    // meaning is of particles. Two such lengths tell no one apart.
+    // meaning is of particles; a length said deep (see said_deep) is the
+    // one whose meaning is a depth. Two such lengths tell no one apart.
     void size_of_particles(const std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
                            PairAssignment& assignment) {
         static constexpr std::array<std::string_view, 7> particle_nouns = {"sphere", "particle", "pellet", "bead",
                                                                            "granule", "grain", "sand"};
         const units::Dim length = units::parse_unit("m")->dim;
-        std::vector<std::size_t> sizes;
-        for (std::size_t r : assignment.open_rows) {
+        const auto of_length = [&](std::size_t r) {
             const FreeNumber& number = numbers[r];
-            if (!number.unit || number.percent || number.unreadable || !dims_equal(number.unit->unit.dim, length))
-                continue;
+            return number.unit && !number.percent && !number.unreadable && dims_equal(number.unit->unit.dim, length);
+        };
+        const auto particle_size = [&](std::size_t r) {
+            if (!of_length(r)) return false;
+            const FreeNumber& number = numbers[r];
             const std::size_t after = number.position + 1 + number.trailing;
             if (after < tokens_.size() && tokens_[after].kind == TokenKind::Word && tokens_[after].space_before &&
                 is_one_word_of(normalize_word(tokens_[after].lower), particle_nouns))
-                sizes.push_back(r);
-        }
-        if (sizes.size() != 1) return;
-        std::optional<std::size_t> column;
-        for (std::size_t c : assignment.open_columns) {
+                return true;
+            return particles_before_size(number);
+        };
+        const auto bed_depth = [&](std::size_t r) { return of_length(r) && !particle_size(r) && said_deep(numbers[r]); };
+        const auto column_of = [&](std::size_t c, std::string_view word) {
             const std::optional<units::Dim> d = kind_dim(*inputs[c]);
-            if (!d || !dims_equal(*d, length) || !content_word_set(inputs[c]->meaning).contains("particle")) continue;
-            if (column) return;
-            column = c;
+            return d && dims_equal(*d, length) && content_word_set(inputs[c]->meaning).contains(std::string(word));
+        };
+        // "a 2 m deep bed of 5 mm spheres": the bed's word stands by the
+        // size too, and may have given it the depth; the words that say
+        // which of the two a length is come first.
+        std::erase_if(assignment.pairs, [&](const std::pair<std::size_t, std::size_t>& pair) {
+            const auto [r, c] = pair;
+            const bool crossed = (particle_size(r) && column_of(c, "depth")) || (bed_depth(r) && column_of(c, "particle"));
+            if (crossed) {
+                assignment.open_rows.push_back(r);
+                assignment.open_columns.push_back(c);
+            }
+            return crossed;
+        });
+        std::sort(assignment.open_rows.begin(), assignment.open_rows.end());
+        std::sort(assignment.open_columns.begin(), assignment.open_columns.end());
+        for (const auto& [is_one, word] : {std::pair{std::function<bool(std::size_t)>(particle_size), "particle"},
+                                           std::pair{std::function<bool(std::size_t)>(bed_depth), "depth"}}) {
+            std::vector<std::size_t> rows;
+            for (std::size_t r : assignment.open_rows)
+                if (is_one(r)) rows.push_back(r);
+            if (rows.size() != 1) continue;
+            std::optional<std::size_t> column;
+            bool twice = false;
+            for (std::size_t c : assignment.open_columns) {
+                if (!column_of(c, word)) continue;
+                twice = column.has_value();
+                column = c;
+            }
+            if (!column || twice) continue;
+            assignment.pairs.emplace_back(rows.front(), *column);
+            std::erase(assignment.open_columns, *column);
+            std::erase(assignment.open_rows, rows.front());
         }
-        if (!column) return;
-        assignment.pairs.emplace_back(sizes.front(), *column);
-        std::erase(assignment.open_columns, *column);
-        std::erase(assignment.open_rows, sizes.front());
+    }
+
+    // "spheres 3 mm,", "sand of 0.8 mm.": the particles named right before
+    // a length that ends its item.
+    bool particles_before_size(const FreeNumber& number) const {
+        static constexpr std::array<std::string_view, 7> particle_nouns = {"sphere", "particle", "pellet", "bead",
+                                                                           "granule", "grain", "sand"};
+        std::size_t before = number.position;
+        if (before < 1 || !number.unit || number.percent || !ends_item(before + 1 + number.trailing)) return false;
+        if (tokens_[before - 1].lower == "of" && before >= 2) --before;
+        return is_one_word_of(normalize_word(tokens_[before - 1].lower), particle_nouns);
+    }
+
+    // Whether the token at `k` ends the item a value is written in: the
+    // end of the question or a mark that closes a clause.
+    bool ends_item(std::size_t k) const {
+        return k >= tokens_.size() || tokens_[k].text == "," || tokens_[k].text == "." || tokens_[k].text == ";" ||
+            tokens_[k].text == "?" || tokens_[k].lower == "and";
+    }
+
+    // "a 2 m deep bed", "bed 6 ft deep", "bed 1 m.", "depth 100 cm": a
+    // length said deep, or written right after the bed or its depth and
+    // ending its item, is the depth of the bed. "bed 0.5 m in diameter"
+    // says no depth.
+    bool said_deep(const FreeNumber& number) {
+        const std::size_t i = number.position;
+        const std::size_t after = i + 1 + number.trailing;
+        if (after < tokens_.size() && tokens_[after].lower == "deep") {
+            deep_at_.insert(after);
+            return true;
+        }
+        if (!ends_item(after) || i < 1) return false;
+        // "bed height 2 m", "bed length 1 m": the bed's own extent.
+        if (i >= 2 && tokens_[i - 2].lower == "bed" &&
+            (tokens_[i - 1].lower == "height" || tokens_[i - 1].lower == "length"))
+            return true;
+        return tokens_[i - 1].lower == "bed" || tokens_[i - 1].lower == "depth";
     }
 
     // "water 1000 kg/m3", "oil 850 kg/m^3", "water at 1000 kg/m3": a
@@ -17714,6 +17782,7 @@ private:
                 (i + 1 < tokens_.size() && item_number(i + 1)) ||
                 feed_phase_at_.contains(i) ||
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
+                deep_at_.contains(i) ||
                 shares_of_a_.contains(i) ||
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
@@ -17836,7 +17905,7 @@ private:
             // The clause's own words are checked against the asked result.
             // Nor is a value written after "=" ("name = tall column").
             if ((i >= start && i < end) || is_stop_word(token.lower) || plant_name(i) || tag_letters(i) ||
-                own_symbols_.contains(normalize_word(token.lower)) || counts_read_.contains(i) ||
+                own_symbols_.contains(normalize_word(token.lower)) || counts_read_.contains(i) || deep_at_.contains(i) ||
                 (i > 0 && (tokens_[i - 1].text == "=" || tokens_[i - 1].text == ":")))
                 continue;
             const QuestionToken& next = tokens_[i + 1];
@@ -18277,6 +18346,8 @@ private:
     std::size_t gap_lists_ = 0; // written lists left out for an empty item
     // Count words read as the value of an input ("three equal CSTRs").
     std::set<std::size_t> counts_read_;
+    // "a 2 m deep bed": the word that says a length is the bed's depth.
+    std::set<std::size_t> deep_at_;
     // The phase words read as the share of a feed's liquid ("30 % vapour").
     std::set<std::size_t> feed_phase_at_;
     // Tokens of a unit that a number placed on a dimensional input took: the
