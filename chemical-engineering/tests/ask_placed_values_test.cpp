@@ -3755,4 +3755,26 @@ TEST(PlacedValues, ParticleSizeAndBedDepth) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "tau = 10 s driven at w = 0.05 rad/s": "driven" opens a clause of the
+// forcing, which says nothing of the value before it. A second time
+// constant, or a dead time the lags do not model, still stop the reading.
+TEST(PlacedValues, ALagDrivenAtAFrequency) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"First-order lag with K = 2 and tau = 10 s driven at w = 0.05 rad/s: what is the phase angle in degrees?",
+         lags, "phase_deg", R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.05 rad/s"})j"},
+        {"First-order lag with K = 2 and tau = 10 s driven at w = 0.1 rad/s. Amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"First-order lag with K = 2 and tau = 10 s driven at w = 0.1 rad/s; later tau = 20 s. Amplitude ratio?", lags,
+         "taus is given twice"},
+        {"First-order lag with K = 2, tau = 10 s and a dead time of 3 s, driven at w = 0.1 rad/s. Amplitude ratio?",
+         lags, "could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

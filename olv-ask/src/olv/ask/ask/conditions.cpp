@@ -592,13 +592,14 @@ constexpr std::array<std::string_view, 4> share_nouns = {"fraction", "percent", 
 
 // Verbs whose clause follows a value ("... 2 m^3/s leaves", "... 6 min
 // controls a process"): they say what the thing does, not what the value is.
-constexpr std::array<std::string_view, 34> clause_verbs = {"entering", "leaving",  "flowing",  "passing",  "leaves",
+constexpr std::array<std::string_view, 35> clause_verbs = {"entering", "leaving",  "flowing",  "passing",  "leaves",
                                                            "enters",   "flows",    "runs",     "controls", "receives",
                                                            "feeds",    "passes",   "goes",     "reaches",  "starts",
                                                            "begins",   "holds",    "contains", "gives",    "takes",
                                                            "operates", "produces", "reacts",   "boils",    "condenses",
                                                            "falls",    "rises",    "drops",    "decays",   "declines",
-                                                           "follows",  "serves",   "treats",   "handles"};
+                                                           "follows",  "serves",   "treats",   "handles",
+                                                           "driven"};
 
 // Units the question asks its answer in ("... in degrees?").
 constexpr std::array<std::string_view, 12> answer_units = {"degrees", "degree",  "radians", "radian",
