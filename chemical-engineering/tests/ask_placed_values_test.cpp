@@ -3621,7 +3621,8 @@ TEST(PlacedValues, AMassSpeltInTonnes) {
 // "yA = 0.0313 at the surface and 0 at the top": both ends of a diffusion
 // path written once after the stem of their symbols, each with the place of
 // its end (after or before the value, "at one side ... at the other", "at
-// z = 0 ... at z = L"), are yA1 and yA2. Places against their order, a
+// z = 0 ... at z = L"), are yA1 and yA2; a plain "y" or "mole fraction" is
+// such a stem. Places against their order, a
 // place that runs on, a third value, the stem of another species or of the
 // stagnant gas leave the pair unread.
 TEST(PlacedValues, BothEndsOfADiffusionPathUnderOneStem) {
@@ -3641,16 +3642,19 @@ TEST(PlacedValues, BothEndsOfADiffusionPathUnderOneStem) {
         ask(tube, "y = 0.08 at one side, 0.01 at the other. Flux of A?"),
         ask(counter, "yA 0.2 at one end, 0.05 at the other. NA?"),
         ask(counter, "yA = 0.2 at z = 0 and 0.05 at z = L. NA?"),
+        ask(tube, "mole fraction 0.0313 at the liquid surface and 0 at the top. Flux of A?"),
     };
     const std::string f[] = {
         form(tube_inputs, R"j("yA1":0.0313,"yA2":0.0)j"), form(tube_inputs, R"j("yA1":0.0313,"yA2":0.0)j"),
         form(tube_inputs, R"j("yA1":0.3,"yA2":0.0)j"),    form(tube_inputs, R"j("yA1":0.08,"yA2":0.01)j"),
         form(counter_inputs, R"j("yA1":0.2,"yA2":0.05)j"), form(counter_inputs, R"j("yA1":0.2,"yA2":0.05)j"),
+        form(tube_inputs, R"j("yA1":0.0313,"yA2":0.0)j"),
     };
     const Answered answered[] = {
         {q[0].c_str(), stefan, "NA", f[0].c_str()},    {q[1].c_str(), stefan, "NA", f[1].c_str()},
         {q[2].c_str(), stefan, "NA", f[2].c_str()},    {q[3].c_str(), stefan, "NA", f[3].c_str()},
         {q[4].c_str(), equimolar, "NA", f[4].c_str()}, {q[5].c_str(), equimolar, "NA", f[5].c_str()},
+        {q[6].c_str(), stefan, "NA", f[6].c_str()},
     };
     for (const Answered& a : answered) expect_answered(a);
 
@@ -3665,6 +3669,7 @@ TEST(PlacedValues, BothEndsOfADiffusionPathUnderOneStem) {
         // The fraction of the stagnant gas, or of another species.
         ask(tube, "air y = 0.97 at the surface, 1 at the top. Flux of A?"),
         ask(tube, "yB = 0.97 at the surface and 1 at the top. Flux of A?"),
+        ask(tube, "air mole fraction 0.97 at the surface and 1 at the top. Flux of A?"),
         // A share with its own sign, read as before.
         ask(tube, "yA at the surface 3.13 %, 0 at the top. Flux of A?"),
     };
@@ -3672,7 +3677,7 @@ TEST(PlacedValues, BothEndsOfADiffusionPathUnderOneStem) {
         {r[0].c_str(), stefan, "it needs: yA1, yA2"}, {r[1].c_str(), equimolar, "it needs: yA1, yA2"},
         {r[2].c_str(), stefan, "it needs: yA1, yA2"}, {r[3].c_str(), stefan, "could not be placed"},
         {r[4].c_str(), stefan, "it needs: yA1, yA2"}, {r[5].c_str(), stefan, "it needs: yA1, yA2"},
-        {r[6].c_str(), stefan, "it needs: yA1, yA2"},
+        {r[6].c_str(), stefan, "it needs: yA1, yA2"}, {r[7].c_str(), stefan, "it needs: yA1, yA2"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -114,8 +114,12 @@ std::optional<PathEndPair> path_end_pair_at(std::span<const QuestionToken> token
     if (stem >= tokens.size() || tokens[stem].kind != TokenKind::Word) return std::nullopt;
     // "air yA = 0.92 at one side": a word before the stem may name another
     // species than A; the stem must stand alone.
-    if (stem > 0 && tokens[stem - 1].kind == TokenKind::Word && tokens[stem - 1].lower != "and") return std::nullopt;
-    const std::string name = bare(tokens[stem].text);
+    // "mole fraction 0.0313 at the liquid surface and 0 at the top": the
+    // plain name of a gas's mole fraction is as plain as "y".
+    const bool mole_fraction = tokens[stem].lower == "fraction" && stem > 0 && tokens[stem - 1].lower == "mole";
+    const std::size_t head = mole_fraction ? stem - 1 : stem;
+    if (head > 0 && tokens[head - 1].kind == TokenKind::Word && tokens[head - 1].lower != "and") return std::nullopt;
+    const std::string name = mole_fraction ? std::string("y") : bare(tokens[stem].text);
     PathEndPair pair;
     for (const pack::InputSpec& input : inputs) {
         if (!is_path_end_input(input.meaning)) continue;
