@@ -3682,4 +3682,168 @@ TEST(PlacedValues, AMassSpeltInTonnes) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "yA = 0.0313 at the surface and 0 at the top": both ends of a diffusion
+// path written once after the stem of their symbols, each with the place of
+// its end (after or before the value, "at one side ... at the other", "at
+// z = 0 ... at z = L"), are yA1 and yA2; a plain "y" or "mole fraction" is
+// such a stem. Places against their order, a
+// place that runs on, a third value, the stem of another species or of the
+// stagnant gas leave the pair unread.
+TEST(PlacedValues, BothEndsOfADiffusionPathUnderOneStem) {
+    constexpr const char* stefan = "chemeng_stefan_diffusion_flux";
+    constexpr const char* equimolar = "chemeng_equimolar_counterdiffusion";
+    constexpr const char* tube = "Stefan tube, A evaporating through stagnant air: D = 2.6e-5 m2/s, P = 1 atm, T = 298 K, "
+                                 "L = 10 cm, ";
+    constexpr const char* tube_inputs = R"j("D":"2.6e-5 m^2/s","P":"1 atm","T":"298 K","L":"10 cm")j";
+    constexpr const char* counter = "Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 0.1 m, ";
+    constexpr const char* counter_inputs = R"j("D":"2.3e-5 m^2/s","P":"1 atm","T":"25 degC","L":"0.1 m")j";
+    const auto ask = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const auto form = [](const char* head, const char* tail) { return "{" + std::string(head) + "," + tail + "}"; };
+    const std::string q[] = {
+        ask(tube, "yA = 0.0313 at the surface and 0 at the top. Molar flux of A?"),
+        ask(tube, "yA 0.0313 at the surface, 0 at the top. Flux of A?"),
+        ask(tube, "y at the liquid surface 0.3, 0 at the top. Flux of A?"),
+        ask(tube, "y = 0.08 at one side, 0.01 at the other. Flux of A?"),
+        ask(counter, "yA 0.2 at one end, 0.05 at the other. NA?"),
+        ask(counter, "yA = 0.2 at z = 0 and 0.05 at z = L. NA?"),
+        ask(tube, "mole fraction 0.0313 at the liquid surface and 0 at the top. Flux of A?"),
+    };
+    const std::string f[] = {
+        form(tube_inputs, R"j("yA1":0.0313,"yA2":0.0)j"), form(tube_inputs, R"j("yA1":0.0313,"yA2":0.0)j"),
+        form(tube_inputs, R"j("yA1":0.3,"yA2":0.0)j"),    form(tube_inputs, R"j("yA1":0.08,"yA2":0.01)j"),
+        form(counter_inputs, R"j("yA1":0.2,"yA2":0.05)j"), form(counter_inputs, R"j("yA1":0.2,"yA2":0.05)j"),
+        form(tube_inputs, R"j("yA1":0.0313,"yA2":0.0)j"),
+    };
+    const Answered answered[] = {
+        {q[0].c_str(), stefan, "NA", f[0].c_str()},    {q[1].c_str(), stefan, "NA", f[1].c_str()},
+        {q[2].c_str(), stefan, "NA", f[2].c_str()},    {q[3].c_str(), stefan, "NA", f[3].c_str()},
+        {q[4].c_str(), equimolar, "NA", f[4].c_str()}, {q[5].c_str(), equimolar, "NA", f[5].c_str()},
+        {q[6].c_str(), stefan, "NA", f[6].c_str()},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string r[] = {
+        // The places against the order of the ends: the path starts at the liquid.
+        ask(tube, "yA = 0 at the top and 0.0313 at the surface. Flux of A?"),
+        ask(counter, "yA = 0.2 at z = L and 0.05 at z = 0. NA?"),
+        // A place that runs on names another point than the end.
+        ask(tube, "yA = 0.0313 at the surface and 0.01 at the top of the column. Flux of A?"),
+        // A third value under the same stem.
+        ask(tube, "yA = 0.0313 at the surface, 0 at the top and 0.01 at the midpoint. Flux of A?"),
+        // The fraction of the stagnant gas, or of another species.
+        ask(tube, "air y = 0.97 at the surface, 1 at the top. Flux of A?"),
+        ask(tube, "yB = 0.97 at the surface and 1 at the top. Flux of A?"),
+        ask(tube, "air mole fraction 0.97 at the surface and 1 at the top. Flux of A?"),
+        // A share with its own sign, read as before.
+        ask(tube, "yA at the surface 3.13 %, 0 at the top. Flux of A?"),
+    };
+    const Refused refused[] = {
+        {r[0].c_str(), stefan, "it needs: yA1, yA2"}, {r[1].c_str(), equimolar, "it needs: yA1, yA2"},
+        {r[2].c_str(), stefan, "it needs: yA1, yA2"}, {r[3].c_str(), stefan, "could not be placed"},
+        {r[4].c_str(), stefan, "it needs: yA1, yA2"}, {r[5].c_str(), stefan, "it needs: yA1, yA2"},
+        {r[6].c_str(), stefan, "it needs: yA1, yA2"}, {r[7].c_str(), stefan, "it needs: yA1, yA2"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "a 2 mm sphere in water at 0.2 m/s", "air 3 m/s": the speed said of the
+// fluid itself, after it or its flowing, is the plain fluid velocity of a
+// mass-transfer correlation, though the coefficient asked is a speed too. A
+// body moving through still fluid, two speeds, or a packed bed whose input
+// is a superficial velocity keep the value unplaced.
+TEST(PlacedValues, TheSpeedOfAMovingFluid) {
+    constexpr const char* mass = "chemeng_mass_transfer_coefficient";
+    const Answered answered[] = {
+        {"Mass-transfer coefficient (Ranz-Marshall) for a 2 mm sphere in water at 0.2 m/s: D = 5e-9 m^2/s, rho = "
+         "998 kg/m^3, mu = 0.001 Pa*s.",
+         mass, "kc",
+         R"j({"geometry":"sphere","u":"0.2 m/s","L":"2 mm","D":"5e-9 m^2/s","rho":"998 kg/m^3","mu":"0.001 Pa*s"})j"},
+        {"Laminar flat plate 0.5 m long, air at 3 m/s, D = 2.5e-5 m2/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa*s. Schmidt "
+         "number?",
+         mass, "Sc",
+         R"j({"geometry":"flat_plate","u":"3 m/s","L":"0.5 m","D":"2.5e-5 m^2/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s"})j"},
+        {"Mass transfer coefficient to a 1 mm sphere: water 0.1 m/s, D 5e-9 m2/s, 1000 kg/m3, 1 mPa s.", mass, "kc",
+         R"j({"geometry":"sphere","u":"0.1 m/s","L":"1 mm","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"1 mPa*s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        // The body moves, not the fluid.
+        {"Mass-transfer coefficient (Ranz-Marshall) for a 2 mm sphere moving at 0.2 m/s in still water: D = 5e-9 "
+         "m^2/s, rho = 998 kg/m^3, mu = 0.001 Pa*s.",
+         mass, "it needs: u"},
+        // Two speeds of the fluid: which one the correlation takes is a guess.
+        {"Mass-transfer coefficient (Ranz-Marshall) for a 2 mm sphere in water at 0.2 m/s, later water at 0.4 m/s: D "
+         "= 5e-9 m^2/s, rho = 998 kg/m^3, mu = 0.001 Pa*s.",
+         mass, "it needs: u"},
+        // A packed bed's velocity is the superficial one, which "air at" does not say.
+        {"Ergun pressure drop: air at 0.5 m/s through a bed 2 m deep of 5 mm particles, eps = 0.4, rho = 1.2 kg/m^3, "
+         "mu = 1.8e-5 Pa*s. Pressure drop?",
+         "chemeng_ergun_pressure_drop", "it needs: vs"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "a 2 m deep bed of 5 mm spheres", "sand 0.8 mm, ..., bed 1 m": the words by
+// two lengths of a packed bed say which is the particles' size and which
+// the bed's depth, even where the bed's word stands by the size too. A
+// length said of the bed's diameter, or two depths, leave the depth unread.
+TEST(PlacedValues, ParticleSizeAndBedDepth) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* carman = "chemeng_carman_pressure_drop";
+    const Answered answered[] = {
+        {"Air (1.2 kg/m3, 1.8e-5 Pa s) flows at a superficial velocity of 0.5 m/s through a 2 m deep bed of 5 mm "
+         "spheres with porosity 0.4. Use the Ergun equation to find the pressure drop.",
+         ergun, "dP",
+         R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"Carman: sand 0.8 mm, voidage 0.4, water at 0.05 m/s superficial, 1000 kg/m3, 0.001 Pa s, bed 1 m. Pressure "
+         "drop?",
+         carman, "dP",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
+        {"Carman pressure drop: 0.8 mm particles, porosity 40 %, superficial 0.05 m/s, water 1000 kg/m3, 0.001 Pa s, "
+         "1 m deep. dP?",
+         carman, "dP",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        // The bed's diameter is no depth.
+        {"Carman: sand 0.8 mm, voidage 0.4, water at 0.05 m/s superficial, 1000 kg/m3, 0.001 Pa s, bed 1 m in "
+         "diameter. Pressure drop?",
+         carman, "it needs: L"},
+        // Two depths: which one holds is a guess.
+        {"Carman pressure drop: 0.8 mm particles, porosity 40 %, superficial 0.05 m/s, water 1000 kg/m3, 0.001 Pa s, "
+         "1 m deep, later 1.5 m deep. dP?",
+         carman, "2 stated value(s) could not be placed"},
+        // A column's length beside the bed's depth may be either.
+        {"Ergun equation for a column 3 m long packed with 3 mm spheres 2 m deep: eps = 0.4, vs = 0.5 m/s, rho = 1.2 "
+         "kg/m3, mu = 1.8e-5 Pa s. Pressure drop?",
+         ergun, "could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "tau = 10 s driven at w = 0.05 rad/s": "driven" opens a clause of the
+// forcing, which says nothing of the value before it. A second time
+// constant, or a dead time the lags do not model, still stop the reading.
+TEST(PlacedValues, ALagDrivenAtAFrequency) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"First-order lag with K = 2 and tau = 10 s driven at w = 0.05 rad/s: what is the phase angle in degrees?",
+         lags, "phase_deg", R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.05 rad/s"})j"},
+        {"First-order lag with K = 2 and tau = 10 s driven at w = 0.1 rad/s. Amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"First-order lag with K = 2 and tau = 10 s driven at w = 0.1 rad/s; later tau = 20 s. Amplitude ratio?", lags,
+         "taus is given twice"},
+        {"First-order lag with K = 2, tau = 10 s and a dead time of 3 s, driven at w = 0.1 rad/s. Amplitude ratio?",
+         lags, "could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -5781,7 +5781,7 @@ TEST(SureReading, ClocksCommasAndGroupedDigitsAreReadOrDoubted) {
         // Points elsewhere make "2,5" no sure decimal: the 5 is no diameter.
         {"Sphere of 2,5 mm diameter in water at 0.2 m/s, D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 1 mPa s. kc?",
          "chemeng_mass_transfer_coefficient", "the value 2,5 is written in a form this reader does not read",
-         R"j({"geometry":"sphere","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"1 mPa*s"})j"},
+         R"j({"geometry":"sphere","u":"0.2 m/s","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"1 mPa*s"})j"},
         // The viscosity's "mPa" is no pressure unit "MPa" for the list.
         {"Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150], tp = 500 h, q = 300 "
          "bbl/day, mu = 0,8 mPa s, h = 20 ft. k?",

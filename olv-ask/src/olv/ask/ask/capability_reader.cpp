@@ -18,6 +18,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <set>
@@ -262,6 +263,9 @@ public:
         // Before the assignments and the free numbers, which would take A,
         // B and C of "ln P = 16.39 − 3885.7/(T + 230.17)" for values apart.
         written_antoine_equation();
+        // Before the assignments, which would take the "yA = 0.0313" of "yA =
+        // 0.0313 at the surface and 0 at the top" for a quantity of its own.
+        path_end_pairs();
         if (tokens_.size() > 2) explicit_assignments();
         place_linear_laws();
         place_antoine_equation();
@@ -1515,6 +1519,28 @@ private:
         doubt("the values " + values + " are given to " + symbols +
               " in one assignment, which this reader does not pair");
         return true;
+    }
+
+    // "yA = 0.0313 at the surface and 0 at the top": the two ends of a
+    // diffusion path written once after the stem of their inputs, each with
+    // the place of its end, are those ends' values as surely as "yA1 =
+    // 0.0313, yA2 = 0" would be (see path_end_pair_at).
+    void path_end_pairs() {
+        for (std::size_t stem = 0; stem < tokens_.size(); ++stem) {
+            const std::optional<PathEndPair> pair = path_end_pair_at(tokens_, stem, procedure_.inputs);
+            if (!pair || values_.contains(pair->start->symbol) || values_.contains(pair->end->symbol)) continue;
+            if (std::any_of(used_.begin() + static_cast<std::ptrdiff_t>(stem),
+                            used_.begin() + static_cast<std::ptrdiff_t>(pair->last), [](bool u) { return u; }))
+                continue;
+            std::optional<engine::InputValue> start = assigned_value(*pair->start, pair->first);
+            std::optional<engine::InputValue> end = assigned_value(*pair->end, pair->second);
+            if (!start || !end) continue;
+            for (std::size_t k = stem; k < pair->last; ++k) used_[k] = true;
+            values_.insert_or_assign(pair->start->symbol, std::move(*start));
+            values_.insert_or_assign(pair->end->symbol, std::move(*end));
+            placed_.push_back({pair->start->symbol, pair->first});
+            placed_.push_back({pair->end->symbol, pair->second});
+        }
     }
 
     void explicit_assignments() {
@@ -7404,6 +7430,7 @@ private:
         sole_leftover(numbers, inputs, scores, assignment);
         size_of_particles(numbers, inputs, assignment);
         sole_of_its_kind(numbers, inputs, assignment);
+        fluid_velocity(numbers, inputs, assignment);
         pressure_of_vessel(numbers, inputs, scores, assignment);
         range_ends(numbers, inputs, assignment);
         numbered_range_ends(numbers, inputs, assignment);
@@ -7422,6 +7449,8 @@ private:
             const QuestionToken& token = tokens_[number.position];
             const float own = match_score(number.context, labels[c], index_.term_weights);
             const units::Dim dim = number.unit && !number.percent ? number.unit->unit.dim : units::Dim{};
+            // What a fluid does is said by the fluid, whatever the clause asks.
+            if (velocity_of_moving_fluid(number)) continue;
             for (const pack::OutputSpec& output : procedure_.outputs) {
                 // Only a result of the number's own dimension can be what
                 // it states: "after 5 yr" is no cumulative volume.
@@ -7540,7 +7569,8 @@ private:
                 }
             // The fluid named right before its density is what the value is of.
             if (const std::optional<std::string> other = foreign_label(number, labels[c]);
-                other && !turned && !property_of_named_fluid(number) && !moment_of_result(number, input)) {
+                other && !turned && !property_of_named_fluid(number) && !moment_of_result(number, input) &&
+                !(particles_before_size(number) && labels[c].contains(normalize_word("particle")))) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
                 continue;
@@ -9024,6 +9054,75 @@ private:
         return number.unit->unit.dim == volume_flow || number.unit->unit.dim == mass_flow;
     }
 
+    // "a sphere in water at 0.2 m/s", "air flowing past at 3 m/s": a speed
+    // after "at" that follows the fluid or its flowing is the fluid's own
+    // velocity, which an input that is the plain velocity of the fluid
+    // takes as surely as "u = 0.2 m/s". An input of a kind of velocity
+    // ("superficial velocity") is not said by the fluid's moving alone.
+    bool velocity_of_moving_fluid(const FreeNumber& number) const {
+        static constexpr std::array<std::string_view, 8> fluids = {"water", "air", "gas", "liquid",
+                                                                   "fluid", "oil", "steam", "solvent"};
+        static constexpr std::array<std::string_view, 6> flowing = {"flowing", "flows", "flow",
+                                                                    "blowing", "blows", "moving"};
+        const std::size_t i = number.position;
+        if (i < 2 || !number.unit || number.percent || number.unreadable) return false;
+        // "water 0.1 m/s": the speed written straight after the fluid.
+        const bool after_fluid = is_one_word_of(tokens_[i - 1].lower, fluids);
+        if (tokens_[i - 1].lower != "at" && !after_fluid) return false;
+        units::Dim speed;
+        speed.exponents[units::Dim::length] = units::Rational{1, 1};
+        speed.exponents[units::Dim::time] = units::Rational{-1, 1};
+        if (number.unit->unit.dim != speed) return false;
+        std::size_t k = after_fluid ? i - 1 : i - 2;
+        // "flowing past at", "moving by at": the fluid's own motion.
+        if ((tokens_[k].lower == "past" || tokens_[k].lower == "by") && k > 0 &&
+            is_one_word_of(tokens_[k - 1].lower, flowing))
+            --k;
+        const bool fluid = is_one_word_of(tokens_[k].lower, fluids);
+        // A moving verb must have the fluid as its subject ("water
+        // flowing at"), not the body in it ("a sphere moving at").
+        const bool flows = is_one_word_of(tokens_[k].lower, flowing) && k > 0 &&
+            is_one_word_of(tokens_[k - 1].lower, fluids);
+        if (!fluid && !flows) return false;
+        const pack::InputSpec* sole = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::optional<units::Dim> d = kind_dim(input);
+            if (!d || *d != speed) continue;
+            if (sole) return false;
+            sole = &input;
+        }
+        if (!sole) return false;
+        const WordSet words = content_word_set(sole->meaning);
+        return words.size() == 2 && words.contains(normalize_word("fluid")) && words.contains(normalize_word("velocity"));
+    }
+
+    // The one speed written as the moving fluid's (see
+    // velocity_of_moving_fluid) is the input of the fluid's velocity, even
+    // where a result is a speed too (a mass-transfer coefficient): what the
+    // fluid does is no result. A second speed left open keeps both open.
+    void fluid_velocity(const std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
+                        PairAssignment& assignment) {
+        std::optional<std::size_t> row;
+        for (std::size_t r : assignment.open_rows) {
+            const FreeNumber& number = numbers[r];
+            if (!number.unit || number.percent || number.unreadable) continue;
+            if (number.unit->unit.dim.exponents[units::Dim::length] != units::Rational{1, 1} ||
+                number.unit->unit.dim.exponents[units::Dim::time] != units::Rational{-1, 1})
+                continue;
+            if (row || !velocity_of_moving_fluid(number)) return;
+            row = r;
+        }
+        if (!row) return;
+        const auto column = std::find_if(assignment.open_columns.begin(), assignment.open_columns.end(), [&](std::size_t c) {
+            const std::optional<units::Dim> d = kind_dim(*inputs[c]);
+            return d && dims_equal(*d, numbers[*row].unit->unit.dim);
+        });
+        if (column == assignment.open_columns.end()) return;
+        assignment.pairs.emplace_back(*row, *column);
+        assignment.open_columns.erase(column);
+        std::erase(assignment.open_rows, *row);
+    }
+
     // "A CSTR takes 0.01 m3/s of feed", "the reactor treats 2 m3/h of fresh
     // feed": a volume flow after a verb of taking in, followed by "of" and
     // the words of the feed the input is, says that feed. Every word after
@@ -9347,34 +9446,100 @@ private:
 
     // "5 mm spheres", "0.8 mm sand": a length written right before the
     // particles it measures is their size, the one open length input whose
-    // meaning is of particles. Two such lengths tell no one apart.
+    // meaning is of particles; a length said deep (see said_deep) is the
+    // one whose meaning is a depth. Two such lengths tell no one apart.
     void size_of_particles(const std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
                            PairAssignment& assignment) {
         static constexpr std::array<std::string_view, 7> particle_nouns = {"sphere", "particle", "pellet", "bead",
                                                                            "granule", "grain", "sand"};
         const units::Dim length = units::parse_unit("m")->dim;
-        std::vector<std::size_t> sizes;
-        for (std::size_t r : assignment.open_rows) {
+        const auto of_length = [&](std::size_t r) {
             const FreeNumber& number = numbers[r];
-            if (!number.unit || number.percent || number.unreadable || !dims_equal(number.unit->unit.dim, length))
-                continue;
+            return number.unit && !number.percent && !number.unreadable && dims_equal(number.unit->unit.dim, length);
+        };
+        const auto particle_size = [&](std::size_t r) {
+            if (!of_length(r)) return false;
+            const FreeNumber& number = numbers[r];
             const std::size_t after = number.position + 1 + number.trailing;
             if (after < tokens_.size() && tokens_[after].kind == TokenKind::Word && tokens_[after].space_before &&
                 is_one_word_of(normalize_word(tokens_[after].lower), particle_nouns))
-                sizes.push_back(r);
-        }
-        if (sizes.size() != 1) return;
-        std::optional<std::size_t> column;
-        for (std::size_t c : assignment.open_columns) {
+                return true;
+            return particles_before_size(number);
+        };
+        const auto bed_depth = [&](std::size_t r) { return of_length(r) && !particle_size(r) && said_deep(numbers[r]); };
+        const auto column_of = [&](std::size_t c, std::string_view word) {
             const std::optional<units::Dim> d = kind_dim(*inputs[c]);
-            if (!d || !dims_equal(*d, length) || !content_word_set(inputs[c]->meaning).contains("particle")) continue;
-            if (column) return;
-            column = c;
+            return d && dims_equal(*d, length) && content_word_set(inputs[c]->meaning).contains(std::string(word));
+        };
+        // "a 2 m deep bed of 5 mm spheres": the bed's word stands by the
+        // size too, and may have given it the depth; the words that say
+        // which of the two a length is come first.
+        std::erase_if(assignment.pairs, [&](const std::pair<std::size_t, std::size_t>& pair) {
+            const auto [r, c] = pair;
+            const bool crossed = (particle_size(r) && column_of(c, "depth")) || (bed_depth(r) && column_of(c, "particle"));
+            if (crossed) {
+                assignment.open_rows.push_back(r);
+                assignment.open_columns.push_back(c);
+            }
+            return crossed;
+        });
+        std::sort(assignment.open_rows.begin(), assignment.open_rows.end());
+        std::sort(assignment.open_columns.begin(), assignment.open_columns.end());
+        for (const auto& [is_one, word] : {std::pair{std::function<bool(std::size_t)>(particle_size), "particle"},
+                                           std::pair{std::function<bool(std::size_t)>(bed_depth), "depth"}}) {
+            std::vector<std::size_t> rows;
+            for (std::size_t r : assignment.open_rows)
+                if (is_one(r)) rows.push_back(r);
+            if (rows.size() != 1) continue;
+            std::optional<std::size_t> column;
+            bool twice = false;
+            for (std::size_t c : assignment.open_columns) {
+                if (!column_of(c, word)) continue;
+                twice = column.has_value();
+                column = c;
+            }
+            if (!column || twice) continue;
+            assignment.pairs.emplace_back(rows.front(), *column);
+            std::erase(assignment.open_columns, *column);
+            std::erase(assignment.open_rows, rows.front());
         }
-        if (!column) return;
-        assignment.pairs.emplace_back(sizes.front(), *column);
-        std::erase(assignment.open_columns, *column);
-        std::erase(assignment.open_rows, sizes.front());
+    }
+
+    // "spheres 3 mm,", "sand of 0.8 mm.": the particles named right before
+    // a length that ends its item.
+    bool particles_before_size(const FreeNumber& number) const {
+        static constexpr std::array<std::string_view, 7> particle_nouns = {"sphere", "particle", "pellet", "bead",
+                                                                           "granule", "grain", "sand"};
+        std::size_t before = number.position;
+        if (before < 1 || !number.unit || number.percent || !ends_item(before + 1 + number.trailing)) return false;
+        if (tokens_[before - 1].lower == "of" && before >= 2) --before;
+        return is_one_word_of(normalize_word(tokens_[before - 1].lower), particle_nouns);
+    }
+
+    // Whether the token at `k` ends the item a value is written in: the
+    // end of the question or a mark that closes a clause.
+    bool ends_item(std::size_t k) const {
+        return k >= tokens_.size() || tokens_[k].text == "," || tokens_[k].text == "." || tokens_[k].text == ";" ||
+            tokens_[k].text == "?" || tokens_[k].lower == "and";
+    }
+
+    // "a 2 m deep bed", "bed 6 ft deep", "bed 1 m.", "depth 100 cm": a
+    // length said deep, or written right after the bed or its depth and
+    // ending its item, is the depth of the bed. "bed 0.5 m in diameter"
+    // says no depth.
+    bool said_deep(const FreeNumber& number) {
+        const std::size_t i = number.position;
+        const std::size_t after = i + 1 + number.trailing;
+        if (after < tokens_.size() && tokens_[after].lower == "deep") {
+            deep_at_.insert(after);
+            return true;
+        }
+        if (!ends_item(after) || i < 1) return false;
+        // "bed height 2 m", "bed length 1 m": the bed's own extent.
+        if (i >= 2 && tokens_[i - 2].lower == "bed" &&
+            (tokens_[i - 1].lower == "height" || tokens_[i - 1].lower == "length"))
+            return true;
+        return tokens_[i - 1].lower == "bed" || tokens_[i - 1].lower == "depth";
     }
 
     // "water 1000 kg/m3", "oil 850 kg/m^3", "water at 1000 kg/m3": a
@@ -17094,6 +17259,12 @@ private:
     // the place said after the value of an end of a diffusion path written
     // with its symbol; the symbol tells the end.
     bool in_path_end_place(std::size_t i) const {
+        // "yA = 0.0313 at the surface and 0 at the top": the places of a
+        // pair written after the inputs' stem.
+        for (std::size_t stem = i >= 12 ? i - 12 : 0; stem < i; ++stem)
+            if (const std::optional<PathEndPair> pair = path_end_pair_at(tokens_, stem, procedure_.inputs);
+                pair && i < pair->last)
+                return true;
         for (std::size_t at = i; at-- > 0 && at + 5 > i;) {
             if (tokens_[at].lower != "at") continue;
             std::size_t value = at;
@@ -17778,6 +17949,7 @@ private:
                 (i + 1 < tokens_.size() && item_number(i + 1)) ||
                 feed_phase_at_.contains(i) ||
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
+                deep_at_.contains(i) ||
                 shares_of_a_.contains(i) ||
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
@@ -17900,7 +18072,7 @@ private:
             // The clause's own words are checked against the asked result.
             // Nor is a value written after "=" ("name = tall column").
             if ((i >= start && i < end) || is_stop_word(token.lower) || plant_name(i) || tag_letters(i) ||
-                own_symbols_.contains(normalize_word(token.lower)) || counts_read_.contains(i) ||
+                own_symbols_.contains(normalize_word(token.lower)) || counts_read_.contains(i) || deep_at_.contains(i) ||
                 (i > 0 && (tokens_[i - 1].text == "=" || tokens_[i - 1].text == ":")))
                 continue;
             const QuestionToken& next = tokens_[i + 1];
@@ -18341,6 +18513,8 @@ private:
     std::size_t gap_lists_ = 0; // written lists left out for an empty item
     // Count words read as the value of an input ("three equal CSTRs").
     std::set<std::size_t> counts_read_;
+    // "a 2 m deep bed": the word that says a length is the bed's depth.
+    std::set<std::size_t> deep_at_;
     // The phase words read as the share of a feed's liquid ("30 % vapour").
     std::set<std::size_t> feed_phase_at_;
     // Tokens of a unit that a number placed on a dimensional input took: the

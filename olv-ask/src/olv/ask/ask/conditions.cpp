@@ -592,13 +592,14 @@ constexpr std::array<std::string_view, 4> share_nouns = {"fraction", "percent", 
 
 // Verbs whose clause follows a value ("... 2 m^3/s leaves", "... 6 min
 // controls a process"): they say what the thing does, not what the value is.
-constexpr std::array<std::string_view, 34> clause_verbs = {"entering", "leaving",  "flowing",  "passing",  "leaves",
+constexpr std::array<std::string_view, 35> clause_verbs = {"entering", "leaving",  "flowing",  "passing",  "leaves",
                                                            "enters",   "flows",    "runs",     "controls", "receives",
                                                            "feeds",    "passes",   "goes",     "reaches",  "starts",
                                                            "begins",   "holds",    "contains", "gives",    "takes",
                                                            "operates", "produces", "reacts",   "boils",    "condenses",
                                                            "falls",    "rises",    "drops",    "decays",   "declines",
-                                                           "follows",  "serves",   "treats",   "handles"};
+                                                           "follows",  "serves",   "treats",   "handles",
+                                                           "driven"};
 
 // Units the question asks its answer in ("... in degrees?").
 constexpr std::array<std::string_view, 12> answer_units = {"degrees", "degree",  "radians", "radian",
@@ -4925,6 +4926,13 @@ private:
     // that is a position on the path ("at z = L") is read as before.
     std::size_t path_end_place(const pack::InputSpec& spec, std::size_t position, std::size_t at) const {
         if (!is_path_end_input(spec.meaning)) return 0;
+        // "yA = 0.0313 at the surface and 0 at the top": a value of a pair
+        // written after the inputs' stem.
+        for (std::size_t stem = position >= 12 ? position - 12 : 0; stem < position; ++stem)
+            if (const std::optional<PathEndPair> pair = path_end_pair_at(q_.tokens, stem, q_.procedure.inputs);
+                pair && ((pair->first == position && pair->start->symbol == spec.symbol) ||
+                         (pair->second == position && pair->end->symbol == spec.symbol)))
+                return path_end_place_at(q_.tokens, at, spec.meaning);
         if (position < 2 || q_.tokens[position - 1].text != "=" || q_.tokens[position - 2].text != spec.symbol)
             return 0;
         // "air yA1 = 0.7": a word before the symbol may name another
@@ -4937,6 +4945,12 @@ private:
     // Whether a token is a word of the place said of an end of a diffusion
     // path after its value ("at the liquid surface").
     bool in_path_end_place(std::size_t token) const {
+        for (std::size_t stem = token >= 12 ? token - 12 : 0; stem < token; ++stem)
+            if (const std::optional<PathEndPair> pair = path_end_pair_at(q_.tokens, stem, q_.procedure.inputs);
+                pair && token < pair->last &&
+                std::any_of(q_.placed.begin(), q_.placed.end(),
+                            [&](const PlacedValue& placed) { return placed.position == pair->first; }))
+                return true;
         for (const PlacedValue& placed : q_.placed) {
             const pack::InputSpec* spec = input(placed.symbol);
             if (!spec || token <= placed.position || token > placed.position + 6) continue;

@@ -236,6 +236,23 @@ std::size_t path_end_place_at(std::span<const QuestionToken> tokens, std::size_t
 // Whether an input is the value at one end of a diffusion path ("at the
 // start of the path", "at z = 0").
 bool is_path_end_input(std::string_view meaning);
+// "yA = 0.0313 at the surface and 0 at the top", "y = 0.08 at one side,
+// 0.01 at the other", "yA at the liquid surface 0.03 and 0 at the top",
+// "yA = 0.25 at z = 0 and 0.05 at z = L": the stem of the two inputs of the
+// ends of a diffusion path (yA1, yA2) at `stem`, written once with both
+// values, each with the place of its end. The places must name the ends in
+// their order (the liquid surface before the top, one side before the
+// other); a place of the other end ("0.2 at the top and 0.05 at the
+// surface") is none.
+struct PathEndPair {
+    const pack::InputSpec* start = nullptr; // the input of the start of the path
+    const pack::InputSpec* end = nullptr;
+    std::size_t first = 0;  // the token of the start's value
+    std::size_t second = 0; // the token of the end's value
+    std::size_t last = 0;   // the token after the pair and its places
+};
+std::optional<PathEndPair> path_end_pair_at(std::span<const QuestionToken> tokens, std::size_t stem,
+                                            std::span<const pack::InputSpec> inputs);
 
 // The clause [start, end) that asks the question, within the sentence that
 // asks it (sentences end at ".", "?", "!" or ";"): the last sentence that a

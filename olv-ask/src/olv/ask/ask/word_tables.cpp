@@ -73,6 +73,111 @@ bool is_path_end_input(std::string_view meaning) {
 
 namespace {
 
+// "at z = 0", "at z = L": a position on the path that is the end the
+// input's meaning names in the same words.
+std::size_t path_position_at(std::span<const QuestionToken> tokens, std::size_t at, std::string_view meaning) {
+    if (at + 3 >= tokens.size() || tokens[at].lower != "at" || tokens[at + 1].lower != "z" || tokens[at + 2].text != "=")
+        return 0;
+    const std::string lower = py::lower_text(meaning);
+    const QuestionToken& position = tokens[at + 3];
+    if (lower.find("at z = 0") != std::string::npos && position.kind == TokenKind::Number && position.number == 0.0 &&
+        position.text == "0")
+        return 4;
+    if (lower.find("at z = l") != std::string::npos && position.kind == TokenKind::Word && position.text == "L")
+        return 4;
+    return 0;
+}
+
+// The place of an end written from the "at" at `at` and ending before
+// `limit` (the value it is written before) or anywhere (after its value).
+std::size_t end_place(std::span<const QuestionToken> tokens, std::size_t at, std::string_view meaning,
+                      std::size_t limit) {
+    const std::span<const QuestionToken> seen = tokens.first(std::min(limit, tokens.size()));
+    if (const std::size_t n = path_position_at(seen, at, meaning)) {
+        const std::size_t after = at + n;
+        if (after < seen.size() && seen[after].kind != TokenKind::Punct && seen[after].lower != "and") return 0;
+        return n;
+    }
+    return path_end_place_at(seen, at, meaning);
+}
+
+} // namespace
+
+std::optional<PathEndPair> path_end_pair_at(std::span<const QuestionToken> tokens, std::size_t stem,
+                                            std::span<const pack::InputSpec> inputs) {
+    const auto bare = [](std::string_view text) {
+        std::string out;
+        for (char ch : py::lower_text(text))
+            if (ch != '_') out += ch;
+        return out;
+    };
+    if (stem >= tokens.size() || tokens[stem].kind != TokenKind::Word) return std::nullopt;
+    // "air yA = 0.92 at one side": a word before the stem may name another
+    // species than A; the stem must stand alone.
+    // "mole fraction 0.0313 at the liquid surface and 0 at the top": the
+    // plain name of a gas's mole fraction is as plain as "y".
+    const bool mole_fraction = tokens[stem].lower == "fraction" && stem > 0 && tokens[stem - 1].lower == "mole";
+    const std::size_t head = mole_fraction ? stem - 1 : stem;
+    if (head > 0 && tokens[head - 1].kind == TokenKind::Word && tokens[head - 1].lower != "and") return std::nullopt;
+    const std::string name = mole_fraction ? std::string("y") : bare(tokens[stem].text);
+    PathEndPair pair;
+    for (const pack::InputSpec& input : inputs) {
+        if (!is_path_end_input(input.meaning)) continue;
+        const std::string symbol = bare(input.symbol);
+        // "y" alone is the stem only where both ends' symbols are a "y"
+        // (yA1, yA2): a gas mole fraction of the one diffusing species.
+        const bool named = symbol.size() == name.size() + 1 && symbol.starts_with(name);
+        const bool plain_y = name == "y" && symbol.size() == 3 && symbol.starts_with("y");
+        if (!named && !plain_y) continue;
+        if (symbol.back() == '1' && !pair.start) pair.start = &input;
+        else if (symbol.back() == '2' && !pair.end) pair.end = &input;
+        else return std::nullopt;
+    }
+    if (!pair.start || !pair.end) return std::nullopt;
+    if (name == "y" && bare(pair.start->symbol).substr(0, 2) != bare(pair.end->symbol).substr(0, 2)) return std::nullopt;
+    const auto number = [&](std::size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::Number; };
+    const auto first_number = [&](std::size_t from) {
+        std::size_t k = from;
+        while (k < tokens.size() && k < from + 8 && !number(k)) ++k;
+        return k;
+    };
+    // The value of an end and its place, written either way round, from `k`;
+    // the value's token and the token after both, or nothing.
+    const auto end_at = [&](std::size_t k, const pack::InputSpec& input) -> std::optional<std::pair<std::size_t, std::size_t>> {
+        if (k < tokens.size() && tokens[k].lower == "at") {
+            const std::size_t value = first_number(k);
+            const std::size_t n = number(value) ? end_place(tokens, k, input.meaning, value) : 0;
+            if (n == 0 || k + n != value) return std::nullopt;
+            // Nothing after the value may make it a unit's value or a share.
+            const std::size_t after = value + 1;
+            if (after < tokens.size() && tokens[after].lower != "and" && tokens[after].text != "," &&
+                tokens[after].text != "." && tokens[after].text != ";" && tokens[after].text != "?")
+                return std::nullopt;
+            return std::pair{value, value + 1};
+        }
+        if (!number(k)) return std::nullopt;
+        const std::size_t n = end_place(tokens, k + 1, input.meaning, tokens.size());
+        if (n == 0) return std::nullopt;
+        return std::pair{k, k + 1 + n};
+    };
+    std::size_t k = stem + 1;
+    if (k < tokens.size() && tokens[k].text == "=") ++k;
+    const auto start = end_at(k, *pair.start);
+    if (!start) return std::nullopt;
+    k = start->second;
+    if (k < tokens.size() && tokens[k].text == ",") ++k;
+    if (k < tokens.size() && tokens[k].lower == "and") ++k;
+    if (k == start->second) return std::nullopt;
+    const auto end = end_at(k, *pair.end);
+    if (!end) return std::nullopt;
+    pair.first = start->first;
+    pair.second = end->first;
+    pair.last = end->second;
+    return pair;
+}
+
+namespace {
+
 bool is_word(const QuestionToken& token, std::string_view lower) {
     return token.kind == TokenKind::Word && token.lower == lower;
 }
