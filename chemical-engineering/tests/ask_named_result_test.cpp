@@ -1780,6 +1780,9 @@ TEST(NamedResult, AShareAskedPerABasisIsAnotherQuantity) {
         {per_m2_sign.c_str(), cake, "not the asked share 'per m²'"},
         {per_area.c_str(), cake, "not the asked share 'per unit area'"},
         {per_hour.c_str(), cake, "not the asked share 'per hour'"},
+        // A share written in percent is still asked on its basis.
+        {"First order, k = 0.02 1/min, batch time 1.5 h. Conversion in % per hour?",
+         "chemeng_batch_conversion_first_order", "not the asked share 'per hour'"},
         {"Ergun: dp = 5 mm, L = 2 m, eps = 0.4, vs = 0.5 m/s, rho = 1.2 kg/m^3, mu = 1.8e-5 Pa*s. Pressure drop per "
          "metre of bed?",
          "chemeng_ergun_pressure_drop", "the result dP is the pressure drop across the bed, not the asked share"},

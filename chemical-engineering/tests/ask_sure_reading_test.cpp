@@ -9787,6 +9787,9 @@ TEST(SureReading, AUnitSlipThatPutsAValueBeyondAnyRealCaseIsRefused) {
          R"j({"P":"1 atm","T":"298 K","L":"0.1 m","yA1":0.03,"yA2":0.0})j"},
         {"Stefan flux: D = 1.5e-5 mm2/s, P = 1 atm, T = 298 K, L = 0.1 m, yA1 = 0.03, yA2 = 0. NA?", film,
          "D = 1.5e-5 mm^2/s, far outside any real gas diffusivity of A in B; check the unit)"},
+        // A diffusion path of metres is the centimetre's slip.
+        {"Stefan tube: D 2.6e-5 m2/s, 101.3 kPa, 25 C, path 10 m, yA 0.0313 at the surface, 0 at the top. Flux?",
+         film, "L = 10 m, far outside any real film thickness"},
         {"Line source drawdown: q = 0.001 m3/s, mu = 1 mPa s, k = 5e14 m2, h = 10 m, phi = 0.2, ct = 1e-9 1/Pa, "
          "r = 0.1 m, t = 1 h, pi = 300 bar. Pressure drop?",
          drawdown, "k = 5e14 m^2, far outside any real permeability; check the unit or the sign of the exponent"},

@@ -3763,8 +3763,8 @@ private:
             // Transfer units are some decimetres to a few metres high.
             {"length", "transfer unit", 0.0, 50.0, "any real"},
             // A stagnant film or a diffusion cell's path is millimetres to
-            // some decimetres long.
-            {"length", "film", 0.0, 10.0, "any real"},
+            // some decimetres long: a path of metres is a slip of the unit.
+            {"length", "film", 0.0, 2.0, "any real"},
             // The deepest packed beds and filters are some tens of metres.
             {"length", "bed depth", 0.0, 100.0, "any real"},
             // The largest belt filters and presses have some thousand m2; the
@@ -14183,6 +14183,9 @@ private:
         // Only a basis that runs on from the asked words: the "1/h" of a
         // stated value is no basis of the result.
         for (std::size_t k = std::max(start, phrase.head_at.back() + 1); k + 1 < end; ++k) {
+            // "Conversion in % per hour": the percent is how a share is
+            // written, the basis after it still the asked one's.
+            if (tokens_[k].text == "%" && k > 0 && tokens_[k - 1].lower == "in") continue;
             if (unit_text_[k]) return;
             if (tokens_[k].lower != "per" && tokens_[k].text != "/") {
                 if (tokens_[k].kind != TokenKind::Word || assigned_at(tokens_, k)) return;
