@@ -1656,6 +1656,32 @@ TEST(NamedResult, AnAmountUnitAskedOfTheResultsThing) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Combustion of C2H6 with 10 % excess air": a formula the capability's own
+// texts do not write is no foreign word where it is the fuel read; a formula
+// beside the fuel read, asked for or set in the fuel or the air, still is.
+TEST(NamedResult, TheFuelsFormulaIsTheFuelRead) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Answered answered[] = {
+        {"Combustion of C2H6 with 130 % theoretical air. What is the dry-basis O2 mole fraction?", flue, "y_O2_dry",
+         R"j({"fuel":"C2H6","excess_air":0.3})j"},
+        {"Methanol CH3OH, 15% excess air. Air-fuel ratio by mass?", flue, "AFR_mass",
+         R"j({"fuel":"CH3OH","excess_air":0.15})j"},
+        {"Combustion of C8H18 with 10 % excess air: what is the dry CO2 mole fraction?", flue, "y_CO2_dry",
+         R"j({"fuel":"C8H18","excess_air":0.1})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Combustion of CH4 with 10 % excess air: what is the C2H6 mole fraction on a dry basis?", flue, "'c2h6'"},
+        {"Combustion of CH4 with 10 % excess air and 5 % C2H6 in the fuel: air-fuel ratio by mass?", flue,
+         "several values of fuel"},
+        {"Fuel C2H6 with 10 % excess air, or C3H8: air-fuel ratio by mass?", flue, "several values of fuel"},
+        {"Combustion of C2H6 with 10 % excess air; the air holds 1 % H2O. Air-fuel ratio by mass?", flue,
+         "could not be placed"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "How many moles of O2 are in the flue gas per mole of fuel?" asks for an
 // amount: the O2 among the products in mol per mol fuel, where the place
 // the question says ("in the flue gas", "left") sets aside the theoretical

@@ -16789,6 +16789,21 @@ private:
         return computes_for_stated_constants() && !substance_named(word).empty();
     }
 
+    // "Combustion of C2H6 with 10 % excess air": a formula read as the
+    // value of a text input (the fuel) is that value, not a word the
+    // capability fails to mention; any other formula stays foreign.
+    bool placed_text_value(std::size_t i) const {
+        if (tokens_[i].kind != TokenKind::Word || !formula_shaped(tokens_[i].text)) return false;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "text" || unsure_.contains(input.symbol)) continue;
+            const auto it = values_.find(input.symbol);
+            if (it == values_.end()) continue;
+            const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (text && text->value == tokens_[i].text) return true;
+        }
+        return false;
+    }
+
     void foreign_words() {
         if (!doc_) return;
         open_vessel_at_other_pressure();
@@ -16801,7 +16816,7 @@ private:
             if (token.kind != TokenKind::Word || !is_acronym(token.text) || !has_letter(token.text)) continue;
             const std::string w = normalize_word(token.lower);
             if (own_symbols_.contains(w)) continue;
-            if (reaction_species_read(i) || gas_of_stated_amount(i)) continue;
+            if (reaction_species_read(i) || gas_of_stated_amount(i) || placed_text_value(i)) continue;
             if (formula_of_constants(w)) continue;
             if (equation_of_state_initials(i)) continue;
             if (index_.term_weights.contains(w) && !in_doc(w) && !name_initials(w)) return found(w);
@@ -16816,7 +16831,7 @@ private:
                 // of arithmetic ("product").
                 const std::string whole = normalize_word(strings::without(token.lower, '\''));
                 if (own_symbols_.contains(whole) && !is_operation_word(whole)) continue;
-                if (reaction_species_read(i)) continue;
+                if (reaction_species_read(i) || placed_text_value(i)) continue;
                 if (own_quotient_at(i + 1) || (i > 0 && own_quotient_at(i - 1))) continue;
                 if (counts_placed_list(i) || restates_zero_solute(i) || gas_of_stated_amount(i)) continue;
                 // "Three equal 5 m^3 CSTRs in series": a count in words read
