@@ -1321,6 +1321,57 @@ TEST(PlacedValues, WordsThatTellAnInputInAnotherFormPlaceItsValue) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+// "Feed 35 mol% benzene, distillate 97 mol% benzene, bottoms 2 mol%
+// benzene": shares of the light component all written of one named
+// substance are its shares where that substance is richest in the
+// distillate and poorest in the bottoms, as only the light one can be; the
+// words of the streams (distillate, bottoms) then tell the column from the
+// reactor with recycle. A second substance, an order only the heavy one can
+// have, or a recycle said beside keep the shares open.
+TEST(PlacedValues, SharesOfOneNamedSubstanceRichestAtTheTopAreTheLightOnes) {
+    constexpr const char* balance = "chemeng_binary_separator_balance";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    const Answered answered[] = {
+        {"Feed 450 kmol/h, 35 mol% benzene, distillate 97 mol% benzene, bottoms 2 mol% benzene. Distillate rate?",
+         balance, "D", R"j({"F":"450 kmol/h","zF":0.35,"xD":0.97,"xB":0.02})j"},
+        {"A column gets 100 mol/s of feed with 40 mol% benzene; the distillate is 95 mol% and the bottoms 5 mol% "
+         "benzene. What is the distillate flow?",
+         balance, "D", R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"A feed of 100 mol/s with 40 % light component is split into a distillate with 95 % and a bottoms with 5 % "
+         "light component. What is the distillate flow?",
+         balance, "D", R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Column Pine: distillate 95 mol% methanol, bottoms 5 mol% methanol, average relative volatility 2.5. "
+         "Minimum stages at total reflux?",
+         fenske, "Nmin", R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        // Richer in the bottoms: the heavy component's shares.
+        {"Column Pine: distillate 5 mol% methanol, bottoms 95 mol% methanol, average relative volatility 2.5. "
+         "Minimum stages at total reflux?",
+         fenske, "'methanol' after the value of xD", R"j({"alpha":2.5})j"},
+        // Poorer in the distillate than in the feed: no light component.
+        {"Feed 450 kmol/h, 35 mol% benzene, distillate 30 mol% benzene, bottoms 2 mol% benzene. Distillate rate?",
+         balance, "'benzene' after the value of", R"j({"F":"450 kmol/h"})j"},
+        {"Feed 450 kmol/h, 35 mol% benzene, distillate 97 mol% benzene, bottoms 2 mol% toluene. Distillate rate?",
+         balance, "the shares stated are of different substances", R"j({"F":"450 kmol/h"})j"},
+        // Beside another substance named, a share written of none may be
+        // of either: toluene is not said to be the light one.
+        {"Benzene-toluene column: F = 100 mol/s, zF = 0.4, xD = 0.95 toluene, xB = 0.05. Distillate rate?", balance,
+         "'toluene' after the value of xD", nullptr},
+        {"A column gets 100 mol/s of feed with 40 mol% benzene; the distillate is 95 mol% and the bottoms 5 mol% "
+         "toluene. What is the distillate flow?",
+         balance, "the shares stated are of different substances", nullptr},
+        {"Feed 450 kmol/h, 35 mol% benzene, distillate 97 mol% benzene, bottoms 2 mol% benzene. What fraction of the "
+         "toluene is recovered in the bottoms?",
+         balance, "'toluene'", nullptr},
+        {"Feed 450 kmol/h, 35 mol% benzene, distillate 97 mol% benzene, bottoms 2 mol% benzene, recycle 20 kmol/h. "
+         "Distillate rate?",
+         "chemeng_recycle_purge", "'distillate'", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
 
 // A percent written on the air itself ("air 110 %", "air: 110 %", "air at
 // 110 %") is by custom the air as a share of the theoretical, 10 % excess;

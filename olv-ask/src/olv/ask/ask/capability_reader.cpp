@@ -18104,6 +18104,21 @@ private:
         return false;
     }
 
+    // "Feed 450 kmol/h, ..., distillate 97 mol% benzene, bottoms 2 mol%
+    // benzene": two words of the capability's own inputs that the sibling
+    // writes nowhere, not in its name, inputs or results, both said, tell
+    // the two apart as well as a word of the name would.
+    bool told_by_own_input_words(const pack::Procedure& sibling) const {
+        WordSet theirs = content_word_set(sibling.name);
+        for (const pack::InputSpec& input : sibling.inputs) insert_words(theirs, input.meaning);
+        for (const pack::OutputSpec& output : sibling.outputs) insert_words(theirs, output.meaning);
+        WordSet own;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            for (const std::string& word : content_word_set(input.meaning))
+                if (!theirs.contains(word) && question_set_.contains(word)) own.insert(word);
+        return own.size() >= 2;
+    }
+
     void sibling_capabilities() {
         std::vector<std::string> keys;
         const auto collect = [&](const InputSignature& signature) {
@@ -18124,7 +18139,8 @@ private:
             if (looked++ == max_siblings) break;
             const pack::Procedure* sibling = pack::find(package_.procedures, key);
             if (!sibling) continue;
-            if (named_by_own_symbols(*sibling) || told_by_own_symbol(*sibling)) continue;
+            if (named_by_own_symbols(*sibling) || told_by_own_symbol(*sibling) || told_by_own_input_words(*sibling))
+                continue;
             const WordSet theirs = content_word_set(sibling->name);
             std::vector<std::string> telling;
             for (const std::string& word : own)
