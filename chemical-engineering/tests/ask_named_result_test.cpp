@@ -1682,6 +1682,37 @@ TEST(NamedResult, TheFuelsFormulaIsTheFuelRead) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "A heater burns methane", "Burner 1 fires CH4": the plant a fuel read is
+// burnt in, and the verb of burning it, name no other model. What that
+// plant is also said to have (a duty, another excess air, another fuel, an
+// efficiency asked) keeps its doubt.
+TEST(NamedResult, ThePlantAFuelIsBurntIn) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Answered answered[] = {
+        {"A heater burns methane with 15 % excess air. What air is supplied per mole of fuel?", flue, "air",
+         R"j({"fuel":"CH4","excess_air":0.15})j"},
+        {"Burner 1 fires methane (CH4) with 20 % excess air. What is the CO2 mole fraction on a dry basis in its flue "
+         "gas?",
+         flue, "y_CO2_dry", R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"n-Butane C4H10 burned with 25 % excess air. Mass air-to-fuel ratio?", flue, "AFR_mass",
+         R"j({"fuel":"C4H10","excess_air":0.25})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"A heater with a 2 MW duty burns methane with 15 % excess air. What air is supplied per mole of fuel?", flue,
+         "could not be placed", R"j({"fuel":"CH4","excess_air":0.15})j"},
+        {"A heater burns methane with 15 % excess air; the furnace runs at 30 % excess air at night. What air is "
+         "supplied per mole of fuel?",
+         flue, "could not be placed", R"j({"fuel":"CH4"})j"},
+        {"Methane CH4 burned with 25 % excess air, the fuel holding some C4H10. Mass air-to-fuel ratio?", flue,
+         "several values of fuel"},
+        {"A heater burns methane with 15 % excess air. What is the heater efficiency?", flue, "'efficiency'"},
+        {"Propane burner: fuel = CH4, excess_air = 0.2. y_CO2_dry?", flue, "'burner'"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "How many moles of O2 are in the flue gas per mole of fuel?" asks for an
 // amount: the O2 among the products in mol per mol fuel, where the place
 // the question says ("in the flue gas", "left") sets aside the theoretical

@@ -1373,6 +1373,43 @@ TEST(PlacedValues, SharesOfOneNamedSubstanceRichestAtTheTopAreTheLightOnes) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "A column is fed 100 mol/s": the flow a vessel is fed is its feed, as
+// plainly as "a feed of 100 mol/s". A second flow beside it (the reflux, a
+// steam, another time's feed), a part of it, or a change keeps it open.
+TEST(PlacedValues, TheFlowAVesselIsFedIsItsFeed) {
+    constexpr const char* balance = "chemeng_binary_separator_balance";
+    const Answered answered[] = {
+        {"A column is fed 100 mol/s with zF = 0.4; distillate xD = 0.95, bottoms xB = 0.05. What is the distillate "
+         "flow D?",
+         balance, "D", R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"A column fed at 100 mol per second, zF = 0.4, xD = 0.95, xB = 0.05. Distillate flow?", balance, "D",
+         R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"A column is fed with 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. Bottoms flow?", balance, "B",
+         R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Separator fed 250 mol/s (zF 0.3); top xD = 0.9, bottom xB = 0.02. Recovery of the light component in the "
+         "distillate?",
+         balance, "recovery_D", R"j({"F":"250 mol/s","zF":0.3,"xD":0.9,"xB":0.02})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* shares_only = R"j({"zF":0.4,"xD":0.95,"xB":0.05})j";
+    const Refused refused[] = {
+        {"A column is fed 100 mol/s and refluxed at 200 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. Bottoms flow?",
+         balance, "could not be placed", shares_only},
+        {"A column is fed 100 mol/s in the morning and 120 mol/s at night, zF = 0.4, xD = 0.95, xB = 0.05. Bottoms "
+         "flow?",
+         balance, "could not be placed", shares_only},
+        {"A column is fed 100 mol/s with zF = 0.4; distillate xD = 0.95, bottoms xB = 0.05, steam 20 mol/s. What is "
+         "the distillate flow D?",
+         balance, "could not be placed", shares_only},
+        {"A column is fed 100 mol/s of which 40 mol/s is benzene; xD = 0.95, xB = 0.05. Bottoms flow?", balance,
+         "it needs: F, zF", R"j({"xD":0.95,"xB":0.05})j"},
+        {"A column fed 100 mol/s more than yesterday, zF = 0.4, xD = 0.95, xB = 0.05. Distillate flow?", balance,
+         "'more than'", shares_only},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A percent written on the air itself ("air 110 %", "air: 110 %", "air at
 // 110 %") is by custom the air as a share of the theoretical, 10 % excess;
 // on the excess air it is the excess. Below the whole it may be either.

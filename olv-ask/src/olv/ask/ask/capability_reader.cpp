@@ -7315,6 +7315,14 @@ private:
             }
             number.unreadable = !number.unit && !number.percent && (unit_word_after(i) || shares_next_unit(i));
             number.context = context_words(tokens_, tokens_.size(), i, number.trailing);
+            // "A column is fed (with, at) 100 mol/s": a quantity a vessel is
+            // fed is its feed, as plainly as "a feed of 100 mol/s".
+            if (number.unit && !number.percent) {
+                std::size_t k = i;
+                while (k > 1 && (tokens_[k - 1].lower == "with" || tokens_[k - 1].lower == "at")) --k;
+                if (k > 0 && k + 2 >= i && tokens_[k - 1].lower == "fed")
+                    number.context.insert(number.context.begin(), ContextWord{"feed", 1.0f});
+            }
             numbers.push_back(std::move(number));
         }
         std::vector<const pack::InputSpec*> inputs;
@@ -17629,7 +17637,7 @@ private:
                 shares_of_a_.contains(i) ||
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
-                (i < assumed_denial_.size() && assumed_denial_[i]))
+                (i < assumed_denial_.size() && assumed_denial_[i]) || placed_text_value(i))
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -17656,6 +17664,25 @@ private:
             if (values_.contains(input.symbol) && !unsure_.contains(input.symbol)) insert_words(parts, input.meaning);
         static constexpr std::array<std::string_view, 2> tank_names = {"vessel", "kettle"};
         if (w.size() > 6 && w.ends_with("ed") && parts.contains(w.substr(0, w.size() - 2))) return true;
+        // "A heater burns methane", "Boiler 3 fires CH4": the plant a fuel
+        // read is burnt in, and the verb of burning it.
+        static constexpr std::array<std::string_view, 10> fired_plant = {
+            "burner", "boiler", "furnace", "heater", "fire", "fires", "fired", "firing", "burning", "burnt"};
+        // A fuel named in words other than the one read ("Propane burner:
+        // fuel = CH4") leaves the plant's fuel a guess.
+        if (parts.contains("fuel") && std::find(fired_plant.begin(), fired_plant.end(), w) != fired_plant.end()) {
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                const auto it = values_.find(input.symbol);
+                const auto* fuel = it == values_.end() ? nullptr : std::get_if<engine::InputValue::Str>(&it->second.value);
+                if (!fuel || input.type != "text") continue;
+                for (const QuestionToken& t : tokens_)
+                    for (std::string_view piece : split(t.lower, '-'))
+                        if (const std::optional<std::string_view> named = formula_of_name(piece);
+                            named && *named != fuel->value)
+                            return false;
+            }
+            return true;
+        }
         return parts.contains("tank") && std::find(tank_names.begin(), tank_names.end(), w) != tank_names.end();
     }
 
