@@ -1713,6 +1713,31 @@ TEST(NamedResult, ThePlantAFuelIsBurntIn) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "X_N?" for XN: a result's symbol written with its subscript marked, as
+// its inputs' symbols are read (X_F for XF), is that result. A subscript
+// that makes another symbol (X_2, Y_N, X_N_min) names none of the results.
+TEST(NamedResult, AResultsSymbolWithItsSubscriptMarked) {
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    constexpr const char* stated = "Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, X_F = 0.1, "
+                                   "Y_S = 0. ";
+    constexpr const char* inputs = R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j";
+    const std::string asked[] = {"X_N?", "What is X_N?"};
+    for (const std::string& a : asked) {
+        const std::string question = stated + a;
+        expect_answered({question.c_str(), extraction, "XN", inputs});
+    }
+    const std::pair<std::string, const char*> refused[] = {
+        {"X_2?", "'x_2'"},
+        {"Y_N?", "'y_n'"},
+        {"X_N_min?", "'x_n_min'"},
+        {"X_N for N = 5?", "N is given twice"},
+    };
+    for (const auto& [a, doubt] : refused) {
+        const std::string question = stated + a;
+        expect_refused({question.c_str(), extraction, doubt});
+    }
+}
+
 // "How many moles of O2 are in the flue gas per mole of fuel?" asks for an
 // amount: the O2 among the products in mol per mol fuel, where the place
 // the question says ("in the flue gas", "left") sets aside the theoretical

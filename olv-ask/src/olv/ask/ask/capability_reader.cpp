@@ -16839,6 +16839,10 @@ private:
                 // of arithmetic ("product").
                 const std::string whole = normalize_word(strings::without(token.lower, '\''));
                 if (own_symbols_.contains(whole) && !is_operation_word(whole)) continue;
+                // "X_N?" for XN: an own symbol with its subscript marked.
+                if (whole.find('_') != std::string::npos &&
+                    own_symbols_.contains(normalize_word(strings::without(whole, '_'))))
+                    continue;
                 if (reaction_species_read(i) || placed_text_value(i)) continue;
                 if (own_quotient_at(i + 1) || (i > 0 && own_quotient_at(i - 1))) continue;
                 if (counts_placed_list(i) || restates_zero_solute(i) || gas_of_stated_amount(i)) continue;
