@@ -1718,6 +1718,88 @@ TEST(NamedResult, AnAmountUnitAskedOfTheResultsThing) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Combustion of C2H6 with 10 % excess air": a formula the capability's own
+// texts do not write is no foreign word where it is the fuel read; a formula
+// beside the fuel read, asked for or set in the fuel or the air, still is.
+TEST(NamedResult, TheFuelsFormulaIsTheFuelRead) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Answered answered[] = {
+        {"Combustion of C2H6 with 130 % theoretical air. What is the dry-basis O2 mole fraction?", flue, "y_O2_dry",
+         R"j({"fuel":"C2H6","excess_air":0.3})j"},
+        {"Methanol CH3OH, 15% excess air. Air-fuel ratio by mass?", flue, "AFR_mass",
+         R"j({"fuel":"CH3OH","excess_air":0.15})j"},
+        {"Combustion of C8H18 with 10 % excess air: what is the dry CO2 mole fraction?", flue, "y_CO2_dry",
+         R"j({"fuel":"C8H18","excess_air":0.1})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Combustion of CH4 with 10 % excess air: what is the C2H6 mole fraction on a dry basis?", flue, "'c2h6'"},
+        {"Combustion of CH4 with 10 % excess air and 5 % C2H6 in the fuel: air-fuel ratio by mass?", flue,
+         "several values of fuel"},
+        {"Fuel C2H6 with 10 % excess air, or C3H8: air-fuel ratio by mass?", flue, "several values of fuel"},
+        {"Combustion of C2H6 with 10 % excess air; the air holds 1 % H2O. Air-fuel ratio by mass?", flue,
+         "could not be placed"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "A heater burns methane", "Burner 1 fires CH4": the plant a fuel read is
+// burnt in, and the verb of burning it, name no other model. What that
+// plant is also said to have (a duty, another excess air, another fuel, an
+// efficiency asked) keeps its doubt.
+TEST(NamedResult, ThePlantAFuelIsBurntIn) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Answered answered[] = {
+        {"A heater burns methane with 15 % excess air. What air is supplied per mole of fuel?", flue, "air",
+         R"j({"fuel":"CH4","excess_air":0.15})j"},
+        {"Burner 1 fires methane (CH4) with 20 % excess air. What is the CO2 mole fraction on a dry basis in its flue "
+         "gas?",
+         flue, "y_CO2_dry", R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"n-Butane C4H10 burned with 25 % excess air. Mass air-to-fuel ratio?", flue, "AFR_mass",
+         R"j({"fuel":"C4H10","excess_air":0.25})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"A heater with a 2 MW duty burns methane with 15 % excess air. What air is supplied per mole of fuel?", flue,
+         "could not be placed", R"j({"fuel":"CH4","excess_air":0.15})j"},
+        {"A heater burns methane with 15 % excess air; the furnace runs at 30 % excess air at night. What air is "
+         "supplied per mole of fuel?",
+         flue, "could not be placed", R"j({"fuel":"CH4"})j"},
+        {"Methane CH4 burned with 25 % excess air, the fuel holding some C4H10. Mass air-to-fuel ratio?", flue,
+         "several values of fuel"},
+        {"A heater burns methane with 15 % excess air. What is the heater efficiency?", flue, "'efficiency'"},
+        {"Propane burner: fuel = CH4, excess_air = 0.2. y_CO2_dry?", flue, "'burner'"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "X_N?" for XN: a result's symbol written with its subscript marked, as
+// its inputs' symbols are read (X_F for XF), is that result. A subscript
+// that makes another symbol (X_2, Y_N, X_N_min) names none of the results.
+TEST(NamedResult, AResultsSymbolWithItsSubscriptMarked) {
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    constexpr const char* stated = "Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, X_F = 0.1, "
+                                   "Y_S = 0. ";
+    constexpr const char* inputs = R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j";
+    const std::string asked[] = {"X_N?", "What is X_N?"};
+    for (const std::string& a : asked) {
+        const std::string question = stated + a;
+        expect_answered({question.c_str(), extraction, "XN", inputs});
+    }
+    const std::pair<std::string, const char*> refused[] = {
+        {"X_2?", "'x_2'"},
+        {"Y_N?", "'y_n'"},
+        {"X_N_min?", "'x_n_min'"},
+        {"X_N for N = 5?", "N is given twice"},
+    };
+    for (const auto& [a, doubt] : refused) {
+        const std::string question = stated + a;
+        expect_refused({question.c_str(), extraction, doubt});
+    }
+}
+
 // "How many moles of O2 are in the flue gas per mole of fuel?" asks for an
 // amount: the O2 among the products in mol per mol fuel, where the place
 // the question says ("in the flue gas", "left") sets aside the theoretical

@@ -1353,6 +1353,94 @@ TEST(PlacedValues, WordsThatTellAnInputInAnotherFormPlaceItsValue) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+// "Feed 35 mol% benzene, distillate 97 mol% benzene, bottoms 2 mol%
+// benzene": shares of the light component all written of one named
+// substance are its shares where that substance is richest in the
+// distillate and poorest in the bottoms, as only the light one can be; the
+// words of the streams (distillate, bottoms) then tell the column from the
+// reactor with recycle. A second substance, an order only the heavy one can
+// have, or a recycle said beside keep the shares open.
+TEST(PlacedValues, SharesOfOneNamedSubstanceRichestAtTheTopAreTheLightOnes) {
+    constexpr const char* balance = "chemeng_binary_separator_balance";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    const Answered answered[] = {
+        {"Feed 450 kmol/h, 35 mol% benzene, distillate 97 mol% benzene, bottoms 2 mol% benzene. Distillate rate?",
+         balance, "D", R"j({"F":"450 kmol/h","zF":0.35,"xD":0.97,"xB":0.02})j"},
+        {"A column gets 100 mol/s of feed with 40 mol% benzene; the distillate is 95 mol% and the bottoms 5 mol% "
+         "benzene. What is the distillate flow?",
+         balance, "D", R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"A feed of 100 mol/s with 40 % light component is split into a distillate with 95 % and a bottoms with 5 % "
+         "light component. What is the distillate flow?",
+         balance, "D", R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Column Pine: distillate 95 mol% methanol, bottoms 5 mol% methanol, average relative volatility 2.5. "
+         "Minimum stages at total reflux?",
+         fenske, "Nmin", R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        // Richer in the bottoms: the heavy component's shares.
+        {"Column Pine: distillate 5 mol% methanol, bottoms 95 mol% methanol, average relative volatility 2.5. "
+         "Minimum stages at total reflux?",
+         fenske, "'methanol' after the value of xD", R"j({"alpha":2.5})j"},
+        // Poorer in the distillate than in the feed: no light component.
+        {"Feed 450 kmol/h, 35 mol% benzene, distillate 30 mol% benzene, bottoms 2 mol% benzene. Distillate rate?",
+         balance, "'benzene' after the value of", R"j({"F":"450 kmol/h"})j"},
+        {"Feed 450 kmol/h, 35 mol% benzene, distillate 97 mol% benzene, bottoms 2 mol% toluene. Distillate rate?",
+         balance, "the shares stated are of different substances", R"j({"F":"450 kmol/h"})j"},
+        // Beside another substance named, a share written of none may be
+        // of either: toluene is not said to be the light one.
+        {"Benzene-toluene column: F = 100 mol/s, zF = 0.4, xD = 0.95 toluene, xB = 0.05. Distillate rate?", balance,
+         "'toluene' after the value of xD", nullptr},
+        {"A column gets 100 mol/s of feed with 40 mol% benzene; the distillate is 95 mol% and the bottoms 5 mol% "
+         "toluene. What is the distillate flow?",
+         balance, "the shares stated are of different substances", nullptr},
+        {"Feed 450 kmol/h, 35 mol% benzene, distillate 97 mol% benzene, bottoms 2 mol% benzene. What fraction of the "
+         "toluene is recovered in the bottoms?",
+         balance, "'toluene'", nullptr},
+        {"Feed 450 kmol/h, 35 mol% benzene, distillate 97 mol% benzene, bottoms 2 mol% benzene, recycle 20 kmol/h. "
+         "Distillate rate?",
+         "chemeng_recycle_purge", "'distillate'", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "A column is fed 100 mol/s": the flow a vessel is fed is its feed, as
+// plainly as "a feed of 100 mol/s". A second flow beside it (the reflux, a
+// steam, another time's feed), a part of it, or a change keeps it open.
+TEST(PlacedValues, TheFlowAVesselIsFedIsItsFeed) {
+    constexpr const char* balance = "chemeng_binary_separator_balance";
+    const Answered answered[] = {
+        {"A column is fed 100 mol/s with zF = 0.4; distillate xD = 0.95, bottoms xB = 0.05. What is the distillate "
+         "flow D?",
+         balance, "D", R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"A column fed at 100 mol per second, zF = 0.4, xD = 0.95, xB = 0.05. Distillate flow?", balance, "D",
+         R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"A column is fed with 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. Bottoms flow?", balance, "B",
+         R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Separator fed 250 mol/s (zF 0.3); top xD = 0.9, bottom xB = 0.02. Recovery of the light component in the "
+         "distillate?",
+         balance, "recovery_D", R"j({"F":"250 mol/s","zF":0.3,"xD":0.9,"xB":0.02})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* shares_only = R"j({"zF":0.4,"xD":0.95,"xB":0.05})j";
+    const Refused refused[] = {
+        {"A column is fed 100 mol/s and refluxed at 200 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. Bottoms flow?",
+         balance, "could not be placed", shares_only},
+        {"A column is fed 100 mol/s in the morning and 120 mol/s at night, zF = 0.4, xD = 0.95, xB = 0.05. Bottoms "
+         "flow?",
+         balance, "could not be placed", shares_only},
+        {"A column is fed 100 mol/s with zF = 0.4; distillate xD = 0.95, bottoms xB = 0.05, steam 20 mol/s. What is "
+         "the distillate flow D?",
+         balance, "could not be placed", shares_only},
+        {"A column is fed 100 mol/s of which 40 mol/s is benzene; xD = 0.95, xB = 0.05. Bottoms flow?", balance,
+         "it needs: F, zF", R"j({"xD":0.95,"xB":0.05})j"},
+        {"A column fed 100 mol/s more than yesterday, zF = 0.4, xD = 0.95, xB = 0.05. Distillate flow?", balance,
+         "'more than'", shares_only},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
 
 // A percent written on the air itself ("air 110 %", "air: 110 %", "air at
 // 110 %") is by custom the air as a share of the theoretical, 10 % excess;

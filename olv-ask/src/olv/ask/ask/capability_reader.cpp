@@ -7379,6 +7379,14 @@ private:
             }
             number.unreadable = !number.unit && !number.percent && (unit_word_after(i) || shares_next_unit(i));
             number.context = context_words(tokens_, tokens_.size(), i, number.trailing);
+            // "A column is fed (with, at) 100 mol/s": a quantity a vessel is
+            // fed is its feed, as plainly as "a feed of 100 mol/s".
+            if (number.unit && !number.percent) {
+                std::size_t k = i;
+                while (k > 1 && (tokens_[k - 1].lower == "with" || tokens_[k - 1].lower == "at")) --k;
+                if (k > 0 && k + 2 >= i && tokens_[k - 1].lower == "fed")
+                    number.context.insert(number.context.begin(), ContextWord{"feed", 1.0f});
+            }
             numbers.push_back(std::move(number));
         }
         std::vector<const pack::InputSpec*> inputs;
@@ -17124,6 +17132,21 @@ private:
         return computes_for_stated_constants() && !substance_named(word).empty();
     }
 
+    // "Combustion of C2H6 with 10 % excess air": a formula read as the
+    // value of a text input (the fuel) is that value, not a word the
+    // capability fails to mention; any other formula stays foreign.
+    bool placed_text_value(std::size_t i) const {
+        if (tokens_[i].kind != TokenKind::Word || !formula_shaped(tokens_[i].text)) return false;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "text" || unsure_.contains(input.symbol)) continue;
+            const auto it = values_.find(input.symbol);
+            if (it == values_.end()) continue;
+            const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (text && text->value == tokens_[i].text) return true;
+        }
+        return false;
+    }
+
     void foreign_words() {
         if (!doc_) return;
         open_vessel_at_other_pressure();
@@ -17136,7 +17159,7 @@ private:
             if (token.kind != TokenKind::Word || !is_acronym(token.text) || !has_letter(token.text)) continue;
             const std::string w = normalize_word(token.lower);
             if (own_symbols_.contains(w)) continue;
-            if (reaction_species_read(i) || gas_of_stated_amount(i)) continue;
+            if (reaction_species_read(i) || gas_of_stated_amount(i) || placed_text_value(i)) continue;
             if (formula_of_constants(w)) continue;
             if (equation_of_state_initials(i)) continue;
             if (index_.term_weights.contains(w) && !in_doc(w) && !name_initials(w)) return found(w);
@@ -17151,7 +17174,11 @@ private:
                 // of arithmetic ("product").
                 const std::string whole = normalize_word(strings::without(token.lower, '\''));
                 if (own_symbols_.contains(whole) && !is_operation_word(whole)) continue;
-                if (reaction_species_read(i)) continue;
+                // "X_N?" for XN: an own symbol with its subscript marked.
+                if (whole.find('_') != std::string::npos &&
+                    own_symbols_.contains(normalize_word(strings::without(whole, '_'))))
+                    continue;
+                if (reaction_species_read(i) || placed_text_value(i)) continue;
                 if (own_quotient_at(i + 1) || (i > 0 && own_quotient_at(i - 1))) continue;
                 if (counts_placed_list(i) || restates_zero_solute(i) || gas_of_stated_amount(i)) continue;
                 // "Three equal 5 m^3 CSTRs in series": a count in words read
@@ -17956,7 +17983,7 @@ private:
                 shares_of_a_.contains(i) ||
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
-                (i < assumed_denial_.size() && assumed_denial_[i]))
+                (i < assumed_denial_.size() && assumed_denial_[i]) || placed_text_value(i))
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -17983,6 +18010,25 @@ private:
             if (values_.contains(input.symbol) && !unsure_.contains(input.symbol)) insert_words(parts, input.meaning);
         static constexpr std::array<std::string_view, 2> tank_names = {"vessel", "kettle"};
         if (w.size() > 6 && w.ends_with("ed") && parts.contains(w.substr(0, w.size() - 2))) return true;
+        // "A heater burns methane", "Boiler 3 fires CH4": the plant a fuel
+        // read is burnt in, and the verb of burning it.
+        static constexpr std::array<std::string_view, 10> fired_plant = {
+            "burner", "boiler", "furnace", "heater", "fire", "fires", "fired", "firing", "burning", "burnt"};
+        // A fuel named in words other than the one read ("Propane burner:
+        // fuel = CH4") leaves the plant's fuel a guess.
+        if (parts.contains("fuel") && std::find(fired_plant.begin(), fired_plant.end(), w) != fired_plant.end()) {
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                const auto it = values_.find(input.symbol);
+                const auto* fuel = it == values_.end() ? nullptr : std::get_if<engine::InputValue::Str>(&it->second.value);
+                if (!fuel || input.type != "text") continue;
+                for (const QuestionToken& t : tokens_)
+                    for (std::string_view piece : split(t.lower, '-'))
+                        if (const std::optional<std::string_view> named = formula_of_name(piece);
+                            named && *named != fuel->value)
+                            return false;
+            }
+            return true;
+        }
         return parts.contains("tank") && std::find(tank_names.begin(), tank_names.end(), w) != tank_names.end();
     }
 
@@ -18431,6 +18477,21 @@ private:
         return false;
     }
 
+    // "Feed 450 kmol/h, ..., distillate 97 mol% benzene, bottoms 2 mol%
+    // benzene": two words of the capability's own inputs that the sibling
+    // writes nowhere, not in its name, inputs or results, both said, tell
+    // the two apart as well as a word of the name would.
+    bool told_by_own_input_words(const pack::Procedure& sibling) const {
+        WordSet theirs = content_word_set(sibling.name);
+        for (const pack::InputSpec& input : sibling.inputs) insert_words(theirs, input.meaning);
+        for (const pack::OutputSpec& output : sibling.outputs) insert_words(theirs, output.meaning);
+        WordSet own;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            for (const std::string& word : content_word_set(input.meaning))
+                if (!theirs.contains(word) && question_set_.contains(word)) own.insert(word);
+        return own.size() >= 2;
+    }
+
     void sibling_capabilities() {
         std::vector<std::string> keys;
         const auto collect = [&](const InputSignature& signature) {
@@ -18451,7 +18512,8 @@ private:
             if (looked++ == max_siblings) break;
             const pack::Procedure* sibling = pack::find(package_.procedures, key);
             if (!sibling) continue;
-            if (named_by_own_symbols(*sibling) || told_by_own_symbol(*sibling)) continue;
+            if (named_by_own_symbols(*sibling) || told_by_own_symbol(*sibling) || told_by_own_input_words(*sibling))
+                continue;
             const WordSet theirs = content_word_set(sibling->name);
             std::vector<std::string> telling;
             for (const std::string& word : own)

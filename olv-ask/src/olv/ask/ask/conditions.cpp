@@ -4966,6 +4966,70 @@ private:
     // word of its input ("0.05 m/s in the pores", "0.2 bar vacuum", "0.8 of
     // B", "0.25 1/yr effective", "5 m^3 for all tanks") may make it another
     // quantity than the input, so the value is not surely the input's.
+    // The word a share is written of: the first word after the value, its
+    // unit and its basis ("40 mol% benzene", "95 mole percent of methanol"),
+    // or "" where a mark or a stop word comes first.
+    std::string share_written_of(std::size_t position) const {
+        for (std::size_t k = position + 1; k < q_.tokens.size(); ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if ((k < q_.unit_text.size() && q_.unit_text[k]) || t.text == "%" || t.lower == "percent" ||
+                t.lower == "per" || t.lower == "cent" || t.lower == "mol" || t.lower == "mole" || t.lower == "of")
+                continue;
+            if (t.kind != TokenKind::Word || is_stop_word(t.lower)) return "";
+            return normalize_word(t.lower);
+        }
+        return "";
+    }
+
+    // "35 mol% benzene in the feed, distillate 97 mol% benzene, bottoms 2
+    // mol% benzene": shares of the light component, each written of one
+    // and the same named substance (or of none), name the light component
+    // itself where that substance is richer in the distillate than in the
+    // feed and in the feed than in the bottoms, as only the light one can
+    // be. Another substance after any of them ("bottoms 98 % water"), an
+    // order the light component cannot have, or a distillate or bottoms
+    // share not read leaves the name unread.
+    bool names_light_component(const pack::InputSpec& spec, const std::string& word) const {
+        const auto of_light = [](const pack::InputSpec& input) {
+            const std::string meaning = py::lower_text(input.meaning);
+            return meaning.find("mole fraction of the light component") != std::string::npos;
+        };
+        if (!of_light(spec) || !is_one_of(word, chemical_names) || word == "mixture" || word == "product" ||
+            word == "crude")
+            return false;
+        // "Benzene-toluene column: zF = 0.4, xD = 0.95 toluene": beside
+        // another substance named, a share written of none may be of either.
+        bool other_named = false;
+        for (std::size_t k = 0; k < q_.tokens.size() && !other_named; ++k) {
+            if (q_.tokens[k].kind != TokenKind::Word || (k < q_.unit_text.size() && q_.unit_text[k])) continue;
+            for (std::string_view piece : split(q_.tokens[k].lower, '-')) {
+                const std::string w = normalize_word(piece);
+                if (w != word && (w == "water" || is_one_of(w, chemical_names)) && w != "mixture" && w != "product")
+                    other_named = true;
+            }
+        }
+        std::optional<double> top, feed, bottom;
+        for (const pack::InputSpec& input : q_.procedure.inputs) {
+            if (!of_light(input)) continue;
+            const auto it = q_.values.find(input.symbol);
+            if (it == q_.values.end()) continue;
+            const auto* real = std::get_if<engine::InputValue::Float>(&it->second.value);
+            if (!real) return false;
+            for (const PlacedValue& placed : q_.placed) {
+                if (placed.symbol != input.symbol) continue;
+                const std::string of = share_written_of(placed.position);
+                if (of.empty() ? other_named : of != word && !text_says(text_pieces(input.meaning), of)) return false;
+            }
+            const std::string meaning = py::lower_text(input.meaning);
+            if (meaning.find("distillate") != std::string::npos) top = real->value;
+            else if (meaning.find("bottoms") != std::string::npos) bottom = real->value;
+            else if (meaning.find("feed") != std::string::npos) feed = real->value;
+            else return false;
+        }
+        if (!top || !bottom || !(*bottom < *top)) return false;
+        return !feed || (*bottom < *feed && *feed < *top);
+    }
+
     std::optional<std::string> unread_word_after(const pack::InputSpec& spec, std::size_t position,
                                                  std::size_t last) const {
         const std::vector<std::string> meaning = text_pieces(spec.meaning);
@@ -5103,7 +5167,7 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_one_of(w, harmless_after) || w == symbol ||
                     text_says(meaning, w) || text_says(name, w) || is_choice(w) || is_chosen_rate_unit(w) ||
-                    texts_say(beside, w) || medium_place(spec, w))
+                    texts_say(beside, w) || medium_place(spec, w) || names_light_component(spec, w))
                     continue;
                 return std::string(t.lower);
             }
