@@ -1537,6 +1537,42 @@ TEST(PlacedValues, EntriesOfAParameterMatrixWrittenOneByOneAreTheMatrix) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Rows of a table written as lists apart, after "rows" or a label of the
+// columns' letters ("A/B/C ="), are the one matrix input's rows in their
+// order. Rows of unequal length, one row alone, lists with no such cue and
+// a unit after the last row stay refused.
+TEST(PlacedValues, RowsWrittenAsListsApartAreTheMatrix) {
+    constexpr const char* bubble_p = "chemeng_raoult_bubble_pressure";
+    constexpr const char* ant = R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]])j";
+    const std::string read_p = std::string(R"j({"x":[0.4,0.6],)j") + ant + R"j(,"units":"mmHg_degC","base":"log10","T":"95 °C"})j";
+    const std::string read_t = std::string(R"j({"x":[0.4,0.6],)j") + ant + R"j(,"units":"mmHg_degC","base":"log10","P":"1 atm"})j";
+    const Answered answered[] = {
+        {"Raoult bubble P: x = [0.4, 0.6], Antoine (log10, mmHg, degC) A/B/C = [6.90565, 1211.033, 220.79] and "
+         "[6.95464, 1344.8, 219.482], T = 95 \u00B0C. P?",
+         bubble_p, "P", read_p.c_str()},
+        {"Benzene-toluene, Antoine rows [6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482] (mmHg, degC, log10), "
+         "x = [0.4, 0.6], P = 1 atm. Bubble temperature?",
+         "chemeng_raoult_bubble_temperature", "T", read_t.c_str()},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    constexpr const char* kept = R"j({"x":[0.4,0.6],"units":"mmHg_degC","base":"log10","T":"95 °C"})j";
+    const Refused refused[] = {
+        {"Raoult bubble P: x = [0.4, 0.6], Antoine (log10, mmHg, degC) rows [6.90565, 1211.033, 220.79] and "
+         "[6.95464, 1344.8], T = 95 \u00B0C. P?",
+         bubble_p, "it needs: ant", kept},
+        {"Raoult bubble P: x = [0.4, 0.6], Antoine (log10, mmHg, degC) rows [6.90565, 1211.033, 220.79], "
+         "T = 95 \u00B0C. P?",
+         bubble_p, "it needs: ant", kept},
+        {"Raoult bubble P: x = [0.4, 0.6], Antoine (log10, mmHg, degC) [6.90565, 1211.033, 220.79] and "
+         "[6.95464, 1344.8, 219.482], T = 95 \u00B0C. P?",
+         bubble_p, "it needs: ant", kept},
+        {"Heat of reaction: nu = [-1, -3, 2], cp rows [27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0] J/(mol K), "
+         "dH0 = -92.22 kJ/mol at T0 = 298.15 K. What is dH at T = 700 K?",
+         "chemeng_reaction_enthalpy_at_temperature", "it needs: cp"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Antoine coefficients are written for a pair of units, which a question
 // names in words ("(log10, mmHg, °C)", "P in kPa and T in K"): each unit of
 // one listed pair, set apart, reads that pair. A pair that is no choice, two

@@ -251,6 +251,7 @@ public:
         // value of a quantity of its own.
         numbered_ = numbered_items();
         numbered_matrix_items(numbered_);
+        rows_written_apart(numbered_);
         // Before the assignments, which would take "cp = 29" of "cp = 29 +
         // 0.002 T" for a value of its own.
         polynomial_coefficients();
@@ -5128,7 +5129,9 @@ private:
         for (std::size_t j = 2; j + 1 < tokens_.size(); ++j) {
             if (tokens_[j].text != "=") continue;
             const QuestionToken& value = tokens_[j + 1];
-            if (value.kind != TokenKind::Number && value.kind != TokenKind::List) continue;
+            // A value read before ("A/B/C = [..] and [..]", rows of a table)
+            // is no header's.
+            if ((value.kind != TokenKind::Number && value.kind != TokenKind::List) || used_[j + 1]) continue;
             const std::optional<Header> header = header_before(j);
             if (!header) continue;
             const pack::InputSpec* input = assigned_input(tokens_[header->name], value.kind == TokenKind::List);
@@ -6309,6 +6312,88 @@ private:
                                         input.symbol});
         }
         return out;
+    }
+
+    // "Antoine rows [6.9, 1211, 220.8] and [6.95, 1345, 219.5]", "A/B/C =
+    // [..], [..]": rows of a table written as lists apart, after the word
+    // "rows" or a label of the columns' letters, are the one matrix input's
+    // rows in their written order, as the same rows within one pair of
+    // brackets would be. Rows of unequal length, or a list that is not a
+    // plain list of numbers, leave them to the other lists.
+    void rows_written_apart(std::vector<ListCandidate>& out) {
+        const pack::InputSpec* matrix = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "matrix") {
+                if (matrix) return;
+                matrix = &input;
+            }
+        if (!matrix || std::any_of(out.begin(), out.end(), [&](const ListCandidate& c) { return c.own == matrix->symbol; }))
+            return;
+        const std::size_t n = tokens_.size();
+        const auto plain_list = [&](std::size_t k) -> std::optional<json::Value> {
+            if (k >= n || used_[k] || tokens_[k].kind != TokenKind::List || !tokens_[k].text.starts_with('[') ||
+                list_comma_doubt(tokens_[k]) || has_empty_item(tokens_[k].text))
+                return std::nullopt;
+            std::optional<json::Value> list = read_list_text(tokens_[k].text);
+            if (!list || list_depth(*list) != 1) return std::nullopt;
+            return list;
+        };
+        // "A/B/C =": single letters parted by slashes.
+        const auto letters_label = [&](std::size_t eq) {
+            if (eq < 5 || tokens_[eq].text != "=") return false;
+            std::size_t k = eq - 1, letters = 0;
+            while (true) {
+                if (tokens_[k].kind != TokenKind::Word || tokens_[k].text.size() != 1) return false;
+                ++letters;
+                if (k < 2 || tokens_[k - 1].text != "/") break;
+                k -= 2;
+            }
+            return letters >= 2;
+        };
+        for (std::size_t i = 1; i < n; ++i) {
+            const bool cued = tokens_[i - 1].lower == "rows" || letters_label(i - 1) ||
+                (i >= 2 && tokens_[i - 1].text == ":" && tokens_[i - 2].lower == "rows");
+            if (!cued) continue;
+            std::optional<json::Value> first = plain_list(i);
+            if (!first) continue;
+            json::Value rows = json::Value::array();
+            const std::size_t width = first->items().size();
+            rows.push_back(std::move(*first));
+            std::vector<std::size_t> at{i};
+            // The label's letters and "=" name the columns, no inputs.
+            if (tokens_[i - 1].text == "=")
+                for (std::size_t k = i - 1; k > 0 && (k == i - 1 || tokens_[k].text == "/" ||
+                                                      (tokens_[k].text.size() == 1 && tokens_[k - 1].text == "/") ||
+                                                      (tokens_[k].text.size() == 1 && tokens_[k + 1].text == "/"));
+                     --k)
+                    at.push_back(k);
+            std::size_t last = i;
+            while (true) {
+                std::size_t k = last + 1;
+                std::vector<std::size_t> joint;
+                if (k < n && (tokens_[k].text == "," || tokens_[k].text == ";")) joint.push_back(k++);
+                if (k < n && tokens_[k].lower == "and") joint.push_back(k++);
+                if (joint.empty()) break;
+                std::optional<json::Value> row = plain_list(k);
+                if (!row) break;
+                if (row->items().size() != width) {
+                    rows = json::Value::array();
+                    break;
+                }
+                rows.push_back(std::move(*row));
+                at.insert(at.end(), joint.begin(), joint.end());
+                at.push_back(k);
+                last = k;
+            }
+            // A list right after the rows, or one row alone, is no table;
+            // a unit after the last row may be the last row's alone.
+            if (rows.items().size() < 2 || plain_list(last + 1) || read_unit_text(tokens_, last) ||
+                (last + 2 < n && tokens_[last + 1].text == "," && plain_list(last + 2)))
+                return;
+            for (const std::size_t k : at) used_[k] = true;
+            out.push_back(ListCandidate{i, std::move(rows), last, matrix->symbol});
+            return;
+        }
     }
 
     // "Lambda12 = 0.5, Lambda21 = 1.5", "tau12 = 0.8, tau21 = 1.2, alpha12 =
