@@ -1573,6 +1573,34 @@ TEST(PlacedValues, RowsWrittenAsListsApartAreTheMatrix) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Rows each written after its component's name ("benzene 6.90565, 1211.033,
+// 220.79; toluene ...") are the matrix's rows in their order only where the
+// question names the components elsewhere in that same order; named in
+// another order, named nowhere else, or of unequal length, the rows stay
+// off the form.
+TEST(PlacedValues, RowsNamedByTheirComponentsFollowTheNamedOrder) {
+    constexpr const char* bubble_t = "chemeng_raoult_bubble_temperature";
+    const Answered answered[] = {
+        {"Benzene/toluene liquid, x = 0.4/0.6, Antoine (log10, mmHg, \u00B0C): benzene 6.90565, 1211.033, 220.79; "
+         "toluene 6.95464, 1344.8, 219.482. Bubble temperature at 1 atm?",
+         bubble_t, "T",
+         R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","P":"1 atm"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Liquid x = [0.3, 0.7] toluene/benzene at 101.325 kPa. Antoine (log10, mmHg, \u00B0C): benzene "
+         "6.90565/1211.033/220.79, toluene 6.95464/1344.8/219.482. Bubble temperature?",
+         bubble_t, "it needs: ant"},
+        {"Liquid x = [0.3, 0.7] at 101.325 kPa. Antoine (log10, mmHg, \u00B0C): benzene 6.90565/1211.033/220.79, "
+         "toluene 6.95464/1344.8/219.482. Bubble temperature?",
+         bubble_t, "it needs: ant", R"j({"x":[0.3,0.7],"units":"mmHg_degC","base":"log10","P":"101.325 kPa"})j"},
+        {"Benzene/toluene liquid, x = 0.4/0.6, Antoine (log10, mmHg, \u00B0C): benzene 6.90565, 1211.033, 220.79; "
+         "toluene 6.95464, 1344.8. Bubble temperature at 1 atm?",
+         bubble_t, "it needs: ant", R"j({"x":[0.4,0.6],"units":"mmHg_degC","base":"log10","P":"1 atm"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Antoine coefficients are written for a pair of units, which a question
 // names in words ("(log10, mmHg, °C)", "P in kPa and T in K"): each unit of
 // one listed pair, set apart, reads that pair. A pair that is no choice, two

@@ -252,6 +252,7 @@ public:
         numbered_ = numbered_items();
         numbered_matrix_items(numbered_);
         rows_written_apart(numbered_);
+        named_rows(numbered_);
         // Before the assignments, which would take "cp = 29" of "cp = 29 +
         // 0.002 T" for a value of its own.
         polynomial_coefficients();
@@ -6312,6 +6313,93 @@ private:
                                         input.symbol});
         }
         return out;
+    }
+
+    // "Antoine (log10, mmHg, °C): benzene 6.90565, 1211.033, 220.79;
+    // toluene 6.95464, 1344.8, 219.482": rows written each after the name of
+    // its component are the one matrix input's rows in their order, where
+    // the question names the components elsewhere in that order alone
+    // ("benzene/toluene liquid, x = 0.4/0.6"). A component named nowhere
+    // else, or named in another order too ("x = [0.6, 0.4] (toluene,
+    // benzene)"), leaves which row goes with which item unsure; rows of
+    // unequal length, or numbers with units, are no such table.
+    void named_rows(std::vector<ListCandidate>& out) {
+        const pack::InputSpec* matrix = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "matrix") {
+                if (matrix) return;
+                matrix = &input;
+            }
+        if (!matrix || std::any_of(out.begin(), out.end(), [&](const ListCandidate& c) { return c.own == matrix->symbol; }))
+            return;
+        const std::size_t n = tokens_.size();
+        const auto name_at = [&](std::size_t k) {
+            const QuestionToken& t = tokens_[k];
+            return k < n && t.kind == TokenKind::Word && !used_[k] && !unit_text_[k] && t.lower.size() >= 3 &&
+                std::all_of(t.lower.begin(), t.lower.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }) &&
+                !is_stop_word(t.lower) && !read_unit_text(tokens_, k - 1);
+        };
+        // The row after a name: one plain list, or numbers parted by commas
+        // or spaces. Its values and the position after it.
+        const auto row_at = [&](std::size_t k) -> std::optional<std::pair<json::Value, std::size_t>> {
+            if (k >= n || used_[k]) return std::nullopt;
+            if (tokens_[k].kind == TokenKind::List) {
+                if (!tokens_[k].text.starts_with('[') || list_comma_doubt(tokens_[k]) || has_empty_item(tokens_[k].text))
+                    return std::nullopt;
+                std::optional<json::Value> list = read_list_text(tokens_[k].text);
+                if (!list || list_depth(*list) != 1 || read_unit_text(tokens_, k)) return std::nullopt;
+                return std::pair{std::move(*list), k + 1};
+            }
+            json::Value row = json::Value::array();
+            while (k < n && tokens_[k].kind == TokenKind::Number && !used_[k] && std::isfinite(tokens_[k].number) &&
+                   !read_unit_text(tokens_, k)) {
+                row.push_back(json::Value(tokens_[k].number));
+                ++k;
+                if (k + 1 < n && tokens_[k].text == "," && tokens_[k + 1].kind == TokenKind::Number) ++k;
+            }
+            if (row.items().size() < 2) return std::nullopt;
+            return std::pair{std::move(row), k};
+        };
+        for (std::size_t i = 1; i < n; ++i) {
+            if (!name_at(i)) continue;
+            std::vector<std::string> names;
+            json::Value rows = json::Value::array();
+            std::size_t k = i, end = i;
+            while (name_at(k)) {
+                auto row = row_at(k + 1);
+                if (!row || (rows.items().size() > 0 && row->first.items().size() != rows.items()[0].items().size()))
+                    break;
+                names.push_back(tokens_[k].lower);
+                rows.push_back(std::move(row->first));
+                end = row->second;
+                k = end;
+                if (k < n && (tokens_[k].text == ";" || tokens_[k].text == ",")) ++k;
+                if (k < n && tokens_[k].lower == "and") ++k;
+            }
+            if (names.size() < 2) continue;
+            if (end < n && tokens_[end].kind == TokenKind::Number) return;
+            if (std::set<std::string>(names.begin(), names.end()).size() != names.size()) return;
+            // Every mention of a component outside the rows ("benzene-toluene",
+            // "benzene/toluene", "(benzene, toluene)") in the rows' order.
+            std::vector<std::size_t> order;
+            for (std::size_t j = 0; j < n; ++j) {
+                if ((j >= i && j < end) || tokens_[j].kind != TokenKind::Word) continue;
+                for (std::string_view piece : split(tokens_[j].lower, '-'))
+                    for (std::size_t c = 0; c < names.size(); ++c)
+                        if (piece == names[c]) order.push_back(c);
+            }
+            for (std::size_t c = 0; c < names.size(); ++c)
+                if (std::find(order.begin(), order.end(), c) == order.end()) return;
+            // Each component's mentions all fall before the next one's first.
+            std::size_t highest = 0;
+            for (const std::size_t c : order) {
+                if (c < highest) return;
+                highest = c;
+            }
+            for (std::size_t j = i; j < end; ++j) used_[j] = true;
+            out.push_back(ListCandidate{i, std::move(rows), end - 1, matrix->symbol});
+            return;
+        }
     }
 
     // "Antoine rows [6.9, 1211, 220.8] and [6.95, 1345, 219.5]", "A/B/C =
