@@ -1599,6 +1599,128 @@ TEST(PlacedValues, NumberedItemsGoToTheirOwnListOnly) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// The entries of a matrix of interaction parameters written one by one
+// under its symbol or the name its meaning gives them ("Lambda12 = 0.5,
+// Lambda21 = 1.5", "τ12", "alpha12 = alpha21 = 0.3") are that matrix, with
+// the diagonal its meaning states (Lambda_ii = 1, tau_ii = 0, UNIQUAC's
+// tau_ii = 1). A symmetric matrix takes one entry of a pair for both, and
+// for a binary one plain value ("α = 0.3"); beside a binary's matrices
+// "x1 = 0.3" is x = [0.3, 0.7]. A missing, repeated, asymmetric or unit-
+// bearing entry, a diagonal other than the meaning's, and a lone x1 or
+// plain alpha beside three components stay off the form.
+TEST(PlacedValues, EntriesOfAParameterMatrixWrittenOneByOneAreTheMatrix) {
+    constexpr const char* wilson = "chemeng_wilson_activity_coefficients";
+    constexpr const char* nrtl = "chemeng_nrtl_activity_coefficients";
+    constexpr const char* uniquac = "chemeng_uniquac_activity_coefficients";
+    constexpr const char* wilson_read = R"j({"x":[0.3,0.7],"Lam":[[1.0,0.5],[1.5,1.0]]})j";
+    constexpr const char* nrtl_read = R"j({"x":[0.3,0.7],"tau":[[0.0,0.8],[1.2,0.0]],"alpha":[[0.0,0.3],[0.3,0.0]]})j";
+    const Answered answered[] = {
+        {"Wilson: x = [0.3, 0.7], Lambda12 = 0.5, Lambda21 = 1.5. gamma1?", wilson, "gamma1", wilson_read},
+        {"Wilson: x = [0.3, 0.7], \u039B21 = 1.5, \u039B12 = 0.5. \u03B31?", wilson, "gamma1", wilson_read},
+        {"Wilson equation, x = [0.25, 0.75], \u039B12 = 0.42, \u039B21 = 0.88 (\u039B11 = \u039B22 = 1). \u03B31?", wilson,
+         "gamma1", R"j({"x":[0.25,0.75],"Lam":[[1.0,0.42],[0.88,1.0]]})j"},
+        {"Wilson: x1 = 0.3, Lambda12 = 0.5, Lambda21 = 1.5. gamma1?", wilson, "gamma1", wilson_read},
+        {"NRTL: x = [0.3, 0.7], tau12 = 0.8, tau21 = 1.2, alpha12 = alpha21 = 0.3. gamma1?", nrtl, "gamma1", nrtl_read},
+        {"NRTL: x = [0.3, 0.7], tau12 = 0.8, tau21 = 1.2, alpha12 = 0.3. gamma1?", nrtl, "gamma1", nrtl_read},
+        {"NRTL: x = [0.3, 0.7], \u03C412 = 0.8, \u03C421 = 1.2, \u03B1 = 0.3. \u03B31?", nrtl, "gamma1", nrtl_read},
+        {"NRTL: x1 = 0.3, tau12 = 0.8, tau21 = 1.2, alpha = 0.3. GE/RT?", nrtl, "GE_RT", nrtl_read},
+        {"UNIQUAC: x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], tau12 = 0.9, tau21 = 1.1. gamma1?", uniquac,
+         "gamma1", R"j({"x":[0.3,0.7],"r":[2.1055,0.92],"q":[1.972,1.4],"tau":[[1.0,0.9],[1.1,1.0]]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Wilson: x = [0.3, 0.7], Lambda12 = 0.5. gamma1?", wilson, "it needs: Lam", R"j({"x":[0.3,0.7]})j"},
+        {"Wilson: x = [0.3, 0.7], Lambda12 = 0.5, Lambda21 = 1.5, Lambda12 = 0.6. gamma1?", wilson, "it needs: Lam",
+         R"j({"x":[0.3,0.7]})j"},
+        {"Wilson: x = [0.2, 0.3, 0.5], Lambda12 = 0.5, Lambda21 = 1.5, Lambda13 = 0.7, Lambda31 = 1.2, Lambda23 = 0.9. "
+         "gamma1?",
+         wilson, "it needs: Lam", R"j({"x":[0.2,0.3,0.5]})j"},
+        {"Wilson: x1 = 0.2, Lambda12 = 0.5, Lambda21 = 1.5, Lambda13 = 0.7, Lambda31 = 1.2, Lambda23 = 0.9, "
+         "Lambda32 = 1.1. gamma1?",
+         wilson, "it needs: x", R"j({"Lam":[[1.0,0.5,0.7],[1.5,1.0,0.9],[1.2,1.1,1.0]]})j"},
+        {"Wilson: x1 = 0.3, x3 = 0.2, Lambda12 = 0.5, Lambda21 = 1.5. gamma1?", wilson, "it needs: x",
+         R"j({"Lam":[[1.0,0.5],[1.5,1.0]]})j"},
+        {"Wilson: x1 = 30 %, Lambda12 = 0.5, Lambda21 = 1.5. gamma1?", wilson, "it needs: x",
+         R"j({"Lam":[[1.0,0.5],[1.5,1.0]]})j"},
+        {"NRTL: x = [0.3, 0.7], tau12 = 0.8, tau21 = 1.2, alpha12 = 0.3, alpha21 = 0.2. gamma1?", nrtl,
+         "it needs: alpha", R"j({"x":[0.3,0.7],"tau":[[0.0,0.8],[1.2,0.0]]})j"},
+        {"NRTL: x = [0.3, 0.7], tau12 = 0.8, tau21 = 1.2, alpha = 0.3, alpha = 0.2. gamma1?", nrtl, "it needs: alpha",
+         R"j({"x":[0.3,0.7],"tau":[[0.0,0.8],[1.2,0.0]]})j"},
+        {"NRTL: x = [0.3, 0.7], tau11 = 1, tau12 = 0.8, tau21 = 1.2, alpha = 0.3. gamma1?", nrtl, "it needs: tau",
+         R"j({"x":[0.3,0.7]})j"},
+        {"NRTL: x = [0.3, 0.7], tau12 = 100 K, tau21 = -50 K, alpha = 0.3. gamma1?", nrtl, "it needs: tau",
+         R"j({"x":[0.3,0.7]})j"},
+        {"NRTL: x = [0.2, 0.3, 0.5], tau12 = 0.8, tau21 = 1.2, tau13 = 0.5, tau31 = 0.4, tau23 = 0.3, tau32 = 0.6, "
+         "alpha = 0.3. gamma1?",
+         nrtl, "it needs: alpha", R"j({"x":[0.2,0.3,0.5],"tau":[[0.0,0.8,0.5],[1.2,0.0,0.3],[0.4,0.6,0.0]]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// Rows of a table written as lists apart, after "rows" or a label of the
+// columns' letters ("A/B/C ="), are the one matrix input's rows in their
+// order. Rows of unequal length, one row alone, lists with no such cue and
+// a unit after the last row stay refused.
+TEST(PlacedValues, RowsWrittenAsListsApartAreTheMatrix) {
+    constexpr const char* bubble_p = "chemeng_raoult_bubble_pressure";
+    constexpr const char* ant = R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]])j";
+    const std::string read_p = std::string(R"j({"x":[0.4,0.6],)j") + ant + R"j(,"units":"mmHg_degC","base":"log10","T":"95 °C"})j";
+    const std::string read_t = std::string(R"j({"x":[0.4,0.6],)j") + ant + R"j(,"units":"mmHg_degC","base":"log10","P":"1 atm"})j";
+    const Answered answered[] = {
+        {"Raoult bubble P: x = [0.4, 0.6], Antoine (log10, mmHg, degC) A/B/C = [6.90565, 1211.033, 220.79] and "
+         "[6.95464, 1344.8, 219.482], T = 95 \u00B0C. P?",
+         bubble_p, "P", read_p.c_str()},
+        {"Benzene-toluene, Antoine rows [6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482] (mmHg, degC, log10), "
+         "x = [0.4, 0.6], P = 1 atm. Bubble temperature?",
+         "chemeng_raoult_bubble_temperature", "T", read_t.c_str()},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    constexpr const char* kept = R"j({"x":[0.4,0.6],"units":"mmHg_degC","base":"log10","T":"95 °C"})j";
+    const Refused refused[] = {
+        {"Raoult bubble P: x = [0.4, 0.6], Antoine (log10, mmHg, degC) rows [6.90565, 1211.033, 220.79] and "
+         "[6.95464, 1344.8], T = 95 \u00B0C. P?",
+         bubble_p, "it needs: ant", kept},
+        {"Raoult bubble P: x = [0.4, 0.6], Antoine (log10, mmHg, degC) rows [6.90565, 1211.033, 220.79], "
+         "T = 95 \u00B0C. P?",
+         bubble_p, "it needs: ant", kept},
+        {"Raoult bubble P: x = [0.4, 0.6], Antoine (log10, mmHg, degC) [6.90565, 1211.033, 220.79] and "
+         "[6.95464, 1344.8, 219.482], T = 95 \u00B0C. P?",
+         bubble_p, "it needs: ant", kept},
+        {"Heat of reaction: nu = [-1, -3, 2], cp rows [27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0] J/(mol K), "
+         "dH0 = -92.22 kJ/mol at T0 = 298.15 K. What is dH at T = 700 K?",
+         "chemeng_reaction_enthalpy_at_temperature", "it needs: cp"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// Rows each written after its component's name ("benzene 6.90565, 1211.033,
+// 220.79; toluene ...") are the matrix's rows in their order only where the
+// question names the components elsewhere in that same order; named in
+// another order, named nowhere else, or of unequal length, the rows stay
+// off the form.
+TEST(PlacedValues, RowsNamedByTheirComponentsFollowTheNamedOrder) {
+    constexpr const char* bubble_t = "chemeng_raoult_bubble_temperature";
+    const Answered answered[] = {
+        {"Benzene/toluene liquid, x = 0.4/0.6, Antoine (log10, mmHg, \u00B0C): benzene 6.90565, 1211.033, 220.79; "
+         "toluene 6.95464, 1344.8, 219.482. Bubble temperature at 1 atm?",
+         bubble_t, "T",
+         R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","P":"1 atm"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Liquid x = [0.3, 0.7] toluene/benzene at 101.325 kPa. Antoine (log10, mmHg, \u00B0C): benzene "
+         "6.90565/1211.033/220.79, toluene 6.95464/1344.8/219.482. Bubble temperature?",
+         bubble_t, "it needs: ant"},
+        {"Liquid x = [0.3, 0.7] at 101.325 kPa. Antoine (log10, mmHg, \u00B0C): benzene 6.90565/1211.033/220.79, "
+         "toluene 6.95464/1344.8/219.482. Bubble temperature?",
+         bubble_t, "it needs: ant", R"j({"x":[0.3,0.7],"units":"mmHg_degC","base":"log10","P":"101.325 kPa"})j"},
+        {"Benzene/toluene liquid, x = 0.4/0.6, Antoine (log10, mmHg, \u00B0C): benzene 6.90565, 1211.033, 220.79; "
+         "toluene 6.95464, 1344.8. Bubble temperature at 1 atm?",
+         bubble_t, "it needs: ant", R"j({"x":[0.4,0.6],"units":"mmHg_degC","base":"log10","P":"1 atm"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Antoine coefficients are written for a pair of units, which a question
 // names in words ("(log10, mmHg, °C)", "P in kPa and T in K"): each unit of
 // one listed pair, set apart, reads that pair. A pair that is no choice, two

@@ -1588,8 +1588,8 @@ TEST(SureReading, ARefusedFormHoldsNoValueToCheck) {
          "the values given for z are weight percents", R"j({"K":[1.685,0.742,0.532]})j"},
         {"Raoult bubble P: x = [0.4, 0.6], Antoine (log10, mmHg, degC) A/B/C = [6.90565, 1211.033, 220.79] and "
          "[6.95464, 1344.8, 219.482], T = 95 °C. Dew pressure?",
-         "chemeng_raoult_dew_pressure", "the list after 'and' carries on the list before it",
-         R"j({"units":"mmHg_degC","base":"log10","T":"95 °C"})j"},
+         "chemeng_raoult_dew_pressure", "it needs: y",
+         R"j({"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","T":"95 °C"})j"},
         {"Flash a feed of 0.5, 0.3, 0.2 mole fractions with 1/K values of 0.5, 2 and 4. Vapour fraction?", wilson,
          "the list is named '1/K' before its values, which is not Tc", "{}"},
         {"Wilson K flash: z = [0.5, 0.3, 0.2], Tc = [190.6, 369.8, 507.6] K, boiling points [300, 320, 340] bar, "

@@ -251,6 +251,9 @@ public:
         // Before the assignments, which would take "tau1 = 5 min" for a
         // value of a quantity of its own.
         numbered_ = numbered_items();
+        numbered_matrix_items(numbered_);
+        rows_written_apart(numbered_);
+        named_rows(numbered_);
         // Before the assignments, which would take "cp = 29" of "cp = 29 +
         // 0.002 T" for a value of its own.
         polynomial_coefficients();
@@ -5187,7 +5190,9 @@ private:
         for (std::size_t j = 2; j + 1 < tokens_.size(); ++j) {
             if (tokens_[j].text != "=") continue;
             const QuestionToken& value = tokens_[j + 1];
-            if (value.kind != TokenKind::Number && value.kind != TokenKind::List) continue;
+            // A value read before ("A/B/C = [..] and [..]", rows of a table)
+            // is no header's.
+            if ((value.kind != TokenKind::Number && value.kind != TokenKind::List) || used_[j + 1]) continue;
             const std::optional<Header> header = header_before(j);
             if (!header) continue;
             const pack::InputSpec* input = assigned_input(tokens_[header->name], value.kind == TokenKind::List);
@@ -6370,6 +6375,371 @@ private:
                                         input.symbol});
         }
         return out;
+    }
+
+    // "Antoine (log10, mmHg, °C): benzene 6.90565, 1211.033, 220.79;
+    // toluene 6.95464, 1344.8, 219.482": rows written each after the name of
+    // its component are the one matrix input's rows in their order, where
+    // the question names the components elsewhere in that order alone
+    // ("benzene/toluene liquid, x = 0.4/0.6"). A component named nowhere
+    // else, or named in another order too ("x = [0.6, 0.4] (toluene,
+    // benzene)"), leaves which row goes with which item unsure; rows of
+    // unequal length, or numbers with units, are no such table.
+    void named_rows(std::vector<ListCandidate>& out) {
+        const pack::InputSpec* matrix = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "matrix") {
+                if (matrix) return;
+                matrix = &input;
+            }
+        if (!matrix || std::any_of(out.begin(), out.end(), [&](const ListCandidate& c) { return c.own == matrix->symbol; }))
+            return;
+        const std::size_t n = tokens_.size();
+        const auto name_at = [&](std::size_t k) {
+            const QuestionToken& t = tokens_[k];
+            return k < n && t.kind == TokenKind::Word && !used_[k] && !unit_text_[k] && t.lower.size() >= 3 &&
+                std::all_of(t.lower.begin(), t.lower.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }) &&
+                !is_stop_word(t.lower) && !read_unit_text(tokens_, k - 1);
+        };
+        // The row after a name: one plain list, or numbers parted by commas
+        // or spaces. Its values and the position after it.
+        const auto row_at = [&](std::size_t k) -> std::optional<std::pair<json::Value, std::size_t>> {
+            if (k >= n || used_[k]) return std::nullopt;
+            if (tokens_[k].kind == TokenKind::List) {
+                if (!tokens_[k].text.starts_with('[') || list_comma_doubt(tokens_[k]) || has_empty_item(tokens_[k].text))
+                    return std::nullopt;
+                std::optional<json::Value> list = read_list_text(tokens_[k].text);
+                if (!list || list_depth(*list) != 1 || read_unit_text(tokens_, k)) return std::nullopt;
+                return std::pair{std::move(*list), k + 1};
+            }
+            json::Value row = json::Value::array();
+            while (k < n && tokens_[k].kind == TokenKind::Number && !used_[k] && std::isfinite(tokens_[k].number) &&
+                   !read_unit_text(tokens_, k)) {
+                row.push_back(json::Value(tokens_[k].number));
+                ++k;
+                if (k + 1 < n && tokens_[k].text == "," && tokens_[k + 1].kind == TokenKind::Number) ++k;
+            }
+            if (row.items().size() < 2) return std::nullopt;
+            return std::pair{std::move(row), k};
+        };
+        for (std::size_t i = 1; i < n; ++i) {
+            if (!name_at(i)) continue;
+            std::vector<std::string> names;
+            json::Value rows = json::Value::array();
+            std::size_t k = i, end = i;
+            while (name_at(k)) {
+                auto row = row_at(k + 1);
+                if (!row || (rows.items().size() > 0 && row->first.items().size() != rows.items()[0].items().size()))
+                    break;
+                names.push_back(tokens_[k].lower);
+                rows.push_back(std::move(row->first));
+                end = row->second;
+                k = end;
+                if (k < n && (tokens_[k].text == ";" || tokens_[k].text == ",")) ++k;
+                if (k < n && tokens_[k].lower == "and") ++k;
+            }
+            if (names.size() < 2) continue;
+            if (end < n && tokens_[end].kind == TokenKind::Number) return;
+            if (std::set<std::string>(names.begin(), names.end()).size() != names.size()) return;
+            // Every mention of a component outside the rows ("benzene-toluene",
+            // "benzene/toluene", "(benzene, toluene)") in the rows' order.
+            std::vector<std::size_t> order;
+            for (std::size_t j = 0; j < n; ++j) {
+                if ((j >= i && j < end) || tokens_[j].kind != TokenKind::Word) continue;
+                for (std::string_view piece : split(tokens_[j].lower, '-'))
+                    for (std::size_t c = 0; c < names.size(); ++c)
+                        if (piece == names[c]) order.push_back(c);
+            }
+            for (std::size_t c = 0; c < names.size(); ++c)
+                if (std::find(order.begin(), order.end(), c) == order.end()) return;
+            // Each component's mentions all fall before the next one's first.
+            std::size_t highest = 0;
+            for (const std::size_t c : order) {
+                if (c < highest) return;
+                highest = c;
+            }
+            for (std::size_t j = i; j < end; ++j) used_[j] = true;
+            out.push_back(ListCandidate{i, std::move(rows), end - 1, matrix->symbol});
+            return;
+        }
+    }
+
+    // "Antoine rows [6.9, 1211, 220.8] and [6.95, 1345, 219.5]", "A/B/C =
+    // [..], [..]": rows of a table written as lists apart, after the word
+    // "rows" or a label of the columns' letters, are the one matrix input's
+    // rows in their written order, as the same rows within one pair of
+    // brackets would be. Rows of unequal length, or a list that is not a
+    // plain list of numbers, leave them to the other lists.
+    void rows_written_apart(std::vector<ListCandidate>& out) {
+        const pack::InputSpec* matrix = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "matrix") {
+                if (matrix) return;
+                matrix = &input;
+            }
+        if (!matrix || std::any_of(out.begin(), out.end(), [&](const ListCandidate& c) { return c.own == matrix->symbol; }))
+            return;
+        const std::size_t n = tokens_.size();
+        const auto plain_list = [&](std::size_t k) -> std::optional<json::Value> {
+            if (k >= n || used_[k] || tokens_[k].kind != TokenKind::List || !tokens_[k].text.starts_with('[') ||
+                list_comma_doubt(tokens_[k]) || has_empty_item(tokens_[k].text))
+                return std::nullopt;
+            std::optional<json::Value> list = read_list_text(tokens_[k].text);
+            if (!list || list_depth(*list) != 1) return std::nullopt;
+            return list;
+        };
+        // "A/B/C =": single letters parted by slashes.
+        const auto letters_label = [&](std::size_t eq) {
+            if (eq < 5 || tokens_[eq].text != "=") return false;
+            std::size_t k = eq - 1, letters = 0;
+            while (true) {
+                if (tokens_[k].kind != TokenKind::Word || tokens_[k].text.size() != 1) return false;
+                ++letters;
+                if (k < 2 || tokens_[k - 1].text != "/") break;
+                k -= 2;
+            }
+            return letters >= 2;
+        };
+        for (std::size_t i = 1; i < n; ++i) {
+            const bool cued = tokens_[i - 1].lower == "rows" || letters_label(i - 1) ||
+                (i >= 2 && tokens_[i - 1].text == ":" && tokens_[i - 2].lower == "rows");
+            if (!cued) continue;
+            std::optional<json::Value> first = plain_list(i);
+            if (!first) continue;
+            json::Value rows = json::Value::array();
+            const std::size_t width = first->items().size();
+            rows.push_back(std::move(*first));
+            std::vector<std::size_t> at{i};
+            // The label's letters and "=" name the columns, no inputs.
+            if (tokens_[i - 1].text == "=")
+                for (std::size_t k = i - 1; k > 0 && (k == i - 1 || tokens_[k].text == "/" ||
+                                                      (tokens_[k].text.size() == 1 && tokens_[k - 1].text == "/") ||
+                                                      (tokens_[k].text.size() == 1 && tokens_[k + 1].text == "/"));
+                     --k)
+                    at.push_back(k);
+            std::size_t last = i;
+            while (true) {
+                std::size_t k = last + 1;
+                std::vector<std::size_t> joint;
+                if (k < n && (tokens_[k].text == "," || tokens_[k].text == ";")) joint.push_back(k++);
+                if (k < n && tokens_[k].lower == "and") joint.push_back(k++);
+                if (joint.empty()) break;
+                std::optional<json::Value> row = plain_list(k);
+                if (!row) break;
+                if (row->items().size() != width) {
+                    rows = json::Value::array();
+                    break;
+                }
+                rows.push_back(std::move(*row));
+                at.insert(at.end(), joint.begin(), joint.end());
+                at.push_back(k);
+                last = k;
+            }
+            // A list right after the rows, or one row alone, is no table;
+            // a unit after the last row may be the last row's alone.
+            if (rows.items().size() < 2 || plain_list(last + 1) || read_unit_text(tokens_, last) ||
+                (last + 2 < n && tokens_[last + 1].text == "," && plain_list(last + 2)))
+                return;
+            for (const std::size_t k : at) used_[k] = true;
+            out.push_back(ListCandidate{i, std::move(rows), last, matrix->symbol});
+            return;
+        }
+    }
+
+    // "Lambda12 = 0.5, Lambda21 = 1.5", "tau12 = 0.8, tau21 = 1.2, alpha12 =
+    // alpha21 = 0.3": values assigned to the entries of a matrix input,
+    // numbered by row and column under its symbol or the name its meaning
+    // writes them with ("Wilson parameters Lambda_ij"), are that matrix when
+    // the meaning states its diagonal ("Lambda_ii = 1") and every entry off
+    // it is written. A symmetric matrix takes the one entry written of a
+    // pair for both; two that differ, an entry on the diagonal other than
+    // the stated one, a unit on an entry or a gap leave the items unread.
+    // For two components, a symmetric matrix written as one plain value
+    // ("alpha = 0.3" beside tau12 and tau21) is that value for its pair.
+    void numbered_matrix_items(std::vector<ListCandidate>& out) {
+        struct Entries {
+            const pack::InputSpec* input;
+            std::vector<std::string> names;
+            double diagonal;
+            bool symmetric;
+            std::map<std::pair<int, int>, double> values;
+            std::vector<std::size_t> at; // the tokens the items take
+            std::size_t first, last;
+            bool broken = false;
+        };
+        const auto plain = [](std::string_view word) {
+            std::string out;
+            for (const char ch : word)
+                if (ch != '_') out.push_back(ch);
+            return normalize_word(out);
+        };
+        std::vector<Entries> matrices;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "matrix" || input.symbol.empty()) continue;
+            const std::string& meaning = input.meaning;
+            const std::size_t ij = meaning.find("_ij");
+            if (ij == std::string::npos) continue;
+            std::size_t from = ij;
+            while (from > 0 && std::isalpha(static_cast<unsigned char>(meaning[from - 1])) != 0) --from;
+            const std::string name = meaning.substr(from, ij - from);
+            if (name.empty()) continue;
+            const std::string ii = name + "_ii";
+            const std::size_t d = meaning.find(ii);
+            if (d == std::string::npos) continue;
+            std::size_t k = d + ii.size();
+            while (k < meaning.size() && meaning[k] == ' ') ++k;
+            if (k >= meaning.size() || meaning[k] != '=') continue;
+            ++k;
+            while (k < meaning.size() && meaning[k] == ' ') ++k;
+            double diagonal = 0.0;
+            const auto [end, ec] = std::from_chars(meaning.data() + k, meaning.data() + meaning.size(), diagonal);
+            if (ec != std::errc{}) continue;
+            matrices.push_back({&input,
+                                {plain(py::lower_text(input.symbol)), plain(py::lower_text(name))},
+                                diagonal,
+                                meaning.find("symmetric") != std::string::npos,
+                                {},
+                                {},
+                                0,
+                                0});
+        }
+        if (matrices.empty()) return;
+        const std::size_t n = tokens_.size();
+        // The matrix and the (row, column) a word names, as "tau12", "τ12",
+        // "Λ21", "alpha_12".
+        const auto entry_of = [&](std::size_t i) -> std::optional<std::pair<std::size_t, std::pair<int, int>>> {
+            const QuestionToken& t = tokens_[i];
+            if (t.kind != TokenKind::Word || used_[i] || t.lower.size() < 3) return std::nullopt;
+            const char row = t.lower[t.lower.size() - 2], col = t.lower.back();
+            if (row < '1' || row > '9' || col < '1' || col > '9') return std::nullopt;
+            const std::string stem = plain(std::string_view(t.lower).substr(0, t.lower.size() - 2));
+            for (std::size_t m = 0; m < matrices.size(); ++m)
+                if (std::find(matrices[m].names.begin(), matrices[m].names.end(), stem) != matrices[m].names.end())
+                    return std::pair{m, std::pair{row - '0', col - '0'}};
+            return std::nullopt;
+        };
+        for (std::size_t i = 0; i + 2 < n; ++i) {
+            const auto entry = entry_of(i);
+            if (!entry || tokens_[i + 1].text != "=") continue;
+            // "alpha12 = alpha21 = 0.3": a chain of entries to one value.
+            std::vector<std::pair<std::size_t, std::pair<int, int>>> chain{*entry};
+            std::vector<std::size_t> at{i, i + 1};
+            std::size_t k = i + 2;
+            while (k + 1 < n && tokens_[k + 1].text == "=") {
+                const auto next = entry_of(k);
+                if (!next) break;
+                chain.push_back(*next);
+                at.insert(at.end(), {k, k + 1});
+                k += 2;
+            }
+            if (k >= n || tokens_[k].kind != TokenKind::Number || used_[k] || !std::isfinite(tokens_[k].number))
+                continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+            at.push_back(k);
+            for (const auto& [m, rc] : chain) {
+                Entries& matrix = matrices[m];
+                if (unit || (chain.size() > 1 && chain.front().first != m)) matrix.broken = true;
+                if (matrix.at.empty()) matrix.first = i;
+                matrix.last = std::max(matrix.last, k);
+                matrix.at.insert(matrix.at.end(), at.begin(), at.end());
+                const double value = tokens_[k].number;
+                if (rc.first == rc.second) {
+                    if (value != matrix.diagonal) matrix.broken = true;
+                    continue;
+                }
+                if (!matrix.values.emplace(rc, value).second) matrix.broken = true;
+            }
+            i = k;
+        }
+        std::optional<int> size;
+        std::vector<std::size_t> read;
+        for (std::size_t m = 0; m < matrices.size(); ++m) {
+            Entries& matrix = matrices[m];
+            if (matrix.broken || matrix.values.empty()) continue;
+            int order = 0;
+            for (const auto& [rc, value] : matrix.values) order = std::max({order, rc.first, rc.second});
+            if (matrix.symmetric)
+                for (const auto& [rc, value] : std::map(matrix.values)) {
+                    const auto [mirror, added] = matrix.values.emplace(std::pair{rc.second, rc.first}, value);
+                    if (!added && mirror->second != value) matrix.broken = true;
+                }
+            if (matrix.broken || matrix.values.size() != static_cast<std::size_t>(order * (order - 1)) ||
+                (size && *size != order))
+                continue;
+            size = order;
+            read.push_back(m);
+        }
+        // "alpha = 0.3": one plain value, no list, for a symmetric matrix of
+        // a pair of components.
+        if (size == 2)
+            for (std::size_t m = 0; m < matrices.size(); ++m) {
+                Entries& matrix = matrices[m];
+                if (!matrix.symmetric || !matrix.at.empty()) continue;
+                for (std::size_t i = 0; i + 2 < n; ++i) {
+                    const QuestionToken& t = tokens_[i];
+                    if (t.kind != TokenKind::Word || used_[i] || tokens_[i + 1].text != "=" ||
+                        tokens_[i + 2].kind != TokenKind::Number || used_[i + 2] ||
+                        !std::isfinite(tokens_[i + 2].number) || read_unit_text(tokens_, i + 2))
+                        continue;
+                    if (std::find(matrix.names.begin(), matrix.names.end(), plain(t.lower)) == matrix.names.end())
+                        continue;
+                    if (!matrix.at.empty()) { // written twice
+                        matrix.broken = true;
+                        break;
+                    }
+                    matrix.values = {{{1, 2}, tokens_[i + 2].number}, {{2, 1}, tokens_[i + 2].number}};
+                    matrix.at = {i, i + 1, i + 2};
+                    matrix.first = i;
+                    matrix.last = i + 2;
+                }
+                if (!matrix.broken && !matrix.at.empty()) read.push_back(m);
+            }
+        // "x1 = 0.3" beside the matrices of a pair of components: the mole
+        // fractions of a binary, the second the rest of the first. Only
+        // where no other item of the list is written.
+        if (size == 2 && !read.empty())
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                if (input.type != "vector" || input.symbol.empty() ||
+                    input.meaning.find("mole fractions") == std::string::npos ||
+                    std::any_of(out.begin(), out.end(), [&](const ListCandidate& c) { return c.own == input.symbol; }))
+                    continue;
+                const std::string stem = py::lower_text(input.symbol);
+                std::vector<std::size_t> firsts;
+                bool others = false;
+                for (std::size_t i = 0; i < n; ++i) {
+                    const QuestionToken& t = tokens_[i];
+                    if (t.kind != TokenKind::Word || !t.lower.starts_with(stem)) continue;
+                    std::string_view rest = std::string_view(t.lower).substr(stem.size());
+                    if (rest.starts_with('_')) rest.remove_prefix(1);
+                    if (rest == "1") firsts.push_back(i);
+                    else if (rest.size() == 1 && rest[0] >= '2' && rest[0] <= '9') others = true;
+                }
+                if (others || firsts.size() != 1) continue;
+                const std::size_t i = firsts.front();
+                if (used_[i] || i + 2 >= n || tokens_[i + 1].text != "=" || tokens_[i + 2].kind != TokenKind::Number ||
+                    used_[i + 2] || read_unit_text(tokens_, i + 2))
+                    continue;
+                const double first = tokens_[i + 2].number;
+                if (!(first > 0.0 && first < 1.0)) continue;
+                json::Value items = json::Value::array();
+                items.push_back(json::Value(first));
+                items.push_back(json::Value(std::round((1.0 - first) * 1e12) / 1e12));
+                used_[i] = used_[i + 1] = used_[i + 2] = true;
+                out.push_back(ListCandidate{i, std::move(items), i + 2, input.symbol});
+            }
+        for (const std::size_t m : read) {
+            const Entries& matrix = matrices[m];
+            const int order = *size;
+            json::Value rows = json::Value::array();
+            for (int r = 1; r <= order; ++r) {
+                json::Value row = json::Value::array();
+                for (int c = 1; c <= order; ++c)
+                    row.push_back(json::Value(r == c ? matrix.diagonal : matrix.values.at({r, c})));
+                rows.push_back(std::move(row));
+            }
+            for (const std::size_t k : matrix.at) used_[k] = true;
+            out.push_back(ListCandidate{matrix.first, std::move(rows), matrix.last, matrix.input->symbol});
+        }
     }
 
     // "three 1-min lags", "three equal 2 min lags": a count in words of
