@@ -13181,15 +13181,18 @@ private:
         if (asked.head.empty() || i >= end) return;
         // "the time to reach 80 °C and the steam consumption": the value the
         // asked result is taken at stands between it and the second one.
+        // So does the symbol of the moment it is taken at ("CA after t and
+        // CB0").
         {
-            static constexpr std::array<std::string_view, 4> towards = {"to", "reach", "at", "of"};
+            static constexpr std::array<std::string_view, 5> towards = {"to", "reach", "at", "of", "after"};
             std::size_t j = i;
             while (j < end && j < unit_text_.size() &&
                    (asked_tokens_[j].kind == TokenKind::Number || unit_text_[j] ||
-                    is_one_word_of(asked_tokens_[j].lower, towards)))
+                    is_one_word_of(asked_tokens_[j].lower, towards) || names_result_moment(asked_tokens_[j])))
                 ++j;
             if (j > i && j < end && asked_tokens_[j].lower == "and" &&
-                (asked_tokens_[j - 1].kind == TokenKind::Number || unit_text_[j - 1]))
+                (asked_tokens_[j - 1].kind == TokenKind::Number || unit_text_[j - 1] ||
+                 names_result_moment(asked_tokens_[j - 1])))
                 i = j;
         }
         if (asked_tokens_[i].text == ",") ++i;
@@ -13241,6 +13244,36 @@ private:
             any = true;
         }
         return any;
+    }
+
+    // Whether an input is the plain state the model is evaluated at: its
+    // meaning is one word ("temperature", "time"), or that word after a word
+    // of the capability's own name ("filtration time" in cake filtration),
+    // with no "initial", "reference" or "critical" that would make it a
+    // fixed point of its own.
+    bool names_plain_state(const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 12> fixed = {
+            "initial", "final", "reference", "critical", "inlet",  "outlet",
+            "feed",    "start", "end",       "normal",   "boiling", "known"};
+        std::vector<std::string> words;
+        for (const QuestionToken& t : tokenize(input.meaning)) {
+            if (t.kind != TokenKind::Word) return false;
+            words.push_back(t.lower);
+        }
+        if (words.size() == 1) return true;
+        if (words.size() != 2 || std::find(fixed.begin(), fixed.end(), words[0]) != fixed.end()) return false;
+        WordSet own;
+        insert_words(own, procedure_.name);
+        return own.contains(normalize_word(words[0]));
+    }
+
+    // Whether a word is the symbol of an input the asked result is taken at:
+    // one its meaning writes, or the plain state of the model.
+    bool names_result_moment(const QuestionToken& token) const {
+        if (token.kind != TokenKind::Word) return false;
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& in) {
+            return in.symbol == token.text && (target_writes(in) || names_plain_state(in));
+        });
     }
 
     // Whether the words from `from` on are a clause about a thing of their
@@ -13354,9 +13387,16 @@ private:
                 if (token.kind != TokenKind::Word) continue;
                 // "dH at T0" where the result is at T: an input's symbol that
                 // the result's meaning does not write names another moment.
-                if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& in) {
-                        return in.symbol == token.text && !target_writes(in);
-                    }))
+                // The symbol the result is written at ("CA after t" for CA
+                // at t), or of the plain state the model is evaluated at
+                // ("Psat at T" where T is the temperature), names the stated
+                // case itself: a moment with content, not a bare "after".
+                if (names_result_moment(token)) {
+                    ++content;
+                    continue;
+                }
+                if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                [&](const pack::InputSpec& in) { return in.symbol == token.text; }))
                     unknown.push_back(token.text);
                 if (std::find(pointers.begin(), pointers.end(), token.lower) != pointers.end()) pointed = true;
                 for (const std::string& piece : hyphen_pieces(strings::without(token.lower, '\''))) {
