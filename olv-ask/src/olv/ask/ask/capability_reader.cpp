@@ -3389,7 +3389,7 @@ private:
         const auto bracket = bracket_ending(before_value(at));
         if (!bracket || bracket->first == bracket->second || bracket->first < 2) return std::nullopt;
         const std::vector<QuestionToken> inner(tokens_.begin() + bracket->first, tokens_.begin() + bracket->second);
-        if (header_unit(inner)) return std::nullopt;
+        if (header_unit(inner) || chosen_unit_at_.contains(bracket->first)) return std::nullopt;
         // A ratio there is weighed against the input's own definition.
         if (std::any_of(inner.begin(), inner.end(), [](const QuestionToken& t) { return t.text == "/"; }))
             return std::nullopt;
@@ -5123,6 +5123,43 @@ private:
         return false;
     }
 
+    // Whether a unit written beside a list is the one of the choice its
+    // meaning reads it in, which it then chooses: the choice as typed
+    // ("Mscf/d" for Mscf_per_day, "psia" for psi), or reservoir barrels
+    // ("rb") for bbl where the values are at reservoir conditions. A choice
+    // already made otherwise leaves the unit unread.
+    bool header_chooses_unit(const pack::InputSpec& input, const std::vector<QuestionToken>& inner) {
+        std::string typed;
+        for (const QuestionToken& token : inner) {
+            if (token.space_before && !typed.empty()) return false;
+            typed += token.text;
+        }
+        const std::string lower = py::lower_text(typed);
+        const bool reservoir_barrels = (lower == "rb" || lower == "rbbl") &&
+            input.meaning.find("at reservoir conditions") != std::string::npos;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (spec.type != "choice" || !meaning_names_symbol(input.meaning, spec.symbol)) continue;
+            for (const std::string& choice : spec.choices) {
+                if (!typed_unit_is_choice(typed, choice) && !(reservoir_barrels && choice == "bbl")) continue;
+                const auto it = values_.find(spec.symbol);
+                if (it != values_.end()) {
+                    const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+                    return text && text->value == choice;
+                }
+                values_.insert_or_assign(spec.symbol, engine::InputValue{engine::InputValue::Str{choice}});
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // "rb/STB", "bbl/STB": reservoir barrels per stock-tank barrel.
+    static bool barrel_ratio(const std::vector<QuestionToken>& inner) {
+        if (inner.size() != 3 || inner[1].text != "/" || inner[1].space_before || inner[2].space_before) return false;
+        const std::string over = py::lower_text(inner[0].text);
+        return (over == "rb" || over == "bbl" || over == "rbbl") && py::lower_text(inner[2].text) == "stb";
+    }
+
     void headed_assignments() {
         for (std::size_t j = 2; j + 1 < tokens_.size(); ++j) {
             if (tokens_[j].text != "=") continue;
@@ -5165,6 +5202,23 @@ private:
                 continue;
             }
             const std::string said = header_text(header->inner);
+            // "q (Mscf/d) = [...]", "F (rb) = [...]": the unit beside a list
+            // read in a choice of units chooses it, as it does typed after
+            // the list.
+            if (value.kind == TokenKind::List && !read_unit_text(tokens_, j + 1) &&
+                header_chooses_unit(*input, header->inner)) {
+                for (std::size_t k = header->name + 1; k < j; ++k) chosen_unit_at_.insert(k);
+                place_headed(*input, header->name, j + 1);
+                continue;
+            }
+            // "Et (rb/STB) = [...]": reservoir barrels per stock-tank barrel
+            // are a ratio of like volumes, the plain number of an input
+            // without a unit.
+            if (!kind_dim(*input) && barrel_ratio(header->inner) && !read_unit_text(tokens_, j + 1)) {
+                for (std::size_t k = header->name + 1; k < j; ++k) chosen_unit_at_.insert(k);
+                place_headed(*input, header->name, j + 1);
+                continue;
+            }
             const std::optional<UnitReading> unit = header_unit(header->inner);
             if (!unit) {
                 if (header->form == HeaderForm::written) {
