@@ -3667,3 +3667,36 @@ TEST(PlacedValues, TheUnitBesideAColumnOfDataChoosesTheUnitOfItsList) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// Tracer concentrations are read in any unit: the unit beside their column
+// ("C (mg/L)") scales every value alike and leaves the moments as they
+// are. A unit with an offset (°C) moves the curve's base, a unit of
+// concentration beside the times is no time, and two columns of C leave
+// which is meant unsure.
+TEST(PlacedValues, TracerConcentrationsInAnyUnitBesideTheirColumn) {
+    constexpr const char* rtd = "chemeng_rtd_moments";
+    const auto tracer = [](const char* heading, const char* asked) {
+        return std::string("Tracer test\n") + heading +
+            "\n0 | 0\n2 | 3\n4 | 9\n6 | 7\n8 | 4\n10 | 2\n12 | 1\n14 | 0\n" + asked;
+    };
+    const std::string mean = tracer("t (min) | C (mg/L)", "Mean residence time?");
+    const std::string variance = tracer("t (min) | C (g/m3)", "Variance?");
+    const std::string celsius = tracer("t (min) | C (degC)", "Mean residence time?");
+    const std::string concentration_times = tracer("t (mg/L) | C (mg/L)", "Mean residence time?");
+    const char* read = R"j({"t":[0,2,4,6,8,10,12,14],"C":[0,3,9,7,4,2,1,0],"t_unit":"min"})j";
+    const Answered answered[] = {
+        {mean.c_str(), rtd, "t_mean", read},
+        {variance.c_str(), rtd, "variance", read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {celsius.c_str(), rtd, "the unit degC written beside C is not one it is read in",
+         R"j({"t":[0,2,4,6,8,10,12,14],"t_unit":"min"})j"},
+        {concentration_times.c_str(), rtd, "the unit mg/L written beside t is not one it is read in",
+         R"j({"C":[0,3,9,7,4,2,1,0]})j"},
+        {"Tracer test\nt (min), C (mg/L), C (g/m3)\n0, 0, 0\n2, 3, 3\n4, 9, 9\n6, 7, 7\n8, 4, 4\n10, 2, 2\n12, 1, 1\n"
+         "14, 0, 0\nMean residence time?",
+         rtd, "C is given twice", R"j({"t":[0,2,4,6,8,10,12,14],"t_unit":"min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

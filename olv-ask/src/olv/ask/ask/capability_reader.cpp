@@ -5253,6 +5253,14 @@ private:
                 place_headed(*input, header->name, j + 1);
                 continue;
             }
+            // "C (mg/L) = [...]" for tracer concentrations read "in any
+            // unit": the unit says nothing the list's numbers need. A unit
+            // with an offset (°C) shifts the curve's base, which is no scale.
+            if (value.kind == TokenKind::List && !unit_after && !kind_dim(*input) && unit->unit.offset == 0.0 &&
+                input->meaning.find("(any unit)") != std::string::npos) {
+                place_headed(*input, header->name, j + 1);
+                continue;
+            }
             if (value.kind == TokenKind::List && !unit_after && list_unit_taken(*input, *unit)) {
                 place_headed(*input, header->name, j + 1);
                 continue;
