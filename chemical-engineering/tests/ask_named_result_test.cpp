@@ -1970,3 +1970,72 @@ TEST(NamedResult, TheOffsetOfALoopIsTheSteadyOne) {
 }
 
 } // namespace
+
+// A data block under the question names the moment of the result by the
+// symbol of its stated value: "after t" where the result is at time t, "at
+// T" where the model is evaluated at its one plain temperature, "after t"
+// for a filtration time. Beside them, the symbol of a fixed point of its own
+// (critical, reference, coolant inlet), of a value that is no moment, a
+// moment that is another one than the stated value, a second asked input
+// behind the moment and a moment whose value is not stated.
+TEST(NamedResult, TheMomentOfTheResultNamedByTheSymbolOfItsStatedValue) {
+    const char* reversible =
+        "Reversible batch: CA after t?\nk1 .... 0.002 1/s\nk2 .... 0.001 1/s\nCA0 ... 1000 mol/m3\nCB0 ... 0 mol/m3\n"
+        "t ..... 300 s";
+    const char* reversible_inputs =
+        R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3","CB0":"0 mol/m^3","t":"300 s"})j";
+    const char* octane = "\n- T = 400 K\n- Tc = 568.7 K\n- Pc = 24.9 bar\n- omega = 0.399";
+    const std::string octane_at_t = std::string("Vapour pressure of n-octane at T (Lee-Kesler)?") + octane;
+    const std::string octane_at_tc = std::string("Vapour pressure of n-octane at Tc (Lee-Kesler)?") + octane;
+    const char* octane_inputs = R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j";
+    const char* filter = "\nfilter:\n  A: 1 m2\n  dP: 100 kPa\n  mu: 0.001 Pa s\n  alpha: 1e11 m/kg\n  c: 20 kg/m3\n"
+                         "  Rm: 1e10 1/m";
+    const std::string filtered =
+        std::string("Constant-pressure cake filtration: filtrate volume collected after t?") + filter + "\n  t: 10 min";
+    const std::string unfiltered =
+        std::string("Constant-pressure cake filtration: filtrate volume collected after t?") + filter;
+    const Answered answered[] = {
+        {reversible, "chemeng_reversible_first_order_batch", "CA", reversible_inputs},
+        {"Reversible A <=> B in a batch: concentration of A after t?\nbatch:\n  k1: 0.002 1/s\n  k2: 0.001 1/s\n"
+         "  CA0: 1000 mol/m3\n  CB0: 0 mol/m3\n  t: 300 s",
+         "chemeng_reversible_first_order_batch", "CA", reversible_inputs},
+        {"Exponential decline: rate after t?\n- qi = 1000 bbl/day\n- Di = 0.3 1/yr\n- t = 2 yr",
+         "chemeng_exponential_decline", "q", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Antoine vapour pressure of water at T?\nantoine:\n  A: 8.07131\n  B: 1730.63\n  C: 233.426\n"
+         "  units: mmHg_degC\n  base: log10\n  T: 100 degC",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 degC"})j"},
+        {octane_at_t.c_str(), "chemeng_lee_kesler_vapour_pressure", "Psat", octane_inputs},
+        {filtered.c_str(), "chemeng_cake_filtration_volume", "V",
+         R"j({"A":"1 m^2","dP":"100 kPa","mu":"0.001 Pa*s","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m",)j"
+         R"j("t":"10 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        // The critical temperature is a point of its own, not the state.
+        {octane_at_tc.c_str(), "chemeng_lee_kesler_vapour_pressure",
+         "the question asks for the result 'at Tc Lee-Kesler', a case its values do not state", octane_inputs},
+        // The reference temperature of Watson's rule is the known point.
+        {"Watson heat of vaporization at T_ref?\nwater:\n  T: 25 degC\n  T_ref: 100 degC\n  Hvap_ref: 40.656 kJ/mol\n"
+         "  Tc: 647.1 K",
+         "chemeng_watson_heat_of_vaporization", "the question asks for the result 'at T_ref'"},
+        // The coolant's inlet temperature is no moment of the batch.
+        {"Coil-cooled batch: batch temperature after t_in?\nM [kg]: 5000\ncp [J/(kg K)]: 2500\nW [kg/s]: 2\n"
+         "cp_c [J/(kg K)]: 4180\nt_in [degC]: 15\nUA [W/K]: 3000\nT0 [degC]: 120\nt [h]: 2",
+         "chemeng_batch_coil_cooling", "the question asks for the result 'after t_in'"},
+        // A rate constant is no moment at all.
+        {"Reversible batch: CA after k1?\nk1 .... 0.002 1/s\nk2 .... 0.001 1/s\nCA0 ... 1000 mol/m3\nCB0 ... 0 mol/m3\n"
+         "t ..... 300 s",
+         "chemeng_reversible_first_order_batch", "the question asks for the result 'after k1'", reversible_inputs},
+        // Before the stated time is another moment.
+        {"Exponential decline: rate before t?\n- qi = 1000 bbl/day\n- Di = 0.3 1/yr\n- t = 2 yr",
+         "chemeng_exponential_decline", "the question asks for the result 'before t'"},
+        // The moment does not hide a second asked quantity that is an input.
+        {"Reversible batch: CA after t and CB0?\nk1 .... 0.002 1/s\nk2 .... 0.001 1/s\nCA0 ... 1000 mol/m3\n"
+         "CB0 ... 0 mol/m3\nt ..... 300 s",
+         "chemeng_reversible_first_order_batch", "the question also asks for 'CB0'", reversible_inputs},
+        // The symbol names the moment, but its value is not stated.
+        {unfiltered.c_str(), "chemeng_cake_filtration_volume", "it needs: t"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}

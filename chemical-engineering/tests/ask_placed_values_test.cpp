@@ -4057,3 +4057,84 @@ TEST(PlacedValues, ALagDrivenAtAFrequency) {
 }
 
 } // namespace
+
+// The unit written beside a column's name in a pasted data table chooses
+// the unit its list is read in, as it does typed after the list: "q
+// (Mscf/d)" for Mscf_per_day, "q (m3/d)" for m3_per_day. Beside them, a
+// unit that is no choice as typed (another quantity word, another time),
+// stock-tank barrels for withdrawals at reservoir conditions and a ratio of
+// reservoir barrels to another volume keep the list off the form.
+TEST(PlacedValues, TheUnitBesideAColumnOfDataChoosesTheUnitOfItsList) {
+    constexpr const char* backpressure = "chemeng_gas_well_backpressure";
+    const auto test = [](const char* q_header, const char* rows) {
+        return std::string("Back-pressure test, shut-in pressure 408.2 psia.\n") + q_header + ", pwf (psia)\n" + rows +
+            "\nAOF?";
+    };
+    const char* psi_rows = "4288, 403.1\n9265, 394.0\n15552, 378.5\n20177, 362.6";
+    const std::string mscf = test("q (Mscf/d)", psi_rows);
+    const std::string mscf_capital = test("q (Mscf/D)", psi_rows);
+    const std::string mmscf = test("q (MMscf/d)", "4.288, 403.1\n9.265, 394.0\n15.552, 378.5\n20.177, 362.6");
+    const std::string hourly = test("q (Mscf/h)", psi_rows);
+    const char* read =
+        R"j({"q":[4288,9265,15552,20177],"pwf":[403.1,394.0,378.5,362.6],"q_unit":"Mscf_per_day","p_unit":"psi","pr":"408.2 psi"})j";
+    const char* pwf_read = R"j({"pwf":[403.1,394.0,378.5,362.6],"p_unit":"psi","pr":"408.2 psi"})j";
+    const Answered answered[] = {
+        {mscf.c_str(), backpressure, "AOF", read},
+        {mscf_capital.c_str(), backpressure, "AOF", read},
+        {"Gas well test, pr = 19.4 MPa\nq (m3/d) | pwf (MPa)\n120000 | 18.6\n260000 | 17.2\n410000 | 15.1\n530000 | "
+         "12.9\nBack-pressure exponent n?",
+         backpressure, "n",
+         R"j({"q":[120000,260000,410000,530000],"pwf":[18.6,17.2,15.1,12.9],"q_unit":"m3_per_day","p_unit":"MPa","pr":"19.4 MPa"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const char* havlena = "chemeng_havlena_odeh_oil_in_place";
+    const Refused refused[] = {
+        // "MMscf" is a thousand times "Mscf": the quantity word keeps its case.
+        {mmscf.c_str(), backpressure, "the question writes 'MMscf/d' beside q", pwf_read},
+        {hourly.c_str(), backpressure, "the question writes 'Mscf/h' beside q", pwf_read},
+        // Stock-tank barrels are no volume at reservoir conditions.
+        {"Havlena-Odeh, undersaturated\nF (STB), Et (rb/STB)\n580700, 0.0101\n1600000, 0.0278\n2800000, 0.0485\n"
+         "4100000, 0.0712\nN?",
+         havlena, "the unit STB written beside F is not one it is read in",
+         R"j({"Et":[0.0101,0.0278,0.0485,0.0712]})j"},
+        // Reservoir barrels per standard cubic foot are no ratio of like
+        // volumes.
+        {"Havlena-Odeh, undersaturated\nF (rb), Et (rb/scf)\n580700, 0.0101\n1600000, 0.0278\n2800000, 0.0485\n"
+         "4100000, 0.0712\nN?",
+         havlena, "the question writes 'rb/scf' beside Et", R"j({"F":[580700,1600000,2800000,4100000],"v_unit":"bbl"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// Tracer concentrations are read in any unit: the unit beside their column
+// ("C (mg/L)") scales every value alike and leaves the moments as they
+// are. A unit with an offset (°C) moves the curve's base, a unit of
+// concentration beside the times is no time, and two columns of C leave
+// which is meant unsure.
+TEST(PlacedValues, TracerConcentrationsInAnyUnitBesideTheirColumn) {
+    constexpr const char* rtd = "chemeng_rtd_moments";
+    const auto tracer = [](const char* heading, const char* asked) {
+        return std::string("Tracer test\n") + heading +
+            "\n0 | 0\n2 | 3\n4 | 9\n6 | 7\n8 | 4\n10 | 2\n12 | 1\n14 | 0\n" + asked;
+    };
+    const std::string mean = tracer("t (min) | C (mg/L)", "Mean residence time?");
+    const std::string variance = tracer("t (min) | C (g/m3)", "Variance?");
+    const std::string celsius = tracer("t (min) | C (degC)", "Mean residence time?");
+    const std::string concentration_times = tracer("t (mg/L) | C (mg/L)", "Mean residence time?");
+    const char* read = R"j({"t":[0,2,4,6,8,10,12,14],"C":[0,3,9,7,4,2,1,0],"t_unit":"min"})j";
+    const Answered answered[] = {
+        {mean.c_str(), rtd, "t_mean", read},
+        {variance.c_str(), rtd, "variance", read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {celsius.c_str(), rtd, "the unit degC written beside C is not one it is read in",
+         R"j({"t":[0,2,4,6,8,10,12,14],"t_unit":"min"})j"},
+        {concentration_times.c_str(), rtd, "the unit mg/L written beside t is not one it is read in",
+         R"j({"C":[0,3,9,7,4,2,1,0]})j"},
+        {"Tracer test\nt (min), C (mg/L), C (g/m3)\n0, 0, 0\n2, 3, 3\n4, 9, 9\n6, 7, 7\n8, 4, 4\n10, 2, 2\n12, 1, 1\n"
+         "14, 0, 0\nMean residence time?",
+         rtd, "C is given twice", R"j({"t":[0,2,4,6,8,10,12,14],"t_unit":"min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -7153,12 +7153,6 @@ TEST(SureReading, RowsOfAPastedTableGiveOneValueEach) {
         // "h" names a row; it is no hour of the value above it.
         {"What head does the pump develop?\nh [m]: 2\np1 [bar]: 1\np2 [bar]: 4\nrho [kg/m3]: 1000", pump,
          "1 stated value(s) could not be placed", pump_read},
-        {"Batch heating: liquid temperature after t?\nm [kg]: 1000\ncp [J/(kg K)]: 4180\nUA [W/K]: 2000\nT_s [degC]: "
-         "120\nT0 [degC]: 20\nt [h]: 1",
-         heating, "the question asks for the result 'after t'", tank_read},
-        {"Batch heating: liquid temperature after t?\nm ....... 1000 kg\ncp ...... 4180 J/(kg K)\nUA ...... 2000 "
-         "W/K\nT_s ..... 120 degC\nT0 ...... 20 degC\nt ....... 1 h",
-         heating, "the question asks for the result 'after t'", tank_read},
         {"Sensible heat for n = 5 mol of gas from 300 K to 600 K, cp = a + bT + cT^2 + dT^3 in J/(mol K):\na\t28.1\nb\t"
          "0.003\nc\t0\nd\t0",
          polynomial, "the question asks about '+'", polynomial_read},
@@ -7168,6 +7162,14 @@ TEST(SureReading, RowsOfAPastedTableGiveOneValueEach) {
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
+        // "after t" names the moment the result is at by the symbol of the
+        // time stated in the rows below.
+        {"Batch heating: liquid temperature after t?\nm [kg]: 1000\ncp [J/(kg K)]: 4180\nUA [W/K]: 2000\nT_s [degC]: "
+         "120\nT0 [degC]: 20\nt [h]: 1",
+         heating, "T", tank_read},
+        {"Batch heating: liquid temperature after t?\nm ....... 1000 kg\ncp ...... 4180 J/(kg K)\nUA ...... 2000 "
+         "W/K\nT_s ..... 120 degC\nT0 ...... 20 degC\nt ....... 1 h",
+         heating, "T", tank_read},
         {"Steam-heated batch tank: what is the liquid temperature after the heating time?\nm [kg]: 1000\ncp [J/(kg "
          "K)]: 4180\nUA [W/K]: 2000\nT_s [degC]: 120\nT0 [degC]: 20\nt [h]: 1",
          heating, "T", tank_read},

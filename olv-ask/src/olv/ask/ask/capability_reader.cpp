@@ -3452,7 +3452,7 @@ private:
         const auto bracket = bracket_ending(before_value(at));
         if (!bracket || bracket->first == bracket->second || bracket->first < 2) return std::nullopt;
         const std::vector<QuestionToken> inner(tokens_.begin() + bracket->first, tokens_.begin() + bracket->second);
-        if (header_unit(inner)) return std::nullopt;
+        if (header_unit(inner) || chosen_unit_at_.contains(bracket->first)) return std::nullopt;
         // A ratio there is weighed against the input's own definition.
         if (std::any_of(inner.begin(), inner.end(), [](const QuestionToken& t) { return t.text == "/"; }))
             return std::nullopt;
@@ -5186,6 +5186,43 @@ private:
         return false;
     }
 
+    // Whether a unit written beside a list is the one of the choice its
+    // meaning reads it in, which it then chooses: the choice as typed
+    // ("Mscf/d" for Mscf_per_day, "psia" for psi), or reservoir barrels
+    // ("rb") for bbl where the values are at reservoir conditions. A choice
+    // already made otherwise leaves the unit unread.
+    bool header_chooses_unit(const pack::InputSpec& input, const std::vector<QuestionToken>& inner) {
+        std::string typed;
+        for (const QuestionToken& token : inner) {
+            if (token.space_before && !typed.empty()) return false;
+            typed += token.text;
+        }
+        const std::string lower = py::lower_text(typed);
+        const bool reservoir_barrels = (lower == "rb" || lower == "rbbl") &&
+            input.meaning.find("at reservoir conditions") != std::string::npos;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (spec.type != "choice" || !meaning_names_symbol(input.meaning, spec.symbol)) continue;
+            for (const std::string& choice : spec.choices) {
+                if (!typed_unit_is_choice(typed, choice) && !(reservoir_barrels && choice == "bbl")) continue;
+                const auto it = values_.find(spec.symbol);
+                if (it != values_.end()) {
+                    const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+                    return text && text->value == choice;
+                }
+                values_.insert_or_assign(spec.symbol, engine::InputValue{engine::InputValue::Str{choice}});
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // "rb/STB", "bbl/STB": reservoir barrels per stock-tank barrel.
+    static bool barrel_ratio(const std::vector<QuestionToken>& inner) {
+        if (inner.size() != 3 || inner[1].text != "/" || inner[1].space_before || inner[2].space_before) return false;
+        const std::string over = py::lower_text(inner[0].text);
+        return (over == "rb" || over == "bbl" || over == "rbbl") && py::lower_text(inner[2].text) == "stb";
+    }
+
     void headed_assignments() {
         for (std::size_t j = 2; j + 1 < tokens_.size(); ++j) {
             if (tokens_[j].text != "=") continue;
@@ -5230,6 +5267,23 @@ private:
                 continue;
             }
             const std::string said = header_text(header->inner);
+            // "q (Mscf/d) = [...]", "F (rb) = [...]": the unit beside a list
+            // read in a choice of units chooses it, as it does typed after
+            // the list.
+            if (value.kind == TokenKind::List && !read_unit_text(tokens_, j + 1) &&
+                header_chooses_unit(*input, header->inner)) {
+                for (std::size_t k = header->name + 1; k < j; ++k) chosen_unit_at_.insert(k);
+                place_headed(*input, header->name, j + 1);
+                continue;
+            }
+            // "Et (rb/STB) = [...]": reservoir barrels per stock-tank barrel
+            // are a ratio of like volumes, the plain number of an input
+            // without a unit.
+            if (!kind_dim(*input) && barrel_ratio(header->inner) && !read_unit_text(tokens_, j + 1)) {
+                for (std::size_t k = header->name + 1; k < j; ++k) chosen_unit_at_.insert(k);
+                place_headed(*input, header->name, j + 1);
+                continue;
+            }
             const std::optional<UnitReading> unit = header_unit(header->inner);
             if (!unit) {
                 if (header->form == HeaderForm::written) {
@@ -5261,6 +5315,14 @@ private:
             // "K (%/%) = 2": a ratio of like units is the plain number.
             if (value.kind == TokenKind::Number && !dim && is_dimensionless(unit->unit.dim) &&
                 unit->unit.factor == 1.0 && !unit_after) {
+                place_headed(*input, header->name, j + 1);
+                continue;
+            }
+            // "C (mg/L) = [...]" for tracer concentrations read "in any
+            // unit": the unit says nothing the list's numbers need. A unit
+            // with an offset (°C) shifts the curve's base, which is no scale.
+            if (value.kind == TokenKind::List && !unit_after && !kind_dim(*input) && unit->unit.offset == 0.0 &&
+                input->meaning.find("(any unit)") != std::string::npos) {
                 place_headed(*input, header->name, j + 1);
                 continue;
             }
@@ -13890,15 +13952,18 @@ private:
         if (asked.head.empty() || i >= end) return;
         // "the time to reach 80 °C and the steam consumption": the value the
         // asked result is taken at stands between it and the second one.
+        // So does the symbol of the moment it is taken at ("CA after t and
+        // CB0").
         {
-            static constexpr std::array<std::string_view, 4> towards = {"to", "reach", "at", "of"};
+            static constexpr std::array<std::string_view, 5> towards = {"to", "reach", "at", "of", "after"};
             std::size_t j = i;
             while (j < end && j < unit_text_.size() &&
                    (asked_tokens_[j].kind == TokenKind::Number || unit_text_[j] ||
-                    is_one_word_of(asked_tokens_[j].lower, towards)))
+                    is_one_word_of(asked_tokens_[j].lower, towards) || names_result_moment(asked_tokens_[j])))
                 ++j;
             if (j > i && j < end && asked_tokens_[j].lower == "and" &&
-                (asked_tokens_[j - 1].kind == TokenKind::Number || unit_text_[j - 1]))
+                (asked_tokens_[j - 1].kind == TokenKind::Number || unit_text_[j - 1] ||
+                 names_result_moment(asked_tokens_[j - 1])))
                 i = j;
         }
         // "Integral time in minutes and the derivative time?": the unit the
@@ -13967,6 +14032,36 @@ private:
             any = true;
         }
         return any;
+    }
+
+    // Whether an input is the plain state the model is evaluated at: its
+    // meaning is one word ("temperature", "time"), or that word after a word
+    // of the capability's own name ("filtration time" in cake filtration),
+    // with no "initial", "reference" or "critical" that would make it a
+    // fixed point of its own.
+    bool names_plain_state(const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 12> fixed = {
+            "initial", "final", "reference", "critical", "inlet",  "outlet",
+            "feed",    "start", "end",       "normal",   "boiling", "known"};
+        std::vector<std::string> words;
+        for (const QuestionToken& t : tokenize(input.meaning)) {
+            if (t.kind != TokenKind::Word) return false;
+            words.push_back(t.lower);
+        }
+        if (words.size() == 1) return true;
+        if (words.size() != 2 || std::find(fixed.begin(), fixed.end(), words[0]) != fixed.end()) return false;
+        WordSet own;
+        insert_words(own, procedure_.name);
+        return own.contains(normalize_word(words[0]));
+    }
+
+    // Whether a word is the symbol of an input the asked result is taken at:
+    // one its meaning writes, or the plain state of the model.
+    bool names_result_moment(const QuestionToken& token) const {
+        if (token.kind != TokenKind::Word) return false;
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& in) {
+            return in.symbol == token.text && (target_writes(in) || names_plain_state(in));
+        });
     }
 
     // Whether the words from `from` on are a clause about a thing of their
@@ -14080,9 +14175,16 @@ private:
                 if (token.kind != TokenKind::Word) continue;
                 // "dH at T0" where the result is at T: an input's symbol that
                 // the result's meaning does not write names another moment.
-                if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& in) {
-                        return in.symbol == token.text && !target_writes(in);
-                    }))
+                // The symbol the result is written at ("CA after t" for CA
+                // at t), or of the plain state the model is evaluated at
+                // ("Psat at T" where T is the temperature), names the stated
+                // case itself: a moment with content, not a bare "after".
+                if (names_result_moment(token)) {
+                    ++content;
+                    continue;
+                }
+                if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                [&](const pack::InputSpec& in) { return in.symbol == token.text; }))
                     unknown.push_back(token.text);
                 if (std::find(pointers.begin(), pointers.end(), token.lower) != pointers.end()) pointed = true;
                 for (const std::string& piece : hyphen_pieces(strings::without(token.lower, '\''))) {
