@@ -10610,3 +10610,44 @@ TEST(SureReading, AnEquationOfStateIsNamedByItsInitials) {
         EXPECT_FALSE(result.contains("answer")) << question;
     }
 }
+
+// "both first order", "first order both ways": "both" beside the order of
+// the reaction says each step is of that order, which a model with two rate
+// constants of that order reads. Of a one-step model, of another order, or
+// away from the order ("both measured at 80 degC") it stays doubted.
+TEST(SureReading, BothStepsOfTheSaidOrderAreTheModelsTwoSteps) {
+    constexpr const char* series = "chemeng_series_reaction_maximum";
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    const Answered answered[] = {
+        {"A -> B -> C, both first order, k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L, batch. When is B at its "
+         "maximum?",
+         series, "t_max", R"j({"k1":"0.5 1/min","k2":"0.2 1/min","CA0":"2 mol/L"})j"},
+        {"A -> B -> C, both steps first order, k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L. When does B peak?",
+         series, "t_max", R"j({"k1":"0.5 1/min","k2":"0.2 1/min","CA0":"2 mol/L"})j"},
+        {"Consecutive A -> B -> C (1st order both), k1 = 7.2 1/h, k2 = 3.6 1/h, CA0 = 1 kmol/m3. When does B peak?",
+         series, "t_max", R"j({"k1":"7.2 1/h","k2":"3.6 1/h","CA0":"1 kmol/m^3"})j"},
+        {"Batch A <-> B, first order both ways: k1 = 0.12 1/min, k2 = 0.06 1/min, CA0 = 1 mol/L, CB0 = 0 mol/L, "
+         "t = 5 min. What is CA?",
+         reversible, "CA", R"j({"k1":"0.12 1/min","k2":"0.06 1/min","CA0":"1 mol/L","CB0":"0 mol/L","t":"5 min"})j"},
+        {"A <-> B, both first-order, k1 = 0.004 1/s, k2 = 0.001 1/s, batch from CA0 = 2 mol/L, CB0 = 0.2 mol/L, "
+         "run for 5 min. Equilibrium conversion?",
+         reversible, "X_eq",
+         R"j({"k1":"0.004 1/s","k2":"0.001 1/s","CA0":"2 mol/L","CB0":"0.2 mol/L","t":"5 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        {"A <-> B, second order both ways: k1 = 0.12 1/min, k2 = 0.06 1/min, CA0 = 1 mol/L, CB0 = 0 mol/L, "
+         "t = 5 min. What is CA?",
+         reversible, "the question says 'second order', which this capability is not"},
+        {"A <-> B, first order both ways, k1 = 0.002 1/s, k2 = 0.001 1/s (both measured at 80 degC), "
+         "CA0 = 1 mol/L, CB0 = 0 mol/L, t = 5 min. What is CA?",
+         reversible, "the words after k2 are not read"},
+        {"Batch, A -> B, both first order, k = 0.05 1/min, t = 30 min. Conversion?",
+         "chemeng_batch_conversion_first_order", "the question says 'both', which no capability reads"},
+        {"Batch A <-> B, first order both ways, and a side reaction A -> D: k1 = 0.12 1/min, k2 = 0.06 1/min, "
+         "CA0 = 1 mol/L, CB0 = 0 mol/L, t = 5 min. What is CA?",
+         reversible, "'side'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

@@ -17621,6 +17621,7 @@ private:
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
                     is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || situation_of_value(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
+                    both_steps_of_order(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
                 // "Peng-Robinson EOS": the initials of words the capability's
@@ -17671,6 +17672,41 @@ private:
             }
         }
         return false;
+    }
+
+    // "A -> B -> C, both first order", "first order both ways", "(1st order
+    // both)": "both" right beside the order of the reaction says each of
+    // its steps is of that order, which is what a capability with two rate
+    // constants of that order models. Of a one-step model, or away from the
+    // order ("both measured at 80 degC"), it may say more and is doubted.
+    bool both_steps_of_order(std::size_t i) const {
+        // "both ways", "both directions" of a reversible reaction.
+        if ((tokens_[i].lower == "ways" || tokens_[i].lower == "directions") && i >= 1)
+            return both_steps_of_order(i - 1);
+        if (tokens_[i].lower != "both") return false;
+        static constexpr std::array<std::string_view, 4> ordinals = {"zeroth", "first", "second", "third"};
+        const auto word = [&](std::size_t k) { return k < tokens_.size() ? std::string_view(tokens_[k].lower) : ""; };
+        // The ordinal of "first order" or "first-order" that starts at k.
+        const auto order_at = [&](std::size_t k) -> std::string_view {
+            for (std::string_view ordinal : ordinals) {
+                if (word(k) == ordinal && word(k + 1) == "order") return ordinal;
+                if (word(k).size() == ordinal.size() + 6 && word(k).starts_with(ordinal) &&
+                    word(k).substr(ordinal.size()) == "-order")
+                    return ordinal;
+            }
+            return {};
+        };
+        std::string_view ordinal;
+        std::size_t after = i + 1;
+        if (word(after) == "steps" || word(after) == "reactions") ++after;
+        ordinal = order_at(after);
+        if (ordinal.empty() && i >= 1 && word(i - 1).ends_with("-order")) ordinal = order_at(i - 1);
+        if (ordinal.empty() && i >= 2 && word(i - 1) == "order") ordinal = order_at(i - 2);
+        if (ordinal.empty()) return false;
+        const std::string kind = std::string(ordinal) + "_order";
+        const auto steps = std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                         [&](const pack::InputSpec& input) { return input.kind.starts_with(kind); });
+        return steps >= 2;
     }
 
     // "driven at w = 0.1 rad/s", "stepped by 5", "driven by a sinusoid at w =
@@ -17754,7 +17790,7 @@ private:
                 // "target conversion 0.9": a word of the input whose value
                 // follows names that input, no kind of the capability.
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
-                    w == "assuming" || names_own_equipment(w) || tells_situation_of_value(w) ||
+                    w == "assuming" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
                     (w == "digital" && name.contains("discrete")) || names_placed_value(i, w))
                     unknown = false;
                 if (!is_substance_word(w)) substances = false;
