@@ -10651,3 +10651,42 @@ TEST(SureReading, BothStepsOfTheSaidOrderAreTheModelsTwoSteps) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "Tubular (plug-flow) reactor", "a tubular reactor in plug flow", "a
+// plug-flow tube": a tube the question says is in plug flow is the plug-flow
+// reactor. A bare tubular reactor may be in laminar flow, and a tube beside
+// the reactor ("with a cooling tube") is another part: both stay doubted.
+TEST(SureReading, ATubeSaidToBeInPlugFlowIsThePlugFlowReactor) {
+    constexpr const char* volume1 = "chemeng_pfr_volume_first_order";
+    const Answered answered[] = {
+        {"Tubular (plug-flow) reactor, first order, liquid: v0 = 0.5 m3/min, k = 0.25 1/min, conversion 0.8. "
+         "Reactor volume?",
+         volume1, "V", R"j({"v0":"0.5 m^3/min","k":"0.25 1/min","X":0.8})j"},
+        {"A tubular reactor in plug flow has V = 2 m3 and is fed v0 = 36 m3/h of liquid with CA0 = 1000 mol/m3; the "
+         "reaction is second order, -rA = k CA^2, k = 1e-5 m3/(mol*s). Find the conversion.",
+         "chemeng_pfr_conversion_second_order", "X",
+         R"j({"v0":"36 m^3/h","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"Second-order liquid reaction in a plug-flow tube: v0 = 600 L/min, k = 0.01 L/(mol s), CA0 = 1 mol/L, "
+         "conversion of A 80 percent. What reactor volume?",
+         "chemeng_pfr_volume_second_order", "V", R"j({"v0":"600 L/min","k":"0.01 L/(mol*s)","CA0":"1 mol/L","X":0.8})j"},
+        {"Liquid-phase reaction, first order, in a 20 m3 tubular reactor with plug flow, v0 = 0.01 m3/s, "
+         "k = 0.001 1/s. Conversion?",
+         "chemeng_pfr_conversion_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        {"Tubular reactor, first order, liquid: v0 = 0.5 m3/min, k = 0.25 1/min, conversion 0.8. Reactor volume?",
+         volume1, "the question says 'Tubular', which no capability reads"},
+        {"Tubular reactor in laminar flow, first order, liquid: v0 = 0.5 m3/min, k = 0.25 1/min, conversion 0.8. "
+         "Reactor volume?",
+         volume1, "'laminar'"},
+        {"Tubular (plug-flow) reactor with axial dispersion, first order, liquid: v0 = 0.5 m3/min, k = 0.25 1/min, "
+         "conversion 0.8. Reactor volume?",
+         volume1, "'axial dispersion'"},
+        {"Second-order liquid reaction in a plug-flow reactor with a cooling tube: v0 = 600 L/min, "
+         "k = 0.01 L/(mol s), CA0 = 1 mol/L, conversion of A 80 percent. What reactor volume?",
+         "chemeng_pfr_volume_second_order", "the question says 'tube', which no capability reads"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

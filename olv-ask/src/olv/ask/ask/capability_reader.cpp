@@ -17621,7 +17621,7 @@ private:
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
                     is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || situation_of_value(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
-                    both_steps_of_order(i) ||
+                    both_steps_of_order(i) || plug_flow_tube(i, w) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
                 // "Peng-Robinson EOS": the initials of words the capability's
@@ -17672,6 +17672,26 @@ private:
             }
         }
         return false;
+    }
+
+    // "Tubular (plug-flow) reactor", "a tubular reactor in plug flow", "a
+    // plug-flow tube": the tube is the plug-flow reactor itself, said so by
+    // the question. A tubular reactor not said to be in plug flow may be in
+    // laminar flow, which no plug-flow model is, and stays doubted.
+    bool plug_flow_tube(std::size_t i, const std::string& w) const {
+        if (w != "tubular" && w != "tube") return false;
+        const std::vector<std::string> name = name_words(procedure_.name);
+        const auto names = [&](std::string_view word) { return std::find(name.begin(), name.end(), word) != name.end(); };
+        if (!names("pfr") && !names("plug")) return false;
+        if (w == "tube")
+            return (i >= 1 && tokens_[i - 1].lower == "plug-flow") ||
+                (i >= 2 && tokens_[i - 1].lower == "flow" && tokens_[i - 2].lower == "plug");
+        return std::any_of(tokens_.begin(), tokens_.end(), [](const QuestionToken& t) {
+            if (t.kind != TokenKind::Word) return false;
+            for (std::string_view piece : split(t.lower, '-'))
+                if (piece == "plug" || piece == "pfr") return true;
+            return false;
+        });
     }
 
     // "A -> B -> C, both first order", "first order both ways", "(1st order
@@ -17791,6 +17811,7 @@ private:
                 // follows names that input, no kind of the capability.
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
                     w == "assuming" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
+                    plug_flow_tube(i, w) ||
                     (w == "digital" && name.contains("discrete")) || names_placed_value(i, w))
                     unknown = false;
                 if (!is_substance_word(w)) substances = false;
