@@ -10690,3 +10690,44 @@ TEST(SureReading, ATubeSaidToBeInPlugFlowIsThePlugFlowReactor) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "first-order decomposition", "Isomerisation A <-> B", "Batch
+// saponification, 2nd order": the kind of chemical change is what reacts,
+// read by a model of the reaction's rate whose order and constants the
+// question gives. A dimerisation 2A -> B is second order by its kind, so a
+// rate constant in 1/s contradicts it. A word that changes the rate law
+// ("enzymatic"), a second reaction after it, or a mole change of a gas-phase
+// decomposition fed as a liquid volume flow stays doubted.
+TEST(SureReading, TheKindOfChemicalChangeIsTheRateModelsReaction) {
+    constexpr const char* batch1 = "chemeng_batch_conversion_first_order";
+    const Answered answered[] = {
+        {"Batch reactor, first-order decomposition, k = 0.001 1/s. Conversion after 1000 s?", batch1, "X",
+         R"j({"k":"0.001 1/s","t":"1000 s"})j"},
+        {"Isomerization A -> B, first order, in a CSTR: V = 3 m3, v0 = 0.02 m3/s, k = 0.004 1/s. What is X?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"0.02 m^3/s","V":"3 m^3","k":"0.004 1/s"})j"},
+        {"Batch saponification, 2nd order: k = 6.5 L/(mol min), CA0 = 0.05 mol/L. Time to 90 % conversion?",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"6.5 L/(mol*min)","CA0":"0.05 mol/L","X":0.9})j"},
+        {"Dimerization 2A -> B in a liquid CSTR, second order: V = 3 m3, v0 = 0.02 m3/s, k = 1e-5 m3/(mol s), "
+         "CA0 = 1000 mol/m3. What is X?",
+         "chemeng_cstr_conversion_second_order", "X",
+         R"j({"v0":"0.02 m^3/s","V":"3 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"Batch reversible isomerisation A = B: k1 = 0.02 s-1, k-1 = 0.005 s-1, CA0 = 1 mol/L, CB0 = 0 mol/L, "
+         "t = 60 s. X?",
+         "chemeng_reversible_first_order_batch", "X",
+         R"j({"k1":"0.02 s^-1","k2":"0.005 s^-1","CA0":"1 mol/L","CB0":"0 mol/L","t":"60 s"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        {"Batch reactor, first-order enzymatic hydrolysis, k = 0.001 1/s. Conversion after 1000 s?", batch1,
+         "the question says 'enzymatic', which no capability reads"},
+        {"Batch reactor, first-order decomposition followed by isomerisation of the product, k = 0.001 1/s. "
+         "Conversion after 1000 s?",
+         batch1, "the question says 'followed', which no capability reads"},
+        {"Gas-phase decomposition A -> 2B, first order, v0 = 0.01 m3/s, k = 0.001 1/s, X = 0.9. PFR volume?",
+         "chemeng_pfr_gas_volume_first_order", "it needs: FA0, CA0, eps"},
+        {"Dimerization 2A -> B in a liquid CSTR: V = 3 m3, v0 = 0.02 m3/s, k = 0.004 1/s. What is X?",
+         "chemeng_cstr_volume_second_order", "k needs a unit of its kind"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

@@ -17621,7 +17621,7 @@ private:
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
                     is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || situation_of_value(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
-                    both_steps_of_order(i) || plug_flow_tube(i, w) ||
+                    both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
                 // "Peng-Robinson EOS": the initials of words the capability's
@@ -17672,6 +17672,31 @@ private:
             }
         }
         return false;
+    }
+
+    // "first-order decomposition", "Isomerisation A <-> B", "Liquid
+    // dimerisation, second order": the kind of chemical change names what
+    // reacts, read by a model of the reaction's rate whose order and
+    // constants the question gives. A dimerisation (2A -> B) or a
+    // saponification (ester + base) is second order by its kind: said of a
+    // model of another order it contradicts the rate constant given.
+    bool names_kind_of_reaction(const std::string& w) const {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kinds = {{
+            {"decomposition", ""},
+            {"isomerisation", ""},
+            {"isomerization", ""},
+            {"hydrolysis", ""},
+            {"dimerisation", "second_order"},
+            {"dimerization", "second_order"},
+            {"saponification", "second_order"},
+        }};
+        const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                       [&](const auto& entry) { return normalize_word(entry.first) == w; });
+        if (kind == kinds.end()) return false;
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+            return input.kind.find("order_rate_constant") != std::string::npos &&
+                input.kind.starts_with(kind->second);
+        });
     }
 
     // "Tubular (plug-flow) reactor", "a tubular reactor in plug flow", "a
