@@ -10731,3 +10731,32 @@ TEST(SureReading, TheKindOfChemicalChangeIsTheRateModelsReaction) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "What is the concentration in the tank?" of a filling or draining
+// well-mixed tank asks what the one tank holds at the time given, though the
+// result's meaning leaves the tank unsaid. The tank at the start, a feed
+// tank, another tank downstream or the tank's inlet are other quantities.
+TEST(SureReading, TheConcentrationInTheOneMixedTankIsItsResult) {
+    constexpr const char* tank = "chemeng_variable_volume_tank";
+    const auto q = [](const char* ask) {
+        return std::string("Filling tank: V0 = 1 m3, q_in = 2 L/s, q_out = 1 L/s, C_in = 1 mol/L, C0 = 0, "
+                           "t = 1000 s. ") + ask;
+    };
+    const std::string in_tank = q("What is the concentration in the tank?");
+    expect_answered({in_tank.c_str(), tank, "C",
+                     R"j({"V0":"1 m^3","q_in":"2 L/s","q_out":"1 L/s","C_in":"1 mol/L","C0":"0 mol/m^3",)j"
+                     R"j("t":"1000 s"})j"});
+    const std::string at_start = q("What was the concentration in the tank at the start?"),
+                      initial = q("What is the initial concentration in the tank?"),
+                      feed_tank = q("What is the concentration in the feed tank?"),
+                      downstream = q("What is the concentration in the receiving tank downstream?"),
+                      inlet = q("What is the concentration in the tank's inlet?");
+    const Refused refused[] = {
+        {at_start.c_str(), tank, "the question asks about 'start'"},
+        {initial.c_str(), tank, "the asked quantity is the input C0"},
+        {feed_tank.c_str(), tank, "the result C is not about the asked 'feed'"},
+        {downstream.c_str(), tank, "the result C is not about the asked 'receiving'"},
+        {inlet.c_str(), tank, "the result C is not about the asked 'inlet'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

@@ -12812,6 +12812,7 @@ private:
         WordSet target_words;
         const auto add_output_words = [&](const pack::OutputSpec& output) {
             insert_words(target_words, output.meaning);
+            if (const std::optional<std::string> vessel = named_vessel()) target_words.insert(*vessel);
             if (gives_deviation(output.meaning)) target_words.insert("change");
             add_heat_sign_spellings(target_words, output.meaning);
             target_words.insert(normalize_word(py::lower_text(output.symbol)));
@@ -15990,6 +15991,7 @@ private:
                 if (token.kind != TokenKind::Word || is_stop_word(token.lower)) break;
                 for (const std::string& piece : hyphen_pieces(token.lower)) own.insert(piece);
             }
+            if (const std::optional<std::string> vessel = named_vessel()) own.insert(*vessel);
             // "in series", "in parallel": how things are joined, no place.
             own.insert(normalize_word("series"));
             own.insert(normalize_word("parallel"));
@@ -17672,6 +17674,18 @@ private:
             }
         }
         return false;
+    }
+
+    // "Filling or draining well-mixed tank": a model of one well-mixed tank
+    // and its streams has every result of what the tank holds ("the
+    // concentration in the tank" at time t), though a result's meaning may
+    // leave the tank unsaid. A model of several tanks names them in the
+    // plural, and has no one tank.
+    std::optional<std::string> named_vessel() const {
+        const std::vector<std::string> name = name_words(procedure_.name);
+        const auto names = [&](std::string_view w) { return std::find(name.begin(), name.end(), w) != name.end(); };
+        if (names("tank") && names("mixed")) return normalize_word("tank");
+        return std::nullopt;
     }
 
     // "first-order decomposition", "Isomerisation A <-> B", "Liquid
