@@ -10760,3 +10760,25 @@ TEST(SureReading, TheConcentrationInTheOneMixedTankIsItsResult) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// A well-mixed tank "flushed with clean water" is the tank model with the
+// inlet the question states; a tank left standing after it, flushed in
+// bursts, or with no inlet concentration given is not read so.
+TEST(SureReading, AMixedTankFlushedIsTheTankModelWithItsStatedInlet) {
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    const auto q = [](const char* how, const char* data) {
+        return std::string("Well-mixed tank flushed with clean water") + how + ": V = 2000 L, q = 20 L/min, " + data +
+            "C0 = 1.5 mol/L, t = 1 h. What is the outlet concentration?";
+    };
+    const std::string flushed = q("", "C_in = 0 mol/L, ");
+    expect_answered({flushed.c_str(), tank, "C",
+                     R"j({"V":"2000 L","q":"20 L/min","C_in":"0 mol/L","C0":"1.5 mol/L","t":"1 h"})j"});
+    const std::string standing = q(" and then left standing", "C_in = 0 mol/L, "),
+                      bursts = q(" in bursts", "C_in = 0 mol/L, "), no_inlet = q("", "");
+    const Refused refused[] = {
+        {standing.c_str(), tank, "the question says 'left', which no capability reads"},
+        {bursts.c_str(), tank, "the question says 'bursts', which no capability reads"},
+        {no_inlet.c_str(), tank, "it needs: C_in"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

@@ -17624,6 +17624,7 @@ private:
                     is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || situation_of_value(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
+                    ((w == "flushed" || w == "flushing") && named_vessel()) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
                 // "Peng-Robinson EOS": the initials of words the capability's
@@ -17680,7 +17681,8 @@ private:
     // and its streams has every result of what the tank holds ("the
     // concentration in the tank" at time t), though a result's meaning may
     // leave the tank unsaid. A model of several tanks names them in the
-    // plural, and has no one tank.
+    // plural, and has no one tank. Such a tank "flushed with clean water" is
+    // the same model with the inlet the question states.
     std::optional<std::string> named_vessel() const {
         const std::vector<std::string> name = name_words(procedure_.name);
         const auto names = [&](std::string_view w) { return std::find(name.begin(), name.end(), w) != name.end(); };
