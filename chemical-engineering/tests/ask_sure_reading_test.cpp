@@ -10754,3 +10754,175 @@ TEST(SureReading, AnEquationOfStateIsNamedByItsInitials) {
         EXPECT_FALSE(result.contains("answer")) << question;
     }
 }
+
+// "both first order", "first order both ways": "both" beside the order of
+// the reaction says each step is of that order, which a model with two rate
+// constants of that order reads. Of a one-step model, of another order, or
+// away from the order ("both measured at 80 degC") it stays doubted.
+TEST(SureReading, BothStepsOfTheSaidOrderAreTheModelsTwoSteps) {
+    constexpr const char* series = "chemeng_series_reaction_maximum";
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    const Answered answered[] = {
+        {"A -> B -> C, both first order, k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L, batch. When is B at its "
+         "maximum?",
+         series, "t_max", R"j({"k1":"0.5 1/min","k2":"0.2 1/min","CA0":"2 mol/L"})j"},
+        {"A -> B -> C, both steps first order, k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L. When does B peak?",
+         series, "t_max", R"j({"k1":"0.5 1/min","k2":"0.2 1/min","CA0":"2 mol/L"})j"},
+        {"Consecutive A -> B -> C (1st order both), k1 = 7.2 1/h, k2 = 3.6 1/h, CA0 = 1 kmol/m3. When does B peak?",
+         series, "t_max", R"j({"k1":"7.2 1/h","k2":"3.6 1/h","CA0":"1 kmol/m^3"})j"},
+        {"Batch A <-> B, first order both ways: k1 = 0.12 1/min, k2 = 0.06 1/min, CA0 = 1 mol/L, CB0 = 0 mol/L, "
+         "t = 5 min. What is CA?",
+         reversible, "CA", R"j({"k1":"0.12 1/min","k2":"0.06 1/min","CA0":"1 mol/L","CB0":"0 mol/L","t":"5 min"})j"},
+        {"A <-> B, both first-order, k1 = 0.004 1/s, k2 = 0.001 1/s, batch from CA0 = 2 mol/L, CB0 = 0.2 mol/L, "
+         "run for 5 min. Equilibrium conversion?",
+         reversible, "X_eq",
+         R"j({"k1":"0.004 1/s","k2":"0.001 1/s","CA0":"2 mol/L","CB0":"0.2 mol/L","t":"5 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        {"A <-> B, second order both ways: k1 = 0.12 1/min, k2 = 0.06 1/min, CA0 = 1 mol/L, CB0 = 0 mol/L, "
+         "t = 5 min. What is CA?",
+         reversible, "the question says 'second order', which this capability is not"},
+        {"A <-> B, first order both ways, k1 = 0.002 1/s, k2 = 0.001 1/s (both measured at 80 degC), "
+         "CA0 = 1 mol/L, CB0 = 0 mol/L, t = 5 min. What is CA?",
+         reversible, "the words after k2 are not read"},
+        {"Batch, A -> B, both first order, k = 0.05 1/min, t = 30 min. Conversion?",
+         "chemeng_batch_conversion_first_order", "the question says 'both', which no capability reads"},
+        {"Batch A <-> B, first order both ways, and a side reaction A -> D: k1 = 0.12 1/min, k2 = 0.06 1/min, "
+         "CA0 = 1 mol/L, CB0 = 0 mol/L, t = 5 min. What is CA?",
+         reversible, "'side'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "Tubular (plug-flow) reactor", "a tubular reactor in plug flow", "a
+// plug-flow tube": a tube the question says is in plug flow is the plug-flow
+// reactor. A bare tubular reactor may be in laminar flow, and a tube beside
+// the reactor ("with a cooling tube") is another part: both stay doubted.
+TEST(SureReading, ATubeSaidToBeInPlugFlowIsThePlugFlowReactor) {
+    constexpr const char* volume1 = "chemeng_pfr_volume_first_order";
+    const Answered answered[] = {
+        {"Tubular (plug-flow) reactor, first order, liquid: v0 = 0.5 m3/min, k = 0.25 1/min, conversion 0.8. "
+         "Reactor volume?",
+         volume1, "V", R"j({"v0":"0.5 m^3/min","k":"0.25 1/min","X":0.8})j"},
+        {"A tubular reactor in plug flow has V = 2 m3 and is fed v0 = 36 m3/h of liquid with CA0 = 1000 mol/m3; the "
+         "reaction is second order, -rA = k CA^2, k = 1e-5 m3/(mol*s). Find the conversion.",
+         "chemeng_pfr_conversion_second_order", "X",
+         R"j({"v0":"36 m^3/h","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"Second-order liquid reaction in a plug-flow tube: v0 = 600 L/min, k = 0.01 L/(mol s), CA0 = 1 mol/L, "
+         "conversion of A 80 percent. What reactor volume?",
+         "chemeng_pfr_volume_second_order", "V", R"j({"v0":"600 L/min","k":"0.01 L/(mol*s)","CA0":"1 mol/L","X":0.8})j"},
+        {"Liquid-phase reaction, first order, in a 20 m3 tubular reactor with plug flow, v0 = 0.01 m3/s, "
+         "k = 0.001 1/s. Conversion?",
+         "chemeng_pfr_conversion_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        {"Tubular reactor, first order, liquid: v0 = 0.5 m3/min, k = 0.25 1/min, conversion 0.8. Reactor volume?",
+         volume1, "the question says 'Tubular', which no capability reads"},
+        {"Tubular reactor in laminar flow, first order, liquid: v0 = 0.5 m3/min, k = 0.25 1/min, conversion 0.8. "
+         "Reactor volume?",
+         volume1, "'laminar'"},
+        {"Tubular (plug-flow) reactor with axial dispersion, first order, liquid: v0 = 0.5 m3/min, k = 0.25 1/min, "
+         "conversion 0.8. Reactor volume?",
+         volume1, "'axial dispersion'"},
+        {"Second-order liquid reaction in a plug-flow reactor with a cooling tube: v0 = 600 L/min, "
+         "k = 0.01 L/(mol s), CA0 = 1 mol/L, conversion of A 80 percent. What reactor volume?",
+         "chemeng_pfr_volume_second_order", "the question says 'tube', which no capability reads"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "first-order decomposition", "Isomerisation A <-> B", "Batch
+// saponification, 2nd order": the kind of chemical change is what reacts,
+// read by a model of the reaction's rate whose order and constants the
+// question gives. A dimerisation 2A -> B is second order by its kind, so a
+// rate constant in 1/s contradicts it. A word that changes the rate law
+// ("enzymatic"), a second reaction after it, or a mole change of a gas-phase
+// decomposition fed as a liquid volume flow stays doubted.
+TEST(SureReading, TheKindOfChemicalChangeIsTheRateModelsReaction) {
+    constexpr const char* batch1 = "chemeng_batch_conversion_first_order";
+    const Answered answered[] = {
+        {"Batch reactor, first-order decomposition, k = 0.001 1/s. Conversion after 1000 s?", batch1, "X",
+         R"j({"k":"0.001 1/s","t":"1000 s"})j"},
+        {"Isomerization A -> B, first order, in a CSTR: V = 3 m3, v0 = 0.02 m3/s, k = 0.004 1/s. What is X?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"0.02 m^3/s","V":"3 m^3","k":"0.004 1/s"})j"},
+        {"Batch saponification, 2nd order: k = 6.5 L/(mol min), CA0 = 0.05 mol/L. Time to 90 % conversion?",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"6.5 L/(mol*min)","CA0":"0.05 mol/L","X":0.9})j"},
+        {"Dimerization 2A -> B in a liquid CSTR, second order: V = 3 m3, v0 = 0.02 m3/s, k = 1e-5 m3/(mol s), "
+         "CA0 = 1000 mol/m3. What is X?",
+         "chemeng_cstr_conversion_second_order", "X",
+         R"j({"v0":"0.02 m^3/s","V":"3 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"Batch reversible isomerisation A = B: k1 = 0.02 s-1, k-1 = 0.005 s-1, CA0 = 1 mol/L, CB0 = 0 mol/L, "
+         "t = 60 s. X?",
+         "chemeng_reversible_first_order_batch", "X",
+         R"j({"k1":"0.02 s^-1","k2":"0.005 s^-1","CA0":"1 mol/L","CB0":"0 mol/L","t":"60 s"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        {"Batch reactor, first-order enzymatic hydrolysis, k = 0.001 1/s. Conversion after 1000 s?", batch1,
+         "the question says 'enzymatic', which no capability reads"},
+        {"Batch reactor, first-order decomposition followed by isomerisation of the product, k = 0.001 1/s. "
+         "Conversion after 1000 s?",
+         batch1, "the question says 'followed', which no capability reads"},
+        {"Gas-phase decomposition A -> 2B, first order, v0 = 0.01 m3/s, k = 0.001 1/s, X = 0.9. PFR volume?",
+         "chemeng_pfr_gas_volume_first_order", "it needs: FA0, CA0, eps"},
+        {"Dimerization 2A -> B in a liquid CSTR: V = 3 m3, v0 = 0.02 m3/s, k = 0.004 1/s. What is X?",
+         "chemeng_cstr_volume_second_order", "k needs a unit of its kind"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "What is the concentration in the tank?" of a filling or draining
+// well-mixed tank asks what the one tank holds at the time given, though the
+// result's meaning leaves the tank unsaid. The tank at the start, a feed
+// tank, another tank downstream or the tank's inlet are other quantities.
+TEST(SureReading, TheConcentrationInTheOneMixedTankIsItsResult) {
+    constexpr const char* tank = "chemeng_variable_volume_tank";
+    const auto q = [](const char* ask) {
+        return std::string("Filling tank: V0 = 1 m3, q_in = 2 L/s, q_out = 1 L/s, C_in = 1 mol/L, C0 = 0, "
+                           "t = 1000 s. ") + ask;
+    };
+    const std::string in_tank = q("What is the concentration in the tank?");
+    expect_answered({in_tank.c_str(), tank, "C",
+                     R"j({"V0":"1 m^3","q_in":"2 L/s","q_out":"1 L/s","C_in":"1 mol/L","C0":"0 mol/m^3",)j"
+                     R"j("t":"1000 s"})j"});
+    const std::string at_start = q("What was the concentration in the tank at the start?"),
+                      initial = q("What is the initial concentration in the tank?"),
+                      feed_tank = q("What is the concentration in the feed tank?"),
+                      downstream = q("What is the concentration in the receiving tank downstream?"),
+                      inlet = q("What is the concentration in the tank's inlet?");
+    const Refused refused[] = {
+        {at_start.c_str(), tank, "the question asks about 'start'"},
+        {initial.c_str(), tank, "the asked quantity is the input C0"},
+        {feed_tank.c_str(), tank, "the result C is not about the asked 'feed'"},
+        {downstream.c_str(), tank, "the result C is not about the asked 'receiving'"},
+        {inlet.c_str(), tank, "the result C is not about the asked 'inlet'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// A well-mixed tank "flushed with clean water" is the tank model with the
+// inlet the question states; a tank left standing after it, flushed in
+// bursts, or with no inlet concentration given is not read so.
+TEST(SureReading, AMixedTankFlushedIsTheTankModelWithItsStatedInlet) {
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    const auto q = [](const char* how, const char* data) {
+        return std::string("Well-mixed tank flushed with clean water") + how + ": V = 2000 L, q = 20 L/min, " + data +
+            "C0 = 1.5 mol/L, t = 1 h. What is the outlet concentration?";
+    };
+    const std::string flushed = q("", "C_in = 0 mol/L, ");
+    expect_answered({flushed.c_str(), tank, "C",
+                     R"j({"V":"2000 L","q":"20 L/min","C_in":"0 mol/L","C0":"1.5 mol/L","t":"1 h"})j"});
+    const std::string standing = q(" and then left standing", "C_in = 0 mol/L, "),
+                      bursts = q(" in bursts", "C_in = 0 mol/L, "), no_inlet = q("", "");
+    const Refused refused[] = {
+        {standing.c_str(), tank, "the question says 'left', which no capability reads"},
+        {bursts.c_str(), tank, "the question says 'bursts', which no capability reads"},
+        {no_inlet.c_str(), tank, "it needs: C_in"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

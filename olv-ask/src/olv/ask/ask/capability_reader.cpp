@@ -13538,6 +13538,7 @@ private:
         WordSet target_words;
         const auto add_output_words = [&](const pack::OutputSpec& output) {
             insert_words(target_words, output.meaning);
+            if (const std::optional<std::string> vessel = named_vessel()) target_words.insert(*vessel);
             if (gives_deviation(output.meaning)) target_words.insert("change");
             add_heat_sign_spellings(target_words, output.meaning);
             target_words.insert(normalize_word(py::lower_text(output.symbol)));
@@ -16805,6 +16806,7 @@ private:
                 if (token.kind != TokenKind::Word || is_stop_word(token.lower)) break;
                 for (const std::string& piece : hyphen_pieces(token.lower)) own.insert(piece);
             }
+            if (const std::optional<std::string> vessel = named_vessel()) own.insert(*vessel);
             // "in series", "in parallel": how things are joined, no place.
             own.insert(normalize_word("series"));
             own.insert(normalize_word("parallel"));
@@ -18462,6 +18464,8 @@ private:
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
                     is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || situation_of_value(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
+                    both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
+                    ((w == "flushed" || w == "flushing") && named_vessel()) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
                 // "Peng-Robinson EOS": the initials of words the capability's
@@ -18531,6 +18535,99 @@ private:
             }
         }
         return false;
+    }
+
+    // "Filling or draining well-mixed tank": a model of one well-mixed tank
+    // and its streams has every result of what the tank holds ("the
+    // concentration in the tank" at time t), though a result's meaning may
+    // leave the tank unsaid. A model of several tanks names them in the
+    // plural, and has no one tank. Such a tank "flushed with clean water" is
+    // the same model with the inlet the question states.
+    std::optional<std::string> named_vessel() const {
+        const std::vector<std::string> name = name_words(procedure_.name);
+        const auto names = [&](std::string_view w) { return std::find(name.begin(), name.end(), w) != name.end(); };
+        if (names("tank") && names("mixed")) return normalize_word("tank");
+        return std::nullopt;
+    }
+
+    // "first-order decomposition", "Isomerisation A <-> B", "Liquid
+    // dimerisation, second order": the kind of chemical change names what
+    // reacts, read by a model of the reaction's rate whose order and
+    // constants the question gives. A dimerisation (2A -> B) or a
+    // saponification (ester + base) is second order by its kind: said of a
+    // model of another order it contradicts the rate constant given.
+    bool names_kind_of_reaction(const std::string& w) const {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kinds = {{
+            {"decomposition", ""},
+            {"isomerisation", ""},
+            {"isomerization", ""},
+            {"hydrolysis", ""},
+            {"dimerisation", "second_order"},
+            {"dimerization", "second_order"},
+            {"saponification", "second_order"},
+        }};
+        const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                       [&](const auto& entry) { return normalize_word(entry.first) == w; });
+        if (kind == kinds.end()) return false;
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+            return input.kind.find("order_rate_constant") != std::string::npos &&
+                input.kind.starts_with(kind->second);
+        });
+    }
+
+    // "Tubular (plug-flow) reactor", "a tubular reactor in plug flow", "a
+    // plug-flow tube": the tube is the plug-flow reactor itself, said so by
+    // the question. A tubular reactor not said to be in plug flow may be in
+    // laminar flow, which no plug-flow model is, and stays doubted.
+    bool plug_flow_tube(std::size_t i, const std::string& w) const {
+        if (w != "tubular" && w != "tube") return false;
+        const std::vector<std::string> name = name_words(procedure_.name);
+        const auto names = [&](std::string_view word) { return std::find(name.begin(), name.end(), word) != name.end(); };
+        if (!names("pfr") && !names("plug")) return false;
+        if (w == "tube")
+            return (i >= 1 && tokens_[i - 1].lower == "plug-flow") ||
+                (i >= 2 && tokens_[i - 1].lower == "flow" && tokens_[i - 2].lower == "plug");
+        return std::any_of(tokens_.begin(), tokens_.end(), [](const QuestionToken& t) {
+            if (t.kind != TokenKind::Word) return false;
+            for (std::string_view piece : split(t.lower, '-'))
+                if (piece == "plug" || piece == "pfr") return true;
+            return false;
+        });
+    }
+
+    // "A -> B -> C, both first order", "first order both ways", "(1st order
+    // both)": "both" right beside the order of the reaction says each of
+    // its steps is of that order, which is what a capability with two rate
+    // constants of that order models. Of a one-step model, or away from the
+    // order ("both measured at 80 degC"), it may say more and is doubted.
+    bool both_steps_of_order(std::size_t i) const {
+        // "both ways", "both directions" of a reversible reaction.
+        if ((tokens_[i].lower == "ways" || tokens_[i].lower == "directions") && i >= 1)
+            return both_steps_of_order(i - 1);
+        if (tokens_[i].lower != "both") return false;
+        static constexpr std::array<std::string_view, 4> ordinals = {"zeroth", "first", "second", "third"};
+        const auto word = [&](std::size_t k) { return k < tokens_.size() ? std::string_view(tokens_[k].lower) : ""; };
+        // The ordinal of "first order" or "first-order" that starts at k.
+        const auto order_at = [&](std::size_t k) -> std::string_view {
+            for (std::string_view ordinal : ordinals) {
+                if (word(k) == ordinal && word(k + 1) == "order") return ordinal;
+                if (word(k).size() == ordinal.size() + 6 && word(k).starts_with(ordinal) &&
+                    word(k).substr(ordinal.size()) == "-order")
+                    return ordinal;
+            }
+            return {};
+        };
+        std::string_view ordinal;
+        std::size_t after = i + 1;
+        if (word(after) == "steps" || word(after) == "reactions") ++after;
+        ordinal = order_at(after);
+        if (ordinal.empty() && i >= 1 && word(i - 1).ends_with("-order")) ordinal = order_at(i - 1);
+        if (ordinal.empty() && i >= 2 && word(i - 1) == "order") ordinal = order_at(i - 2);
+        if (ordinal.empty()) return false;
+        const std::string kind = std::string(ordinal) + "_order";
+        const auto steps = std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                         [&](const pack::InputSpec& input) { return input.kind.starts_with(kind); });
+        return steps >= 2;
     }
 
     // "driven at w = 0.1 rad/s", "stepped by 5", "driven by a sinusoid at w =
@@ -18614,7 +18711,8 @@ private:
                 // "target conversion 0.9": a word of the input whose value
                 // follows names that input, no kind of the capability.
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
-                    w == "assuming" || names_own_equipment(w) || tells_situation_of_value(w) ||
+                    w == "assuming" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
+                    plug_flow_tube(i, w) ||
                     (w == "digital" && name.contains("discrete")) || names_placed_value(i, w))
                     unknown = false;
                 if (!is_substance_word(w)) substances = false;

@@ -5167,12 +5167,27 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_one_of(w, harmless_after) || w == symbol ||
                     text_says(meaning, w) || text_says(name, w) || is_choice(w) || is_chosen_rate_unit(w) ||
-                    texts_say(beside, w) || medium_place(spec, w) || names_light_component(spec, w))
+                    texts_say(beside, w) || medium_place(spec, w) || names_light_component(spec, w) ||
+                    plug_flow_tubular(w))
                     continue;
                 return std::string(t.lower);
             }
         }
         return std::nullopt;
+    }
+
+    // "a 20 m3 tubular reactor with plug flow": of a plug-flow model, the
+    // tube is the reactor the value is of, where the question says plug flow.
+    bool plug_flow_tubular(const std::string& w) const {
+        if (w != "tubular") return false;
+        const std::vector<std::string> name = text_pieces(q_.procedure.name);
+        if (!text_says(name, "pfr") && !text_says(name, "plug")) return false;
+        return std::any_of(q_.tokens.begin(), q_.tokens.end(), [](const QuestionToken& t) {
+            if (t.kind != TokenKind::Word) return false;
+            for (std::string_view piece : split(t.lower, '-'))
+                if (piece == "plug" || piece == "pfr") return true;
+            return false;
+        });
     }
 
     // The first reaction written in some tokens ("B -> A", "A <-> B"), as
