@@ -181,7 +181,7 @@ const std::vector<Situation>& situations() {
         {{"water influx", "water drive", "aquifer", "water encroachment"}, {}, "influx"},
         {{"horizontal", "deviated", "slanted", "multilateral"}, {"well", "wellbore"}, "horizontal"},
         {{"injection", "injector", "injecting"}, {}, "injection"},
-        {{"gas"}, {"well", "reservoir", "field"}, "gas"},
+        {{"gas"}, {"well", "reservoir", "field", "rate", "rates"}, "gas"},
         {{"dissociation", "dissociating", "dissociate"}, {}, "dissociation"},
         {{"infinite dilution", "infinitely dilute"}, {}, "dilution"},
         {{"positive feedback"}, {}, "positive"},
