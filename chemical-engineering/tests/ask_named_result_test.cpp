@@ -1969,6 +1969,38 @@ TEST(NamedResult, TheOffsetOfALoopIsTheSteadyOne) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "O2 mole fraction of the flue gas": with the water of the burning counted
+// the share is one number, without it another (3.2 % against 3.8 % O2 for
+// methane at 20 % excess air), so a result given on a dry basis answers only
+// a question that says the basis. "dry air" is what is burnt, not how the
+// share is counted. Water has a share of the wet gas alone.
+TEST(NamedResult, ADryBasisShareIsAskedOnlyWhereTheBasisIsSaid) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* methane = R"j({"fuel":"CH4","excess_air":0.2})j";
+    const NearMiss refused[] = {
+        {"Methane burns with 20 % excess air. Find the O2 mole fraction of the flue gas.", flue,
+         "the question does not say whether the fraction is asked on a dry or a wet basis, and the result y_O2_dry is "
+         "the O2 mole fraction, dry basis",
+         methane},
+        {"Methane burns with 20 % excess air. What is the CO2 mole fraction in the flue gas?", flue,
+         "not say whether the fraction is asked on a dry or a wet basis, and the result y_CO2_dry", methane},
+        {"Propane burned with 15 % excess dry air: CO2 mole fraction of the flue gas?", flue,
+         "not say whether the fraction is asked on a dry or a wet basis"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Methane burns with 20 % excess air. O2 mole fraction of the dry flue gas?", flue, "y_O2_dry", methane},
+        {"Methane burns with 20 % excess air. O2 mole fraction of the flue gas on a dry basis?", flue, "y_O2_dry",
+         methane},
+        {"Methane burns with 20 % excess air. What is the dry-basis CO2 mole fraction in the flue gas?", flue,
+         "y_CO2_dry", methane},
+        {"Methane burns with 20 % excess air. y_O2_dry?", flue, "y_O2_dry", methane},
+        {"Methane burned with 20% excess air. Flue gas H2O (wet basis) mole fraction?", flue, "y_H2O_wet", methane},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace
 
 // A data block under the question names the moment of the result by the

@@ -128,6 +128,30 @@ TEST(StatedConditions, SituationsTheCapabilityDoesNotModel) {
                     "chemeng_pump_head");
 }
 
+// "gas rate q = 300 bbl/d": a rate of gas is a gas well's, whose build-up
+// the liquid Horner analysis (constant viscosity and volume factor, pressure
+// rather than its square or pseudo-pressure) does not read, as much as one
+// said of a "gas well". An oil rate, a bare rate or a liquid capability that
+// names gas stays answered.
+TEST(StatedConditions, AGasRateIsAGasWell) {
+    constexpr const char* horner = "chemeng_horner_buildup";
+    constexpr const char* buildup = "Horner: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, tp "
+                                    "= 500 h, ";
+    constexpr const char* rest = ", mu = 0.8 cP, h = 20 ft. k in md?";
+    const auto with = [&](const char* rate) { return std::string(buildup) + rate + rest; };
+    const std::string gas_rate = with("gas rate q = 300 bbl/d");
+    const std::string gas_flow_rate = with("gas flow rate q = 300 bbl/day at reservoir conditions");
+    const std::string oil_rate = with("oil rate q = 300 bbl/d");
+    const std::string bare_rate = with("q = 300 bbl/d");
+    const Refused refused[] = {
+        {gas_rate.c_str(), horner, "the question says 'gas', which this capability does not take into account"},
+        {gas_flow_rate.c_str(), horner, "the question says 'gas', which this capability does not take into account"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    expect_answered(oil_rate.c_str(), horner);
+    expect_answered(bare_rate.c_str(), horner);
+}
+
 // "no water influx", "without any phase change", "no skin": a denial of what
 // the model itself leaves out, by an assumption ("volumetric reservoir (no
 // water influx)") or by an optional input's default of zero ("skin factor

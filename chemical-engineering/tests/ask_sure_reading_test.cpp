@@ -395,9 +395,9 @@ TEST(SureReading, AMistypedNumberIsNoValue) {
          R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
         {"Kremser absorber: N=5 stages, A=1..4, m=2, y_in=0.05, x_in=0. Outlet gas mole fraction?",
          "chemeng_kremser_absorber", "the value '1..4'", R"j({"N":5.0,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        // The feed of 100 kg/s holds its solute: no carrier flow F either.
         {"Countercurrent extraction: feed 100 kg/s, solvent 80 kg/s, K=1 .5, 4 stages, XF=0.1, YS=0. Raffinate XN?",
-         "chemeng_countercurrent_extraction", "the value '1 .5'",
-         R"j({"F":"100 kg/s","S":"80 kg/s","N":4,"XF":0.1,"YS":0.0})j"},
+         "chemeng_countercurrent_extraction", "the value '1 .5'", R"j({"S":"80 kg/s","N":4,"XF":0.1,"YS":0.0})j"},
         {"Closed loop stability: num [1], den [1, 3, 3, 1], Kc = 1 0. stable?", "chemeng_closed_loop_stability",
          "the value '1 0'", R"j({"num":[1],"den":[1,3,3,1]})j"},
         {"Lee-Kesler Psat at T = 400 K, Tc = 568.7 K, Pc = 24.9 bar, omega = .3.99",
@@ -5174,7 +5174,10 @@ TEST(SureReading, AnotherStreamNamedBeforeASymbol) {
          R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
         {"Pump head: p1 = 1 bar, p2 = 5 bar, liquid density rho = 1000 kg/m^3. What is H?", pump, "H",
          R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
-        {"Crosscurrent extraction: feed F = 20 kg/s, solvent S = 20 kg/s, K = 1.5, N = 4, XF = 0.1. What is XN?",
+        // The feed named as a stream holds its solute (XF = 0.1): only its
+        // carrier is F.
+        {"Crosscurrent extraction: feed carrier F = 20 kg/s, solvent S = 20 kg/s, K = 1.5, N = 4, XF = 0.1. What is "
+         "XN?",
          extraction, "XN", extraction_inputs},
         {"Crosscurrent extraction: carrier F = 20 kg/s, S = 20 kg/s, K = 1.5, N = 4, XF = 0.1. What is XN?",
          extraction, "XN", extraction_inputs},
@@ -9418,6 +9421,60 @@ TEST(SureReading, ASymbolInAnotherSenseThanItsInputIsNoSureValue) {
          R"j({"T":"320 K","T_ref":"373.15 K","Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
         {reference_as_t0.c_str(), kirchhoff, "dH",
          R"j({"nu":[-1,-3,2],"cp":[[27.27,0.004927,0,0],[27.01,0.003509,0,0],[24.62,0.03753,-7.1e-6,0]],"dH0":"-92220 J/mol","T0":"298.15 K","T":"600 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "feed 110 kg/s", "feed flow F = 110 kg/s" with XF = 0.1 for the
+// solute-free carrier flow: the feed named as a stream holds its solute (110
+// kg/s of it is 100 kg/s of carrier), and a solvent given a solute share of
+// its own ("solvent 81 kg/s" with YS = 0.0125) holds it too, so which flow
+// the input is is a guess and the form leaves it out. The symbol alone, the
+// carrier named ("carrier", "solute-free", "of water") or a solvent with no
+// solute is the input's own value.
+TEST(SureReading, AStreamThatHoldsSoluteIsNoSoluteFreeFlow) {
+    constexpr const char* cross = "chemeng_crosscurrent_extraction";
+    constexpr const char* counter = "chemeng_countercurrent_extraction";
+    constexpr const char* cross_rest = ", S = 20 kg/s to each stage, K = 1.5, N = 4, XF = 0.1. XN?";
+    constexpr const char* cross_kept = R"j({"S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j";
+    constexpr const char* counter_read = R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j";
+    const auto with = [](std::string head, const char* tail) { return head + tail; };
+    const std::string cross_feed = with("Crosscurrent extraction: feed 110 kg/s", cross_rest);
+    const std::string cross_feed_flow = with("Crosscurrent extraction: feed flow F = 110 kg/s", cross_rest);
+    const std::string cross_symbol = with("Crosscurrent extraction: F = 100 kg/s", cross_rest);
+    const std::string cross_carrier = with("Crosscurrent extraction: carrier F = 100 kg/s", cross_rest);
+    const Refused refused[] = {
+        {cross_feed.c_str(), cross,
+         "the question gives the feed stream as 110 kg/s with its solute (XF = 0.1), and F is the solute-free "
+         "carrier flow",
+         cross_kept},
+        {cross_feed_flow.c_str(), cross, "the question gives the feed stream as 110 kg/s with its solute (XF = 0.1)",
+         cross_kept},
+        {"Crosscurrent extraction: feed F = 20 kg/s, solvent S = 20 kg/s, K = 1.5, N = 4, XF = 0.1. What is XN?", cross,
+         "the question gives the feed stream as 20 kg/s with its solute (XF = 0.1)",
+         R"j({"S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        {"Countercurrent extraction: feed 110 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. XN?", counter,
+         "the question gives the feed stream as 110 kg/s with its solute (XF = 0.1)",
+         R"j({"S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+        {"Countercurrent extraction: F = 100 kg/s, solvent 81 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0.0125. XN?",
+         counter,
+         "the question gives the solvent stream as 81 kg/s with its solute (YS = 0.0125), and S is the solute-free "
+         "solvent flow",
+         R"j({"F":"100 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0125})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {cross_symbol.c_str(), cross, "XN", R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        {cross_carrier.c_str(), cross, "XN", R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        {"Countercurrent extraction: feed F = 100 kg/s carrier, solvent S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = "
+         "0. XN?",
+         counter, "XN", counter_read},
+        {"Countercurrent extraction: solute-free feed 100 kg/s, solvent 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. "
+         "XN?",
+         counter, "XN", counter_read},
+        {"Countercurrent extraction: feed of 100 kg/s water, solvent S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. "
+         "XN?",
+         counter, "XN", counter_read},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -356,6 +356,7 @@ public:
         check_asked_as_derived(asked);
         check_asked_list(asked);
         check_asked_basis(asked);
+        check_unsaid_dry_basis();
         check_asked_per_basis();
         check_asked_share_basis(asked);
         check_asked_rounding();
@@ -14582,6 +14583,37 @@ private:
             return;
         doubt("the result " + output->symbol + " is " + (own->text.empty() ? output->meaning : own->text) +
               ", not the asked '" + asked->text + "'");
+    }
+
+    // "O2 mole fraction of the flue gas": a share of a gas that holds
+    // water is one number counted with the water and another without it
+    // (3.2 % against 3.8 % O2 for methane at 20 % excess air). A result
+    // given on a dry basis answers only a question that says so ("dry",
+    // "dry-basis", an Orsat analysis, or the result's own symbol); "dry
+    // air" and "dry fuel" say what is burnt, not how the share is counted.
+    void check_unsaid_dry_basis() {
+        // The whole composition asked gives every share with its basis.
+        const pack::OutputSpec* output = target_output();
+        if (!output || asked_by_symbol(*output)) return;
+        if (py::lower_text(output->meaning).find("dry basis") == std::string::npos) return;
+        static constexpr std::array<std::string_view, 4> burnt = {"air", "fuel", "coal", "feed"};
+        for (std::size_t k = 0; k < tokens_.size(); ++k) {
+            if (tokens_[k].kind != TokenKind::Word) continue;
+            std::string lower = tokens_[k].lower;
+            std::replace(lower.begin(), lower.end(), '_', '-');
+            for (std::string_view piece : split(lower, '-')) {
+                if (piece == "orsat") return;
+                if (piece != "dry") continue;
+                const bool of_burnt = k + 1 < tokens_.size() &&
+                    std::find(burnt.begin(), burnt.end(), tokens_[k + 1].lower) != burnt.end() && lower == "dry";
+                if (!of_burnt) return;
+            }
+            if ((tokens_[k].lower == "moisture" || tokens_[k].lower == "water") && k + 1 < tokens_.size() &&
+                tokens_[k + 1].lower == "free")
+                return;
+        }
+        doubt("the question does not say whether the fraction is asked on a dry or a wet basis, and the result " +
+              output->symbol + " is the " + output->meaning);
     }
 
     // "CO2 per kg fuel", "air per mol of flue gas", "the air-fuel ratio on a

@@ -181,7 +181,7 @@ const std::vector<Situation>& situations() {
         {{"water influx", "water drive", "aquifer", "water encroachment"}, {}, "influx"},
         {{"horizontal", "deviated", "slanted", "multilateral"}, {"well", "wellbore"}, "horizontal"},
         {{"injection", "injector", "injecting"}, {}, "injection"},
-        {{"gas"}, {"well", "reservoir", "field"}, "gas"},
+        {{"gas"}, {"well", "reservoir", "field", "rate", "rates"}, "gas"},
         {{"dissociation", "dissociating", "dissociate"}, {}, "dissociation"},
         {{"infinite dilution", "infinitely dilute"}, {}, "dilution"},
         {{"positive feedback"}, {}, "positive"},
@@ -1365,6 +1365,8 @@ private:
         for (const PlacedValue& placed : q_.placed)
             if (auto d = whole_for_free_basis(placed)) doubt_value(std::move(*d), placed.symbol);
         for (const PlacedValue& placed : q_.placed)
+            if (auto d = stream_for_free_carrier(placed)) doubt_value(std::move(*d), placed.symbol);
+        for (const PlacedValue& placed : q_.placed)
             if (auto d = mixture_after(placed)) doubt_value(std::move(*d), placed.symbol);
         for (const PlacedValue& placed : q_.placed)
             if (auto d = of_another_item(placed)) doubt_value(std::move(*d), placed.symbol);
@@ -2168,6 +2170,79 @@ private:
         if (!share || text_says(after, "free")) return std::nullopt;
         return "the question gives " + placed.symbol + " = " + value.text + " as the whole stream with its " + part +
             " ('" + *share + "'), and " + placed.symbol + " is the " + carrier->meaning;
+    }
+
+    // "feed 110 kg/s", "feed flow F = 110 kg/s" with XF = 0.1 for the
+    // solute-free carrier flow: the feed named as a stream is the carrier
+    // with its solute (110 kg/s of it is 100 kg/s of carrier), and so is a
+    // solvent given a solute share of its own. Only words that say the
+    // value is of the solute-free part ("carrier", "solute-free", "pure",
+    // "of water") or the input's symbol alone make it the input's value.
+    std::optional<std::string> stream_for_free_carrier(const PlacedValue& placed) const {
+        const pack::InputSpec* carrier = input(placed.symbol);
+        if (!carrier || q_.tokens[placed.position].kind != TokenKind::Number) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(carrier->meaning);
+        if (!text_says(meaning, "solute free")) return std::nullopt;
+        const auto separates = [&](std::size_t k) {
+            const QuestionToken& t = q_.tokens[k];
+            return t.kind == TokenKind::Number || t.kind == TokenKind::List ||
+                (t.kind == TokenKind::Punct && std::string_view(",;.:?!").find(t.text) != std::string_view::npos);
+        };
+        // The words that name the value: before it (its symbol and "="
+        // aside) and after its unit, within the clause.
+        std::vector<std::string> naming;
+        for (std::size_t k = placed.position, seen = 0; k-- > 0 && seen < 6;) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.text == "=" || (t.kind == TokenKind::Word && t.text == placed.symbol)) continue;
+            if (separates(k) || (t.kind == TokenKind::Word && assigned(k))) break;
+            if (t.kind != TokenKind::Word) continue;
+            ++seen;
+            const std::vector<std::string_view> pieces = split(t.lower, '-');
+            naming.insert(naming.begin(), pieces.begin(), pieces.end());
+        }
+        std::vector<std::string> after;
+        for (std::size_t k = after_unit(placed.position); k < q_.tokens.size() && after.size() < 4; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (separates(k) || (t.kind == TokenKind::Word && assigned(k))) break;
+            if (t.kind != TokenKind::Word) continue;
+            const std::vector<std::string_view> pieces = split(t.lower, '-');
+            after.insert(after.end(), pieces.begin(), pieces.end());
+        }
+        static constexpr std::array<std::string_view, 8> free_part = {"carrier", "free",  "pure",    "fresh",
+                                                                      "clean",   "inert", "diluent", "water"};
+        for (const std::vector<std::string>* words : {&naming, &after})
+            for (const std::string& w : *words)
+                if (is_one_of(w, free_part)) return std::nullopt;
+        // The stream the words name, as the carrier's meaning names it.
+        std::string stream;
+        for (const std::string& w : naming) {
+            const std::string word = normalize_word(w);
+            if (!is_stop_word(word) && word != "flow" && word != "rate" && word != "mass" && text_says(meaning, word))
+                stream = word;
+        }
+        if (stream.empty()) return std::nullopt;
+        // It holds solute when the question gives the stream a solute share
+        // above zero.
+        for (const pack::InputSpec& share : q_.procedure.inputs) {
+            if (&share == carrier) continue;
+            const std::vector<std::string> words = text_pieces(share.meaning);
+            if (!text_says(words, "solute") || (!text_says(words, "ratio") && !text_says(words, "fraction"))) continue;
+            // "solute ratio in the feed": the stream before the first comma.
+            const std::string head = share.meaning.substr(0, share.meaning.find(','));
+            if (!text_says(text_pieces(head), stream)) continue;
+            const auto it = q_.values.find(share.symbol);
+            if (it == q_.values.end()) continue;
+            const auto* real = std::get_if<engine::InputValue::Float>(&it->second.value);
+            const auto* whole = std::get_if<engine::InputValue::Int>(&it->second.value);
+            const double value = real ? real->value : whole ? static_cast<double>(whole->value) : 0.0;
+            if (value <= 0.0) continue;
+            std::string given = q_.tokens[placed.position].text;
+            for (std::size_t k = placed.position + 1; k < after_unit(placed.position); ++k)
+                given += (q_.tokens[k].space_before ? " " : "") + q_.tokens[k].text;
+            return "the question gives the " + stream + " stream as " + given + " with its solute (" + share.symbol +
+                " = " + num::float_repr(value) + "), and " + placed.symbol + " is the " + carrier->meaning;
+        }
+        return std::nullopt;
     }
 
     // "conversion of B X = 0.8" with key = 1: the species a value is of,
