@@ -4138,3 +4138,94 @@ TEST(PlacedValues, TracerConcentrationsInAnyUnitBesideTheirColumn) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "x = [30, 70] mol%": mole fractions written as mole percents that make the
+// whole mixture are read as fractions. A list that is no whole in percent
+// (fractions marked "mol%", percents short of 100), a share that may be of
+// the mass ("wt%", a bare "%") or a unit that is no percent stays open.
+TEST(PlacedValues, MoleFractionsWrittenAsMolePercentsAreRead) {
+    constexpr const char* wilson = "chemeng_wilson_activity_coefficients";
+    constexpr const char* rachford = "chemeng_rachford_rice_flash";
+    constexpr const char* dew = "chemeng_raoult_dew_temperature";
+    constexpr const char* lam = "Lambda = [[1, 0.5], [1.5, 1]]. What is gamma1?";
+    const auto wilson_with = [&](const char* x) { return std::string("Wilson activity coefficients: x = ") + x + ", " + lam; };
+    const std::string mol = wilson_with("[30, 70] mol%");
+    const std::string mole_percent = wilson_with("[30, 70] mole percent");
+    const std::string fractions = wilson_with("[0.3, 0.7] mol%");
+    const std::string short_of_whole = wilson_with("[30, 60] mol%");
+    const std::string weight = wilson_with("[30, 70] wt%");
+    const std::string bare = wilson_with("[30, 70] %");
+    const std::string amounts = wilson_with("[30, 70] mol");
+    constexpr const char* wilson_inputs = R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j";
+    constexpr const char* wilson_open = R"j({"Lam":[[1,0.5],[1.5,1]]})j";
+    const std::string dew_q = std::string("Dew-point temperature of a benzene-toluene vapour: y = [40, 60] mol %, ") +
+        "ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units = mmHg_degC, base = log10, " +
+        "P = 1 atm. What is the dew temperature?";
+    const Answered answered[] = {
+        {mol.c_str(), wilson, "gamma1", wilson_inputs},
+        {mole_percent.c_str(), wilson, "gamma1", wilson_inputs},
+        {"Isothermal flash with given K-values: feed z = [50, 30, 20] mol%, K = [2.5, 0.9, 0.3]. What is the liquid "
+         "composition?",
+         rachford, "x", R"j({"z":[0.5,0.3,0.2],"K":[2.5,0.9,0.3]})j"},
+        {dew_q.c_str(), dew, "T",
+         R"j({"y":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
+         R"j("base":"log10","P":"1 atm"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {fractions.c_str(), wilson, "the unit written after the list of x", wilson_open},
+        {short_of_whole.c_str(), wilson, "the unit written after the list of x", wilson_open},
+        {weight.c_str(), wilson, "weight percents", wilson_open},
+        {bare.c_str(), wilson, "the unit written after the list of x", wilson_open},
+        {amounts.c_str(), wilson, "the unit written after the list of x", wilson_open},
+        {"Isothermal flash with given K-values: feed z = [50, 30, 20] mol%, K = [2.5, 0.9, 0.3] mol%. Vapour fraction?",
+         rachford, "the unit written after the list of K", R"j({"z":[0.5,0.3,0.2]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "z = [0.5, 0.5] propane/n-butane", "a benzene/toluene feed": a slash
+// written tight between the names of two substances names the mixture, as a
+// hyphen does. A slash between phases ("liquid/vapour"), spaced apart, or a
+// pair after a list of another length stays open.
+TEST(PlacedValues, ASlashBetweenTwoSubstancesNamesTheMixture) {
+    constexpr const char* wilson = "chemeng_wilson_k_flash";
+    constexpr const char* raoult = "chemeng_raoult_isothermal_flash";
+    const std::string rest = " with Tc = [369.83, 425.12], Pc = [42.48, 37.96] bar, omega = [0.152, 0.2] at T = 320 K "
+                             "and P = 10 bar: vapour fraction?";
+    const auto flash = [&](const char* feed) { return std::string("Wilson K-value flash of ") + feed + rest; };
+    const std::string after_list = flash("z = [0.5, 0.5] propane/n-butane");
+    const std::string before_list = flash("a propane/n-butane feed z = [0.5, 0.5]");
+    const std::string spaced = flash("z = [0.5, 0.5] propane / n-butane");
+    const std::string phases = flash("z = [0.5, 0.5] liquid/vapour");
+    const std::string one_name = flash("z = [0.5, 0.5] propane/propane");
+    const std::string three = "Wilson K-value flash of z = [0.5, 0.3, 0.2] propane/n-butane with Tc = [369.83, 425.12, "
+                              "469.7], Pc = [42.48, 37.96, 33.7] bar, omega = [0.152, 0.2, 0.25] at T = 320 K and P = "
+                              "10 bar: vapour fraction?";
+    constexpr const char* flash_inputs = R"j({"z":[0.5,0.5],"Tc":[369.83,425.12],"Pc":[42.48,37.96],)j"
+                                         R"j("omega":[0.152,0.2],"p_unit":"bar","T":"320 K","P":"10 bar"})j";
+    constexpr const char* flash_open = R"j({"Tc":[369.83,425.12],"Pc":[42.48,37.96],"omega":[0.152,0.2],)j"
+                                       R"j("p_unit":"bar","T":"320 K","P":"10 bar"})j";
+    const Answered answered[] = {
+        {after_list.c_str(), wilson, "VF", flash_inputs},
+        {before_list.c_str(), wilson, "VF", flash_inputs},
+        {"Isothermal flash of an ideal benzene/toluene feed z = [0.5, 0.5] at 368.15 K and 1 atm, ant = [[6.90565, "
+         "1211.033, 220.79], [6.95464, 1344.8, 219.482]] (mmHg_degC, log10): vapour composition?",
+         raoult, "y",
+         R"j({"z":[0.5,0.5],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
+         R"j("base":"log10","T":"368.15 K","P":"1 atm"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {spaced.c_str(), wilson, "asks about '/'", flash_open},
+        {phases.c_str(), wilson, "asks about '/'", flash_open},
+        {one_name.c_str(), wilson, "asks about '/'", flash_open},
+        {three.c_str(), wilson, "the question says 'propane' after the value of z"},
+        {"Isothermal flash of an ideal benzene/toluene feed z = [0.5, 0.5] at 368.15 K and 1 atm, ant = [[6.90565, "
+         "1211.033, 220.79], [6.95464, 1344.8, 219.482]] (mmHg_degC, log10): benzene/toluene ratio in the vapour?",
+         raoult, "the question does not name a result this capability gives"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

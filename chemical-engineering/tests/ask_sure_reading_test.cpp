@@ -1528,7 +1528,7 @@ TEST(SureReading, ALetterBeforeAListNamesItAndIsNoUnit) {
          "the list is named 'K' before its values, which is not Tc", R"j({"z":[0.5,0.3,0.2]})j"},
         {"A liquid feed with 50, 30 and 20 mol% of three components is flashed; the K-values are 1.685, 0.742 and "
          "0.532. What fraction of the feed is vaporized?",
-         wilson, "the list is named 'K-values' before its values, which is not Tc", "{}"},
+         wilson, "the list is named 'K-values' before its values, which is not Tc", R"j({"z":[0.5,0.3,0.2]})j"},
         {"Mass fractions w = [0.2, 0.8], g [46.07, 18.02]. Mean molar mass?", "chemeng_mass_to_mole_fractions",
          "the list is named 'g' before its values, which is not MW", R"j({"w":[0.2,0.8]})j"},
         // Placed by order, a list the words before it give to another
@@ -8872,8 +8872,9 @@ TEST(SureReading, UnitsWrittenInWordsAreReadAsTheUnitsTheyName) {
          "in kilopascals?",
          pump, "the question asks for H in kPa, which is no unit of it", pump_inputs},
         // "mol%" after a list: the words of an input's meaning ("mole
-        // fractions") name no unit the list may stand in.
-        {"Wilson activity coefficients: x = [30, 70] mol%, Lambda = [[1, 0.5], [1.5, 1]]. What is gamma1?",
+        // fractions") name no unit the list may stand in; only percents that
+        // make the whole mixture are read as fractions.
+        {"Wilson activity coefficients: x = [0.3, 0.7] mol%, Lambda = [[1, 0.5], [1.5, 1]]. What is gamma1?",
          "chemeng_wilson_activity_coefficients", "the unit written after the list of x is not the one it is read in",
          R"j({"Lam":[[1,0.5],[1.5,1]]})j"},
         {"Kremser absorber: N = 5 mole percent, A = 1.4, m = 2, y_in = 0.05, x_in = 0. What is y_out?",

@@ -11844,6 +11844,33 @@ private:
         return std::nullopt;
     }
 
+    // "x = [30, 70] mol%": the mole fractions of a mixture written as mole
+    // percents, read as fractions. Only where the percents are of the moles
+    // (a bare "%" or "wt%" may be a share of the mass) and they make the
+    // whole mixture: "[0.3, 0.7] mol%" or "[30, 60] mol%" is a slip the
+    // reader cannot mend. Rewrites the list and tells whether it did.
+    bool mole_percent_list(const std::string& symbol, std::size_t last) {
+        if (last + 1 >= tokens_.size() || mole_percent_width(last + 1) == 0) return false;
+        const pack::InputSpec* input = input_of(symbol);
+        if (!input || !py::lower_text(input->meaning).contains("mole fraction")) return false;
+        const auto it = values_.find(symbol);
+        if (it == values_.end()) return false;
+        const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+        if (!list || !list->value.is_array() || list->value.size() < 2) return false;
+        double sum = 0.0;
+        json::Value fractions = json::Value::array();
+        for (const json::Value& item : list->value.items()) {
+            if (!item.is_number()) return false;
+            const double percent = item.as_double();
+            if (!(percent >= 0.0 && percent <= 100.0)) return false;
+            sum += percent;
+            fractions.push_back(json::Value(percent / 100.0));
+        }
+        if (std::fabs(sum - 100.0) > 1e-6) return false;
+        it->second = engine::InputValue{engine::InputValue::Json{std::move(fractions)}};
+        return true;
+    }
+
     // A unit written after a list is read by no input: the list's numbers are
     // taken as they stand. That is right only when the unit is the one the
     // capability reads them in: the choice of unit it read ("Psat = [90, 30]
@@ -11862,6 +11889,7 @@ private:
                 doubt_value(symbol, std::move(*scaled));
                 continue;
             }
+            if (mole_percent_list(symbol, last)) continue;
             const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
             if (const std::optional<std::string> scale = polynomial_scale(symbol, last)) {
                 doubt_value(symbol,
@@ -17653,6 +17681,10 @@ private:
         return false;
     }
 
+    // "propane/n-butane", "a benzene/toluene feed": the mixture named, as
+    // "benzene-toluene" names it; no quotient.
+    bool slash_of_substance_pair(std::size_t i) const { return is_substance_pair(tokens_, i); }
+
     void foreign_words() {
         if (!doc_) return;
         open_vessel_at_other_pressure();
@@ -17740,7 +17772,7 @@ private:
                 }
             } else if (is_arithmetic_sign(token)) {
                 if (own_quotient_at(i) || slash_of_chosen_pair(i) || starred_target_at(tokens_, i) ||
-                    polynomial_signs_.contains(i))
+                    polynomial_signs_.contains(i) || slash_of_substance_pair(i))
                     continue;
                 // "the p/z plot", "t/V against V": a quotient of two of the
                 // capability's symbols that its own texts write, tight as

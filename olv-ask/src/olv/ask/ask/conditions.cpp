@@ -5105,6 +5105,13 @@ private:
         return !feed || (*bottom < *feed && *feed < *top);
     }
 
+    bool list_of_two(const std::string& symbol) const {
+        const auto it = q_.values.find(symbol);
+        if (it == q_.values.end()) return false;
+        const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+        return list && list->value.is_array() && list->value.size() == 2;
+    }
+
     std::optional<std::string> unread_word_after(const pack::InputSpec& spec, std::size_t position,
                                                  std::size_t last) const {
         const std::vector<std::string> meaning = text_pieces(spec.meaning);
@@ -5237,6 +5244,11 @@ private:
             // "x = [0.4, 0.6] for benzene and toluene": the items a list is
             // of, whose order is read with the lists.
             if (q_.tokens[position].kind == TokenKind::List && (t.lower == "for" || t.lower == "of")) break;
+            // "z = [0.5, 0.5] propane/n-butane": a list of two followed by
+            // the two substances it is of, in its order.
+            if (q_.tokens[position].kind == TokenKind::List && k == position + 1 &&
+                is_substance_pair(q_.tokens, k + 1) && list_of_two(spec.symbol))
+                break;
             if (dimensional && is_one_of(t.lower, material_words)) continue;
             for (std::string_view piece : split(t.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -7976,6 +7988,24 @@ bool is_substance_word(std::string_view word) {
 
 bool is_material_name(std::string_view word) {
     return is_one_of(word, chemical_names) || is_one_of(word, material_words);
+}
+
+bool is_substance_pair(std::span<const QuestionToken> tokens, std::size_t i) {
+    static constexpr std::array<std::string_view, 27> substances = {
+        "benzene",  "toluene",   "xylene",  "methane",    "ethane",      "propane", "butane",
+        "pentane",  "hexane",    "heptane", "octane",     "methanol",    "ethanol", "propanol",
+        "butanol",  "acetone",   "water",   "chloroform", "cyclohexane", "styrene", "phenol",
+        "ethylene", "propylene", "ammonia", "nitrogen",   "oxygen",      "isobutane"};
+    if (i == 0 || i + 1 >= tokens.size() || tokens[i].text != "/" || tokens[i].space_before ||
+        tokens[i + 1].space_before)
+        return false;
+    // "n-butane", "2-propanol": the name is the last piece.
+    const auto names = [&](const QuestionToken& token) {
+        if (token.kind != TokenKind::Word) return false;
+        const std::vector<std::string_view> pieces = split(token.lower, '-');
+        return !pieces.empty() && is_one_of(pieces.back(), substances);
+    };
+    return names(tokens[i - 1]) && names(tokens[i + 1]) && tokens[i - 1].lower != tokens[i + 1].lower;
 }
 
 bool is_showing_word(std::string_view word) { return is_one_of(word, showing); }

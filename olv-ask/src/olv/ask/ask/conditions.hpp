@@ -60,6 +60,10 @@ bool is_substance_word(std::string_view word);
 // A name of a material or chemical ("water", "benzene", "N2"), without the
 // words of its state ("hot", "dry").
 bool is_material_name(std::string_view word);
+// "propane/n-butane", "benzene/toluene": the "/" at `i` written tight between
+// the names of two pure substances, naming a mixture. A slash between phases
+// or streams ("liquid/vapour", "feed/product") is a ratio and is none.
+bool is_substance_pair(std::span<const QuestionToken> tokens, std::size_t i);
 
 // The "2" of "A -> 2B" or "2A + B -> C": a number written on a species of a
 // reaction, which is no value of the question.
