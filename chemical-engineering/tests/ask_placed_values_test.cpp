@@ -4146,6 +4146,32 @@ TEST(PlacedValues, ReservoirBarrelsTypedAfterTheLists) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Of an exponential decline the decline rate is constant, so "D = 0.2
+// 1/yr" is the initial one, Di, where the question says exponential. Where
+// it does not, or the decline is hyperbolic, D may be a later rate; a D
+// beside a stated Di, or an effective D, stays refused.
+TEST(PlacedValues, TheConstantDeclineOfAnExponentialDeclineWrittenD) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    const Answered answered[] = {
+        {"Exponential decline: qi = 500 STB/d, D = 0.2 1/yr, t = 4 yr. Cumulative production?", exponential, "Np",
+         R"j({"qi":"500 STB/day","Di":"0.2 1/yr","t":"4 yr"})j"},
+        {"Cumulative oil after t = 2 yr in exponential decline, qi = 1000 bbl/d, nominal D = 0.3 1/yr?", exponential,
+         "Np", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Decline: qi = 500 STB/d, D = 0.2 1/yr, t = 4 yr. Cumulative production?", exponential,
+         "the question does not say 'exponential'", R"j({"qi":"500 STB/day","t":"4 yr"})j"},
+        {"Hyperbolic decline: qi = 500 STB/d, D = 0.2 1/yr, b = 0.5, t = 4 yr. Cumulative production?",
+         "chemeng_hyperbolic_decline", "it needs: Di", R"j({"qi":"500 STB/day","b":0.5,"t":"4 yr"})j"},
+        {"Exponential decline: qi = 500 STB/d, Di = 0.25 1/yr, D = 0.2 1/yr, t = 4 yr. Cumulative production?",
+         exponential, "Di is given twice", R"j({"qi":"500 STB/day","t":"4 yr"})j"},
+        {"Exponential decline: qi = 800 STB/d, effective D = 25 %/yr, t = 3 yr. Rate?", exponential,
+         "the question says 'effective' before Di", R"j({"qi":"800 STB/day","t":"3 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Tracer concentrations are read in any unit: the unit beside their column
 // ("C (mg/L)") scales every value alike and leaves the moments as they
 // are. A unit with an offset (°C) moves the curve's base, a unit of

@@ -6018,6 +6018,20 @@ private:
     // The input a written symbol names: the one spelt exactly so, otherwise
     // the one that matches it regardless of case when only one does ("P"
     // and "p" are different inputs of one capability).
+    // "Exponential decline, D = 0.2 1/yr": of an exponential decline, the
+    // decline rate never changes, so a bare D is the initial one, Di; where
+    // the question does not say exponential, D may be a later rate.
+    const pack::InputSpec* constant_decline_input() const {
+        if (py::lower_text(procedure_.name).find("exponential") == std::string::npos) return nullptr;
+        const bool said = std::any_of(tokens_.begin(), tokens_.end(), [](const QuestionToken& t) {
+            return t.kind == TokenKind::Word && t.lower.starts_with("exponential");
+        });
+        if (!said) return nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            if (spec.symbol == "Di" && spec.meaning.find("decline") != std::string::npos) return &spec;
+        return nullptr;
+    }
+
     const pack::InputSpec* assigned_input(const QuestionToken& name, bool list) const {
         const pack::InputSpec* folded = nullptr;
         std::size_t folded_count = 0;
@@ -6042,6 +6056,8 @@ private:
                 diameter && diameter != folded && length_written_after(name, *diameter))
                 return diameter;
         if (folded_count == 1) return folded;
+        if (folded_count == 0 && name.text == "D")
+            if (const pack::InputSpec* initial = constant_decline_input()) return initial;
         // "x_D", "T_1", "tau_I": a subscript marked by an underscore names
         // the input written without it, and "Cin" the one written "C_in";
         // the case still counts.
