@@ -4106,6 +4106,72 @@ TEST(PlacedValues, TheUnitBesideAColumnOfDataChoosesTheUnitOfItsList) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Reservoir barrels typed after the withdrawals ("F = [...] rb") are the
+// barrels of the choice v_unit, as beside the symbol; "rb/STB" after an
+// expansion per unit of oil in place is a ratio of like volumes, the
+// list's plain numbers. Stock-tank barrels for F, a thousand reservoir
+// barrels, a choice of m3 stated besides, and an expansion per standard
+// cubic foot stay refused.
+TEST(PlacedValues, ReservoirBarrelsTypedAfterTheLists) {
+    constexpr const char* oil = "chemeng_havlena_odeh_oil_in_place";
+    constexpr const char* cap = "chemeng_havlena_odeh_gas_cap";
+    const std::string withdrawals = "Havlena-Odeh: F = [580700, 1600000, 2800000, 4100000] ";
+    const std::string et = "Et = [0.0101, 0.0278, 0.0485, 0.0712]";
+    const std::string rb_oil = withdrawals + "rb, " + et + " rb/STB. N?";
+    const std::string stb_oil = withdrawals + "STB, " + et + " rb/STB. N?";
+    const std::string mrb_oil = "Havlena-Odeh: F = [580.7, 1600, 2800, 4100] Mrb, " + et + " rb/STB. N?";
+    const std::string m3_said = withdrawals + "rb, " + et + ", v_unit = m3. N?";
+    const std::string per_scf = withdrawals + "rb, " + et + " rb/scf. N?";
+    const std::string gas_cap = "Havlena-Odeh gas cap: F = [2.4e6, 4.55e6, 7.25e6] rb, Eo = [0.008, 0.015, 0.024] rb/STB, ";
+    const std::string cap_ratio = gas_cap + "Eg = [0.02, 0.038, 0.061] rb/STB. Gas-cap ratio m?";
+    const std::string cap_per_scf = gas_cap + "Eg = [0.02, 0.038, 0.061] rb/scf. Gas-cap ratio m?";
+    const char* oil_read = R"j({"F":[580700,1600000,2800000,4100000],"Et":[0.0101,0.0278,0.0485,0.0712],"v_unit":"bbl"})j";
+    const Answered answered[] = {
+        {rb_oil.c_str(), oil, "N", oil_read},
+        {cap_ratio.c_str(), cap, "m",
+         R"j({"F":[2.4e6,4.55e6,7.25e6],"Eo":[0.008,0.015,0.024],"Eg":[0.02,0.038,0.061],"v_unit":"bbl"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {stb_oil.c_str(), oil, "the unit written after the list of F is not the one it is read in",
+         R"j({"Et":[0.0101,0.0278,0.0485,0.0712]})j"},
+        {mrb_oil.c_str(), oil, "the list of F is written in 'Mrb'", R"j({"Et":[0.0101,0.0278,0.0485,0.0712]})j"},
+        {m3_said.c_str(), oil, "the question says 'rb' after the value of F",
+         R"j({"Et":[0.0101,0.0278,0.0485,0.0712],"v_unit":"m3"})j"},
+        {per_scf.c_str(), oil, "the question says 'rb' after the value of Et",
+         R"j({"F":[580700,1600000,2800000,4100000],"v_unit":"bbl"})j"},
+        {cap_per_scf.c_str(), cap, "the question says 'rb' after the value of Eg",
+         R"j({"F":[2.4e6,4.55e6,7.25e6],"Eo":[0.008,0.015,0.024],"v_unit":"bbl"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// Of an exponential decline the decline rate is constant, so "D = 0.2
+// 1/yr" is the initial one, Di, where the question says exponential. Where
+// it does not, or the decline is hyperbolic, D may be a later rate; a D
+// beside a stated Di, or an effective D, stays refused.
+TEST(PlacedValues, TheConstantDeclineOfAnExponentialDeclineWrittenD) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    const Answered answered[] = {
+        {"Exponential decline: qi = 500 STB/d, D = 0.2 1/yr, t = 4 yr. Cumulative production?", exponential, "Np",
+         R"j({"qi":"500 STB/day","Di":"0.2 1/yr","t":"4 yr"})j"},
+        {"Cumulative oil after t = 2 yr in exponential decline, qi = 1000 bbl/d, nominal D = 0.3 1/yr?", exponential,
+         "Np", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Decline: qi = 500 STB/d, D = 0.2 1/yr, t = 4 yr. Cumulative production?", exponential,
+         "the question does not say 'exponential'", R"j({"qi":"500 STB/day","t":"4 yr"})j"},
+        {"Hyperbolic decline: qi = 500 STB/d, D = 0.2 1/yr, b = 0.5, t = 4 yr. Cumulative production?",
+         "chemeng_hyperbolic_decline", "it needs: Di", R"j({"qi":"500 STB/day","b":0.5,"t":"4 yr"})j"},
+        {"Exponential decline: qi = 500 STB/d, Di = 0.25 1/yr, D = 0.2 1/yr, t = 4 yr. Cumulative production?",
+         exponential, "Di is given twice", R"j({"qi":"500 STB/day","t":"4 yr"})j"},
+        {"Exponential decline: qi = 800 STB/d, effective D = 25 %/yr, t = 3 yr. Rate?", exponential,
+         "the question says 'effective' before Di", R"j({"qi":"800 STB/day","t":"3 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Tracer concentrations are read in any unit: the unit beside their column
 // ("C (mg/L)") scales every value alike and leaves the moments as they
 // are. A unit with an offset (°C) moves the curve's base, a unit of

@@ -6019,6 +6019,20 @@ private:
     // The input a written symbol names: the one spelt exactly so, otherwise
     // the one that matches it regardless of case when only one does ("P"
     // and "p" are different inputs of one capability).
+    // "Exponential decline, D = 0.2 1/yr": of an exponential decline, the
+    // decline rate never changes, so a bare D is the initial one, Di; where
+    // the question does not say exponential, D may be a later rate.
+    const pack::InputSpec* constant_decline_input() const {
+        if (py::lower_text(procedure_.name).find("exponential") == std::string::npos) return nullptr;
+        const bool said = std::any_of(tokens_.begin(), tokens_.end(), [](const QuestionToken& t) {
+            return t.kind == TokenKind::Word && t.lower.starts_with("exponential");
+        });
+        if (!said) return nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            if (spec.symbol == "Di" && spec.meaning.find("decline") != std::string::npos) return &spec;
+        return nullptr;
+    }
+
     const pack::InputSpec* assigned_input(const QuestionToken& name, bool list) const {
         const pack::InputSpec* folded = nullptr;
         std::size_t folded_count = 0;
@@ -6043,6 +6057,8 @@ private:
                 diameter && diameter != folded && length_written_after(name, *diameter))
                 return diameter;
         if (folded_count == 1) return folded;
+        if (folded_count == 0 && name.text == "D")
+            if (const pack::InputSpec* initial = constant_decline_input()) return initial;
         // "x_D", "T_1", "tau_I": a subscript marked by an underscore names
         // the input written without it, and "Cin" the one written "C_in";
         // the case still counts.
@@ -10820,6 +10836,16 @@ private:
         return false;
     }
 
+    // Whether a unit typed after a list is reservoir barrels ("rb") where
+    // the list is at reservoir conditions: the choice bbl, as beside its
+    // symbol ("F (rb) = [...]").
+    static bool typed_reservoir_barrels(std::string_view typed, const pack::InputSpec& list_input,
+                                        std::string_view choice) {
+        const std::string lower = py::lower_text(typed);
+        return choice == "bbl" && (lower == "rb" || lower == "rbbl") &&
+            list_input.meaning.find("at reservoir conditions") != std::string::npos;
+    }
+
     // The choice of unit that the units typed after the lists read in it
     // name ("q = [...] Mscf/d" with q "in q_unit"): one choice, named after
     // every such list that has a unit, else none.
@@ -10834,14 +10860,32 @@ private:
             if (typed.empty()) continue;
             const std::string* named = nullptr;
             for (const std::string& choice : choice_input.choices)
-                if (typed_unit_is_choice(typed, choice)) named = &choice;
+                if (typed_unit_is_choice(typed, choice) || typed_reservoir_barrels(typed, *input, choice))
+                    named = &choice;
             if (!named || (found && *found != *named)) return nullptr;
             found = named;
         }
         return found;
     }
 
+    // "Et = [...] rb/STB": reservoir barrels per stock-tank barrel after the
+    // list of an expansion per unit of oil in place are that list's plain
+    // numbers, as beside its symbol.
+    void barrel_ratios_after_lists() {
+        for (const auto& [symbol, last] : list_end_) {
+            const pack::InputSpec* input = input_of(symbol);
+            if (!input || kind_dim(*input) || input->meaning.find("per unit of oil in place") == std::string::npos ||
+                last + 3 >= tokens_.size() || !tokens_[last + 1].space_before)
+                continue;
+            const std::vector<QuestionToken> after(tokens_.begin() + static_cast<std::ptrdiff_t>(last + 1),
+                                                   tokens_.begin() + static_cast<std::ptrdiff_t>(last + 4));
+            if (!barrel_ratio(after)) continue;
+            for (std::size_t k = last + 1; k < last + 4; ++k) chosen_unit_at_.insert(k);
+        }
+    }
+
     void read_choices() {
+        barrel_ratios_after_lists();
         const std::vector<std::string> words_written = choice_words();
         // "Psat = [55, 30]. Bubble pressure in bar?": the unit the result is
         // asked in says nothing of the unit the inputs are written in; a
@@ -10865,9 +10909,13 @@ private:
             if (written.empty())
                 if (const std::string* typed = choice_after_lists(*input)) {
                     written.push_back(typed);
-                    for (const auto& [symbol, last] : list_end_)
-                        if (typed_unit_is_choice(unit_typed_after_list(last), *typed))
+                    for (const auto& [symbol, last] : list_end_) {
+                        const std::string after = unit_typed_after_list(last);
+                        const pack::InputSpec* list_input = input_of(symbol);
+                        if (typed_unit_is_choice(after, *typed) ||
+                            (list_input && typed_reservoir_barrels(after, *list_input, *typed)))
                             for (std::size_t k = last + 1; k < typed_unit_end(last); ++k) chosen_unit_at_.insert(k);
+                    }
                 }
             if (only_asked && written.empty()) {
                 std::string lists;
@@ -17693,7 +17741,7 @@ private:
         };
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
-            if (unit_text_[i]) continue;
+            if (unit_text_[i] || chosen_unit_at_.contains(i)) continue;
             if (token.kind != TokenKind::Word || !is_acronym(token.text) || !has_letter(token.text)) continue;
             const std::string w = normalize_word(token.lower);
             if (own_symbols_.contains(w)) continue;
@@ -17705,7 +17753,8 @@ private:
         const auto [start, end] = question_span(tokens_);
         for (std::size_t i = start; i < end && i < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
-            if (unit_text_[i]) continue;
+            // A unit read as the choice of unit it names ("F = [...] rb").
+            if (unit_text_[i] || chosen_unit_at_.contains(i)) continue;
             if (token.kind == TokenKind::Word) {
                 const bool acronym = is_acronym(token.text);
                 // An own symbol is no foreign word, unless it is also a word

@@ -5141,6 +5141,31 @@ private:
             }
             return false;
         };
+        // "F = [...] rb" with v_unit read as bbl: reservoir barrels are the
+        // barrels of an input at reservoir conditions.
+        const auto is_chosen_reservoir_barrel = [&](const std::string& w, std::size_t k) {
+            if ((w != "rb" && w != "rbbl") || k != position + 1 ||
+                spec.meaning.find("at reservoir conditions") == std::string::npos)
+                return false;
+            for (const pack::InputSpec& input : q_.procedure.inputs) {
+                if (input.choices.empty() || spec.meaning.find(input.symbol) == std::string::npos) continue;
+                const auto it = q_.values.find(input.symbol);
+                if (it == q_.values.end()) continue;
+                const auto* chosen = std::get_if<engine::InputValue::Str>(&it->second.value);
+                if (chosen && chosen->value == "bbl") return true;
+            }
+            return false;
+        };
+        // "Et = [...] rb/STB": reservoir barrels per stock-tank barrel after
+        // an expansion per unit of oil in place, a ratio of like volumes.
+        const auto is_barrel_ratio = [&](std::size_t k) {
+            if (k != position + 1 || k + 2 >= q_.tokens.size() ||
+                spec.meaning.find("per unit of oil in place") == std::string::npos)
+                return false;
+            const std::string over = q_.tokens[k].lower;
+            return (over == "rb" || over == "bbl" || over == "rbbl") && q_.tokens[k + 1].text == "/" &&
+                !q_.tokens[k + 1].space_before && !q_.tokens[k + 2].space_before && q_.tokens[k + 2].lower == "stb";
+        };
         // The words up to the next separator, value or assignment; the
         // value's unit is skipped ("0.25 1/yr effective").
         std::size_t end = position + 1;
@@ -5197,6 +5222,10 @@ private:
             if (t.text == ")" || t.text == "(") break;
             if (q_.taken_back && k < q_.taken_back->size() && (*q_.taken_back)[k]) break;
             if (t.kind != TokenKind::Word || assigned(k)) continue;
+            if (is_barrel_ratio(k)) {
+                k += 2;
+                continue;
+            }
             if (path_end_place(spec, position, k) > 0) break;
             // "T1 = 25 degC at the start" for an initial temperature.
             if (k == after_unit(position) && initial_input(spec))
@@ -5254,7 +5283,7 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_one_of(w, harmless_after) || w == symbol ||
                     text_says(meaning, w) || text_says(name, w) || is_choice(w) || is_chosen_rate_unit(w) ||
-                    texts_say(beside, w) || medium_place(spec, w) || names_light_component(spec, w) ||
+                    is_chosen_reservoir_barrel(w, k) || texts_say(beside, w) || medium_place(spec, w) || names_light_component(spec, w) ||
                     plug_flow_tubular(w))
                     continue;
                 return std::string(t.lower);
