@@ -10926,3 +10926,45 @@ TEST(SureReading, AMixedTankFlushedIsTheTankModelWithItsStatedInlet) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// Data lines grouped under sub-headings of their streams ("Suction:" /
+// "Discharge:", "Batch:" / "Coolant:"): a name stated under two headings is
+// each heading's own quantity. Headings that name no stream (cases, design
+// and measured, runs), a name said twice under one heading or one heading
+// given twice leave which value is whose unsure.
+TEST(SureReading, ANameUnderTwoStreamHeadingsIsEachStreamsQuantity) {
+    constexpr const char* pump_read = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* asked = "What head does the pump develop?\n";
+    const auto headed = [&](const char* first, const char* second, const char* rest = "Fluid:\n- rho = 1000 kg/m3") {
+        return std::string(asked) + first + "\n" + second + "\n" + rest;
+    };
+    const std::string suction_first = headed("Suction:\n- p = 1 bar", "Discharge:\n- p = 4 bar"),
+                      discharge_first = headed("Discharge:\n- p = 4 bar", "Suction:\n- p = 1 bar"),
+                      indented = headed("suction:\n  p: 1 bar", "discharge:\n  p: 4 bar", "rho: 1000 kg/m3"),
+                      cases = headed("Case A:\n- p = 1 bar", "Case B:\n- p = 4 bar"),
+                      design = headed("Design:\n- p = 1 bar", "Measured:\n- p = 4 bar"),
+                      twice = headed("Suction:\n- p = 1 bar\n- p = 1.2 bar", "Discharge:\n- p = 4 bar"),
+                      again = headed("Suction:\n- p = 1 bar", "Discharge:\n- p = 4 bar",
+                                     "Suction:\n- p = 1.5 bar\nFluid:\n- rho = 1000 kg/m3");
+    const Answered answered[] = {
+        {suction_first.c_str(), pump, "", pump_read},
+        {discharge_first.c_str(), pump, "", pump_read},
+        {indented.c_str(), pump, "", pump_read},
+        {"Batch cooled through a coil; batch temperature after 2 h?\nBatch:\n- M = 5000 kg\n- cp = 2500 J/(kg K)\n- T0 = "
+         "120 degC\nCoolant:\n- W = 2 kg/s\n- cp = 4180 J/(kg K)\n- t_in = 15 degC\nCoil:\n- UA = 3000 W/K",
+         "chemeng_batch_coil_cooling", "T",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 degC","UA":"3000 W/K",)j"
+         R"j("T0":"120 degC","t":"2 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {cases.c_str(), pump, "it needs: p1, p2", R"j({"rho":"1000 kg/m^3"})j"},
+        {design.c_str(), pump, "it needs: p1, p2", R"j({"rho":"1000 kg/m^3"})j"},
+        {twice.c_str(), pump, "it needs: p1, p2", R"j({"rho":"1000 kg/m^3"})j"},
+        {again.c_str(), pump, "it needs: p1, p2", R"j({"rho":"1000 kg/m^3"})j"},
+        {"Column balance, distillate flow?\nFeed:\n- F = 100 mol/s\n- z = 0.4\nRun 1:\n- x = 0.95\nRun 2:\n- x = "
+         "0.93\nBottoms:\n- x = 0.05",
+         "chemeng_binary_separator_balance", "it needs: zF, xD, xB"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
