@@ -10968,3 +10968,26 @@ TEST(SureReading, ANameUnderTwoStreamHeadingsIsEachStreamsQuantity) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// Dot leaders cut short to fit a longer name ("q_in .. 0.002 m3/s", "q_out
+// . 0.001 m3/s") among rows led by three dots or more are rows of their own.
+// A run of short leaders only, or a row with a second value, stays unread.
+TEST(SureReading, AShortDotLeaderAmongDottedRowsLeadsToItsValue) {
+    constexpr const char* tank = "chemeng_variable_volume_tank";
+    const auto rows = [](const char* v0, const char* q_in, const char* c0, const char* t) {
+        return std::string("Variable-volume tank: concentration after t?\nV0 ") + v0 + " 1 m3\nq_in .. " + q_in +
+            "\nq_out . 0.001 m3/s\nC_in .. 1000 mol/m3\nC0 " + c0 + " 0 mol/m3\nt " + t + " 1000 s";
+    };
+    const std::string led = rows("....", "0.002 m3/s", "....", "....."),
+                      all_short = rows(".", "0.002 m3/s", "..", "."),
+                      second_value = rows("....", "0.002 m3/s .. 0.003 m3/s", "....", ".....");
+    expect_answered({led.c_str(), tank, "C",
+                     R"j({"V0":"1 m^3","q_in":"0.002 m^3/s","q_out":"0.001 m^3/s","C_in":"1000 mol/m^3",)j"
+                     R"j("C0":"0 mol/m^3","t":"1000 s"})j"});
+    const Refused refused[] = {
+        {all_short.c_str(), tank, "it needs: V0, q_in, q_out, C_in, C0, t", "{}"},
+        {second_value.c_str(), tank, "it needs: q_in",
+         R"j({"V0":"1 m^3","q_out":"0.001 m^3/s","C_in":"1000 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -1134,6 +1134,22 @@ std::optional<std::u32string> dotted_row(std::u32string_view line) {
     return stated_row(name, rest, U"");
 }
 
+// "q_in .. 0.002 m3/s", "q_out . 0.001 m3/s": a leader cut short to fit a
+// longer name, one or two dots set apart by spaces. A row only among rows
+// led by dots, at least one of them by three or more: alone, ". 5" may be
+// a sentence's end or a decimal point.
+std::optional<std::u32string> short_dotted_row(std::u32string_view line) {
+    const std::size_t space = line.find(U' ');
+    if (space == std::u32string_view::npos) return std::nullopt;
+    const std::u32string_view name = line.substr(0, space);
+    std::size_t e = space + 1, dots = 0;
+    while (e < line.size() && line[e] == U'.') ++e, ++dots;
+    if (dots == 0 || dots > 2 || e == line.size() || line[e] != U' ') return std::nullopt;
+    const std::u32string_view rest = trim(line.substr(e));
+    if (!row_name(name) || !value_cell(rest)) return std::nullopt;
+    return stated_row(name, rest, U"");
+}
+
 // "xD 0.95", "m 1000 kg": a name, a space, then its value; a row only
 // among rows of the same kind, one above or below it.
 std::optional<std::u32string> spaced_row(std::u32string_view line) {
@@ -1693,6 +1709,19 @@ std::u32string table_rows(std::u32string_view text) {
         if (!row) row = listed_row(line);
         if (!row) row = paired_assignment(line);
         if (!row) row = dotted_row(line);
+        if (!row && short_dotted_row(line)) {
+            // The run of dotted rows this line is in.
+            const auto dotted = [&](std::size_t at) {
+                const std::u32string_view other = trim(lines[at]);
+                return dotted_row(other).has_value() || short_dotted_row(other).has_value();
+            };
+            std::size_t first = k, last = k;
+            while (first > 0 && dotted(first - 1)) --first;
+            while (last + 1 < lines.size() && dotted(last + 1)) ++last;
+            bool led = false;
+            for (std::size_t at = first; at <= last; ++at) led = led || dotted_row(trim(lines[at])).has_value();
+            if (led) row = short_dotted_row(line);
+        }
         // The heading of a table of one value a row and the rule below it
         // say nothing the rows do not.
         if (one_value[k] && line.starts_with(U'|') &&
