@@ -10984,3 +10984,68 @@ TEST(SureReading, AMixedTankFlushedIsTheTankModelWithItsStatedInlet) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// Data lines grouped under sub-headings of their streams ("Suction:" /
+// "Discharge:", "Batch:" / "Coolant:"): a name stated under two headings is
+// each heading's own quantity. Headings that name no stream (cases, design
+// and measured, runs), a name said twice under one heading or one heading
+// given twice leave which value is whose unsure.
+TEST(SureReading, ANameUnderTwoStreamHeadingsIsEachStreamsQuantity) {
+    constexpr const char* pump_read = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* asked = "What head does the pump develop?\n";
+    const auto headed = [&](const char* first, const char* second, const char* rest = "Fluid:\n- rho = 1000 kg/m3") {
+        return std::string(asked) + first + "\n" + second + "\n" + rest;
+    };
+    const std::string suction_first = headed("Suction:\n- p = 1 bar", "Discharge:\n- p = 4 bar"),
+                      discharge_first = headed("Discharge:\n- p = 4 bar", "Suction:\n- p = 1 bar"),
+                      indented = headed("suction:\n  p: 1 bar", "discharge:\n  p: 4 bar", "rho: 1000 kg/m3"),
+                      cases = headed("Case A:\n- p = 1 bar", "Case B:\n- p = 4 bar"),
+                      design = headed("Design:\n- p = 1 bar", "Measured:\n- p = 4 bar"),
+                      twice = headed("Suction:\n- p = 1 bar\n- p = 1.2 bar", "Discharge:\n- p = 4 bar"),
+                      again = headed("Suction:\n- p = 1 bar", "Discharge:\n- p = 4 bar",
+                                     "Suction:\n- p = 1.5 bar\nFluid:\n- rho = 1000 kg/m3");
+    const Answered answered[] = {
+        {suction_first.c_str(), pump, "", pump_read},
+        {discharge_first.c_str(), pump, "", pump_read},
+        {indented.c_str(), pump, "", pump_read},
+        {"Batch cooled through a coil; batch temperature after 2 h?\nBatch:\n- M = 5000 kg\n- cp = 2500 J/(kg K)\n- T0 = "
+         "120 degC\nCoolant:\n- W = 2 kg/s\n- cp = 4180 J/(kg K)\n- t_in = 15 degC\nCoil:\n- UA = 3000 W/K",
+         "chemeng_batch_coil_cooling", "T",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 degC","UA":"3000 W/K",)j"
+         R"j("T0":"120 degC","t":"2 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {cases.c_str(), pump, "it needs: p1, p2", R"j({"rho":"1000 kg/m^3"})j"},
+        {design.c_str(), pump, "it needs: p1, p2", R"j({"rho":"1000 kg/m^3"})j"},
+        {twice.c_str(), pump, "it needs: p1, p2", R"j({"rho":"1000 kg/m^3"})j"},
+        {again.c_str(), pump, "it needs: p1, p2", R"j({"rho":"1000 kg/m^3"})j"},
+        {"Column balance, distillate flow?\nFeed:\n- F = 100 mol/s\n- z = 0.4\nRun 1:\n- x = 0.95\nRun 2:\n- x = "
+         "0.93\nBottoms:\n- x = 0.05",
+         "chemeng_binary_separator_balance", "it needs: zF, xD, xB"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// Dot leaders cut short to fit a longer name ("q_in .. 0.002 m3/s", "q_out
+// . 0.001 m3/s") among rows led by three dots or more are rows of their own.
+// A run of short leaders only, or a row with a second value, stays unread.
+TEST(SureReading, AShortDotLeaderAmongDottedRowsLeadsToItsValue) {
+    constexpr const char* tank = "chemeng_variable_volume_tank";
+    const auto rows = [](const char* v0, const char* q_in, const char* c0, const char* t) {
+        return std::string("Variable-volume tank: concentration after t?\nV0 ") + v0 + " 1 m3\nq_in .. " + q_in +
+            "\nq_out . 0.001 m3/s\nC_in .. 1000 mol/m3\nC0 " + c0 + " 0 mol/m3\nt " + t + " 1000 s";
+    };
+    const std::string led = rows("....", "0.002 m3/s", "....", "....."),
+                      all_short = rows(".", "0.002 m3/s", "..", "."),
+                      second_value = rows("....", "0.002 m3/s .. 0.003 m3/s", "....", ".....");
+    expect_answered({led.c_str(), tank, "C",
+                     R"j({"V0":"1 m^3","q_in":"0.002 m^3/s","q_out":"0.001 m^3/s","C_in":"1000 mol/m^3",)j"
+                     R"j("C0":"0 mol/m^3","t":"1000 s"})j"});
+    const Refused refused[] = {
+        {all_short.c_str(), tank, "it needs: V0, q_in, q_out, C_in, C0, t", "{}"},
+        {second_value.c_str(), tank, "it needs: q_in",
+         R"j({"V0":"1 m^3","q_out":"0.001 m^3/s","C_in":"1000 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

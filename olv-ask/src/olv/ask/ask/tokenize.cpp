@@ -1134,6 +1134,22 @@ std::optional<std::u32string> dotted_row(std::u32string_view line) {
     return stated_row(name, rest, U"");
 }
 
+// "q_in .. 0.002 m3/s", "q_out . 0.001 m3/s": a leader cut short to fit a
+// longer name, one or two dots set apart by spaces. A row only among rows
+// led by dots, at least one of them by three or more: alone, ". 5" may be
+// a sentence's end or a decimal point.
+std::optional<std::u32string> short_dotted_row(std::u32string_view line) {
+    const std::size_t space = line.find(U' ');
+    if (space == std::u32string_view::npos) return std::nullopt;
+    const std::u32string_view name = line.substr(0, space);
+    std::size_t e = space + 1, dots = 0;
+    while (e < line.size() && line[e] == U'.') ++e, ++dots;
+    if (dots == 0 || dots > 2 || e == line.size() || line[e] != U' ') return std::nullopt;
+    const std::u32string_view rest = trim(line.substr(e));
+    if (!row_name(name) || !value_cell(rest)) return std::nullopt;
+    return stated_row(name, rest, U"");
+}
+
 // "xD 0.95", "m 1000 kg": a name, a space, then its value; a row only
 // among rows of the same kind, one above or below it.
 std::optional<std::u32string> spaced_row(std::u32string_view line) {
@@ -1540,6 +1556,96 @@ std::vector<std::u32string_view> text_lines(std::u32string_view text) {
     return lines;
 }
 
+// The words of a heading over a block of data lines ("Feed:", "Step 1 (A
+// -> B):", "Suction tank:"), lower-cased and without a bracket: a whole line
+// of words, letters, figures and spaces, ended by its colon and stating no
+// value. None for any other line, a bullet's line included ("- steam:").
+std::optional<std::u32string> sub_heading(std::u32string_view line) {
+    if (!line.ends_with(U':') || line.starts_with(U' ') || line.starts_with(U'-') || line.starts_with(U'*')) return std::nullopt;
+    std::u32string_view words = trim(line.substr(0, line.size() - 1));
+    if (const std::size_t open = words.find(U'('); open != std::u32string_view::npos && words.ends_with(U')'))
+        words = trim(words.substr(0, open));
+    if (words.empty() || words.size() > 24 || !is_alphabetic(words.front())) return std::nullopt;
+    std::u32string out;
+    for (char32_t c : words) {
+        if (!is_alphanumeric(c) && c != U' ') return std::nullopt;
+        out += c >= U'A' && c <= U'Z' ? static_cast<char32_t>(c - U'A' + U'a') : c;
+    }
+    return out;
+}
+
+// A data line under a sub-heading: a bullet or an indent, then a name, "="
+// or ":" and a number with at most its unit ("- x = 0.95", "  p: 1 bar").
+// The indent or bullet, the name and the value; none for any other line.
+struct HeadedItem {
+    std::u32string_view lead, name, value;
+};
+std::optional<HeadedItem> headed_item(std::u32string_view line) {
+    std::size_t k = 0;
+    while (k < line.size() && line[k] == U' ') ++k;
+    if (k + 1 < line.size() && (line[k] == U'-' || line[k] == U'*') && line[k + 1] == U' ') k += 2;
+    else if (k == 0) return std::nullopt;
+    const std::u32string_view lead = line.substr(0, k), rest = line.substr(k);
+    std::size_t at = rest.find_first_of(U"=:");
+    if (at == std::u32string_view::npos) return std::nullopt;
+    const std::u32string_view name = trim(rest.substr(0, at)), value = trim(rest.substr(at + 1));
+    if (!row_name(name) || !value_cell(value)) return std::nullopt;
+    return HeadedItem{lead, name, value};
+}
+
+// Data lines grouped under sub-headings that tell streams, ends or steps
+// apart ("Distillate:" over "- x = 0.95", "Bottoms:" over "- x = 0.05";
+// "Forward:" / "Reverse:" over "- k = ..."): a name stated under two or
+// more headings is one quantity of each, and is written "x in the
+// distillate = 0.95" so that the reader tells them apart as it does in a
+// sentence. A name stated under one heading only stays as written: the
+// heading may be a title ("Fluid:", "Given:") rather than its stream.
+std::u32string headed_items(std::u32string_view text) {
+    const std::vector<std::u32string_view> lines = text_lines(text);
+    if (lines.size() < 4) return std::u32string(text);
+    std::vector<std::optional<std::u32string>> heading_of(lines.size());
+    std::optional<std::u32string> current;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (const auto heading = sub_heading(trim(lines[k])); heading && !lines[k].starts_with(U' ')) {
+            current = heading;
+            continue;
+        }
+        if (current && headed_item(lines[k])) heading_of[k] = current;
+        else current.reset();
+    }
+    // How many headings state each name.
+    std::vector<std::pair<std::u32string_view, std::vector<std::u32string>>> headings;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (!heading_of[k]) continue;
+        const std::u32string_view name = headed_item(lines[k])->name;
+        auto found = std::find_if(headings.begin(), headings.end(), [&](const auto& entry) { return entry.first == name; });
+        if (found == headings.end()) found = headings.insert(headings.end(), {name, {}});
+        if (std::find(found->second.begin(), found->second.end(), *heading_of[k]) == found->second.end())
+            found->second.push_back(*heading_of[k]);
+    }
+    std::u32string out;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k > 0) out += U'\n';
+        if (!heading_of[k]) {
+            out += lines[k];
+            continue;
+        }
+        const HeadedItem item = *headed_item(lines[k]);
+        const auto found = std::find_if(headings.begin(), headings.end(), [&](const auto& entry) { return entry.first == item.name; });
+        if (found->second.size() < 2) {
+            out += lines[k];
+            continue;
+        }
+        out += item.lead;
+        out += item.name;
+        out += U" in the ";
+        out += *heading_of[k];
+        out += U" = ";
+        out += item.value;
+    }
+    return out;
+}
+
 // The text with the rows of a pasted table written as "name = value unit;",
 // the form the reader takes: rows with the unit in a bracket after the name
 // ("m [kg]: 1000"), with dotted leaders ("T_s ...... 120 degC"), and cells
@@ -1603,6 +1709,19 @@ std::u32string table_rows(std::u32string_view text) {
         if (!row) row = listed_row(line);
         if (!row) row = paired_assignment(line);
         if (!row) row = dotted_row(line);
+        if (!row && short_dotted_row(line)) {
+            // The run of dotted rows this line is in.
+            const auto dotted = [&](std::size_t at) {
+                const std::u32string_view other = trim(lines[at]);
+                return dotted_row(other).has_value() || short_dotted_row(other).has_value();
+            };
+            std::size_t first = k, last = k;
+            while (first > 0 && dotted(first - 1)) --first;
+            while (last + 1 < lines.size() && dotted(last + 1)) ++last;
+            bool led = false;
+            for (std::size_t at = first; at <= last; ++at) led = led || dotted_row(trim(lines[at])).has_value();
+            if (led) row = short_dotted_row(line);
+        }
         // The heading of a table of one value a row and the rule below it
         // say nothing the rows do not.
         if (one_value[k] && line.starts_with(U'|') &&
@@ -1714,7 +1833,7 @@ std::u32string ended_lines(std::u32string_view text) {
 } // namespace
 
 Tokens tokenize(std::string_view text) {
-    return Splitter(figured_orders(dictated_points(ended_lines(table_rows(normalise(text)))))).run();
+    return Splitter(figured_orders(dictated_points(ended_lines(table_rows(headed_items(normalise(text))))))).run();
 }
 
 } // namespace ask
