@@ -596,7 +596,7 @@ TEST(StatedConditions, WordsBesideAValueAgainstTheInputsMeaning) {
          "chemeng_modified_raoult_bubble_pressure", "the question says 'ln' of gamma"},
         {"Recycle and purge: fresh feed F0 = 120 mol/s containing 5% inert, X = 0.3, f = 0.08. What is the recycle "
          "flow R?",
-         "chemeng_recycle_purge", "the words before 5 say 'containing', which zA is not"},
+         "chemeng_recycle_purge", "the question says 'inert' of zA", R"j({"F0":"120 mol/s","X":0.3,"f":0.08})j"},
         // The feed's vapour share by moles gives its quality (q = 0.4); one
         // by mass does not.
         {"Minimum reflux ratio of a binary column with alpha = 3, zF = 0.35, xD = 0.98 and a feed that is 60% vapour "

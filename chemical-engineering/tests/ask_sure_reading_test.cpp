@@ -11048,4 +11048,56 @@ TEST(SureReading, AShortDotLeaderAmongDottedRowsLeadsToItsValue) {
          R"j({"V0":"1 m^3","q_out":"0.001 m^3/s","C_in":"1000 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
+
+// "containing" right after a stream's flow joins the share to that stream as
+// "with" does, and a separator "separates" its feed. A share joined so to
+// another stream's flow, one with no flow before it, a share by mass or an
+// asked composition are not read as the feed's make-up.
+TEST(SureReading, AShareContainedInAFlowIsThatStreamsMakeUp) {
+    const auto q = [](const char* feed, const char* products, const char* asked) {
+        return std::string("A column separates ") + feed + " into " + products + ". " + asked;
+    };
+    const char* products = "a distillate of 95 mol% methanol and bottoms of 5 mol% methanol";
+    constexpr const char* read = R"j({"F":"100 kmol/h","zF":0.4,"xD":0.95,"xB":0.05})j";
+    const std::string contained = q("a feed of 100 kmol/h containing 40 mol% methanol", products,
+                                    "Find the distillate flow."),
+                      bottoms = q("a feed of 100 kmol/h containing 40 mol% methanol", products,
+                                  "What is the bottoms flow?");
+    const Answered answered[] = {
+        {contained.c_str(), separator, "D", read},
+        {bottoms.c_str(), separator, "B", read},
+        {"A separator receives a feed of 100 mol/s containing 40 % light component; the distillate is 95 % and the "
+         "bottoms 5 % light. Distillate flow?",
+         separator, "D", separator_inputs},
+        {"A column is fed 100 kmol/h with 40 mol% methanol. The distillate is 95 mol% methanol and the bottoms "
+         "5 mol% methanol. What is the distillate flow?",
+         separator, "D", read},
+        {"A feed of 100 kmol/h containing 40 mol% benzene is separated into a distillate with 95 mol% benzene and a "
+         "bottoms product with 5 mol% benzene. Find the distillate flow rate.",
+         separator, "D", read},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const std::string by_mass = q("a feed of 100 kmol/h containing 40 mass% methanol", products,
+                                  "Find the distillate flow."),
+                      composition = q("a feed of 100 kmol/h containing 40 mol% methanol", products,
+                                      "What is the distillate composition?"),
+                      product_flow = q("a feed of 100 kmol/h",
+                                       "a distillate of 50 kmol/h containing 95 mol% methanol and bottoms of 5 mol% "
+                                       "methanol",
+                                       "Find the distillate flow."),
+                      no_flow = q("a feed of 100 kmol/h with 40 mol% methanol",
+                                  "a distillate containing 95 mol% methanol and bottoms containing 5 mol% methanol",
+                                  "Find the distillate flow.");
+    const Refused refused[] = {
+        {by_mass.c_str(), separator, "the question names 'mass'", R"j({"F":"100 kmol/h"})j"},
+        {composition.c_str(), separator, "the question does not name a result this capability gives"},
+        {product_flow.c_str(), separator, "it needs: F, zF"},
+        {no_flow.c_str(), separator, "the words before 95 say 'containing', which xD is not"},
+        // The mixture's name is of two substances: the share is not read as
+        // the methanol's.
+        {"A column is fed 100 kmol/h of a 40 mol% water-methanol mixture. The distillate contains 95 mol% methanol "
+         "and the bottoms 5 mol% methanol. What is the distillate flow?",
+         separator, "the shares stated are of different substances", R"j({"F":"100 kmol/h"})j"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
 }

@@ -7576,13 +7576,20 @@ private:
         if (i < 2) return {};
         std::size_t k = i - 1;
         const QuestionToken& joiner = tokens_[k];
-        if (joiner.text == "," || joiner.lower == "at" || joiner.lower == "with" || joiner.lower == "containing") --k;
+        if (joiner.text == "," || joiner.lower == "at" || joiner.lower == "with" || joiner.lower == "containing") {
+            --k;
+        } else if (k > 1 && (joiner.lower == "a" || joiner.lower == "an") && tokens_[k - 1].lower == "of") {
+            // "100 kmol/h of a 40 mol% methanol-water mixture"
+            k -= 2;
+        }
         for (std::size_t p = k; p-- > 0 && p + 4 > k;) {
             if (tokens_[p].kind != TokenKind::Number) continue;
             const std::optional<UnitReading> unit = read_unit_text(tokens_, p);
             if (!unit || p + unit->count != k || !is_flow(unit->unit.dim)) return {};
             std::vector<ContextWord> words = context_words(tokens_, p, p, 0);
             for (ContextWord& w : words) w.weight = std::min(w.weight, 0.8f);
+            // "A column is fed 100 kmol/h": the flow a vessel is fed is its feed.
+            if (p > 0 && tokens_[p - 1].lower == "fed") words.insert(words.begin(), ContextWord{"feed", 0.8f});
             return words;
         }
         return {};
@@ -7828,6 +7835,19 @@ private:
             }
             number.unreadable = !number.unit && !number.percent && (unit_word_after(i) || shares_next_unit(i));
             number.context = context_words(tokens_, tokens_.size(), i, number.trailing);
+            // "a bottoms product with 3 mol%": the bottoms product is the
+            // bottoms, whatever else a "product" of the model names (the top
+            // product).
+            {
+                std::size_t k = i;
+                while (k > 2 && (tokens_[k - 1].lower == "with" || tokens_[k - 1].lower == "of" ||
+                                 tokens_[k - 1].lower == "at" || tokens_[k - 1].lower == "is"))
+                    --k;
+                if (k > 1 && normalize_word(tokens_[k - 1].lower) == "product" &&
+                    normalize_word(tokens_[k - 2].lower) == normalize_word("bottoms"))
+                    std::erase_if(number.context,
+                                  [](const ContextWord& w) { return w.word == normalize_word("product"); });
+            }
             // "A column is fed (with, at) 100 mol/s": a quantity a vessel is
             // fed is its feed, as plainly as "a feed of 100 mol/s".
             if (number.unit && !number.percent) {
@@ -8950,6 +8970,11 @@ private:
                 (verb == "hold" || verb == "contain") && k + 1 == position && k > 0 &&
                 tokens_[k - 1].kind == TokenKind::Word && label.contains(normalize_word(tokens_[k - 1].lower)))
                 continue;
+            // "a feed of 100 kmol/h containing 40 mol% methanol": right after
+            // a flow, "containing" joins the share to that stream as "with"
+            // does; the stream's own words before the flow name the share.
+            if (normalize_word(token.lower) == "contain" || token.lower == "containing")
+                if (k + 1 == position && !stream_words_of_share(position).empty()) break;
             ++counted;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -18493,10 +18518,17 @@ private:
         // diffusion says the same in a verb.
         // "Blend W to p" of a capability named for blending: the verb of
         // the name's own word.
+        static constexpr std::array<std::string_view, 3> verb_endings = {"es", "ed", "e"};
         const auto own_verb = [&](const std::string& w) {
             return (w.size() >= 4 && own.contains(w + "ing")) || (w.size() > 4 && w.ends_with("ed") &&
                     (own.contains(w.substr(0, w.size() - 2)) || own.contains(w.substr(0, w.size() - 2) + "ing"))) ||
-                (w.size() > 6 && w.ends_with("ing") && own.contains(w.substr(0, w.size() - 3) + "ion"));
+                (w.size() > 6 && w.ends_with("ing") && own.contains(w.substr(0, w.size() - 3) + "ion")) ||
+                // "a column separates the feed" of a separator: the verb of
+                // the capability's own equipment noun.
+                std::any_of(verb_endings.begin(), verb_endings.end(), [&](std::string_view end) {
+                    if (!w.ends_with(end) || w.size() < end.size() + 5) return false;
+                    return own.contains(w.substr(0, w.size() - end.size()) + "or");
+                });
         };
         // "declines exponentially" of a capability named for its exponential
         // decline says its own word as an adverb.
@@ -18579,6 +18611,9 @@ private:
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
+                    // "100 kmol/h containing 40 mol%": the joiner of a stream's share.
+                    ((w == "contain" || w == "containing") && i + 1 < tokens_.size() &&
+                     !stream_words_of_share(i + 1).empty()) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
                 // "Peng-Robinson EOS": the initials of words the capability's
