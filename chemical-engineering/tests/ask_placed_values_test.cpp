@@ -4295,3 +4295,42 @@ TEST(PlacedValues, ASlashBetweenTwoSubstancesNamesTheMixture) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// The two pressures of a pump written as the way the liquid goes, not under
+// their names: "from ... to" with the end first, an arrow, or the verbs of
+// taking the liquid in and delivering it. A third pressure (a correction, a
+// later change), the verbs the other way round, a gauge mark or a pump of
+// another kind keep the question refused.
+TEST(PlacedValues, PumpPressuresWrittenAsTheWayThroughThePump) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* water = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* liquid_only = R"j({"rho":"1000 kg/m^3"})j";
+    const Answered answered[] = {
+        {"A pump raises water (1000 kg/m^3) to 6 bar from 1.2 bar. Total head?", pump, "H",
+         R"j({"p1":"1.2 bar","p2":"6 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump: water (1000 kg/m^3), 1 bar → 4 bar. Total head?", pump, "H", water},
+        {"Pump P-5 delivers 0.01 m3/s water (1000 kg/m3), 1 bar -> 4 bar. Hydraulic power?", pump, "P_hydraulic",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j"},
+        {"A pump takes water (1000 kg/m^3) at 1 bar and delivers it at 4 bar. What is the total head?", pump, "H",
+         water},
+        {"A centrifugal pump takes oil of density 850 kg/m3 at 100 kPa and delivers it at 450 kPa. What is the "
+         "total head?",
+         pump, "H", R"j({"p1":"100 kPa","p2":"450 kPa","rho":"850 kg/m^3"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"A pump takes water (1000 kg/m^3) at 1 bar and delivers it at 4 bar, well 4.5 bar really. Total head?",
+         pump, "it needs: p1, p2", liquid_only},
+        {"A pump delivers water (1000 kg/m^3) at 4 bar and takes it at 1 bar. Total head?", pump,
+         "it needs: p1, p2", liquid_only},
+        {"A pump takes water (1000 kg/m^3) at 1 bar; the tank is at 4 bar. Total head?", pump, "it needs: p1, p2",
+         liquid_only},
+        {"Pump: water (1000 kg/m^3), 1 bar -> 4 bar -> 5 bar. Total head?", pump, "it needs: p1, p2", liquid_only},
+        {"A pump takes water (1000 kg/m^3) at 1 bar and delivers it at 4 bar gauge. Total head?", pump,
+         "the question says 'gauge' of 4", R"j({"p1":"1 bar","rho":"1000 kg/m^3"})j"},
+        {"A gear pump raises water (1000 kg/m^3) to 6 bar from 1.2 bar. Total head?", pump,
+         "the question says 'gear'", R"j({"p1":"1.2 bar","p2":"6 bar","rho":"1000 kg/m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -11048,6 +11048,7 @@ TEST(SureReading, AShortDotLeaderAmongDottedRowsLeadsToItsValue) {
          R"j({"V0":"1 m^3","q_out":"0.001 m^3/s","C_in":"1000 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
+}
 
 // "containing" right after a stream's flow joins the share to that stream as
 // "with" does, and a separator "separates" its feed. A share joined so to

@@ -10102,20 +10102,83 @@ private:
                 return std::nullopt;
             return number.unit->unit.dim;
         };
+        const auto row_at = [&](std::size_t position) -> std::optional<std::size_t> {
+            const auto it = std::find_if(assignment.open_rows.begin(), assignment.open_rows.end(),
+                                         [&](std::size_t r) { return numbers[r].position == position; });
+            if (it == assignment.open_rows.end()) return std::nullopt;
+            return *it;
+        };
+        // The token after a value and its unit, past an "abs" mark.
+        const auto after_value = [&](std::size_t r) {
+            std::size_t k = numbers[r].position + 1 + numbers[r].trailing;
+            // "from 1 bar abs to 4.5 bar abs": the mark is read with the unit
+            // where the inputs are absolute, as it is after a lone value.
+            if (k < tokens_.size() && (tokens_[k].lower == "abs" || tokens_[k].lower == "absolute")) ++k;
+            return k;
+        };
+        // "takes water at 1 bar and delivers it at 4 bar", "enters a pump
+        // at 15 psia and leaves at 65 psia": the verbs of a liquid going in
+        // and coming out tell the two ends of its way as "from ... to" does.
+        // Nothing but words may stand between the ends.
+        const auto verb_ends = [&](std::size_t first) -> std::optional<std::size_t> {
+            static constexpr std::array<std::string_view, 8> entering = {"takes", "enters", "draws", "receives",
+                                                                         "taking", "entering", "drawing", "receiving"};
+            static constexpr std::array<std::string_view, 8> leaving = {"delivers", "leaves", "discharges", "returns",
+                                                                        "delivering", "leaving", "discharging", "returning"};
+            const std::size_t at = numbers[first].position;
+            if (at < 2 || tokens_[at - 1].lower != "at") return std::nullopt;
+            bool enters = false;
+            for (std::size_t k = at - 1; k-- > 0;) {
+                const QuestionToken& t = tokens_[k];
+                if (t.text == "," || t.text == ";" || t.text == "." || t.text == ":" || t.text == "?") break;
+                if (t.kind == TokenKind::Word && is_one_word_of(t.lower, entering)) {
+                    enters = true;
+                    break;
+                }
+            }
+            if (!enters) return std::nullopt;
+            bool leaves = false;
+            for (std::size_t k = after_value(first); k < tokens_.size(); ++k) {
+                const QuestionToken& t = tokens_[k];
+                if (t.kind == TokenKind::Number) {
+                    if (!leaves || k < 1 || tokens_[k - 1].lower != "at") return std::nullopt;
+                    return row_at(k);
+                }
+                if (t.kind != TokenKind::Word) return std::nullopt;
+                if (is_one_word_of(t.lower, leaving)) leaves = true;
+            }
+            return std::nullopt;
+        };
         for (std::size_t a = 0; a < assignment.open_rows.size(); ++a) {
             const std::size_t first = assignment.open_rows[a];
             const std::size_t at = numbers[first].position;
             const std::optional<units::Dim> dim = dim_of(first);
-            if (!dim || at == 0 || tokens_[at - 1].lower != "from") continue;
-            std::size_t to = at + 1 + numbers[first].trailing;
-            // "from 1 bar abs to 4.5 bar abs": the mark is read with the unit
-            // where the inputs are absolute, as it is after a lone value.
-            if (to < tokens_.size() && (tokens_[to].lower == "abs" || tokens_[to].lower == "absolute")) ++to;
-            if (to + 1 >= tokens_.size() || tokens_[to].lower != "to") continue;
-            const auto second_it = std::find_if(assignment.open_rows.begin(), assignment.open_rows.end(),
-                                                [&](std::size_t r) { return numbers[r].position == to + 1; });
-            if (second_it == assignment.open_rows.end()) continue;
-            const std::size_t second = *second_it;
+            if (!dim || at == 0) continue;
+            std::optional<std::size_t> second_row;
+            bool end_first = false;
+            const std::size_t to = after_value(first);
+            if (tokens_[at - 1].lower == "from") {
+                if (to + 1 < tokens_.size() && tokens_[to].lower == "to") second_row = row_at(to + 1);
+                // "raises it to 6 bar from 1.2 bar": the same range with
+                // its end written first.
+                else if (at >= 2)
+                    for (std::size_t r : assignment.open_rows)
+                        if (const std::size_t p = numbers[r].position;
+                            r != first && p >= 1 && tokens_[p - 1].lower == "to" && after_value(r) == at - 1) {
+                            second_row = r;
+                            end_first = true;
+                        }
+            } else if (to + 1 < tokens_.size() && tokens_[to].text == "\u2192") {
+                // "1 bar -> 4 bar": an arrow between two values with units.
+                second_row = row_at(to + 1);
+            } else if (to + 2 < tokens_.size() && tokens_[to].text == "-" && tokens_[to + 1].text == ">" &&
+                       !tokens_[to + 1].space_before) {
+                second_row = row_at(to + 2);
+            } else {
+                second_row = verb_ends(first);
+            }
+            if (!second_row) continue;
+            const std::size_t second = *second_row;
             const std::optional<units::Dim> second_dim = dim_of(second);
             if (!second_dim || !dims_equal(*second_dim, *dim)) continue;
             // No third value of the kind may be an end as well.
@@ -10143,6 +10206,9 @@ private:
                 else others_open = true;
             }
             if (!start || !end || others_open) return;
+            // The end written first is read only of a flow's way, where the
+            // inputs' own words (suction, discharge) tell which end is which.
+            if (end_first && !content_word_set(inputs[*start]->meaning).contains("suction")) return;
             // The words before "from" must name no other input of the kind
             // (the words after the range, "by steam at 120 °C", say what
             // works on it).
@@ -18553,9 +18619,9 @@ private:
         const bool pumped = std::any_of(tokens_.begin(), tokens_.end(), [](const QuestionToken& t) {
             return t.kind == TokenKind::Word && normalize_word(t.lower) == "pump";
         });
-        static constexpr std::array<std::string_view, 14> pump_telling = {
+        static constexpr std::array<std::string_view, 15> pump_telling = {
             "draw",  "drawing", "take",  "taking",  "deliver", "delivering", "move", "raise",
-            "raising", "lift", "lifting", "sump", "vessel", "drum"};
+            "raising", "lift", "lifting", "sump", "vessel", "drum", "centrifugal"};
         // Diffusion through a stagnant gas is how a liquid evaporates up a
         // tube into still air: "Evaporation through stagnant air", "Stefan
         // tube" say the capability's own setting.
@@ -18861,7 +18927,10 @@ private:
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
                     w == "assuming" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
                     plug_flow_tube(i, w) ||
-                    (w == "digital" && name.contains("discrete")) || names_placed_value(i, w))
+                    (w == "digital" && name.contains("discrete")) || names_placed_value(i, w) ||
+                    // A centrifugal pump is the pump of every head and power
+                    // worked here; the word tells no other model.
+                    (w == "centrifugal" && normalize_word(next.lower) == "pump"))
                     unknown = false;
                 if (!is_substance_word(w)) substances = false;
             }

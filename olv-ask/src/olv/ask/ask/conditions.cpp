@@ -4090,7 +4090,11 @@ private:
         std::optional<std::string> bound = relation(before, bound_before);
         if (!bound) bound = relation(after, bound_after);
         for (std::size_t k = first; k < placed.position && !bound; ++k)
-            if (q_.tokens[k].text == "<" || q_.tokens[k].text == ">") bound = q_.tokens[k].text;
+            // "1 bar -> 4 bar": the ">" of an arrow between two values is
+            // the way from one to the other, no bound.
+            if ((q_.tokens[k].text == "<" || q_.tokens[k].text == ">") &&
+                !(q_.tokens[k].text == ">" && k > 0 && q_.tokens[k - 1].text == "-" && !q_.tokens[k].space_before))
+                bound = q_.tokens[k].text;
         if (bound) return "the question says '" + *bound + "' of " + spec->symbol + ", which is not a value of it";
 
         // A heat whose written sign the words beside it contradict.
