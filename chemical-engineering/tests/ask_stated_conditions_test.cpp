@@ -1634,4 +1634,68 @@ TEST(StatedConditions, ALoopOfPositiveFeedbackAndTheProportionalMode) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A fuel burnt in theoretical (stoichiometric) oxygen burns in oxygen, not
+// in air: no excess of air reads it, whether a share of it, "with" or "in"
+// it. The air's own share and the theoretical oxygen asked as a result
+// stay answered.
+TEST(StatedConditions, TheoreticalOxygenIsNoAir) {
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Refused refused[] = {
+        {"Adiabatic flame temperature of C3H8 with 100% theoretical oxygen and T_in = 300 K?", flame,
+         "the question burns the fuel in theoretical oxygen, but excess_air is an excess of air",
+         R"({"fuel":"C3H8","T_in":"300 K"})"},
+        {"Adiabatic flame temperature of C3H8 with 120% theoretical O2 and T_in = 300 K?", flame,
+         "the question burns the fuel in theoretical oxygen", R"({"fuel":"C3H8","T_in":"300 K"})"},
+        {"Flame: fuel CH4 burnt in stoichiometric oxygen, T_in = 298 K. T_ad?", flame,
+         "the question burns the fuel in stoichiometric oxygen", R"({"fuel":"CH4","T_in":"298 K"})"},
+        {"Methane burns with 120% theoretical oxygen. Theoretical O2 in mol per mol fuel?", flue,
+         "the question burns the fuel in theoretical oxygen", R"({"fuel":"CH4"})"},
+        {"Methane burns with 150 % of the stoichiometric oxygen. Dry CO2 fraction of the flue gas?", flue,
+         "the question burns the fuel in stoichiometric oxygen", R"({"fuel":"CH4"})"},
+        {"Propane burnt using theoretical O2: dry-basis CO2 mole fraction?", flue,
+         "the question burns the fuel in theoretical oxygen", R"({"fuel":"C3H8"})"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const ask_expect::Answered answered[] = {
+        {"Adiabatic flame temperature of C3H8 with 100% theoretical air and T_in = 300 K?", flame, "T_ad",
+         R"({"fuel":"C3H8","excess_air":0.0,"T_in":"300 K"})"},
+        {"Methane burns with 120% theoretical air. Theoretical O2 in mol per mol fuel?", flue, "O2_theoretical",
+         R"({"fuel":"CH4","excess_air":0.2})"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// What a part of a column is fed (the reboiler, the condenser, the reflux
+// drum, the top tray) is no feed of the column: the form leaves the flow
+// out. The column itself, or its feed tray, fed a flow is fed its feed.
+TEST(StatedConditions, APartOfAColumnFedIsNoColumnFeed) {
+    constexpr const char* balance = "chemeng_binary_separator_balance";
+    const Refused refused[] = {
+        {"A column's reboiler is fed 100 kmol/h with zF = 0.4; distillate xD = 0.95, bottoms xB = 0.05. Distillate "
+         "flow?",
+         balance, "the question feeds the column's reboiler, whose intake is not the column's feed",
+         R"({"zF":0.4,"xD":0.95,"xB":0.05})"},
+        {"A column's reboiler is fed 100 kmol/h of steam; zF = 0.4, distillate xD = 0.95, bottoms xB = 0.05. "
+         "Distillate flow?",
+         balance, "the question feeds the column's reboiler", R"({"zF":0.4,"xD":0.95,"xB":0.05})"},
+        {"The condenser of a column is fed 80 kmol/h of vapour; zF = 0.4, xD = 0.95, xB = 0.05. Distillate flow?",
+         balance, "the question feeds the column's condenser", R"({"zF":0.4,"xD":0.95,"xB":0.05})"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const ask_expect::Answered answered[] = {
+        {"A column is fed 100 kmol/h with zF = 0.4; distillate xD = 0.95, bottoms xB = 0.05. Distillate flow?",
+         balance, "D", R"({"F":"100 kmol/h","zF":0.4,"xD":0.95,"xB":0.05})"},
+        {"The column is fed at 100 kmol/h; zF = 0.4, xD = 0.95, xB = 0.05. D?", balance, "D",
+         R"({"F":"100 kmol/h","zF":0.4,"xD":0.95,"xB":0.05})"},
+        {"The feed tray is fed 100 kmol/h with zF = 0.4; distillate xD = 0.95, bottoms xB = 0.05. Distillate flow?",
+         balance, "D", R"({"F":"100 kmol/h","zF":0.4,"xD":0.95,"xB":0.05})"},
+        {"The feed plate is fed 100 kmol/h; zF = 0.4, xD = 0.95, xB = 0.05. D?", balance, "D",
+         R"({"F":"100 kmol/h","zF":0.4,"xD":0.95,"xB":0.05})"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
 } // namespace

@@ -372,6 +372,8 @@ public:
         asked_substance(asked);
         contrary_qualifiers(asked);
         theoretical_air(asked);
+        theoretical_oxygen();
+        fed_column_part();
         bare_qualifier(asked);
         asked_across_other(asked);
         asked_of_other_stream(asked);
@@ -16299,6 +16301,84 @@ private:
                 doubt("the question asks for the theoretical air, where the stated " + input.symbol + " is an excess");
                 return;
             }
+        }
+    }
+
+    // "with 100 % theoretical oxygen", "burnt in stoichiometric O2": the
+    // fuel burns in oxygen, not in air, and an excess of air (with its
+    // nitrogen to heat) is no reading of it. The theoretical oxygen asked
+    // as a result ("the theoretical oxygen is?") is no supply: only a
+    // share, or a "with", "in" or "using" before the words, makes it one.
+    void theoretical_oxygen() {
+        const pack::InputSpec* excess_air = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::string meaning = py::lower_text(input.meaning);
+            if (meaning.find("excess") != std::string::npos && meaning.find("air") != std::string::npos)
+                excess_air = &input;
+        }
+        if (!excess_air) return;
+        for (std::size_t i = 1; i + 1 < tokens_.size(); ++i) {
+            const std::string& w = tokens_[i].lower;
+            if (w != "theoretical" && w != "stoichiometric") continue;
+            const std::string& gas = tokens_[i + 1].lower;
+            if (gas != "oxygen" && gas != "o2") continue;
+            std::size_t before = i - 1;
+            // "100 % of the theoretical oxygen"
+            while (before > 0 && (tokens_[before].lower == "the" || tokens_[before].lower == "of")) --before;
+            const QuestionToken& lead = tokens_[before];
+            const bool supply = lead.text == "%" || lead.kind == TokenKind::Number || lead.lower == "with" ||
+                lead.lower == "in" || lead.lower == "using";
+            if (!supply) continue;
+            leave_empty(excess_air->symbol);
+            doubt("the question burns the fuel in " + w + " oxygen, but " + excess_air->symbol +
+                  " is an excess of air");
+            return;
+        }
+    }
+
+    // "The column's reboiler is fed 100 kmol/h": what a part of a column
+    // takes in (the reboiler the liquid off the bottom tray, or its
+    // steam; the condenser the vapour off the top) is no feed of the
+    // column, which only the column itself or its feed tray is fed.
+    void fed_column_part() {
+        static constexpr std::array<std::string_view, 9> parts = {
+            "reboiler", "condenser", "drum", "accumulator", "sump", "draw", "decanter", "kettle", "calandria"};
+        static constexpr std::array<std::string_view, 6> ends = {"top", "bottom", "topmost", "bottommost",
+                                                                 "uppermost", "lowest"};
+        for (std::size_t i = 1; i < tokens_.size(); ++i) {
+            if (tokens_[i].lower != "fed") continue;
+            std::size_t k = i - 1;
+            while (k > 0 && (tokens_[k].lower == "is" || tokens_[k].lower == "are" || tokens_[k].lower == "being" ||
+                             tokens_[k].lower == "was"))
+                --k;
+            // "the condenser of a column is fed": the part, not the column.
+            if (const std::string whole = normalize_word(tokens_[k].lower);
+                (whole == "column" || whole == "tower") && k > 1) {
+                std::size_t of = k - 1;
+                while (of > 0 && (tokens_[of].lower == "a" || tokens_[of].lower == "the" ||
+                                  tokens_[of].lower == "this" || tokens_[of].lower == "distillation"))
+                    --of;
+                if (of > 0 && tokens_[of].lower == "of") k = of - 1;
+            }
+            const std::string part = normalize_word(tokens_[k].lower);
+            std::string name = tokens_[k].text;
+            bool named = std::find(parts.begin(), parts.end(), part) != parts.end();
+            if (!named && (part == "tray" || part == "plate" || part == "stage") && k > 0) {
+                named = std::find(ends.begin(), ends.end(), tokens_[k - 1].lower) != ends.end();
+                name = tokens_[k - 1].text + " " + name;
+            }
+            if (!named) continue;
+            std::size_t at = i + 1;
+            while (at < tokens_.size() && (tokens_[at].lower == "with" || tokens_[at].lower == "at")) ++at;
+            if (at < tokens_.size() && tokens_[at].kind == TokenKind::Number)
+                for (const pack::InputSpec& input : procedure_.inputs) {
+                    const std::optional<double> placed = placed_number(input.symbol);
+                    if (placed && *placed == tokens_[at].number &&
+                        py::lower_text(input.meaning).find("feed") != std::string::npos)
+                        leave_empty(input.symbol);
+                }
+            doubt("the question feeds the column's " + name + ", whose intake is not the column's feed");
+            return;
         }
     }
 
