@@ -10926,3 +10926,57 @@ TEST(SureReading, AMixedTankFlushedIsTheTankModelWithItsStatedInlet) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "conversion leaving the last tank", "CA out of the last reactor",
+// "conversion leaving the train": of equal tanks in series, what leaves the
+// last tank is the train's outlet, the stream its results are of. What is
+// "in" the last tank, or leaves another one, is that tank's own; a value
+// said of the leaving stream is no input of the train; another species or
+// quantity leaving, or a case the values do not state, stays doubted.
+TEST(SureReading, WhatLeavesTheLastTankIsTheTrainsOutlet) {
+    constexpr const char* first = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* second = "chemeng_cstrs_in_series_second_order";
+    constexpr const char* tanks1 = "Three equal CSTRs in series, first order: V = 5 m3 each, v0 = 0.01 m3/s, "
+                                   "k = 0.001 1/s, N = 3. ";
+    constexpr const char* inputs1 = R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3.0})j";
+    constexpr const char* inputs2 =
+        R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","N":3.0})j";
+    const auto q = [](const char* tanks, const char* asked) { return std::string(tanks) + asked; };
+    const std::string ask1[] = {
+        q(tanks1, "What conversion leaves the last tank?"),
+        q(tanks1, "What conversion comes out of the last reactor?"),
+        q(tanks1, "Conversion leaving the train?"),
+        q(tanks1, "Calculate the overall conversion leaving the final tank."),
+    };
+    for (const std::string& question : ask1) expect_answered({question.c_str(), first, "X", inputs1});
+    const Answered answered[] = {
+        {"Three equal CSTRs in series, second order: V = 1 m3 each, v0 = 0.01 m3/s, k = 1e-5 m3/(mol*s), "
+         "CA0 = 1000 mol/m3, N = 3. What is the concentration of A leaving the last tank?",
+         second, "CA", inputs2},
+        {"Equal CSTRs in series, second order: N = 3, V = 1 m3 each, v0 = 0.01 m3/s, k = 1e-5 m3/(mol*s), "
+         "CA0 = 1000 mol/m3. What is the exit concentration of A from the last tank in mol/L?",
+         second, "CA", inputs2},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string in_last = q(tanks1, "What is the conversion in the last tank?");
+    const std::string second_tank = q(tanks1, "What conversion leaves the second tank?");
+    const std::string added = q(tanks1, "What conversion leaves the last tank if a fourth tank is added?");
+    const std::string stated = q(tanks1, "The stream leaving the last tank holds 200 mol/m3 of A. What is the conversion?");
+    const std::string denied = q(tanks1, "What conversion leaves the last tank, not counting the bypass?");
+    const Refused refused[] = {
+        {in_last.c_str(), first, "'last'"},
+        // The ordinal reads as the order too: refused either way.
+        {second_tank.c_str(), second, "the second tank only"},
+        {added.c_str(), first, "'if a fourth tank is added'"},
+        {stated.c_str(), first, "could not be placed"},
+        {denied.c_str(), first, "'last'"},
+        {"Three equal CSTRs in series, second order: V = 1 m3 each, v0 = 0.01 m3/s, k = 1e-5 m3/(mol*s), "
+         "CA0 = 1000 mol/m3, N = 3. What is the concentration of B leaving the last tank?",
+         second, "'B'"},
+        {"Three equal CSTRs in series, second order: V = 1 m3 each, v0 = 0.01 m3/s, k = 1e-5 m3/(mol*s), "
+         "CA0 = 1000 mol/m3, N = 3. What is the temperature of the liquid leaving the last tank?",
+         second, "'temperature'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

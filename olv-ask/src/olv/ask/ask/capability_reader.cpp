@@ -19430,6 +19430,65 @@ std::optional<Tokens> oil_of_decline_in_own_words(const pack::Procedure& procedu
     return rewritten;
 }
 
+// "conversion leaving the last tank", "CA out of the last reactor",
+// "conversion leaving the train": of equal tanks in series, what leaves the
+// last tank (or the train as a whole) is the train's outlet, the stream its
+// results are of; the phrase adds nothing and is read away. What is "in"
+// a tank, or leaves any other one ("the second tank"), is that tank's own
+// and stays with the checks of the asked result. A denial after the phrase
+// keeps the question as written, so that the positions read of it stay.
+std::optional<Tokens> outlet_of_series_in_own_words(const pack::Procedure& procedure,
+                                                    std::span<const QuestionToken> tokens) {
+    if (std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [](const pack::InputSpec& input) {
+            return input.meaning == "number of equal tanks in series";
+        }))
+        return std::nullopt;
+    const auto word = [&](std::size_t k) -> std::string_view {
+        return k < tokens.size() && tokens[k].kind == TokenKind::Word ? std::string_view(tokens[k].lower) : "";
+    };
+    static constexpr std::array<std::string_view, 7> leaving = {"leaving", "leaves", "leave",  "exiting",
+                                                                "exits",   "exit",   "from"};
+    static constexpr std::array<std::string_view, 4> coming = {"comes", "come", "coming", "flowing"};
+    static constexpr std::array<std::string_view, 6> last_one = {"tank", "reactor", "cstr", "one", "vessel", "stage"};
+    static constexpr std::array<std::string_view, 2> whole = {"train", "cascade"};
+    const auto is_in = [](std::string_view w, const auto& list) {
+        return std::find(list.begin(), list.end(), w) != list.end();
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        std::size_t start = i;
+        std::size_t k = i;
+        if (is_in(word(k), leaving)) {
+            ++k;
+        } else if (word(k) == "out" && word(k + 1) == "of") {
+            if (i > 0 && is_in(word(i - 1), coming)) start = i - 1;
+            k += 2;
+        } else {
+            continue;
+        }
+        if (word(k) != "the") continue;
+        ++k;
+        std::size_t end = 0;
+        if ((word(k) == "last" || word(k) == "final") && is_in(word(k + 1), last_one)) end = k + 2;
+        else if (is_in(word(k), whole)) end = k + 1;
+        if (end == 0) continue;
+        // Only in the asked words, after every stated value: "the
+        // concentration leaving the last tank is 200 mol/m3" states a value
+        // of that stream, which no input of the train's is.
+        for (std::size_t j = end; j < tokens.size(); ++j)
+            if (tokens[j].kind == TokenKind::Number || tokens[j].kind == TokenKind::List || tokens[j].text == "=")
+                return std::nullopt;
+        for (std::size_t j = end; j < tokens.size(); ++j)
+            if (tokens[j].kind == TokenKind::Word &&
+                (tokens[j].lower == "no" || tokens[j].lower == "not" || tokens[j].lower.find("n't") != std::string::npos))
+                return std::nullopt;
+        Tokens rewritten(tokens.begin(), tokens.end());
+        rewritten.erase(rewritten.begin() + static_cast<std::ptrdiff_t>(start),
+                        rewritten.begin() + static_cast<std::ptrdiff_t>(end));
+        return rewritten;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
@@ -19439,6 +19498,8 @@ Reading read_for_capability(const pack::Package& package, const ReaderIndex& ind
     if (std::optional<Tokens> own = initial_values_as_own_symbols(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> own = oil_of_decline_in_own_words(procedure, tokens))
+        return read_for_capability(package, index, procedure, *own);
+    if (std::optional<Tokens> own = outlet_of_series_in_own_words(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> angular = cyclic_frequency_as_angular(procedure, tokens))
         return read_tokens(package, index, procedure, *angular, true);
