@@ -10980,3 +10980,42 @@ TEST(SureReading, WhatLeavesTheLastTankIsTheTrainsOutlet) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "Max CB?", "Time of max B?", "When is B highest?": of the series
+// reactions' model, "max" and "highest" in the asked words say the maximum,
+// and "max CB" or "CB max" is its result CB_max. The maximum of another
+// concentration, another quantity, a case the values do not state, or a
+// second result at that moment stays doubted.
+TEST(SureReading, MaxOfASeriesIntermediateIsItsMaximum) {
+    constexpr const char* series = "chemeng_series_reaction_maximum";
+    constexpr const char* inputs = R"j({"k1":"0.002 s^-1","k2":"0.001 s^-1","CA0":"1000 mol/m^3"})j";
+    const auto q = [](const char* asked) {
+        return std::string("Series A -> B -> C: k1 = 0.002 s-1, k2 = 0.001 s-1, CA0 = 1000 mol/m3. ") + asked;
+    };
+    const std::pair<const char*, const char*> answered[] = {
+        {"Max CB?", "CB_max"},
+        {"Maximum CB?", "CB_max"},
+        {"CB max?", "CB_max"},
+        {"Highest concentration of B?", "CB_max"},
+        {"Time of max B?", "t_max"},
+        {"When is B highest?", "t_max"},
+    };
+    for (const auto& [asked, target] : answered) {
+        const std::string question = q(asked);
+        expect_answered({question.c_str(), series, target, inputs});
+    }
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"Max CA?", "the result CA is not the asked 'maximum'"},
+        {"Max CC?", "the result CC is not the asked 'maximum'"},
+        {"Highest conversion of A?", "'conversion'"},
+        {"Max CB and the CC at that moment?", "'moment'"},
+        {"Max CB if k2 doubles?", "'if k2 doubles'"},
+    };
+    for (const auto& [asked, doubt] : refused) {
+        const std::string question = q(asked);
+        expect_refused({question.c_str(), series, doubt});
+    }
+    expect_refused({"Series A -> B -> C in a CSTR: k1 = 0.002 s-1, k2 = 0.001 s-1, CA0 = 1000 mol/m3. Max CB?", series,
+                    "'cstr'"});
+}

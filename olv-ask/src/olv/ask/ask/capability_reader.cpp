@@ -19489,6 +19489,53 @@ std::optional<Tokens> outlet_of_series_in_own_words(const pack::Procedure& proce
     return std::nullopt;
 }
 
+// "Max CB?", "Time of max B?", "highest concentration of B": of a model
+// whose results include a maximum written as its quantity's symbol with
+// "_max" (CB_max), the asked words say "maximum" short or in another word,
+// and "maximum CB" or "CB max" is that result's own symbol. Only in the
+// asked words after every stated value, where "max" and "highest" can say
+// nothing but the extreme asked; whether the rest names a result of the
+// model is left to the checks of the asked result.
+std::optional<Tokens> maximum_in_own_words(const pack::Procedure& procedure, std::span<const QuestionToken> tokens) {
+    std::vector<std::string> bases;
+    for (const pack::OutputSpec& output : procedure.outputs)
+        if (output.symbol.size() > 4 && output.symbol.ends_with("_max"))
+            bases.push_back(py::lower_text(output.symbol.substr(0, output.symbol.size() - 4)));
+    if (bases.empty()) return std::nullopt;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+        if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::List || tokens[k].text == "=")
+            from = k + 1;
+    Tokens rewritten(tokens.begin(), tokens.end());
+    bool changed = false;
+    for (std::size_t k = from; k < rewritten.size(); ++k)
+        if (rewritten[k].kind == TokenKind::Word && (rewritten[k].lower == "max" || rewritten[k].lower == "highest")) {
+            rewritten[k].text = rewritten[k].lower = "maximum";
+            changed = true;
+        }
+    const auto base_at = [&](std::size_t k) -> std::optional<std::string> {
+        if (k >= rewritten.size() || rewritten[k].kind != TokenKind::Word) return std::nullopt;
+        for (const std::string& base : bases)
+            if (rewritten[k].lower == base) return rewritten[k].text;
+        return std::nullopt;
+    };
+    for (std::size_t k = from; k + 1 < rewritten.size(); ++k) {
+        std::optional<std::string> base;
+        if (rewritten[k].lower == "maximum") base = base_at(k + 1);
+        else if (rewritten[k + 1].lower == "maximum") base = base_at(k);
+        if (!base) continue;
+        std::string symbol = *base + "_max";
+        for (const pack::OutputSpec& output : procedure.outputs)
+            if (py::lower_text(output.symbol) == py::lower_text(symbol)) symbol = output.symbol;
+        rewritten[k].text = symbol;
+        rewritten[k].lower = py::lower_text(symbol);
+        rewritten.erase(rewritten.begin() + static_cast<std::ptrdiff_t>(k + 1));
+        changed = true;
+    }
+    if (!changed) return std::nullopt;
+    return rewritten;
+}
+
 } // namespace
 
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
@@ -19500,6 +19547,8 @@ Reading read_for_capability(const pack::Package& package, const ReaderIndex& ind
     if (std::optional<Tokens> own = oil_of_decline_in_own_words(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> own = outlet_of_series_in_own_words(procedure, tokens))
+        return read_for_capability(package, index, procedure, *own);
+    if (std::optional<Tokens> own = maximum_in_own_words(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> angular = cyclic_frequency_as_angular(procedure, tokens))
         return read_tokens(package, index, procedure, *angular, true);
