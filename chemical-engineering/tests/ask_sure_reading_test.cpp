@@ -11019,3 +11019,33 @@ TEST(SureReading, MaxOfASeriesIntermediateIsItsMaximum) {
     expect_refused({"Series A -> B -> C in a CSTR: k1 = 0.002 s-1, k2 = 0.001 s-1, CA0 = 1000 mol/m3. Max CB?", series,
                     "'cstr'"});
 }
+
+// "Concentration of A at the end?", "Conversion at the end of the batch?": a
+// batch run for its stated reaction time ends at that time, the time the
+// result is at. The end of another span ("of the first minute"), a case the
+// values do not state, or a batch with no time stated stays doubted.
+TEST(SureReading, TheEndOfABatchIsItsStatedReactionTime) {
+    const Answered answered[] = {
+        {"Second-order batch: k = 0.5 L/(mol min), CA0 = 2 mol/L, t = 10 min. Concentration of A at the end?",
+         "chemeng_batch_conversion_second_order", "CA", R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L","t":"10 min"})j"},
+        {"First-order batch: k = 0.001 1/s, t = 1000 s. Conversion at the end of the batch?",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"0.001 1/s","t":"1000 s"})j"},
+        {"Reversible A <-> B batch: k1 = 0.002 1/s, k2 = 0.001 1/s, CA0 = 1 mol/L, CB0 = 0 mol/L, t = 300 s. What is "
+         "CB at the end?",
+         "chemeng_reversible_first_order_batch", "CB",
+         R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1 mol/L","CB0":"0 mol/L","t":"300 s"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        {"Second-order batch: k = 0.5 L/(mol min), CA0 = 2 mol/L, t = 10 min. Concentration of A at the end of the "
+         "first minute?",
+         "chemeng_reversible_first_order_batch", "'at the end of the first minute'"},
+        {"Second-order batch: k = 0.5 L/(mol min), CA0 = 2 mol/L, t = 10 min. Concentration of A at the end, if the "
+         "batch runs twice as long?",
+         "chemeng_batch_conversion_second_order", "'twice'"},
+        {"Second-order batch: k = 0.5 L/(mol min), CA0 = 2 mol/L. Concentration of A at the end?",
+         "chemeng_batch_time_second_order", "'at the end'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

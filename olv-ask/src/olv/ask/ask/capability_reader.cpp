@@ -19536,6 +19536,42 @@ std::optional<Tokens> maximum_in_own_words(const pack::Procedure& procedure, std
     return rewritten;
 }
 
+// "Concentration of A at the end?", "Conversion at the end of the batch?":
+// a batch run for a stated reaction time ends at that time, the time its
+// results are at, so the phrase adds nothing and is read away. Only in the
+// asked words after every stated value and only the end of the run itself:
+// "at the end of the first hour" is another time and stays as written.
+std::optional<Tokens> end_of_batch_in_own_words(const pack::Procedure& procedure,
+                                                std::span<const QuestionToken> tokens) {
+    if (std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [](const pack::InputSpec& input) {
+            return input.symbol == "t" && input.meaning == "reaction time";
+        }))
+        return std::nullopt;
+    const auto word = [&](std::size_t k) -> std::string_view {
+        return k < tokens.size() && tokens[k].kind == TokenKind::Word ? std::string_view(tokens[k].lower) : "";
+    };
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+        if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::List || tokens[k].text == "=")
+            from = k + 1;
+    static constexpr std::array<std::string_view, 4> runs = {"batch", "run", "reaction", "operation"};
+    for (std::size_t k = from; k + 2 < tokens.size(); ++k) {
+        if (word(k) != "at" || word(k + 1) != "the" || word(k + 2) != "end") continue;
+        std::size_t end = k + 3;
+        if (word(end) == "of" && word(end + 1) == "the" &&
+            std::find(runs.begin(), runs.end(), word(end + 2)) != runs.end())
+            end += 3;
+        if (end < tokens.size() &&
+            !(tokens[end].kind == TokenKind::Punct && std::string_view("?.").find(tokens[end].text) != std::string_view::npos))
+            return std::nullopt;
+        Tokens rewritten(tokens.begin(), tokens.end());
+        rewritten.erase(rewritten.begin() + static_cast<std::ptrdiff_t>(k),
+                        rewritten.begin() + static_cast<std::ptrdiff_t>(end));
+        return rewritten;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
@@ -19549,6 +19585,8 @@ Reading read_for_capability(const pack::Package& package, const ReaderIndex& ind
     if (std::optional<Tokens> own = outlet_of_series_in_own_words(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> own = maximum_in_own_words(procedure, tokens))
+        return read_for_capability(package, index, procedure, *own);
+    if (std::optional<Tokens> own = end_of_batch_in_own_words(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> angular = cyclic_frequency_as_angular(procedure, tokens))
         return read_tokens(package, index, procedure, *angular, true);
