@@ -11049,3 +11049,23 @@ TEST(SureReading, TheEndOfABatchIsItsStatedReactionTime) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "Exit conc of A?", "Conc of A?": "conc" is short for "concentration" in
+// the asked words; which concentration it is still has to be a result.
+TEST(SureReading, ConcIsShortForConcentration) {
+    const Answered answered[] = {
+        {"CSTR 2nd order: k = 1.5e-3 L/(mol s), CA0 = 2 mol/L, v0 = 10 L/min, V = 500 L. Exit conc of A?",
+         "chemeng_cstr_conversion_second_order", "CA",
+         R"j({"v0":"10 L/min","V":"500 L","k":"1.5e-3 L/(mol*s)","CA0":"2 mol/L"})j"},
+        {"Reversible A <-> B (both steps 1st order) in a batch, isothermal: k1 = 0.01 1/min, k2 = 0.004 1/min, "
+         "CA0 = 2 mol/L, CB0 = 0, t = 60 min. Conc of A?",
+         "chemeng_reversible_first_order_batch", "CA",
+         R"j({"k1":"0.01 1/min","k2":"0.004 1/min","CA0":"2 mol/L","CB0":"0 mol/m^3","t":"60 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"CSTR 2nd order: k = 1.5e-3 L/(mol s), CA0 = 2 mol/L, v0 = 10 L/min, V = 500 L. Exit conc of B?",
+         "chemeng_cstr_conversion_second_order", "'B'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

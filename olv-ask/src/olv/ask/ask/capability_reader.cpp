@@ -19572,6 +19572,30 @@ std::optional<Tokens> end_of_batch_in_own_words(const pack::Procedure& procedure
     return std::nullopt;
 }
 
+// "Exit conc of A?", "Conc after 30 min?": "conc" is the short form of
+// "concentration", asked of a model with a concentration among its
+// results. Only in the asked words after every stated value; which
+// concentration it is stays with the checks of the asked result.
+std::optional<Tokens> concentration_in_own_words(const pack::Procedure& procedure,
+                                                 std::span<const QuestionToken> tokens) {
+    if (std::none_of(procedure.outputs.begin(), procedure.outputs.end(), [](const pack::OutputSpec& output) {
+            const std::vector<std::string> words = word_set(output.meaning);
+            return std::find(words.begin(), words.end(), "concentration") != words.end();
+        }))
+        return std::nullopt;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+        if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::List || tokens[k].text == "=")
+            from = k + 1;
+    std::optional<Tokens> rewritten;
+    for (std::size_t k = from; k < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Word || tokens[k].lower != "conc") continue;
+        if (!rewritten) rewritten.emplace(tokens.begin(), tokens.end());
+        (*rewritten)[k].text = (*rewritten)[k].lower = "concentration";
+    }
+    return rewritten;
+}
+
 } // namespace
 
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
@@ -19587,6 +19611,8 @@ Reading read_for_capability(const pack::Package& package, const ReaderIndex& ind
     if (std::optional<Tokens> own = maximum_in_own_words(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> own = end_of_batch_in_own_words(procedure, tokens))
+        return read_for_capability(package, index, procedure, *own);
+    if (std::optional<Tokens> own = concentration_in_own_words(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> angular = cyclic_frequency_as_angular(procedure, tokens))
         return read_tokens(package, index, procedure, *angular, true);
