@@ -11102,3 +11102,146 @@ TEST(SureReading, AShareContainedInAFlowIsThatStreamsMakeUp) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "conversion leaving the last tank", "CA out of the last reactor",
+// "conversion leaving the train": of equal tanks in series, what leaves the
+// last tank is the train's outlet, the stream its results are of. What is
+// "in" the last tank, or leaves another one, is that tank's own; a value
+// said of the leaving stream is no input of the train; another species or
+// quantity leaving, or a case the values do not state, stays doubted.
+TEST(SureReading, WhatLeavesTheLastTankIsTheTrainsOutlet) {
+    constexpr const char* first = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* second = "chemeng_cstrs_in_series_second_order";
+    constexpr const char* tanks1 = "Three equal CSTRs in series, first order: V = 5 m3 each, v0 = 0.01 m3/s, "
+                                   "k = 0.001 1/s, N = 3. ";
+    constexpr const char* inputs1 = R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3.0})j";
+    constexpr const char* inputs2 =
+        R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","N":3.0})j";
+    const auto q = [](const char* tanks, const char* asked) { return std::string(tanks) + asked; };
+    const std::string ask1[] = {
+        q(tanks1, "What conversion leaves the last tank?"),
+        q(tanks1, "What conversion comes out of the last reactor?"),
+        q(tanks1, "Conversion leaving the train?"),
+        q(tanks1, "Calculate the overall conversion leaving the final tank."),
+    };
+    for (const std::string& question : ask1) expect_answered({question.c_str(), first, "X", inputs1});
+    const Answered answered[] = {
+        {"Three equal CSTRs in series, second order: V = 1 m3 each, v0 = 0.01 m3/s, k = 1e-5 m3/(mol*s), "
+         "CA0 = 1000 mol/m3, N = 3. What is the concentration of A leaving the last tank?",
+         second, "CA", inputs2},
+        {"Equal CSTRs in series, second order: N = 3, V = 1 m3 each, v0 = 0.01 m3/s, k = 1e-5 m3/(mol*s), "
+         "CA0 = 1000 mol/m3. What is the exit concentration of A from the last tank in mol/L?",
+         second, "CA", inputs2},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string in_last = q(tanks1, "What is the conversion in the last tank?");
+    const std::string second_tank = q(tanks1, "What conversion leaves the second tank?");
+    const std::string added = q(tanks1, "What conversion leaves the last tank if a fourth tank is added?");
+    const std::string stated = q(tanks1, "The stream leaving the last tank holds 200 mol/m3 of A. What is the conversion?");
+    const std::string denied = q(tanks1, "What conversion leaves the last tank, not counting the bypass?");
+    const Refused refused[] = {
+        {in_last.c_str(), first, "'last'"},
+        // The ordinal reads as the order too: refused either way.
+        {second_tank.c_str(), second, "the second tank only"},
+        {added.c_str(), first, "'if a fourth tank is added'"},
+        {stated.c_str(), first, "could not be placed"},
+        {denied.c_str(), first, "'last'"},
+        {"Three equal CSTRs in series, second order: V = 1 m3 each, v0 = 0.01 m3/s, k = 1e-5 m3/(mol*s), "
+         "CA0 = 1000 mol/m3, N = 3. What is the concentration of B leaving the last tank?",
+         second, "'B'"},
+        {"Three equal CSTRs in series, second order: V = 1 m3 each, v0 = 0.01 m3/s, k = 1e-5 m3/(mol*s), "
+         "CA0 = 1000 mol/m3, N = 3. What is the temperature of the liquid leaving the last tank?",
+         second, "'temperature'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "Max CB?", "Time of max B?", "When is B highest?": of the series
+// reactions' model, "max" and "highest" in the asked words say the maximum,
+// and "max CB" or "CB max" is its result CB_max. The maximum of another
+// concentration, another quantity, a case the values do not state, or a
+// second result at that moment stays doubted.
+TEST(SureReading, MaxOfASeriesIntermediateIsItsMaximum) {
+    constexpr const char* series = "chemeng_series_reaction_maximum";
+    constexpr const char* inputs = R"j({"k1":"0.002 s^-1","k2":"0.001 s^-1","CA0":"1000 mol/m^3"})j";
+    const auto q = [](const char* asked) {
+        return std::string("Series A -> B -> C: k1 = 0.002 s-1, k2 = 0.001 s-1, CA0 = 1000 mol/m3. ") + asked;
+    };
+    const std::pair<const char*, const char*> answered[] = {
+        {"Max CB?", "CB_max"},
+        {"Maximum CB?", "CB_max"},
+        {"CB max?", "CB_max"},
+        {"Highest concentration of B?", "CB_max"},
+        {"Time of max B?", "t_max"},
+        {"When is B highest?", "t_max"},
+    };
+    for (const auto& [asked, target] : answered) {
+        const std::string question = q(asked);
+        expect_answered({question.c_str(), series, target, inputs});
+    }
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"Max CA?", "the result CA is not the asked 'maximum'"},
+        {"Max CC?", "the result CC is not the asked 'maximum'"},
+        {"Highest conversion of A?", "'conversion'"},
+        {"Max CB and the CC at that moment?", "'moment'"},
+        {"Max CB if k2 doubles?", "'if k2 doubles'"},
+    };
+    for (const auto& [asked, doubt] : refused) {
+        const std::string question = q(asked);
+        expect_refused({question.c_str(), series, doubt});
+    }
+    expect_refused({"Series A -> B -> C in a CSTR: k1 = 0.002 s-1, k2 = 0.001 s-1, CA0 = 1000 mol/m3. Max CB?", series,
+                    "'cstr'"});
+}
+
+// "Concentration of A at the end?", "Conversion at the end of the batch?": a
+// batch run for its stated reaction time ends at that time, the time the
+// result is at. The end of another span ("of the first minute"), a case the
+// values do not state, or a batch with no time stated stays doubted.
+TEST(SureReading, TheEndOfABatchIsItsStatedReactionTime) {
+    const Answered answered[] = {
+        {"Second-order batch: k = 0.5 L/(mol min), CA0 = 2 mol/L, t = 10 min. Concentration of A at the end?",
+         "chemeng_batch_conversion_second_order", "CA", R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L","t":"10 min"})j"},
+        {"First-order batch: k = 0.001 1/s, t = 1000 s. Conversion at the end of the batch?",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"0.001 1/s","t":"1000 s"})j"},
+        {"Reversible A <-> B batch: k1 = 0.002 1/s, k2 = 0.001 1/s, CA0 = 1 mol/L, CB0 = 0 mol/L, t = 300 s. What is "
+         "CB at the end?",
+         "chemeng_reversible_first_order_batch", "CB",
+         R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1 mol/L","CB0":"0 mol/L","t":"300 s"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        {"Second-order batch: k = 0.5 L/(mol min), CA0 = 2 mol/L, t = 10 min. Concentration of A at the end of the "
+         "first minute?",
+         "chemeng_reversible_first_order_batch", "'at the end of the first minute'"},
+        {"Second-order batch: k = 0.5 L/(mol min), CA0 = 2 mol/L, t = 10 min. Concentration of A at the end, if the "
+         "batch runs twice as long?",
+         "chemeng_batch_conversion_second_order", "'twice'"},
+        {"Second-order batch: k = 0.5 L/(mol min), CA0 = 2 mol/L. Concentration of A at the end?",
+         "chemeng_batch_time_second_order", "'at the end'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "Exit conc of A?", "Conc of A?": "conc" is short for "concentration" in
+// the asked words; which concentration it is still has to be a result.
+TEST(SureReading, ConcIsShortForConcentration) {
+    const Answered answered[] = {
+        {"CSTR 2nd order: k = 1.5e-3 L/(mol s), CA0 = 2 mol/L, v0 = 10 L/min, V = 500 L. Exit conc of A?",
+         "chemeng_cstr_conversion_second_order", "CA",
+         R"j({"v0":"10 L/min","V":"500 L","k":"1.5e-3 L/(mol*s)","CA0":"2 mol/L"})j"},
+        {"Reversible A <-> B (both steps 1st order) in a batch, isothermal: k1 = 0.01 1/min, k2 = 0.004 1/min, "
+         "CA0 = 2 mol/L, CB0 = 0, t = 60 min. Conc of A?",
+         "chemeng_reversible_first_order_batch", "CA",
+         R"j({"k1":"0.01 1/min","k2":"0.004 1/min","CA0":"2 mol/L","CB0":"0 mol/m^3","t":"60 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"CSTR 2nd order: k = 1.5e-3 L/(mol s), CA0 = 2 mol/L, v0 = 10 L/min, V = 500 L. Exit conc of B?",
+         "chemeng_cstr_conversion_second_order", "'B'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

@@ -19727,6 +19727,172 @@ std::optional<Tokens> oil_of_decline_in_own_words(const pack::Procedure& procedu
     return rewritten;
 }
 
+// "conversion leaving the last tank", "CA out of the last reactor",
+// "conversion leaving the train": of equal tanks in series, what leaves the
+// last tank (or the train as a whole) is the train's outlet, the stream its
+// results are of; the phrase adds nothing and is read away. What is "in"
+// a tank, or leaves any other one ("the second tank"), is that tank's own
+// and stays with the checks of the asked result. A denial after the phrase
+// keeps the question as written, so that the positions read of it stay.
+std::optional<Tokens> outlet_of_series_in_own_words(const pack::Procedure& procedure,
+                                                    std::span<const QuestionToken> tokens) {
+    if (std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [](const pack::InputSpec& input) {
+            return input.meaning == "number of equal tanks in series";
+        }))
+        return std::nullopt;
+    const auto word = [&](std::size_t k) -> std::string_view {
+        return k < tokens.size() && tokens[k].kind == TokenKind::Word ? std::string_view(tokens[k].lower) : "";
+    };
+    static constexpr std::array<std::string_view, 7> leaving = {"leaving", "leaves", "leave",  "exiting",
+                                                                "exits",   "exit",   "from"};
+    static constexpr std::array<std::string_view, 4> coming = {"comes", "come", "coming", "flowing"};
+    static constexpr std::array<std::string_view, 6> last_one = {"tank", "reactor", "cstr", "one", "vessel", "stage"};
+    static constexpr std::array<std::string_view, 2> whole = {"train", "cascade"};
+    const auto is_in = [](std::string_view w, const auto& list) {
+        return std::find(list.begin(), list.end(), w) != list.end();
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        std::size_t start = i;
+        std::size_t k = i;
+        if (is_in(word(k), leaving)) {
+            ++k;
+        } else if (word(k) == "out" && word(k + 1) == "of") {
+            if (i > 0 && is_in(word(i - 1), coming)) start = i - 1;
+            k += 2;
+        } else {
+            continue;
+        }
+        if (word(k) != "the") continue;
+        ++k;
+        std::size_t end = 0;
+        if ((word(k) == "last" || word(k) == "final") && is_in(word(k + 1), last_one)) end = k + 2;
+        else if (is_in(word(k), whole)) end = k + 1;
+        if (end == 0) continue;
+        // Only in the asked words, after every stated value: "the
+        // concentration leaving the last tank is 200 mol/m3" states a value
+        // of that stream, which no input of the train's is.
+        for (std::size_t j = end; j < tokens.size(); ++j)
+            if (tokens[j].kind == TokenKind::Number || tokens[j].kind == TokenKind::List || tokens[j].text == "=")
+                return std::nullopt;
+        for (std::size_t j = end; j < tokens.size(); ++j)
+            if (tokens[j].kind == TokenKind::Word &&
+                (tokens[j].lower == "no" || tokens[j].lower == "not" || tokens[j].lower.find("n't") != std::string::npos))
+                return std::nullopt;
+        Tokens rewritten(tokens.begin(), tokens.end());
+        rewritten.erase(rewritten.begin() + static_cast<std::ptrdiff_t>(start),
+                        rewritten.begin() + static_cast<std::ptrdiff_t>(end));
+        return rewritten;
+    }
+    return std::nullopt;
+}
+
+// "Max CB?", "Time of max B?", "highest concentration of B": of a model
+// whose results include a maximum written as its quantity's symbol with
+// "_max" (CB_max), the asked words say "maximum" short or in another word,
+// and "maximum CB" or "CB max" is that result's own symbol. Only in the
+// asked words after every stated value, where "max" and "highest" can say
+// nothing but the extreme asked; whether the rest names a result of the
+// model is left to the checks of the asked result.
+std::optional<Tokens> maximum_in_own_words(const pack::Procedure& procedure, std::span<const QuestionToken> tokens) {
+    std::vector<std::string> bases;
+    for (const pack::OutputSpec& output : procedure.outputs)
+        if (output.symbol.size() > 4 && output.symbol.ends_with("_max"))
+            bases.push_back(py::lower_text(output.symbol.substr(0, output.symbol.size() - 4)));
+    if (bases.empty()) return std::nullopt;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+        if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::List || tokens[k].text == "=")
+            from = k + 1;
+    Tokens rewritten(tokens.begin(), tokens.end());
+    bool changed = false;
+    for (std::size_t k = from; k < rewritten.size(); ++k)
+        if (rewritten[k].kind == TokenKind::Word && (rewritten[k].lower == "max" || rewritten[k].lower == "highest")) {
+            rewritten[k].text = rewritten[k].lower = "maximum";
+            changed = true;
+        }
+    const auto base_at = [&](std::size_t k) -> std::optional<std::string> {
+        if (k >= rewritten.size() || rewritten[k].kind != TokenKind::Word) return std::nullopt;
+        for (const std::string& base : bases)
+            if (rewritten[k].lower == base) return rewritten[k].text;
+        return std::nullopt;
+    };
+    for (std::size_t k = from; k + 1 < rewritten.size(); ++k) {
+        std::optional<std::string> base;
+        if (rewritten[k].lower == "maximum") base = base_at(k + 1);
+        else if (rewritten[k + 1].lower == "maximum") base = base_at(k);
+        if (!base) continue;
+        std::string symbol = *base + "_max";
+        for (const pack::OutputSpec& output : procedure.outputs)
+            if (py::lower_text(output.symbol) == py::lower_text(symbol)) symbol = output.symbol;
+        rewritten[k].text = symbol;
+        rewritten[k].lower = py::lower_text(symbol);
+        rewritten.erase(rewritten.begin() + static_cast<std::ptrdiff_t>(k + 1));
+        changed = true;
+    }
+    if (!changed) return std::nullopt;
+    return rewritten;
+}
+
+// "Concentration of A at the end?", "Conversion at the end of the batch?":
+// a batch run for a stated reaction time ends at that time, the time its
+// results are at, so the phrase adds nothing and is read away. Only in the
+// asked words after every stated value and only the end of the run itself:
+// "at the end of the first hour" is another time and stays as written.
+std::optional<Tokens> end_of_batch_in_own_words(const pack::Procedure& procedure,
+                                                std::span<const QuestionToken> tokens) {
+    if (std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [](const pack::InputSpec& input) {
+            return input.symbol == "t" && input.meaning == "reaction time";
+        }))
+        return std::nullopt;
+    const auto word = [&](std::size_t k) -> std::string_view {
+        return k < tokens.size() && tokens[k].kind == TokenKind::Word ? std::string_view(tokens[k].lower) : "";
+    };
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+        if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::List || tokens[k].text == "=")
+            from = k + 1;
+    static constexpr std::array<std::string_view, 4> runs = {"batch", "run", "reaction", "operation"};
+    for (std::size_t k = from; k + 2 < tokens.size(); ++k) {
+        if (word(k) != "at" || word(k + 1) != "the" || word(k + 2) != "end") continue;
+        std::size_t end = k + 3;
+        if (word(end) == "of" && word(end + 1) == "the" &&
+            std::find(runs.begin(), runs.end(), word(end + 2)) != runs.end())
+            end += 3;
+        if (end < tokens.size() &&
+            !(tokens[end].kind == TokenKind::Punct && std::string_view("?.").find(tokens[end].text) != std::string_view::npos))
+            return std::nullopt;
+        Tokens rewritten(tokens.begin(), tokens.end());
+        rewritten.erase(rewritten.begin() + static_cast<std::ptrdiff_t>(k),
+                        rewritten.begin() + static_cast<std::ptrdiff_t>(end));
+        return rewritten;
+    }
+    return std::nullopt;
+}
+
+// "Exit conc of A?", "Conc after 30 min?": "conc" is the short form of
+// "concentration", asked of a model with a concentration among its
+// results. Only in the asked words after every stated value; which
+// concentration it is stays with the checks of the asked result.
+std::optional<Tokens> concentration_in_own_words(const pack::Procedure& procedure,
+                                                 std::span<const QuestionToken> tokens) {
+    if (std::none_of(procedure.outputs.begin(), procedure.outputs.end(), [](const pack::OutputSpec& output) {
+            const std::vector<std::string> words = word_set(output.meaning);
+            return std::find(words.begin(), words.end(), "concentration") != words.end();
+        }))
+        return std::nullopt;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+        if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::List || tokens[k].text == "=")
+            from = k + 1;
+    std::optional<Tokens> rewritten;
+    for (std::size_t k = from; k < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Word || tokens[k].lower != "conc") continue;
+        if (!rewritten) rewritten.emplace(tokens.begin(), tokens.end());
+        (*rewritten)[k].text = (*rewritten)[k].lower = "concentration";
+    }
+    return rewritten;
+}
+
 } // namespace
 
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
@@ -19736,6 +19902,14 @@ Reading read_for_capability(const pack::Package& package, const ReaderIndex& ind
     if (std::optional<Tokens> own = initial_values_as_own_symbols(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> own = oil_of_decline_in_own_words(procedure, tokens))
+        return read_for_capability(package, index, procedure, *own);
+    if (std::optional<Tokens> own = outlet_of_series_in_own_words(procedure, tokens))
+        return read_for_capability(package, index, procedure, *own);
+    if (std::optional<Tokens> own = maximum_in_own_words(procedure, tokens))
+        return read_for_capability(package, index, procedure, *own);
+    if (std::optional<Tokens> own = end_of_batch_in_own_words(procedure, tokens))
+        return read_for_capability(package, index, procedure, *own);
+    if (std::optional<Tokens> own = concentration_in_own_words(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> angular = cyclic_frequency_as_angular(procedure, tokens))
         return read_tokens(package, index, procedure, *angular, true);
