@@ -8585,8 +8585,20 @@ TEST(SureReading, ARatioOrAnAmountAskedInWordsIsNotTheResult) {
         {inflow.c_str(), "chemeng_variable_volume_tank", "how much liquid has flowed in, not the result V", tank_kept},
         {gathered.c_str(), "chemeng_variable_volume_tank", "how much liquid has accumulated, not the result V",
          tank_kept},
+        // A material asked where it is: the gas in the cap, not the cap's
+        // size as a ratio of volumes.
+        {"Havlena-Odeh gas cap: F = [5000000, 9300000, 14300000, 19500000] bbl, Eo = [0.01, 0.018, 0.027, 0.036], "
+         "Eg = [0.025, 0.05, 0.08, 0.11]. Gas in the gas cap?",
+         "chemeng_havlena_odeh_gas_cap", "the question asks the Gas in the gas cap, an amount, not the result m"},
+        {"Binary separator: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. Water in the distillate?",
+         "chemeng_binary_separator_balance", "the question"},
     };
     for (const Refused& q : refused) expect_refused(q);
+    expect_answered({"Havlena-Odeh gas cap: F = [5000000, 9300000, 14300000, 19500000] bbl, Eo = [0.01, 0.018, "
+                     "0.027, 0.036], Eg = [0.025, 0.05, 0.08, 0.11]. Gas-cap size m?",
+                     "chemeng_havlena_odeh_gas_cap", "m",
+                     R"j({"F":[5000000,9300000,14300000,19500000],"Eo":[0.01,0.018,0.027,0.036],)j"
+                     R"j("Eg":[0.025,0.05,0.08,0.11],"v_unit":"bbl"})j"});
     const std::string impeller = with(pump_data, "What is the total head over the impeller?");
     const std::string bed = with(bed_data, "What is the pressure drop over the bed?");
     const std::string liquid = with(kesler_data, "What is the vapour pressure over the liquid?");

@@ -16006,6 +16006,22 @@ private:
         const pack::OutputSpec* target = answered_output();
         if (!target) return;
         const auto [start, end] = question_span(asked_tokens_);
+        // "Gas in the gas cap?": a material asked where it is, as a question
+        // of its own, is the amount of it there, not a share of a result.
+        static constexpr std::array<std::string_view, 8> materials = {"gas",    "oil",   "water", "steam",
+                                                                      "liquid", "vapour", "vapor", "solute"};
+        if (start + 2 < end && asked_tokens_[start].kind == TokenKind::Word &&
+            among(materials, asked_tokens_[start].lower) && asked_tokens_[start + 1].lower == "in") {
+            const std::vector<std::string> head = meaning_head_words(target->meaning);
+            if (!head.empty() && among(shares, normalize_word(head.back()))) {
+                std::string asked;
+                for (std::size_t j = start; j < end && asked_tokens_[j].kind == TokenKind::Word; ++j)
+                    asked += (asked.empty() ? "" : " ") + asked_tokens_[j].text;
+                doubt("the question asks the " + asked + ", an amount, not the result " + target->symbol + ", the " +
+                      target->meaning);
+                return;
+            }
+        }
         for (std::size_t i = start; i + 2 < end; ++i) {
             // "What volume has been fed?" names the result's own noun, but
             // the doing after it makes it the amount a flow has moved.
