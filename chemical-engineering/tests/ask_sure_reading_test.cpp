@@ -9301,7 +9301,7 @@ TEST(SureReading, AValueTheQuestionChangesIsLeftOutOfTheForm) {
         {"Countercurrent extraction, 4 ideal stages: feed 100 kg/s with mass fraction 0.1 of solute, pure solvent "
          "80 kg/s, K = 1.5 (mass ratios). Fraction extracted?",
          "chemeng_countercurrent_extraction", "F = 100 as the whole stream with its solute ('fraction')",
-         R"j({"N":4,"YS":0.0})j"},
+         R"j({"S":"80 kg/s","K":1.5,"N":4,"YS":0.0})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
