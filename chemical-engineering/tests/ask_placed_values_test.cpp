@@ -4388,3 +4388,25 @@ TEST(PlacedValues, ExtractionRatiosAndRemarksInTheInputsOwnWords) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "M = [...]" is the usual letter for molar masses: it names the one input
+// whose meaning is molar masses (MW), read in its unit or doubted in another.
+TEST(PlacedValues, MolarMassesWrittenM) {
+    constexpr const char* mass_to_mole = "chemeng_mass_to_mole_fractions";
+    const Answered answered[] = {
+        {"Mass fractions w = [0.2, 0.8], M = [58.12, 30.07] g/mol. Mole fractions?", mass_to_mole, "z",
+         R"j({"w":[0.2,0.8],"MW":[58.12,30.07]})j"},
+        {"Mass fractions w = [0.2, 0.8], M = [58.12, 30.07] kg/kmol. Mean molar mass?", mass_to_mole, "MW_mean",
+         R"j({"w":[0.2,0.8],"MW":[58.12,30.07]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Mass fractions w = [0.2, 0.8], M = [58.12, 30.07] kg. Mean molar mass?", mass_to_mole,
+         "the unit written after the list of MW is not the one it is read in", R"j({"w":[0.2,0.8]})j"},
+        {"Mass fractions w = [0.2, 0.8], M = [58.12, 30.07] g. Mean molar mass?", mass_to_mole,
+         "the unit written after the list of MW is not the one it is read in", R"j({"w":[0.2,0.8]})j"},
+        {"Mass fractions w = [0.2, 0.8], M = [0.05812, 0.03007] kg/mol. Mean molar mass?", mass_to_mole,
+         "the unit written after the list of MW is not the one it is read in", R"j({"w":[0.2,0.8]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

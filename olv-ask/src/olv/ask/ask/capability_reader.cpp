@@ -6114,6 +6114,18 @@ private:
                 }
             if (angular) return angular;
         }
+        // "M = [32.04, 18.02] g/mol": M is the letter of a molar mass and
+        // names the one input whose meaning is molar masses ("MW"), where
+        // no input is spelt so.
+        if (written == "M") {
+            const pack::InputSpec* molar = nullptr;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol.starts_with('M') && py::lower_text(spec.meaning).find("molar mass") != std::string::npos) {
+                    if (molar) return nullptr;
+                    molar = &spec;
+                }
+            if (molar) return molar;
+        }
         // "τ = [10, 5, 2]": a list under the symbol of one item is the list
         // input named in the plural ("taus"); so is one value ("tau = 10 s")
         // where the list may hold a single item.
@@ -12113,7 +12125,7 @@ private:
             const pack::InputSpec* input = nullptr;
             for (const pack::InputSpec& spec : procedure_.inputs)
                 if (spec.symbol == symbol) input = &spec;
-            if (!input || unit_named(input->meaning, unit->text) || same_unit_named(input->meaning, unit->unit) ||
+            if (!input || whole_unit_named(input->meaning, unit->text) || same_unit_named(input->meaning, unit->unit) ||
                 py::lower_text(input->meaning).find("any unit") != std::string::npos)
                 continue;
             const std::string lower_unit = py::lower_text(unit->text);
@@ -12820,6 +12832,21 @@ private:
     }
 
     // Whether a text names the unit as a word of its own ("g/mol", "K").
+    // The unit named whole in the text: the g of "g/mol" is part of another
+    // unit, which a list written in grams is not in.
+    static bool whole_unit_named(std::string_view text, std::string_view unit) {
+        const auto joins = [](char ch) {
+            return std::isalnum(static_cast<unsigned char>(ch)) != 0 || ch == '_' || (ch & 0x80) != 0 || ch == '/' ||
+                ch == '^' || ch == '*';
+        };
+        for (std::size_t at = text.find(unit); at != std::string_view::npos; at = text.find(unit, at + 1)) {
+            const bool before = at == 0 || !joins(text[at - 1]);
+            const std::size_t after = at + unit.size();
+            if (before && (after == text.size() || !joins(text[after]))) return true;
+        }
+        return false;
+    }
+
     static bool unit_named(std::string_view text, std::string_view unit) {
         const auto word_char = [](char ch) {
             return std::isalnum(static_cast<unsigned char>(ch)) != 0 || ch == '_' || (ch & 0x80) != 0;
