@@ -4334,3 +4334,79 @@ TEST(PlacedValues, PumpPressuresWrittenAsTheWayThroughThePump) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "K = 1.5 (mass ratios)", "zA = 0.98 (the rest is inert)": a remark that
+// says, word for word, the remark of the input's own meaning restates it.
+// "0.05 kg solute/kg carrier" is written in the feed ratio's own unit, and
+// "pure solvent 600 kg/h" of a solute-free solvent flow says what it is.
+// Another basis, another remark, a range or a result written in that unit,
+// or a hedged "nearly pure", keep the value off the form.
+TEST(PlacedValues, ExtractionRatiosAndRemarksInTheInputsOwnWords) {
+    constexpr const char* counter = "chemeng_countercurrent_extraction";
+    constexpr const char* recycle = "chemeng_recycle_purge";
+    const Answered answered[] = {
+        {"Countercurrent extraction with 3 ideal stages: carrier F = 1500 kg/h, solvent S = 1000 kg/h, K = 2.2 "
+         "(mass ratios), XF = 0.06, YS = 0. Solute ratio in the final raffinate?",
+         counter, "XN", R"j({"F":"1500 kg/h","S":"1000 kg/h","K":2.2,"N":3,"XF":0.06,"YS":0.0})j"},
+        {"Recycle and purge: fresh feed F0 = 200 mol/s with zA = 0.95 (the rest is inert), single-pass conversion X "
+         "= 0.3, purge fraction f = 0.05. Recycle flow R?",
+         recycle, "R", R"j({"F0":"200 mol/s","zA":0.95,"X":0.3,"f":0.05})j"},
+        {"Countercurrent extraction, 4 ideal stages: carrier 800 kg/h with 0.05 kg solute/kg carrier, 600 kg/h pure "
+         "solvent, K = 1.6 (mass ratios). Solute ratio in the final raffinate?",
+         counter, "XN", R"j({"F":"800 kg/h","S":"600 kg/h","K":1.6,"N":4,"XF":0.05,"YS":0.0})j"},
+        {"Crosscurrent extraction, 3 stages: F = 100 kg/h carrier, S = 30 kg/h fresh solvent to each stage, K = 1.5 "
+         "(mass ratios), feed 0.08 kg solute per kg carrier. Solute ratio in the final raffinate?",
+         "chemeng_crosscurrent_extraction", "XN", R"j({"F":"100 kg/h","S":"30 kg/h","K":1.5,"N":3,"XF":0.08})j"},
+        {"Countercurrent extraction, 5 ideal stages: carrier 50 kg/s with 0.12 kg solute/kg carrier, clean solvent "
+         "40 kg/s, K = 1.3. Fraction of the solute extracted?",
+         counter, "recovery", R"j({"F":"50 kg/s","S":"40 kg/s","K":1.3,"N":5,"XF":0.12,"YS":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Countercurrent extraction with 3 ideal stages: carrier F = 1500 kg/h, solvent S = 1000 kg/h, K = 2.2 "
+         "(mole ratios), XF = 0.06, YS = 0. Solute ratio in the final raffinate?",
+         counter, "the words after K are not read",
+         R"j({"F":"1500 kg/h","S":"1000 kg/h","N":3,"XF":0.06,"YS":0.0})j"},
+        {"Recycle and purge: fresh feed F0 = 200 mol/s with zA = 0.95 (rest water), single-pass conversion X = 0.3, "
+         "purge fraction f = 0.05. Recycle flow R?",
+         recycle, "the words after zA are not read", R"j({"F0":"200 mol/s","X":0.3,"f":0.05})j"},
+        {"Countercurrent extraction, 4 ideal stages: carrier 800 kg/h with 0.05 kg solute/kg solution, 600 kg/h pure "
+         "solvent, K = 1.6. Solute ratio in the final raffinate?",
+         counter, "could not be placed", R"j({"F":"800 kg/h","S":"600 kg/h","K":1.6,"N":4})j"},
+        {"Countercurrent extraction, 4 ideal stages: carrier 800 kg/h is cut from 0.05 to 0.01 kg solute/kg carrier, "
+         "600 kg/h pure solvent, K = 1.6. Fraction extracted?",
+         counter, "could not be placed", R"j({"F":"800 kg/h","S":"600 kg/h","K":1.6,"N":4})j"},
+        {"Countercurrent extraction, 4 ideal stages: carrier 800 kg/h, final raffinate 0.01 kg solute/kg carrier, "
+         "600 kg/h pure solvent, K = 1.6. Fraction extracted?",
+         counter, "describe a result, not XF", R"j({"F":"800 kg/h","S":"600 kg/h","K":1.6,"N":4,"YS":0.0})j"},
+        {"Countercurrent extraction, 4 ideal stages: carrier 800 kg/h with 0.05 kg solute/kg carrier, 600 kg/h "
+         "nearly pure solvent, K = 1.6. Solute ratio in the final raffinate?",
+         counter, "'nearly'", R"j({"F":"800 kg/h","K":1.6,"N":4,"XF":0.05})j"},
+        {"Countercurrent extraction, 4 ideal stages: carrier 800 kg/h with 0.05 kg solute/kg carrier, solvent 600 "
+         "kg/h, K = 1.6. Solute ratio in the final raffinate?",
+         counter, "it needs: YS", R"j({"F":"800 kg/h","S":"600 kg/h","K":1.6,"N":4,"XF":0.05})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "M = [...]" is the usual letter for molar masses: it names the one input
+// whose meaning is molar masses (MW), read in its unit or doubted in another.
+TEST(PlacedValues, MolarMassesWrittenM) {
+    constexpr const char* mass_to_mole = "chemeng_mass_to_mole_fractions";
+    const Answered answered[] = {
+        {"Mass fractions w = [0.2, 0.8], M = [58.12, 30.07] g/mol. Mole fractions?", mass_to_mole, "z",
+         R"j({"w":[0.2,0.8],"MW":[58.12,30.07]})j"},
+        {"Mass fractions w = [0.2, 0.8], M = [58.12, 30.07] kg/kmol. Mean molar mass?", mass_to_mole, "MW_mean",
+         R"j({"w":[0.2,0.8],"MW":[58.12,30.07]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Mass fractions w = [0.2, 0.8], M = [58.12, 30.07] kg. Mean molar mass?", mass_to_mole,
+         "the unit written after the list of MW is not the one it is read in", R"j({"w":[0.2,0.8]})j"},
+        {"Mass fractions w = [0.2, 0.8], M = [58.12, 30.07] g. Mean molar mass?", mass_to_mole,
+         "the unit written after the list of MW is not the one it is read in", R"j({"w":[0.2,0.8]})j"},
+        {"Mass fractions w = [0.2, 0.8], M = [0.05812, 0.03007] kg/mol. Mean molar mass?", mass_to_mole,
+         "the unit written after the list of MW is not the one it is read in", R"j({"w":[0.2,0.8]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

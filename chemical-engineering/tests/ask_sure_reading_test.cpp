@@ -729,6 +729,10 @@ TEST(SureReading, UnitsAfterValuesAreReadOrDoubted) {
         {"Mass fractions w = [0.5, 0.5] and MW = [0.016, 0.044] kg/mol: what is the mean molar mass?",
          "chemeng_mass_to_mole_fractions", "the unit written after the list of MW is not the one it is read in",
          R"j({"w":[0.5,0.5]})j"},
+        // The g of the meaning's "g/mol" is no gram named: a list of masses.
+        {"Mass fractions w = [0.2, 0.8], MW = [58.12, 30.07] g. Mean molar mass?",
+         "chemeng_mass_to_mole_fractions", "the unit written after the list of MW is not the one it is read in",
+         R"j({"w":[0.2,0.8]})j"},
         {"Wilson K flash of z = [0.5, 0.5], Tc = [343, 666] R, Pc = [4.6, 3.0] MPa, omega = [0.011, 0.152], T = 300 "
          "K and P = 10 bar: what is the vapour fraction VF?",
          "chemeng_wilson_k_flash", "the unit written after the list of Tc is not read",
@@ -9301,7 +9305,7 @@ TEST(SureReading, AValueTheQuestionChangesIsLeftOutOfTheForm) {
         {"Countercurrent extraction, 4 ideal stages: feed 100 kg/s with mass fraction 0.1 of solute, pure solvent "
          "80 kg/s, K = 1.5 (mass ratios). Fraction extracted?",
          "chemeng_countercurrent_extraction", "F = 100 as the whole stream with its solute ('fraction')",
-         R"j({"N":4,"YS":0.0})j"},
+         R"j({"S":"80 kg/s","K":1.5,"N":4,"YS":0.0})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {

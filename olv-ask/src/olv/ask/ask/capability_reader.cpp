@@ -5758,6 +5758,13 @@ private:
                 return;
             }
         }
+        // "K = 1.5 (mass ratios)", "zA = 0.98 (rest inert)": a remark whose
+        // words are those of the remark the input's own meaning makes, and
+        // all of them, says what the model already takes.
+        if (const std::optional<std::size_t> close = remark_of_meaning(input, k)) {
+            for (std::size_t w = k + 1; w < *close; ++w) used_[w] = unit_text_[w] = true;
+            return;
+        }
         // "W = [[...]] (mass fractions, one row per feed)": a remark that
         // says again what the list is, in the words its meaning says it.
         if (tokens_[at].kind == TokenKind::List)
@@ -5831,6 +5838,31 @@ private:
     // ("mass fractions" of "mass fractions of the feed streams", "one row
     // per feed" of "one row per feed stream"); none otherwise. Other words
     // ("one column per feed", "mole fractions") may say another list.
+    std::optional<std::size_t> remark_of_meaning(const pack::InputSpec& input, std::size_t open) const {
+        const auto words_between = [](std::span<const QuestionToken> tokens, std::size_t from, std::size_t to) {
+            std::set<std::string> words;
+            for (std::size_t j = from; j < to; ++j) {
+                if (tokens[j].kind != TokenKind::Word) return std::set<std::string>{};
+                if (!is_stop_word(tokens[j].lower)) words.insert(normalize_word(tokens[j].lower));
+            }
+            return words;
+        };
+        std::size_t close = open + 1;
+        while (close < tokens_.size() && tokens_[close].text != ")") ++close;
+        if (close >= tokens_.size()) return std::nullopt;
+        const std::set<std::string> said = words_between(tokens_, open + 1, close);
+        if (said.empty()) return std::nullopt;
+        const Tokens meaning = tokenize(input.meaning);
+        for (std::size_t m = 0; m < meaning.size(); ++m) {
+            if (meaning[m].text != "(") continue;
+            std::size_t end = m + 1;
+            while (end < meaning.size() && meaning[end].text != ")") ++end;
+            if (end < meaning.size() && words_between(meaning, m + 1, end) == said) return close;
+            m = end;
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::size_t> bracket_restates_meaning(const pack::InputSpec& input, std::size_t open) const {
         const auto is_break = [](const QuestionToken& t) {
             return t.kind == TokenKind::Punct &&
@@ -6081,6 +6113,18 @@ private:
                     angular = &spec;
                 }
             if (angular) return angular;
+        }
+        // "M = [32.04, 18.02] g/mol": M is the letter of a molar mass and
+        // names the one input whose meaning is molar masses ("MW"), where
+        // no input is spelt so.
+        if (written == "M") {
+            const pack::InputSpec* molar = nullptr;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol.starts_with('M') && py::lower_text(spec.meaning).find("molar mass") != std::string::npos) {
+                    if (molar) return nullptr;
+                    molar = &spec;
+                }
+            if (molar) return molar;
         }
         // "τ = [10, 5, 2]": a list under the symbol of one item is the list
         // input named in the plural ("taus"); so is one value ("tau = 10 s")
@@ -7354,6 +7398,7 @@ private:
         std::size_t trailing = 0;
         std::vector<ContextWord> context;
         std::optional<std::string> years; // "after 24 months": the same time in years
+        const pack::InputSpec* ratio_of = nullptr; // "0.1 kg solute/kg carrier": the input whose ratio it is
     };
 
     // A number that names a thing rather than measuring it: after a noun
@@ -7814,6 +7859,32 @@ private:
                 else number.unit.reset();
             }
             number.trailing = number.percent ? width : (number.unit ? number.unit->count : 0);
+            // "0.1 kg solute/kg carrier": the ratio one input's meaning
+            // writes ("kg solute per kg carrier") is that input's own unit,
+            // a pure number, as it is after "XF =". Another input written in
+            // the same ratio leaves the number to its words, and so does the
+            // end of a range ("from 0.05 to 0.01 kg solute/kg carrier"),
+            // whose unit is its start's too.
+            const bool range_end = i > 0 && (tokens_[i - 1].lower == "to" || tokens_[i - 1].text == "-" ||
+                                             tokens_[i - 1].lower == "and" || tokens_[i - 1].lower == "or");
+            if (!number.percent && !range_end) {
+                std::size_t width_of = 0;
+                std::size_t count = 0;
+                for (const pack::InputSpec& input : procedure_.inputs)
+                    if (!kind_dim(input) && is_number_type(input.type))
+                        if (const std::size_t w = own_ratio_width(input, i)) {
+                            number.ratio_of = &input;
+                            width_of = w;
+                            ++count;
+                        }
+                if (count == 1) {
+                    number.unit.reset();
+                    number.trailing = width_of;
+                    for (std::size_t k = i + 1; k <= i + width_of; ++k) unit_text_[k] = true;
+                } else {
+                    number.ratio_of = nullptr;
+                }
+            }
             number.theoretical = of_theoretical(i, number.trailing);
             number.air = number.percent && !number.theoretical && of_air(i, number.trailing);
             // "after 24 months": the units read no month, but whole quarters
@@ -7880,8 +7951,11 @@ private:
                 }
                 if (input.type == "integer" && (x != std::trunc(x) || number.percent)) continue;
                 if (number.unreadable) continue;
+                if (number.ratio_of && number.ratio_of != &input) continue;
                 open.push_back(c);
                 scores[r][c] = match_score(number.context, labels[c], index_.term_weights);
+                // Its unit names the input, as plainly as the input's words.
+                if (number.ratio_of) scores[r][c] = std::max(scores[r][c], 4.0f);
             }
             // A share whose own words tell no input apart ("40 % light" is
             // as much the feed's as the distillate's) takes the words of the
@@ -8993,6 +9067,11 @@ private:
                 // is its feed.
                 if (w == "liquid" && k + 1 < position && normalize_word(tokens_[k + 1].lower) == "feed" &&
                     label.contains("feed") && of_constant_density())
+                    continue;
+                // "clean solvent 80 kg/s" of a solute-free solvent flow: a
+                // pure stream is all of it free of solute.
+                if ((w == "pure" || w == "clean" || w == "fresh") && label.contains("solute") &&
+                    (label.contains("free") || label.contains("solute-free")))
                     continue;
                 // "proportional gain 10" of a P-controlled loop's controller gain.
                 const bool own_action = label.contains("controller") && spells_own_controller(w);
@@ -12046,7 +12125,7 @@ private:
             const pack::InputSpec* input = nullptr;
             for (const pack::InputSpec& spec : procedure_.inputs)
                 if (spec.symbol == symbol) input = &spec;
-            if (!input || unit_named(input->meaning, unit->text) || same_unit_named(input->meaning, unit->unit) ||
+            if (!input || whole_unit_named(input->meaning, unit->text) || same_unit_named(input->meaning, unit->unit) ||
                 py::lower_text(input->meaning).find("any unit") != std::string::npos)
                 continue;
             const std::string lower_unit = py::lower_text(unit->text);
@@ -12753,6 +12832,21 @@ private:
     }
 
     // Whether a text names the unit as a word of its own ("g/mol", "K").
+    // The unit named whole in the text: the g of "g/mol" is part of another
+    // unit, which a list written in grams is not in.
+    static bool whole_unit_named(std::string_view text, std::string_view unit) {
+        const auto joins = [](char ch) {
+            return std::isalnum(static_cast<unsigned char>(ch)) != 0 || ch == '_' || (ch & 0x80) != 0 || ch == '/' ||
+                ch == '^' || ch == '*';
+        };
+        for (std::size_t at = text.find(unit); at != std::string_view::npos; at = text.find(unit, at + 1)) {
+            const bool before = at == 0 || !joins(text[at - 1]);
+            const std::size_t after = at + unit.size();
+            if (before && (after == text.size() || !joins(text[after]))) return true;
+        }
+        return false;
+    }
+
     static bool unit_named(std::string_view text, std::string_view unit) {
         const auto word_char = [](char ch) {
             return std::isalnum(static_cast<unsigned char>(ch)) != 0 || ch == '_' || (ch & 0x80) != 0;

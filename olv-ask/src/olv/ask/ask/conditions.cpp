@@ -5283,6 +5283,11 @@ private:
                 is_substance_pair(q_.tokens, k + 1) && list_of_two(spec.symbol))
                 break;
             if (dimensional && is_one_of(t.lower, material_words)) continue;
+            // "80 kg/s pure solvent" of a solute-free solvent flow: a pure
+            // stream is all of it free of solute.
+            if (dimensional && is_one_of(t.lower, solvent_states) && t.lower != "distilled" &&
+                text_says(meaning, "solute") && text_says(meaning, "free"))
+                continue;
             for (std::string_view piece : split(t.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_one_of(w, harmless_after) || w == symbol ||
