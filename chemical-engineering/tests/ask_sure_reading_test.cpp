@@ -2630,6 +2630,30 @@ TEST(SureReading, TagsAndNamesOfPlantAreNoValues) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// The revision number of a data sheet ("Batch reactor B-2 (Rev. 3)",
+// "Filtration test, Rev. 1") labels the sheet and measures nothing. A unit
+// after the number makes it a value, and a revision written with a point
+// ("Rev. 2.1") is not read as a label: the number stays unplaced.
+TEST(SureReading, TheRevisionOfADataSheetIsNoValue) {
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    constexpr const char* batch_read = R"j({"k":"0.05 min^-1","t":"30 min"})j";
+    const Answered answered[] = {
+        {"Batch reactor B-2 (Rev. 3)\nk = 0.05 min-1\nt = 30 min\nFind: conversion X", batch, "X", batch_read},
+        {"Batch reactor, Rev. 3\nk = 0.05 min-1\nt = 30 min\nFind: conversion X", batch, "X", batch_read},
+        {"Batch reactor B-2 (revision 4)\nk = 0.05 min-1\nt = 30 min\nFind: conversion X", batch, "X", batch_read},
+        {"Column C-101 (Rev. 2), total reflux\nalpha = 2.5\nxD = 95 mol%\nxB = 5 mol%\nFind: minimum number of stages",
+         "chemeng_fenske_minimum_stages", "Nmin", R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Batch reactor, Rev. 30 min\nk = 0.05 min-1\nFind: conversion X", batch, "it needs: t",
+         R"j({"k":"0.05 min^-1"})j"},
+        {"Batch reactor B-2 (Rev. 2.1)\nk = 0.05 min-1\nt = 30 min\nFind: conversion X", batch,
+         "1 stated value(s) could not be placed", batch_read},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A boiler, a burner or a furnace with its number ("Boiler 3 burns CH4")
 // is the one item the data are of: the number is no value and the noun no
 // model. A length after the number makes it a value; an answer asked of

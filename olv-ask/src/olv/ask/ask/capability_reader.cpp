@@ -7489,10 +7489,12 @@ private:
     // would fill stays as unstated as the question leaves it. A unit or a
     // percent after the number ("a step 2 K") makes it a value.
     std::optional<std::size_t> label_noun_of(std::size_t i) const {
-        static constexpr std::array<std::string_view, 22> label_nouns = {
+        // "Rev. 3", "(Revision 2)": the revision number of a data sheet or a
+        // drawing, which no value of the task is.
+        static constexpr std::array<std::string_view, 24> label_nouns = {
             "figure", "fig",   "table",   "example", "step",    "layout",  "train",   "case",
             "scheme", "problem", "question", "sketch", "drawing", "item",  "page",    "diagram",
-            "chart",  "exercise", "section", "appendix", "eq",    "equation"};
+            "chart",  "exercise", "section", "appendix", "eq",    "equation", "rev",  "revision"};
         // Nouns of a document's parts, numbered by chapter as well ("Figure
         // 2.3", "Problem 4.3").
         static constexpr std::array<std::string_view, 8> chapter_nouns = {
@@ -7511,7 +7513,7 @@ private:
         if (point_after) --k;
         if (k == 0 || tokens_[k - 1].kind != TokenKind::Word || unit_text_[k - 1]) return std::nullopt;
         const std::string& noun = tokens_[k - 1].lower;
-        if (!is_one_word_of(noun, label_nouns) || (point_after && noun != "fig" && noun != "eq"))
+        if (!is_one_word_of(noun, label_nouns) || (point_after && noun != "fig" && noun != "eq" && noun != "rev"))
             return std::nullopt;
         // "Example 3", "case 2" alone are read as one of several items; in
         // parentheses they label the thing as well.
