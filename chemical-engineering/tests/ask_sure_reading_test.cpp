@@ -11262,6 +11262,46 @@ TEST(SureReading, TheEndOfABatchIsItsStatedReactionTime) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// A batch heated for a stated time ends at that time too, and a question
+// asked on the heading line over a sheet of the batch's values ("Batch
+// heating: liquid temperature at the end?") asks of that same run. The end
+// of a shorter span, a sheet with no time, a time with no meaning of a run
+// (the coil-cooled batch's "time") or a further time asked after it stay
+// doubted.
+TEST(SureReading, TheEndOfAHeatedBatchAskedOverItsSheet) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* heating_read =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j";
+    const auto sheet = [](const char* asked, const char* time, const char* after = "") {
+        return std::string(asked) +
+            "\nm ..... 1000 kg\ncp .... 4180 J/(kg K)\nUA .... 2000 W/K\nT0 .... 20 degC\nT_s ... 120 degC" + time +
+            after;
+    };
+    const std::string ahead = sheet("Batch heating: liquid temperature at the end?", "\nt ..... 1 h"),
+                      below = sheet("Batch heating", "\nt ..... 1 h", "\nLiquid temperature at the end of the batch?"),
+                      shorter = sheet("Batch heating: liquid temperature at the end of the first hour?", "\nt ..... 2 h"),
+                      untimed = sheet("Batch heating: liquid temperature at the end?", ""),
+                      further = sheet("Batch heating: liquid temperature at the end?", "\nt ..... 1 h",
+                                      "\nand after a further 30 min?");
+    const Answered answered[] = {
+        {ahead.c_str(), heating, "T", heating_read},
+        {below.c_str(), heating, "T", heating_read},
+        {"Batch heating: liquid temperature at the end?\nUA (W/K) 2000\nt (h) 1\nm (kg) 1000\ncp (J/(kg K)) 4180\nT_s "
+         "(degC) 120\nT0 (degC) 20",
+         heating, "T", heating_read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {shorter.c_str(), heating, "'at the end of the first hour'"},
+        {untimed.c_str(), heating, "it needs: t"},
+        {further.c_str(), heating, "'further 30 min'"},
+        {"Coil-cooled batch: batch temperature at the end?\nM [kg]: 5000\ncp [J/(kg K)]: 2500\nW [kg/s]: 2\ncp_c [J/(kg "
+         "K)]: 4180\nUA [W/K]: 3000\nT0 [degC]: 120\nt_in [degC]: 15\nt [h]: 2",
+         "chemeng_batch_coil_cooling", "the question asks for the result 'at the end'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "Exit conc of A?", "Conc of A?": "conc" is short for "concentration" in
 // the asked words; which concentration it is still has to be a result.
 TEST(SureReading, ConcIsShortForConcentration) {
