@@ -2654,6 +2654,39 @@ TEST(SureReading, TheRevisionOfADataSheetIsNoValue) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A sheet's title that says what the sheet holds ("CSTR rating", "Material
+// balance worksheet", "lab sheet") names no model and no case. A load, a
+// second k from the lab or a power rating beside it are values the reader
+// cannot place, and keep the question refused.
+TEST(SureReading, ASheetTitleOfRatingWorksheetOrLabIsNoModel) {
+    constexpr const char* volume = "chemeng_cstr_volume_first_order";
+    const auto rating = [](const char* title, const char* more = "") {
+        return std::string(title) + "\nV: 5 m3\nv0: 0.5 m3/min\nk: 0.3 min-1" + more + "\nconversion?";
+    };
+    const std::string cstr = rating("CSTR rating"), pfr = rating("PFR rating"),
+                      load = rating("CSTR rating at 80 % load"), power = rating("CSTR rating", "\npower rating: 15 kW"),
+                      two_k = rating("CSTR rating", " (lab)\nk: 0.25 min-1 (plant)");
+    const Answered answered[] = {
+        {cstr.c_str(), "chemeng_cstr_conversion_first_order", "X",
+         R"j({"v0":"0.5 m^3/min","V":"5 m^3","k":"0.3 min^-1"})j"},
+        {pfr.c_str(), "chemeng_pfr_conversion_first_order", "X",
+         R"j({"v0":"0.5 m^3/min","V":"5 m^3","k":"0.3 min^-1"})j"},
+        {"Second-order batch, lab worksheet\nk: 1e-4 m3/(mol s)\nCA0: 1000 mol/m3\nX: 0.8\nBatch time?",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"1e-4 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
+        {"Material balance worksheet\nF (rb) | Et (rb/STB)\n580700 | 0.0101\n1600000 | 0.0278\n2800000 | "
+         "0.0485\n4100000 | 0.0712\nFind: N",
+         "chemeng_havlena_odeh_oil_in_place", "N",
+         R"j({"F":[580700,1600000,2800000,4100000],"Et":[0.0101,0.0278,0.0485,0.0712],"v_unit":"bbl"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {load.c_str(), volume, "2 stated value(s) could not be placed"},
+        {power.c_str(), volume, "2 stated value(s) could not be placed"},
+        {two_k.c_str(), volume, "k is given twice"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A boiler, a burner or a furnace with its number ("Boiler 3 burns CH4")
 // is the one item the data are of: the number is no value and the noun no
 // model. A length after the number makes it a value; an answer asked of
