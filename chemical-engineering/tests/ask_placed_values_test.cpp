@@ -4146,6 +4146,35 @@ TEST(PlacedValues, ReservoirBarrelsTypedAfterTheLists) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A data-sheet line of a list without brackets under its name with
+// reservoir barrels in the bracket ("F (rb): 5.0e6, 9.3e6, ...", "Eo
+// (rb/STB): ...") is the list written "F (rb) = [...]": the same barrels
+// choose v_unit and the same ratio of like volumes is the list's plain
+// numbers. Reservoir barrels beside an expansion (not per stock-tank
+// barrel) or per standard cubic foot stay refused.
+TEST(PlacedValues, ReservoirBarrelsOverListsWithoutBrackets) {
+    constexpr const char* cap = "chemeng_havlena_odeh_gas_cap";
+    const auto sheet = [](const char* eo_unit, const char* eg_unit) {
+        return std::string("Havlena-Odeh with gas cap\nF (rb): 5.0e6, 9.3e6, 14.3e6, 19.5e6\nEo (") + eo_unit +
+            "): 0.010, 0.018, 0.027, 0.036\nEg (" + eg_unit + "): 0.025, 0.050, 0.080, 0.110\nGas-cap ratio m?";
+    };
+    const std::string per_stb = sheet("rb/STB", "rb/STB"), bbl_per_stb = sheet("bbl/STB", "RB/STB"),
+                      eo_in_rb = sheet("rb", "rb/STB"), eg_per_scf = sheet("rb/STB", "rb/scf");
+    constexpr const char* read =
+        R"j({"F":[5.0e6,9.3e6,14.3e6,19.5e6],"Eo":[0.010,0.018,0.027,0.036],"Eg":[0.025,0.050,0.080,0.110],"v_unit":"bbl"})j";
+    const Answered answered[] = {
+        {per_stb.c_str(), cap, "m", read},
+        {bbl_per_stb.c_str(), cap, "m", read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {eo_in_rb.c_str(), cap, "the question writes 'rb' beside Eo",
+         R"j({"F":[5.0e6,9.3e6,14.3e6,19.5e6],"Eg":[0.025,0.050,0.080,0.110],"v_unit":"bbl"})j"},
+        {eg_per_scf.c_str(), cap, "it needs: Eg"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Of an exponential decline the decline rate is constant, so "D = 0.2
 // 1/yr" is the initial one, Di, where the question says exponential. Where
 // it does not, or the decline is hyperbolic, D may be a later rate; a D

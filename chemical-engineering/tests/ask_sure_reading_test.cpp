@@ -2634,6 +2634,63 @@ TEST(SureReading, TagsAndNamesOfPlantAreNoValues) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// The revision number of a data sheet ("Batch reactor B-2 (Rev. 3)",
+// "Filtration test, Rev. 1") labels the sheet and measures nothing. A unit
+// after the number makes it a value, and a revision written with a point
+// ("Rev. 2.1") is not read as a label: the number stays unplaced.
+TEST(SureReading, TheRevisionOfADataSheetIsNoValue) {
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    constexpr const char* batch_read = R"j({"k":"0.05 min^-1","t":"30 min"})j";
+    const Answered answered[] = {
+        {"Batch reactor B-2 (Rev. 3)\nk = 0.05 min-1\nt = 30 min\nFind: conversion X", batch, "X", batch_read},
+        {"Batch reactor, Rev. 3\nk = 0.05 min-1\nt = 30 min\nFind: conversion X", batch, "X", batch_read},
+        {"Batch reactor B-2 (revision 4)\nk = 0.05 min-1\nt = 30 min\nFind: conversion X", batch, "X", batch_read},
+        {"Column C-101 (Rev. 2), total reflux\nalpha = 2.5\nxD = 95 mol%\nxB = 5 mol%\nFind: minimum number of stages",
+         "chemeng_fenske_minimum_stages", "Nmin", R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Batch reactor, Rev. 30 min\nk = 0.05 min-1\nFind: conversion X", batch, "it needs: t",
+         R"j({"k":"0.05 min^-1"})j"},
+        {"Batch reactor B-2 (Rev. 2.1)\nk = 0.05 min-1\nt = 30 min\nFind: conversion X", batch,
+         "1 stated value(s) could not be placed", batch_read},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A sheet's title that says what the sheet holds ("CSTR rating", "Material
+// balance worksheet", "lab sheet") names no model and no case. A load, a
+// second k from the lab or a power rating beside it are values the reader
+// cannot place, and keep the question refused.
+TEST(SureReading, ASheetTitleOfRatingWorksheetOrLabIsNoModel) {
+    constexpr const char* volume = "chemeng_cstr_volume_first_order";
+    const auto rating = [](const char* title, const char* more = "") {
+        return std::string(title) + "\nV: 5 m3\nv0: 0.5 m3/min\nk: 0.3 min-1" + more + "\nconversion?";
+    };
+    const std::string cstr = rating("CSTR rating"), pfr = rating("PFR rating"),
+                      load = rating("CSTR rating at 80 % load"), power = rating("CSTR rating", "\npower rating: 15 kW"),
+                      two_k = rating("CSTR rating", " (lab)\nk: 0.25 min-1 (plant)");
+    const Answered answered[] = {
+        {cstr.c_str(), "chemeng_cstr_conversion_first_order", "X",
+         R"j({"v0":"0.5 m^3/min","V":"5 m^3","k":"0.3 min^-1"})j"},
+        {pfr.c_str(), "chemeng_pfr_conversion_first_order", "X",
+         R"j({"v0":"0.5 m^3/min","V":"5 m^3","k":"0.3 min^-1"})j"},
+        {"Second-order batch, lab worksheet\nk: 1e-4 m3/(mol s)\nCA0: 1000 mol/m3\nX: 0.8\nBatch time?",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"1e-4 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
+        {"Material balance worksheet\nF (rb) | Et (rb/STB)\n580700 | 0.0101\n1600000 | 0.0278\n2800000 | "
+         "0.0485\n4100000 | 0.0712\nFind: N",
+         "chemeng_havlena_odeh_oil_in_place", "N",
+         R"j({"F":[580700,1600000,2800000,4100000],"Et":[0.0101,0.0278,0.0485,0.0712],"v_unit":"bbl"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {load.c_str(), volume, "2 stated value(s) could not be placed"},
+        {power.c_str(), volume, "2 stated value(s) could not be placed"},
+        {two_k.c_str(), volume, "k is given twice"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A boiler, a burner or a furnace with its number ("Boiler 3 burns CH4")
 // is the one item the data are of: the number is no value and the noun no
 // model. A length after the number makes it a value; an answer asked of
@@ -11240,6 +11297,46 @@ TEST(SureReading, TheEndOfABatchIsItsStatedReactionTime) {
          "chemeng_batch_time_second_order", "'at the end'"},
     };
     for (const Refused& r : refused) expect_refused(r);
+}
+
+// A batch heated for a stated time ends at that time too, and a question
+// asked on the heading line over a sheet of the batch's values ("Batch
+// heating: liquid temperature at the end?") asks of that same run. The end
+// of a shorter span, a sheet with no time, a time with no meaning of a run
+// (the coil-cooled batch's "time") or a further time asked after it stay
+// doubted.
+TEST(SureReading, TheEndOfAHeatedBatchAskedOverItsSheet) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* heating_read =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j";
+    const auto sheet = [](const char* asked, const char* time, const char* after = "") {
+        return std::string(asked) +
+            "\nm ..... 1000 kg\ncp .... 4180 J/(kg K)\nUA .... 2000 W/K\nT0 .... 20 degC\nT_s ... 120 degC" + time +
+            after;
+    };
+    const std::string ahead = sheet("Batch heating: liquid temperature at the end?", "\nt ..... 1 h"),
+                      below = sheet("Batch heating", "\nt ..... 1 h", "\nLiquid temperature at the end of the batch?"),
+                      shorter = sheet("Batch heating: liquid temperature at the end of the first hour?", "\nt ..... 2 h"),
+                      untimed = sheet("Batch heating: liquid temperature at the end?", ""),
+                      further = sheet("Batch heating: liquid temperature at the end?", "\nt ..... 1 h",
+                                      "\nand after a further 30 min?");
+    const Answered answered[] = {
+        {ahead.c_str(), heating, "T", heating_read},
+        {below.c_str(), heating, "T", heating_read},
+        {"Batch heating: liquid temperature at the end?\nUA (W/K) 2000\nt (h) 1\nm (kg) 1000\ncp (J/(kg K)) 4180\nT_s "
+         "(degC) 120\nT0 (degC) 20",
+         heating, "T", heating_read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {shorter.c_str(), heating, "'at the end of the first hour'"},
+        {untimed.c_str(), heating, "it needs: t"},
+        {further.c_str(), heating, "'further 30 min'"},
+        {"Coil-cooled batch: batch temperature at the end?\nM [kg]: 5000\ncp [J/(kg K)]: 2500\nW [kg/s]: 2\ncp_c [J/(kg "
+         "K)]: 4180\nUA [W/K]: 3000\nT0 [degC]: 120\nt_in [degC]: 15\nt [h]: 2",
+         "chemeng_batch_coil_cooling", "the question asks for the result 'at the end'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
 }
 
 // "Exit conc of A?", "Conc of A?": "conc" is short for "concentration" in

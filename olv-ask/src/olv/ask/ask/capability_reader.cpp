@@ -7534,10 +7534,12 @@ private:
     // would fill stays as unstated as the question leaves it. A unit or a
     // percent after the number ("a step 2 K") makes it a value.
     std::optional<std::size_t> label_noun_of(std::size_t i) const {
-        static constexpr std::array<std::string_view, 22> label_nouns = {
+        // "Rev. 3", "(Revision 2)": the revision number of a data sheet or a
+        // drawing, which no value of the task is.
+        static constexpr std::array<std::string_view, 24> label_nouns = {
             "figure", "fig",   "table",   "example", "step",    "layout",  "train",   "case",
             "scheme", "problem", "question", "sketch", "drawing", "item",  "page",    "diagram",
-            "chart",  "exercise", "section", "appendix", "eq",    "equation"};
+            "chart",  "exercise", "section", "appendix", "eq",    "equation", "rev",  "revision"};
         // Nouns of a document's parts, numbered by chapter as well ("Figure
         // 2.3", "Problem 4.3").
         static constexpr std::array<std::string_view, 8> chapter_nouns = {
@@ -7556,7 +7558,7 @@ private:
         if (point_after) --k;
         if (k == 0 || tokens_[k - 1].kind != TokenKind::Word || unit_text_[k - 1]) return std::nullopt;
         const std::string& noun = tokens_[k - 1].lower;
-        if (!is_one_word_of(noun, label_nouns) || (point_after && noun != "fig" && noun != "eq"))
+        if (!is_one_word_of(noun, label_nouns) || (point_after && noun != "fig" && noun != "eq" && noun != "rev"))
             return std::nullopt;
         // "Example 3", "case 2" alone are read as one of several items; in
         // parentheses they label the thing as well.
@@ -19944,30 +19946,40 @@ std::optional<Tokens> maximum_in_own_words(const pack::Procedure& procedure, std
 }
 
 // "Concentration of A at the end?", "Conversion at the end of the batch?":
-// a batch run for a stated reaction time ends at that time, the time its
+// a batch run or heated for a stated time ends at that time, the time its
 // results are at, so the phrase adds nothing and is read away. Only in the
-// asked words after every stated value and only the end of the run itself:
+// asked words after every stated value (or in a question closed ahead of
+// them all) and only the end of the run itself:
 // "at the end of the first hour" is another time and stays as written.
 std::optional<Tokens> end_of_batch_in_own_words(const pack::Procedure& procedure,
                                                 std::span<const QuestionToken> tokens) {
     if (std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [](const pack::InputSpec& input) {
-            return input.symbol == "t" && input.meaning == "reaction time";
+            return input.symbol == "t" && (input.meaning == "reaction time" || input.meaning == "heating time");
         }))
         return std::nullopt;
     const auto word = [&](std::size_t k) -> std::string_view {
         return k < tokens.size() && tokens[k].kind == TokenKind::Word ? std::string_view(tokens[k].lower) : "";
     };
     std::size_t from = 0;
+    std::optional<std::size_t> first_value;
     for (std::size_t k = 0; k < tokens.size(); ++k)
-        if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::List || tokens[k].text == "=")
+        if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::List || tokens[k].text == "=") {
             from = k + 1;
+            if (!first_value) first_value = k;
+        }
     static constexpr std::array<std::string_view, 4> runs = {"batch", "run", "reaction", "operation"};
-    for (std::size_t k = from; k + 2 < tokens.size(); ++k) {
+    for (std::size_t k = 0; k + 2 < tokens.size(); ++k) {
         if (word(k) != "at" || word(k + 1) != "the" || word(k + 2) != "end") continue;
         std::size_t end = k + 3;
         if (word(end) == "of" && word(end + 1) == "the" &&
             std::find(runs.begin(), runs.end(), word(end + 2)) != runs.end())
             end += 3;
+        // A question asked on the heading line, ahead of a sheet of the
+        // batch's values ("Batch heating: liquid temperature at the end?"
+        // over "UA [W/K]: 2000", ...), asks of the same run: its question
+        // mark closes it before the first value.
+        const bool asked_ahead = first_value && end < *first_value && tokens[end].text == "?";
+        if (k < from && !asked_ahead) continue;
         if (end < tokens.size() &&
             !(tokens[end].kind == TokenKind::Punct && std::string_view("?.").find(tokens[end].text) != std::string_view::npos))
             return std::nullopt;

@@ -8161,7 +8161,9 @@ ControllerChange controller_change(std::span<const QuestionToken> tokens, std::s
 bool is_common_word(std::string_view word) {
     // Plain words of a question's telling, normalised as the reader
     // normalises them ("runs" is "run"); none names a model or a method.
-    static constexpr std::array<std::string_view, 77> words =
+    // A sheet's title says what it holds, not which model: a "worksheet",
+    // a "rating" (the stated unit's performance), a "lab" test.
+    static constexpr std::array<std::string_view, 80> words =
         {"calculate",   "compute",     "determine", "estimate",    "evaluate", "obtain",   "predict",    "solve",
          "give",        "using",       "use",       "used",        "per",      "cent",     "percent",    "fed",
          "feed",        "split",       "receive",   "run",         "running",  "pump",     "pumped",     "pumping",
@@ -8171,7 +8173,7 @@ bool is_common_word(std::string_view word) {
          "case",        "design",      "following", "follow",      "assume",   "assuming", "assumed",    "known",
          "flat",        "stream",      "batchwise", "enter",       "entering", "leave",    "leaving",    "pulse",
          "rectangular", "while",       "whereas",   "then",        "given",    "system",   "exothermic", "endothermic",
-         "oldest",      "integration", "current",   "sheet",      "train"};
+         "oldest",      "integration", "current",   "sheet",      "train",    "worksheet", "rating",     "lab"};
     return is_one_of(word, words);
 }
 

@@ -1076,6 +1076,22 @@ bool unit_cell(std::u32string_view s) {
     return unit && unit->count + 1 == tokens.size();
 }
 
+// Reservoir barrels, alone or per stock-tank barrel ("rb", "rb/STB"): no
+// unit of the unit tables, but the reader reads them beside a name whose
+// list is at reservoir conditions or per unit of oil in place, and doubts
+// them beside any other.
+bool barrel_unit_cell(std::u32string_view s) {
+    std::string text;
+    for (const char32_t c : s) {
+        if (c > 0x7f) return false;
+        text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    const std::size_t slash = text.find('/');
+    const std::string over = text.substr(0, slash);
+    if (over != "rb" && over != "rbbl" && (slash == std::string::npos || over != "bbl")) return false;
+    return slash == std::string::npos || text.substr(slash + 1) == "stb";
+}
+
 // A cell that says the value has no unit: "-", or nothing.
 bool no_unit_cell(std::u32string_view s) { return s.empty() || s == U"-" || s == U"\u2013"; }
 
@@ -1378,7 +1394,7 @@ std::optional<std::pair<std::u32string_view, std::u32string_view>> column_headin
     const char32_t close = cell[k] == U'[' ? U']' : U')';
     if (cell.back() != close) return std::nullopt;
     const std::u32string_view unit = trim(cell.substr(k + 1, cell.size() - k - 2));
-    if (!no_unit_cell(unit) && !unit_cell(unit)) return std::nullopt;
+    if (!no_unit_cell(unit) && !unit_cell(unit) && !barrel_unit_cell(unit)) return std::nullopt;
     return std::pair{name, unit};
 }
 
