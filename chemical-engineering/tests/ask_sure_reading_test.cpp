@@ -11290,6 +11290,15 @@ TEST(SureReading, AMixedTankThatStartsCleanHoldsNoSolute) {
         {"Stirred tank V = 4 m³, q = 72 m3/h, C_in = 600 mmol/L, C0 = 100 mmol/L. C after 5 min?",
          "chemeng_unsteady_mixing_tank", "C",
          R"j({"V":"4 m³","q":"72 m^3/h","C_in":"600 mmol/L","C0":"100 mmol/L","t":"5 min"})j"},
+        // Right after the tank's size, and restated by the zero.
+        {"A 10 m3 tank initially free of salt receives brine at C_in = 500 mol/m3, q = 0.01 m3/s in and out. "
+         "Concentration after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"A stirred tank of 10 m3 initially free of salt (C0 = 0): q = 0.01 m3/s in and out, C_in = 500 mol/m3. "
+         "Concentration after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
     };
     for (const Answered& a : answered) expect_answered(a);
 
@@ -11315,6 +11324,12 @@ TEST(SureReading, AMixedTankThatStartsCleanHoldsNoSolute) {
         {"Tank of 10 m³ liquid, 0.01 m³/s in and out, inlet 500 mol/m³, initially 0, later 100 mol/m3. "
          "Concentration after 1000 s?",
          "chemeng_unsteady_mixing_tank", "it needs: C_in, C0"},
+        {"A 10 m3 tank initially free of salt receives brine at C_in = 500 mol/m3, q = 0.01 m3/s in and out, C0 = "
+         "20 mol/m3. Concentration after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "'free' after the value of V"},
+        {"A 10 m3 tank initially nearly free of salt receives brine at C_in = 500 mol/m3, q = 0.01 m3/s in and out. "
+         "Concentration after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "it needs: C0, V"},
         // The size the tank is sold by is not the liquid it holds.
         {"A 10 m³ (nominal) tank, 0.01 m³/s in and out, inlet 500 mol/m³, initially 0. Concentration after 1000 s?",
          "chemeng_unsteady_mixing_tank", "'nominal' of V"},

@@ -1212,7 +1212,16 @@ private:
             ++at_start;
             if (meaning.starts_with("concentration in the tank")) start = &input;
         }
-        if (!start || values_.contains(start->symbol) || unsure_.contains(start->symbol)) return;
+        if (!start || unsure_.contains(start->symbol)) return;
+        // "initially free of salt (C0 = 0)" restates the zero, whose words
+        // are then read; any other value is left as stated.
+        std::optional<bool> stated_zero;
+        if (const auto stated = values_.find(start->symbol); stated != values_.end()) {
+            const auto* text = std::get_if<engine::InputValue::Str>(&stated->second.value);
+            const auto* real = std::get_if<engine::InputValue::Float>(&stated->second.value);
+            stated_zero = (real && real->value == 0.0) || (text && !text->value.empty() && text->value.starts_with("0 "));
+            if (!*stated_zero) return;
+        }
         const auto kind = package_.kinds.find(start->kind);
         if (kind == package_.kinds.end() || kind->second.unit.empty()) return;
         const auto word = [&](std::size_t k) {
@@ -1255,7 +1264,8 @@ private:
                 if (t.kind != TokenKind::Word) return false;
                 if (t.text == "a" || t.text == "an" || t.text == "the" || t.text == "The" || (t.text == "A" && j == 0))
                     continue;
-                if (is_one_word_of(t.lower, std::array<std::string_view, 5>{"tank", "vessel", "it", "which", "and"}))
+                if (is_one_word_of(t.lower, std::array<std::string_view, 6>{"tank", "vessel", "it", "which", "and", "of"}) ||
+                    tank_kind_word(normalize_word(t.lower)))
                     continue;
                 return false;
             }
@@ -1286,11 +1296,17 @@ private:
             spans.emplace_back(k, k + width);
         }
         if (spans.size() != 1) return;
-        values_.insert_or_assign(start->symbol, engine::InputValue{engine::InputValue::Str{"0 " + kind->second.unit}});
-        absent_at_start_.insert(start->symbol);
+        if (!stated_zero) {
+            values_.insert_or_assign(start->symbol,
+                                     engine::InputValue{engine::InputValue::Str{"0 " + kind->second.unit}});
+            absent_at_start_.insert(start->symbol);
+        }
         if (zero_at < n) used_[zero_at] = true;
         read_as_value_.resize(n, false);
-        for (std::size_t j = spans.front().first; j < spans.front().second; ++j) read_as_value_[j] = true;
+        for (std::size_t j = spans.front().first; j < spans.front().second; ++j) {
+            read_as_value_[j] = true;
+            clean_tank_at_.insert(j);
+        }
     }
 
     // The words right before a law written for the input, back to a mark
@@ -18867,7 +18883,7 @@ private:
                 feed_phase_at_.contains(i) ||
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
                 deep_at_.contains(i) ||
-                shares_of_a_.contains(i) ||
+                shares_of_a_.contains(i) || clean_tank_at_.contains(i) ||
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
                 (i < assumed_denial_.size() && assumed_denial_[i]) || placed_text_value(i))
@@ -19588,6 +19604,9 @@ private:
     // Inputs read as zero from words that say their stream has no solute.
     WordSet solute_free_;
     WordSet absent_at_start_;
+    // The words that say a mixed tank starts with no solute ("initially
+    // free of salt").
+    std::set<std::size_t> clean_tank_at_;
     // Tokens of words read as a value: "pure solvent" of a solute fraction
     // of zero. Empty when none are.
     std::vector<bool> read_as_value_;

@@ -5237,6 +5237,9 @@ private:
             if (unit) continue;
             if (t.text == ")" || t.text == "(") break;
             if (q_.taken_back && k < q_.taken_back->size() && (*q_.taken_back)[k]) break;
+            // "a 10 m3 tank initially free of salt": words read as the value
+            // of another input say nothing more of this one.
+            if (q_.read_as_value && k < q_.read_as_value->size() && (*q_.read_as_value)[k]) break;
             if (t.kind != TokenKind::Word || assigned(k)) continue;
             if (is_barrel_ratio(k)) {
                 k += 2;
