@@ -11358,3 +11358,82 @@ TEST(SureReading, ConcIsShortForConcentration) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "initially pure water", "tank starts clean", "initially 0": a mixed tank
+// said to hold no solute at the start has a zero concentration at t = 0;
+// "mixing tank" and "stirred tank" are the tank's own names. The words must
+// be said of the tank, unhedged, once, and a bare zero is no concentration
+// where the start also holds the volume of a filling tank.
+TEST(SureReading, AMixedTankThatStartsCleanHoldsNoSolute) {
+    const Answered answered[] = {
+        {"Well-mixed tank, 10 m³, 0.01 m³/s in and out, inlet 0.5 mol/L, initially pure water. Concentration after "
+         "1000 s?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10 m³","q":"0.01 m³/s","C_in":"0.5 mol/L","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Mixing tank, V = 10 m3, q = 0.01 m3/s in and out, C_in = 500 mol/m3, tank initially free of solute. C "
+         "after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Mixing tank: V = 10 m3, flow 0.01 m3/s in and out, inlet 500 mol/m3, tank starts clean. Concentration "
+         "after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Tank of 10 m³ liquid, 0.01 m³/s in and out, inlet 500 mol/m³, initially 0. Concentration after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10 m³","q":"0.01 m³/s","C_in":"500 mol/m³","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Filling tank: V0 = 1 m3, inflow 0.002 m3/s, outflow 0.001 m3/s, inlet 1000 mol/m3, initially clean. "
+         "Concentration after 1000 s?",
+         "chemeng_variable_volume_tank", "C",
+         R"j({"V0":"1 m^3","q_in":"0.002 m^3/s","q_out":"0.001 m^3/s","C_in":"1000 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Mixing tank 12 m3, flow 0.05 m3/s, inlet 1000 mol/m3, initial 0. C after 10 min?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"12 m^3","q":"0.05 m^3/s","C_in":"1000 mol/m^3","C0":"0 mol/m^3","t":"10 min"})j"},
+        {"Stirred tank V = 4 m³, q = 72 m3/h, C_in = 600 mmol/L, C0 = 100 mmol/L. C after 5 min?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"4 m³","q":"72 m^3/h","C_in":"600 mmol/L","C0":"100 mmol/L","t":"5 min"})j"},
+        // Right after the tank's size, and restated by the zero.
+        {"A 10 m3 tank initially free of salt receives brine at C_in = 500 mol/m3, q = 0.01 m3/s in and out. "
+         "Concentration after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"A stirred tank of 10 m3 initially free of salt (C0 = 0): q = 0.01 m3/s in and out, C_in = 500 mol/m3. "
+         "Concentration after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        // Said of the inlet, not the tank.
+        {"Well-mixed tank, 10 m³, 0.01 m³/s in and out, inlet initially pure water, then 0.5 mol/L. Concentration "
+         "after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "it needs: C_in, C0"},
+        {"Well-mixed tank, 10 m³, 0.01 m³/s in and out, inlet 0.5 mol/L, initially almost pure water. Concentration "
+         "after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "'initially almost pure water'"},
+        // Another tank than the one asked.
+        {"Well-mixed tank, 10 m³, 0.01 m³/s in and out, inlet 0.5 mol/L, tank A initially clean. Concentration after "
+         "1000 s?",
+         "chemeng_unsteady_mixing_tank", "it needs: C0"},
+        // A filling tank's "initially 0" may be its volume.
+        {"Filling tank: V0 = 1 m3, inflow 0.002 m3/s, outflow 0.001 m3/s, inlet 1000 mol/m3, initially 0. "
+         "Concentration after 1000 s?",
+         "chemeng_variable_volume_tank", "it needs: C0"},
+        {"Mixing tank, V = 10 m3, q = 0.01 m3/s, C_in = 500 mol/m3, tank initially clean, C0 = 100 mol/m3. C after "
+         "1000 s?",
+         "chemeng_unsteady_mixing_tank", "'clean', which C0 = 100 contradicts"},
+        {"Tank of 10 m³ liquid, 0.01 m³/s in and out, inlet 500 mol/m³, initially 0, later 100 mol/m3. "
+         "Concentration after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "it needs: C_in, C0"},
+        {"A 10 m3 tank initially free of salt receives brine at C_in = 500 mol/m3, q = 0.01 m3/s in and out, C0 = "
+         "20 mol/m3. Concentration after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "'free' after the value of V"},
+        {"A 10 m3 tank initially nearly free of salt receives brine at C_in = 500 mol/m3, q = 0.01 m3/s in and out. "
+         "Concentration after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "it needs: C0, V"},
+        // The size the tank is sold by is not the liquid it holds.
+        {"A 10 m³ (nominal) tank, 0.01 m³/s in and out, inlet 500 mol/m³, initially 0. Concentration after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "'nominal' of V"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

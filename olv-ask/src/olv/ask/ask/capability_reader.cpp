@@ -284,6 +284,7 @@ public:
         // Before the free numbers for the same reason: the species said to
         // be absent at the start is no rival input for them.
         species_absent_at_start();
+        tank_clean_at_start();
         place_numbers();
         // A value left over may be the very share said to be none ("pure
         // solvent, solvent 0.1 mol% solute"): the zero is then no sure one.
@@ -1188,6 +1189,123 @@ private:
                 reading_.assumed_denials.push_back(from);
                 for (std::size_t j = from; j < end; ++j) read_as_value_[j] = true;
             }
+        }
+    }
+
+    // "initially pure water", "tank starts clean", "a 10 m3 tank initially
+    // free of salt", "initially 0": a well-mixed tank said to hold none of
+    // the solute when the run starts has a zero concentration at t = 0. The
+    // words must be said of the tank itself: the clause before them holds
+    // no more than the tank and its size ("the inlet initially clean, then
+    // ..." or "tank A initially clean" say it of another stream or tank),
+    // and the clause ends with them (or the zero written right after). A
+    // bare zero reads so only where the start holds no other input (a
+    // filling tank's "initially 0" may be an empty tank).
+    void tank_clean_at_start() {
+        if (!named_vessel()) return;
+        const std::size_t n = tokens_.size();
+        const pack::InputSpec* start = nullptr;
+        std::size_t at_start = 0;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::string meaning = py::lower_text(input.meaning);
+            if (meaning.find("t = 0") == std::string::npos) continue;
+            ++at_start;
+            if (meaning.starts_with("concentration in the tank")) start = &input;
+        }
+        if (!start || unsure_.contains(start->symbol)) return;
+        // "initially free of salt (C0 = 0)" restates the zero, whose words
+        // are then read; any other value is left as stated.
+        std::optional<bool> stated_zero;
+        if (const auto stated = values_.find(start->symbol); stated != values_.end()) {
+            const auto* text = std::get_if<engine::InputValue::Str>(&stated->second.value);
+            const auto* real = std::get_if<engine::InputValue::Float>(&stated->second.value);
+            stated_zero = (real && real->value == 0.0) || (text && !text->value.empty() && text->value.starts_with("0 "));
+            if (!*stated_zero) return;
+        }
+        const auto kind = package_.kinds.find(start->kind);
+        if (kind == package_.kinds.end() || kind->second.unit.empty()) return;
+        const auto word = [&](std::size_t k) {
+            return k < n && tokens_[k].kind == TokenKind::Word && !unit_text_[k] ? tokens_[k].lower : std::string();
+        };
+        const auto clause_end = [&](std::size_t k) {
+            return k >= n || (tokens_[k].kind == TokenKind::Punct &&
+                              std::string_view(",.;?!(").find(tokens_[k].text) != std::string_view::npos) ||
+                (tokens_[k].kind == TokenKind::Word && (tokens_[k].lower == "receives" || tokens_[k].lower == "is"));
+        };
+        const auto bare_zero = [&](std::size_t k) {
+            return k < n && tokens_[k].kind == TokenKind::Number && tokens_[k].number == 0.0 &&
+                (k + 1 >= n || !unit_text_[k + 1]);
+        };
+        // The tokens from k that say the tank holds none, else 0.
+        const auto says_clean = [&](std::size_t k) -> std::size_t {
+            std::size_t w = 0;
+            if (word(k) == "full" && word(k + 1) == "of") w = 2;
+            else if (word(k) == "of" || word(k) == "with" || word(k) == "holding" || word(k) == "containing") w = 1;
+            const std::string& what = word(k + w);
+            if ((what == "pure" || what == "clean" || what == "fresh") && word(k + w + 1) == "water") return w + 2;
+            if (w == 0 && what == "clean") return 1;
+            if (w == 0 && what == "free" && word(k + 1) == "of" &&
+                (word(k + 2) == "salt" || word(k + 2) == "solute"))
+                return 3;
+            if (w == 0 && (what == "salt-free" || what == "solute-free")) return 1;
+            return 0;
+        };
+        // The clause before k holds the tank and its size at most.
+        const auto only_tank_before = [&](std::size_t k) {
+            for (std::size_t j = k; j-- > 0;) {
+                const QuestionToken& t = tokens_[j];
+                if (t.kind == TokenKind::Punct)
+                    return std::string_view(",.;:?!(").find(t.text) != std::string_view::npos;
+                if (unit_text_[j]) continue;
+                if (t.kind == TokenKind::Number) {
+                    if (j + 1 < n && unit_text_[j + 1]) continue;
+                    return false;
+                }
+                if (t.kind != TokenKind::Word) return false;
+                if (t.text == "a" || t.text == "an" || t.text == "the" || t.text == "The" || (t.text == "A" && j == 0))
+                    continue;
+                if (is_one_word_of(t.lower, std::array<std::string_view, 6>{"tank", "vessel", "it", "which", "and", "of"}) ||
+                    tank_kind_word(normalize_word(t.lower)))
+                    continue;
+                return false;
+            }
+            return true;
+        };
+        std::vector<std::pair<std::size_t, std::size_t>> spans;
+        std::size_t zero_at = n;
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::string& w = word(k);
+            std::size_t width = 0;
+            if (w == "initially") {
+                if (const std::size_t clean = says_clean(k + 1)) width = 1 + clean;
+                else if (at_start == 1 && bare_zero(k + 1)) width = 2;
+                else if (at_start == 1 && word(k + 1) == "at" && bare_zero(k + 2)) width = 3;
+            } else if (w == "initial" && at_start == 1 && bare_zero(k + 1)) {
+                width = 2;
+            } else if (w == "starts" || w == "starting") {
+                if (word(k + 1) == "clean") width = 2;
+                else if (word(k + 1) == "with" || word(k + 1) == "from") {
+                    const std::string& what = word(k + 2);
+                    if ((what == "pure" || what == "clean" || what == "fresh") && word(k + 3) == "water") width = 4;
+                } else if (at_start == 1 && word(k + 1) == "at" && bare_zero(k + 2)) {
+                    width = 3;
+                }
+            }
+            if (!width || !clause_end(k + width) || !only_tank_before(k)) continue;
+            if (tokens_[k + width - 1].kind == TokenKind::Number) zero_at = k + width - 1;
+            spans.emplace_back(k, k + width);
+        }
+        if (spans.size() != 1) return;
+        if (!stated_zero) {
+            values_.insert_or_assign(start->symbol,
+                                     engine::InputValue{engine::InputValue::Str{"0 " + kind->second.unit}});
+            absent_at_start_.insert(start->symbol);
+        }
+        if (zero_at < n) used_[zero_at] = true;
+        read_as_value_.resize(n, false);
+        for (std::size_t j = spans.front().first; j < spans.front().second; ++j) {
+            read_as_value_[j] = true;
+            clean_tank_at_.insert(j);
         }
     }
 
@@ -5560,6 +5678,7 @@ private:
             lower_meaning.find("initial") != std::string::npos;
         for (const std::string& w : said) {
             if (w == "initially" && at_start) continue;
+            if (tank_kind_word(w)) continue;
             if (is_in(w, other_state) && !own.contains(w)) return w;
             // "mat bal", "gas", "oil": short words and abbreviations.
             if (unicode::length(w) <= 3 || own.contains(w) || told.contains(w) || is_choice_word(w) ||
@@ -9077,7 +9196,10 @@ private:
                     continue;
                 // "proportional gain 10" of a P-controlled loop's controller gain.
                 const bool own_action = label.contains("controller") && spells_own_controller(w);
-                if (!label.contains(w) && !in_use && !own_action && !names_sole_fluid(w, position, label) &&
+                // "Mixing tank 12 m3": the kind of the tank the model is of.
+                const bool tank_kind = tank_kind_word(w) && k + 1 < position &&
+                    normalize_word(tokens_[k + 1].lower) == normalize_word("tank");
+                if (!label.contains(w) && !in_use && !own_action && !tank_kind && !names_sole_fluid(w, position, label) &&
                     !substance_before_own_name(k, position, w, label) && !model_word_before_label(k, position, w, label))
                     return w;
             }
@@ -18857,7 +18979,7 @@ private:
                 feed_phase_at_.contains(i) ||
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
                 deep_at_.contains(i) ||
-                shares_of_a_.contains(i) ||
+                shares_of_a_.contains(i) || clean_tank_at_.contains(i) ||
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
                 (i < assumed_denial_.size() && assumed_denial_[i]) || placed_text_value(i))
@@ -18954,6 +19076,15 @@ private:
         const auto names = [&](std::string_view w) { return std::find(name.begin(), name.end(), w) != name.end(); };
         if (names("tank") && names("mixed")) return normalize_word("tank");
         return std::nullopt;
+    }
+
+    // "mixing tank", "stirred tank": the words a well-mixed tank is also
+    // called by, which say nothing of any one value of its model.
+    bool tank_kind_word(const std::string& w) const {
+        static constexpr std::array<std::string_view, 4> kinds = {"mixing", "stirred", "agitated", "mixed"};
+        return named_vessel() && std::any_of(kinds.begin(), kinds.end(), [&](std::string_view kind) {
+                   return normalize_word(kind) == w;
+               });
     }
 
     // "first-order decomposition", "Isomerisation A <-> B", "Liquid
@@ -19569,6 +19700,9 @@ private:
     // Inputs read as zero from words that say their stream has no solute.
     WordSet solute_free_;
     WordSet absent_at_start_;
+    // The words that say a mixed tank starts with no solute ("initially
+    // free of salt").
+    std::set<std::size_t> clean_tank_at_;
     // Tokens of words read as a value: "pure solvent" of a solute fraction
     // of zero. Empty when none are.
     std::vector<bool> read_as_value_;

@@ -3909,6 +3909,18 @@ private:
         if (text_says(meaning, "volume") && !text_says(meaning, "full"))
             if (auto w = part_full_after(placed.position))
                 return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        // "a 10 m^3 (nominal) tank", "nominal 10 m^3": the size the vessel is
+        // sold by, not the liquid it holds.
+        if (text_says(meaning, "liquid") && text_says(meaning, "volume")) {
+            const std::size_t n = q_.tokens.size();
+            std::size_t k = placed.position + 1;
+            while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+            if (k < n && q_.tokens[k].text == "(") ++k;
+            const bool after = k < n && q_.tokens[k].lower == "nominal";
+            const bool before = placed.position > 0 && q_.tokens[placed.position - 1].lower == "nominal";
+            if (after || before)
+                return "the question says 'nominal' of " + spec->symbol + ", which is the " + spec->meaning;
+        }
         // "ε would be 1 for pure A", "if the feed were pure A, eps = 1": a
         // value said of another case than the question's.
         if (auto w = hypothetical_before(placed.position))
@@ -5225,6 +5237,9 @@ private:
             if (unit) continue;
             if (t.text == ")" || t.text == "(") break;
             if (q_.taken_back && k < q_.taken_back->size() && (*q_.taken_back)[k]) break;
+            // "a 10 m3 tank initially free of salt": words read as the value
+            // of another input say nothing more of this one.
+            if (q_.read_as_value && k < q_.read_as_value->size() && (*q_.read_as_value)[k]) break;
             if (t.kind != TokenKind::Word || assigned(k)) continue;
             if (is_barrel_ratio(k)) {
                 k += 2;
