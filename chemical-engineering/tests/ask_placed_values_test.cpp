@@ -4370,3 +4370,26 @@ TEST(PlacedValues, ListsRunOverCommasAfterAnEqualsSign) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "z = [40 %, 60 %]": a list whose every item is in per cent is the list of
+// fractions, the point moved in the digits. A list that mixes per cent and
+// fractions, or shares that do not make up a whole, are not answered.
+TEST(PlacedValues, ListsOfSharesInPerCent) {
+    const char* rachford = "chemeng_rachford_rice_flash";
+    const Answered answered[] = {
+        {"Rachford-Rice: z = [40 %, 60 %], K = [2.1, 0.45]. V/F?", rachford, "VF",
+         R"j({"z":[0.4,0.6],"K":[2.1,0.45]})j"},
+        {"Rachford-Rice flash, z = [50%, 30%, 20%], K = [1.685, 0.742, 0.532]. What is VF?", rachford, "VF",
+         R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+        {"Rachford-Rice: z = [12.5 %, 87.5 %], K = [12, 0.5]. V/F?", rachford, "VF",
+         R"j({"z":[0.125,0.875],"K":[12,0.5]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Rachford-Rice: z = [40 %, 0.6], K = [2.1, 0.45]. V/F?", rachford, "a list that is not a list of numbers",
+         R"j({"K":[2.1,0.45]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const json::Value short_of_whole = ask_expect::asked("Rachford-Rice: z = [40 %, 50 %], K = [2.1, 0.45]. V/F?");
+    EXPECT_NE(short_of_whole["outcome"], json::Value("SOLVED"));
+}

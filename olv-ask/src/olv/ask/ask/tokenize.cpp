@@ -731,6 +731,47 @@ private:
     }
 
     // "[...]" up to the matching "]", nested brackets and all, unchecked.
+    // "[40 %, 60 %]", "[50%, 30%, 20%]": a flat list whose every item is a
+    // number in per cent is the list of those shares as fractions, as "40 %"
+    // alone is 0.4. The point is moved in the digits, not divided, so
+    // "[12.5 %, 87.5 %]" is [0.125, 0.875] to the last digit.
+    std::optional<std::u32string> percent_list(std::size_t from, std::size_t to) const {
+        std::u32string_view inner = std::u32string_view(c_).substr(from, to - from);
+        if (inner.find(U'[') != std::u32string_view::npos) return std::nullopt;
+        std::u32string out = U"[";
+        std::size_t count = 0;
+        for (;;) {
+            const std::size_t comma = inner.find(U',');
+            std::u32string_view item = trim(inner.substr(0, comma));
+            if (item.empty() || item.back() != U'%') return std::nullopt;
+            item = trim(item.substr(0, item.size() - 1));
+            const std::size_t point = item.find(U'.');
+            std::u32string whole(item.substr(0, point));
+            const std::u32string_view fraction =
+                point == std::u32string_view::npos ? std::u32string_view() : item.substr(point + 1);
+            if (whole.empty() || (point != std::u32string_view::npos && fraction.empty())) return std::nullopt;
+            for (char32_t ch : whole)
+                if (!is_ascii_digit(ch)) return std::nullopt;
+            for (char32_t ch : fraction)
+                if (!is_ascii_digit(ch)) return std::nullopt;
+            while (whole.size() < 3) whole.insert(whole.begin(), U'0');
+            std::u32string value = whole.substr(0, whole.size() - 2);
+            while (value.size() > 1 && value.front() == U'0') value.erase(value.begin());
+            value += U'.';
+            value += whole.substr(whole.size() - 2);
+            value += fraction;
+            while (value.back() == U'0') value.pop_back();
+            if (value.back() == U'.') value.pop_back();
+            if (count++ > 0) out += U", ";
+            out += value;
+            if (comma == std::u32string_view::npos) break;
+            inner.remove_prefix(comma + 1);
+            if (count > 50) return std::nullopt;
+        }
+        if (count < 2) return std::nullopt;
+        return out + U"]";
+    }
+
     bool bracket_list() {
         const std::size_t n = c_.size();
         std::size_t depth = 0;
@@ -740,7 +781,10 @@ private:
             } else if (c_[e] == U']') {
                 if (depth > 0) --depth;
                 if (depth == 0) {
-                    push(TokenKind::List, k_, e + 1);
+                    if (const std::optional<std::u32string> shares = percent_list(k_ + 1, e))
+                        push_text(TokenKind::List, *shares);
+                    else
+                        push(TokenKind::List, k_, e + 1);
                     k_ = e + 1;
                     return true;
                 }
