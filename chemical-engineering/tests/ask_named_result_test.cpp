@@ -378,6 +378,34 @@ TEST(NamedResult, TheSignOfAChangeOnTheSymbolOfAHeat) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Watson estimate at 25 °C?", "Watson value at 300 degF?": the method's
+// name with "estimate" or "value", then at most the state and the unit
+// wanted, asks for the one result the method gives. Another word after it,
+// an "of", or a method that gives several results keeps the refusal.
+TEST(NamedResult, TheMethodsEstimateAtAState) {
+    const char* watson = R"({"T":"25 °C","T_ref":"100 °C","Hvap_ref":"40.66 kJ/mol","Tc":"647.1 K"})";
+#define WATER "Water: ΔHvap = 40.66 kJ/mol at 100 °C, Tc = 647.1 K. "
+    const Answered answered[] = {
+        {WATER "Watson estimate at 25 °C?", "chemeng_watson_heat_of_vaporization", "Hvap", watson},
+        {WATER "Watson value at 25 °C?", "chemeng_watson_heat_of_vaporization", "Hvap", watson},
+        {WATER "Watson estimate at 25 °C, in kJ/mol?", "chemeng_watson_heat_of_vaporization", "Hvap", watson},
+        {"Pitzer: Tc = 645.6 K, omega = 0.35. Pitzer estimate at 452 K?", "chemeng_pitzer_heat_of_vaporization",
+         "Hvap", R"({"T":"452 K","Tc":"645.6 K","omega":0.35})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {WATER "Watson estimate of Tc?", "chemeng_watson_heat_of_vaporization", "the asked quantity is the input Tc"},
+        {WATER "Watson estimate at 25 °C and 1 bar?", "chemeng_watson_heat_of_vaporization", "1 stated value(s) could not be placed"},
+        {WATER "Watson estimate at 25 °C of ethanol?", "chemeng_watson_heat_of_vaporization",
+         "the question does not name a result this capability gives"},
+        // Z of the vapour or of the liquid, or a fugacity coefficient.
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. Peng-Robinson value?",
+         "chemeng_peng_robinson", "the question does not name a result this capability gives"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+#undef WATER
+}
+
 // "ΔHv", "ΔHvb", "dHvb": the heat of vaporisation with its subscript clipped
 // to the "v", the "b" of the normal boiling point kept; "latent heat" is the
 // heat of vaporisation of a result that is one. A clipped symbol whose case

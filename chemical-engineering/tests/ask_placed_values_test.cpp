@@ -4439,3 +4439,59 @@ TEST(PlacedValues, MolarMassesWrittenM) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+TEST(PlacedValues, ListsRunOverCommasAfterAnEqualsSign) {
+    const char* rachford = "chemeng_rachford_rice_flash";
+    const char* rr_inputs = R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j";
+    const Answered answered[] = {
+        {"Rachford-Rice: z = 0.5, 0.3, 0.2; K = 1.685, 0.742, 0.532. Vapour fraction?", rachford, "VF", rr_inputs},
+        {"Rachford-Rice: z = 0.5, 0.3, 0.2, K = 1.685, 0.742, 0.532. Vapour fraction?", rachford, "VF", rr_inputs},
+        {"Wilson K flash: z = 0.3, 0.4, 0.3; Tc = 190.564, 369.83, 507.6 K; Pc = 45.99, 42.48, 30.25 bar; "
+         "omega = 0.011, 0.152, 0.3; T = 300 K; P = 20 bar. V/F?",
+         "chemeng_wilson_k_flash", "VF",
+         R"j({"z":[0.3,0.4,0.3],"Tc":[190.564,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],)j"
+         R"j("p_unit":"bar","T":"300 K","P":"20 bar"})j"},
+        {"Modified Raoult: x = 0.4, 0.6, gamma = 1.8, 1.2, Psat = [55, 30] kPa. Bubble P?",
+         "chemeng_modified_raoult_bubble_pressure", "P",
+         R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        // Three shares and two K-values: one is lost, or two data run together.
+        {"Rachford-Rice: z = 0.3, 0.3, 0.4 ; K = 3.5, 1.1 ; V/F?", rachford, "5 stated value(s) could not be placed",
+         "{}"},
+        {"Rachford-Rice: z = 0.5, 0.3, 0.2; K = 1.685, 0.742, 1. V/F?", rachford,
+         "3 stated value(s) could not be placed", R"j({"z":[0.5,0.3,0.2]})j"},
+        {"Rachford-Rice: z = 0.5, 0.3, 0.2; K = 1,685, 0,742, 0,532. V/F?", rachford,
+         "may be a decimal comma or a thousands separator", R"j({"z":[0.5,0.3,0.2]})j"},
+        {"Pitzer: T = 452.0, 460.0 K, Tc = 645.6 K, omega = 0.35. Hvap?", "chemeng_pitzer_heat_of_vaporization",
+         "1 stated value(s) could not be placed", R"j({"Tc":"645.6 K","omega":0.35})j"},
+        {"Antoine: A, B, C = 8.07131, 1730.63, 233.426 (mmHg, degC, log10). Psat at 100 degC?",
+         "chemeng_antoine_vapour_pressure", "are given to A, B, C in one assignment"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "z = [40 %, 60 %]": a list whose every item is in per cent is the list of
+// fractions, the point moved in the digits. A list that mixes per cent and
+// fractions, or shares that do not make up a whole, are not answered.
+
+TEST(PlacedValues, ListsOfSharesInPerCent) {
+    const char* rachford = "chemeng_rachford_rice_flash";
+    const Answered answered[] = {
+        {"Rachford-Rice: z = [40 %, 60 %], K = [2.1, 0.45]. V/F?", rachford, "VF",
+         R"j({"z":[0.4,0.6],"K":[2.1,0.45]})j"},
+        {"Rachford-Rice flash, z = [50%, 30%, 20%], K = [1.685, 0.742, 0.532]. What is VF?", rachford, "VF",
+         R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+        {"Rachford-Rice: z = [12.5 %, 87.5 %], K = [12, 0.5]. V/F?", rachford, "VF",
+         R"j({"z":[0.125,0.875],"K":[12,0.5]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Rachford-Rice: z = [40 %, 0.6], K = [2.1, 0.45]. V/F?", rachford, "a list that is not a list of numbers",
+         R"j({"K":[2.1,0.45]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const json::Value short_of_whole = ask_expect::asked("Rachford-Rice: z = [40 %, 50 %], K = [2.1, 0.45]. V/F?");
+    EXPECT_NE(short_of_whole["outcome"], json::Value("SOLVED"));
+}

@@ -10176,6 +10176,13 @@ TEST(SureReading, AValueBeyondAnyRealCaseOfItsMeaningIsRefused) {
         {"UNIQUAC: x = [0.3, 0.7], r = [2105.5, 920], q = [1.972, 1.4], tau = [[1, 0.9], [1.1, 1]]. gamma1?",
          "chemeng_uniquac_activity_coefficients", "the list of r holds 2105.5, far outside any real UNIQUAC volume",
          R"j({"x":[0.3,0.7],"q":[1.972,1.4],"tau":[[1,0.9],[1.1,1]]})j"},
+        // One value of the list slipped: 257 for 2.57, beside a plausible 0.92.
+        {"UNIQUAC: x = [0.3, 0.7], r = [257, 0.92], q = [2.34, 1.4], tau = [[1, 0.75], [1.2, 1]]. gamma1?",
+         "chemeng_uniquac_activity_coefficients", "the list of r holds 257, far outside any real UNIQUAC volume",
+         R"j({"x":[0.3,0.7],"q":[2.34,1.4],"tau":[[1,0.75],[1.2,1]]})j"},
+        {"UNIQUAC: x = [0.3, 0.7], r = [2.57, 0.92], q = [234, 1.4], tau = [[1, 0.75], [1.2, 1]]. gamma1?",
+         "chemeng_uniquac_activity_coefficients", "the list of q holds 234, far outside any real UNIQUAC area",
+         R"j({"x":[0.3,0.7],"r":[2.57,0.92],"tau":[[1,0.75],[1.2,1]]})j"},
         {"Modified Raoult bubble P: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] MPa. P?",
          "chemeng_modified_raoult_bubble_pressure",
          "the list of Psat holds 55 MPa, far outside any real vapour pressure of each pure component at the "

@@ -12305,10 +12305,11 @@ private:
             // Lambda_ij = (V_j/V_i) exp(-a_ij/(R T)): a ratio of molar
             // volumes of some tens at most, by a factor of a few.
             {"wilson parameters", 100.0},
-            // Sums of group volumes and areas: water's near 1, the largest
-            // molecules tabulated some tens.
-            {"uniquac volume", 500.0},
-            {"uniquac area", 500.0},
+            // Sums of group volumes and areas: water's near 1, a C40 alkane's
+            // r near 27 and q near 22; a value in the hundreds is a slipped
+            // decimal point ("r = 257" for 2.57).
+            {"uniquac volume", 30.0},
+            {"uniquac area", 30.0},
             // No vapour pressure passes its critical pressure, and water's,
             // 22 MPa, is the highest of any liquid mixed in a process.
             {"vapour pressure of each", 3e7},

@@ -695,6 +695,65 @@ std::optional<std::string> read_target(const pack::Procedure& procedure, std::sp
     return read_target_reading(procedure, tokens, length).symbol;
 }
 
+// "Watson estimate at 25 degC?", "Watson value at 300 degF?": the method's
+// own name with "estimate" or "value", then at most the state it is asked
+// at, asks for what the method gives. Only where it gives one result: with
+// several, the name does not say which; and "estimate of Tc", "value for
+// ..." name something else.
+static std::optional<std::string> method_estimate_asked(const pack::Procedure& procedure,
+                                                        std::span<const QuestionToken> tokens) {
+    if (procedure.outputs.size() != 1) return std::nullopt;
+    const auto [start, end] = question_span(tokens);
+    if (start >= end || end > tokens.size()) return std::nullopt;
+    WordSet name;
+    for (const std::string& word : word_set(procedure.name))
+        for (std::string& piece : hyphen_pieces(word))
+            if (!piece.empty()) name.insert(std::move(piece));
+    // The span of the question may start after the method's name ("Watson
+    // estimate ..." spans "estimate ..."): the words before it in the same
+    // clause belong to it.
+    std::size_t k = start;
+    while (k > 0 && tokens[k - 1].kind == TokenKind::Word) --k;
+    std::size_t named = 0;
+    for (; k < end && tokens[k].kind == TokenKind::Word; ++k) {
+        const std::string word = normalize_word(tokens[k].lower);
+        if (word == "estimate" || word == "value") break;
+        if (is_stop_word(word) || !name.contains(word)) return std::nullopt;
+        ++named;
+    }
+    if (named == 0 || k >= end || tokens[k].kind != TokenKind::Word) return std::nullopt;
+    ++k;
+    // Nothing more, or "at 25 degC", then at most the unit wanted ("in
+    // kJ/mol").
+    const auto unit_end = [&](std::size_t at) -> std::optional<std::size_t> {
+        std::string text;
+        std::size_t k = at + 1;
+        for (; k < end && !(tokens[k].kind == TokenKind::Punct &&
+                            (tokens[k].text == "," || tokens[k].text == "?" || tokens[k].text == "."));
+             ++k)
+            text += tokens[k].text;
+        if (text.empty()) return std::nullopt;
+        if (!units::parse_unit(text) && !units::parse_unit(typed_unit_word(text))) return std::nullopt;
+        return k;
+    };
+    if (k < end && tokens[k].lower == "at") {
+        if (k + 1 >= end || tokens[k + 1].kind != TokenKind::Number) return std::nullopt;
+        const std::optional<std::size_t> after = unit_end(k + 1);
+        if (!after) return std::nullopt;
+        k = *after;
+        if (k < end && tokens[k].text == ",") ++k;
+        if (k < end && tokens[k].lower == "in") {
+            const std::optional<std::size_t> wanted = unit_end(k);
+            if (!wanted) return std::nullopt;
+            k = *wanted;
+        }
+    }
+    for (; k < end; ++k)
+        if (tokens[k].kind != TokenKind::Punct || (tokens[k].text != "?" && tokens[k].text != "."))
+            return std::nullopt;
+    return procedure.outputs[0].symbol;
+}
+
 TargetReading read_target_reading(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                   std::size_t length) {
     tokens = tokens.first(std::min(length, tokens.size()));
@@ -713,6 +772,8 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
     }
     if (const pack::OutputSpec* conversion = share_of_a_reacted_asked(procedure, tokens))
         return {conversion->symbol, TargetWay::ShareReacted, {}};
+    if (const std::optional<std::string> estimate = method_estimate_asked(procedure, tokens))
+        return {*estimate, TargetWay::Name, {}};
     const AskedPhrase phrase = asked_head_phrase(tokens, tokens.size());
     if (const pack::OutputSpec* output = one_letter_symbol_asked(procedure, tokens, phrase))
         return {output->symbol, TargetWay::Symbol, {}};
@@ -922,3 +983,4 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
 }
 
 } // namespace ask
+

@@ -335,7 +335,10 @@ std::u32string shortest_text(double x) {
 
 class Splitter {
 public:
-    explicit Splitter(std::u32string chars) : c_(std::move(chars)) { note_decimal_marks(); }
+    explicit Splitter(std::u32string chars) : c_(std::move(chars)) {
+        note_decimal_marks();
+        note_comma_runs();
+    }
 
     Tokens run() {
         const std::size_t n = c_.size();
@@ -347,6 +350,7 @@ public:
             space_before_ = k_ == 0 || is_white_space(c_[k_ - 1]);
             if (c_[k_] == U'(' && paren_list()) continue;
             if (slash_list()) continue;
+            if (comma_list()) continue;
             if (c_[k_] == U'[') {
                 if (!bracket_list()) push(TokenKind::Punct, k_, k_ + 1), ++k_;
                 continue;
@@ -478,6 +482,101 @@ private:
         push_text(TokenKind::List, text);
         k_ = e;
         return true;
+    }
+
+    // "z = 0.5, 0.3, 0.2; K = ...", "x = 0.4, 0.6, gamma = ...": decimals
+    // after an "=" written one after another over a comma and a space become
+    // the one List token "[0.5, 0.3, 0.2]", as the brackets would make them.
+    // Only decimals with a point, so a whole number that opens other data
+    // ("T = 300, 350 K") stays as written; a decimal comma or a thousands
+    // mark ("1,685") and a name before the "=" that follows other names
+    // over commas ("A, B, C = 8.07, 1730.6, 233.4" pairs names and values)
+    // keep the run as it is.
+    bool comma_list() {
+        if (!comma_runs_same_) return false;
+        std::size_t e = k_;
+        const std::vector<std::u32string_view> items = comma_run(k_, e);
+        if (items.empty()) return false;
+        std::u32string text = U"[";
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i > 0) text += U", ";
+            text += items[i];
+        }
+        text += U"]";
+        push_text(TokenKind::List, text);
+        k_ = e;
+        return true;
+    }
+
+    // Lists run over commas are read only where they all hold as many items:
+    // "z = 0.3, 0.3, 0.4; K = 3.5, 1.1" has lost an item or run two data
+    // together, and brackets would say which.
+    void note_comma_runs() {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < c_.size(); ++i) {
+            if (i > 0 && (is_alphanumeric(c_[i - 1]) || c_[i - 1] == U'.' || c_[i - 1] == U'-')) continue;
+            std::size_t e = i;
+            const std::vector<std::u32string_view> items = comma_run(i, e);
+            if (items.empty()) continue;
+            if (count != 0 && count != items.size()) comma_runs_same_ = false;
+            count = items.size();
+            i = e;
+        }
+    }
+
+    // The items of a run of decimals over commas that starts at k, and where
+    // it ends; none where no such run starts there.
+    std::vector<std::u32string_view> comma_run(std::size_t k, std::size_t& end) const {
+        const std::size_t n = c_.size();
+        if (k >= n || (!is_ascii_digit(c_[k]) && !(c_[k] == U'-' && is_ascii_digit(at(k + 1))))) return {};
+        std::size_t b = k;
+        while (b > 0 && is_white_space(c_[b - 1])) --b;
+        if (b == 0 || c_[b - 1] != U'=') return {};
+        // The name before the "=", and no comma before it in the same run.
+        std::size_t a = b - 1;
+        while (a > 0 && is_white_space(c_[a - 1])) --a;
+        while (a > 0 && (is_alphanumeric(c_[a - 1]) || c_[a - 1] == U'_')) --a;
+        while (a > 0 && is_white_space(c_[a - 1])) --a;
+        if (a > 0 && c_[a - 1] == U',') {
+            std::size_t c = a - 1;
+            while (c > 0 && is_white_space(c_[c - 1])) --c;
+            // The word before that comma: a number ends other data, a name
+            // ("alpha2", "y1") is one of the names paired.
+            if (c > 0 && c_[c - 1] != U']' && c_[c - 1] != U')') {
+                std::size_t w = c;
+                while (w > 0 && (is_alphanumeric(c_[w - 1]) || c_[w - 1] == U'_' || c_[w - 1] == U'.')) --w;
+                if (w == c || !is_ascii_digit(c_[w])) return {};
+            }
+        }
+        std::vector<std::u32string_view> items;
+        std::size_t e = k;
+        for (;;) {
+            const std::size_t from = e;
+            if (e < n && c_[e] == U'-') ++e;
+            const std::size_t digits = e;
+            while (e < n && is_ascii_digit(c_[e])) ++e;
+            if (e == digits || e >= n || c_[e] != U'.' || !is_ascii_digit(at(e + 1))) return {};
+            ++e;
+            while (e < n && is_ascii_digit(c_[e])) ++e;
+            if (items.size() > 50) return {};
+            items.push_back(std::u32string_view(c_).substr(from, e - from));
+            if (e + 2 < n && c_[e] == U',' && is_white_space(c_[e + 1])) {
+                std::size_t next = e + 1;
+                while (next < n && is_white_space(c_[next])) ++next;
+                if (next < n && (is_ascii_digit(c_[next]) || (c_[next] == U'-' && is_ascii_digit(at(next + 1))))) {
+                    e = next;
+                    continue;
+                }
+            }
+            break;
+        }
+        if (items.size() < 2) return {};
+        if (e < n &&
+            (is_alphanumeric(c_[e]) || c_[e] == U'/' || c_[e] == U'_' || c_[e] == U'^' || c_[e] == U'%' ||
+             ((c_[e] == U'.' || c_[e] == U',') && is_ascii_digit(at(e + 1))) || !vulgar_decimals(c_[e]).empty()))
+            return {};
+        end = e;
+        return items;
     }
 
     // The end of the word that starts at position p, as the words are split,
@@ -632,6 +731,47 @@ private:
     }
 
     // "[...]" up to the matching "]", nested brackets and all, unchecked.
+    // "[40 %, 60 %]", "[50%, 30%, 20%]": a flat list whose every item is a
+    // number in per cent is the list of those shares as fractions, as "40 %"
+    // alone is 0.4. The point is moved in the digits, not divided, so
+    // "[12.5 %, 87.5 %]" is [0.125, 0.875] to the last digit.
+    std::optional<std::u32string> percent_list(std::size_t from, std::size_t to) const {
+        std::u32string_view inner = std::u32string_view(c_).substr(from, to - from);
+        if (inner.find(U'[') != std::u32string_view::npos) return std::nullopt;
+        std::u32string out = U"[";
+        std::size_t count = 0;
+        for (;;) {
+            const std::size_t comma = inner.find(U',');
+            std::u32string_view item = trim(inner.substr(0, comma));
+            if (item.empty() || item.back() != U'%') return std::nullopt;
+            item = trim(item.substr(0, item.size() - 1));
+            const std::size_t point = item.find(U'.');
+            std::u32string whole(item.substr(0, point));
+            const std::u32string_view fraction =
+                point == std::u32string_view::npos ? std::u32string_view() : item.substr(point + 1);
+            if (whole.empty() || (point != std::u32string_view::npos && fraction.empty())) return std::nullopt;
+            for (char32_t ch : whole)
+                if (!is_ascii_digit(ch)) return std::nullopt;
+            for (char32_t ch : fraction)
+                if (!is_ascii_digit(ch)) return std::nullopt;
+            while (whole.size() < 3) whole.insert(whole.begin(), U'0');
+            std::u32string value = whole.substr(0, whole.size() - 2);
+            while (value.size() > 1 && value.front() == U'0') value.erase(value.begin());
+            value += U'.';
+            value += whole.substr(whole.size() - 2);
+            value += fraction;
+            while (value.back() == U'0') value.pop_back();
+            if (value.back() == U'.') value.pop_back();
+            if (count++ > 0) out += U", ";
+            out += value;
+            if (comma == std::u32string_view::npos) break;
+            inner.remove_prefix(comma + 1);
+            if (count > 50) return std::nullopt;
+        }
+        if (count < 2) return std::nullopt;
+        return out + U"]";
+    }
+
     bool bracket_list() {
         const std::size_t n = c_.size();
         std::size_t depth = 0;
@@ -641,7 +781,10 @@ private:
             } else if (c_[e] == U']') {
                 if (depth > 0) --depth;
                 if (depth == 0) {
-                    push(TokenKind::List, k_, e + 1);
+                    if (const std::optional<std::u32string> shares = percent_list(k_ + 1, e))
+                        push_text(TokenKind::List, *shares);
+                    else
+                        push(TokenKind::List, k_, e + 1);
                     k_ = e + 1;
                     return true;
                 }
@@ -1054,6 +1197,7 @@ private:
     bool comma_decimals_ = false;   // the question writes "0,8": a decimal comma
     std::size_t comma_numbers_ = 0; // numbers with one comma in them ("0,8", "6,096")
     bool points_ = false;         // the question writes "0.8": decimal points
+    bool comma_runs_same_ = true; // every list run over commas holds as many items
     bool commas_read_ = false;    // the number being pushed had its commas read
     std::string quotient_;        // the quotient the number being pushed was read from
     std::size_t k_ = 0;
