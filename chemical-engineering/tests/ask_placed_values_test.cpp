@@ -1074,6 +1074,43 @@ TEST(PlacedValues, LagsWrittenInWordsAreThatList) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "a first-order process with time constant 10 s": the one time constant of
+// a process called first-order is the list of its one lag. Another count
+// of lags or order, a second value, "each", no order said, or a word that
+// makes it another time constant (closed-loop, integral) leave it open.
+TEST(PlacedValues, TheTimeConstantOfAFirstOrderProcessIsItsOneLag) {
+    constexpr const char* offset = "chemeng_p_control_offset";
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"A first-order process with gain K = 2 and time constant 10 s receives a sinusoid at w = 0.1 rad/s. "
+         "Amplitude ratio AR?",
+         lags, "AR", R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Amplitude ratio of a first-order lag, gain 2 and time constant 10 s, at w = 0.1 rad/s?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"P-only control: Kc = 4, first-order process with K = 0.5 and a time constant of 3 min. Offset?", offset,
+         "offset", R"j({"Kc":4.0,"K":0.5,"taus":[3.0],"t_unit":"min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Two lags in series with gain 2 and time constant 10 s, at w = 0.1 rad/s. Amplitude ratio?", lags,
+         "it needs: K, taus"},
+        {"A first-order process with gain 2 and time constant 10 s and 5 s, at w = 0.1 rad/s. Amplitude ratio?",
+         lags, "it needs: taus", R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"A second-order process with gain 2 and time constant 10 s, at w = 0.1 rad/s. Amplitude ratio?", lags,
+         "it needs: taus", R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"A process with gain 2 and time constant 10 s, at w = 0.1 rad/s. Amplitude ratio?", lags, "it needs: taus",
+         R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"A first-order process with gain 2 and time constant 10 s each, at w = 0.1 rad/s. Amplitude ratio?", lags,
+         "it needs: taus", R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"A first-order process with gain 2 and closed-loop time constant 10 s, at w = 0.1 rad/s. Amplitude ratio?",
+         lags, "it needs: taus", R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Ziegler-Nichols PID: first-order process, K = 2, time constant 1 min. Ku?", "chemeng_ziegler_nichols_tuning",
+         "it needs: taus", R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Lags written each with its unit ("lags 3 min and 0.5 min") are one list
 // in that unit, as "lags 3 and 0.5 min" is; a count of the lags that the
 // list matches ("two first-order lags") restates it. Items in different

@@ -6343,6 +6343,7 @@ private:
                 std::optional<std::pair<std::size_t, int>> items = equal_items(i);
                 if (!items) items = items_of_each(i);
                 if (!items) items = one_item_of(i);
+                if (!items) items = first_order_time_constant(i);
                 if (items) {
                     const auto [at, count] = *items;
                     json::Value array = json::Value::array();
@@ -6909,6 +6910,49 @@ private:
             return std::nullopt;
         for (const pack::InputSpec& input : procedure_.inputs)
             if (holds_one(input) && word_set_contains(input.meaning, noun + "s")) return std::pair{at, 1};
+        return std::nullopt;
+    }
+
+    // "a first-order process with gain 2 and time constant 10 s": the one
+    // time constant of a process the question calls first-order is its one
+    // lag, the list of that item for a list input of time constants that
+    // may hold one. Anything that makes the count or the lag unsure leaves
+    // it unread: another count ("two lags", "second-order"), a second value
+    // joined to it ("time constant 10 s and 5 s"), "each", a value not in a
+    // unit of time, or a word before "time constant" that names another
+    // one ("integral time constant", "closed-loop time constant").
+    std::optional<std::pair<std::size_t, int>> first_order_time_constant(std::size_t i) const {
+        const std::size_t n = tokens_.size();
+        if (used_[i] || tokens_[i].lower != "time" || i + 3 >= n || tokens_[i + 1].lower != "constant") return std::nullopt;
+        static constexpr std::array<std::string_view, 6> plain_before = {"and", "with", "a", "its", "the", "has"};
+        if (i > 0 && tokens_[i - 1].kind != TokenKind::Punct && !is_one_word_of(tokens_[i - 1].lower, plain_before))
+            return std::nullopt;
+        std::size_t at = i + 2;
+        if (tokens_[at].lower == "of" || tokens_[at].lower == "is" || tokens_[at].text == "=") ++at;
+        if (at + 1 >= n || tokens_[at].kind != TokenKind::Number || used_[at] || !std::isfinite(tokens_[at].number) ||
+            tokens_[at].number <= 0.0 || !unit_text_[at + 1])
+            return std::nullopt;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+        if (!unit || unit->count == 0 || !is_time(unit->unit.dim)) return std::nullopt;
+        const std::size_t end = at + 1 + unit->count;
+        if (end < n && (tokens_[end].lower == "each" || tokens_[end].lower == "apiece")) return std::nullopt;
+        if (end + 1 < n && (tokens_[end].text == "," || tokens_[end].lower == "and" || tokens_[end].lower == "or") &&
+            tokens_[end + 1].kind == TokenKind::Number)
+            return std::nullopt;
+        bool first_order = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::string& w = tokens_[k].lower;
+            if (w == "first-order" || (w == "first" && k + 1 < n && tokens_[k + 1].lower == "order")) first_order = true;
+            else if (count_in_words(w) || w.ends_with("-order") ||
+                     (w == "order" && (k == 0 || tokens_[k - 1].lower != "first")) || w == "lags" || w == "constants" ||
+                     w == "second" || w == "third" || w == "multiple" || w == "several" || w == "series")
+                return std::nullopt;
+        }
+        if (!first_order) return std::nullopt;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (holds_one(input) && word_set_contains(input.meaning, "time") &&
+                word_set_contains(input.meaning, "constants"))
+                return std::pair{at, 1};
         return std::nullopt;
     }
 
