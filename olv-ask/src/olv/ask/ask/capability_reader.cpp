@@ -13772,8 +13772,14 @@ private:
         // The capability's name named the target: words of the name that an
         // input's meaning shares do not make the question ask for that input.
         if (target_reading_.way == TargetWay::Name) return phrase;
+        // A result whose meaning is a formula ("p_s/(rho g)") is named by
+        // the words of its symbol ("pressure head" of pressure_head), which
+        // an input that shares one of them ("pressure") does not outweigh.
+        WordSet symbol_pieces = target_words;
+        if (const pack::OutputSpec* output = target_output()) add_symbol_pieces(symbol_pieces, output->symbol);
+        const std::size_t named = std::max(shared, shared_word_count(asked, symbol_pieces));
         for (const pack::InputSpec& input : procedure_.inputs) {
-            if (shared_word_count(input_label_words(input), asked) > shared) {
+            if (shared_word_count(input_label_words(input), asked) > named) {
                 doubt("the asked quantity is the input " + input.symbol);
                 return phrase;
             }
