@@ -179,6 +179,42 @@ TEST(PlacedValues, AHeightBelowWhatItsInputIsMeasuredAboveIsNegative) {
 // that says below beside a height written positive still leave it off the
 // form. An open tank has the atmosphere on its surface: "open" restates a
 // surface pressure of one atmosphere and contradicts any other.
+// "drawn from an open tank at 1 atm whose surface is 2 m above the pump
+// inlet": "whose" opens a clause about the tank, so the pressure before it
+// is the tank's and the height after it is its surface's, above or (turned)
+// below the inlet. A part of the tank that is not its surface ("whose
+// bottom", "the tank bottom"), or a friction written as a pressure, leave
+// the value off the form.
+TEST(PlacedValues, AClauseOpenedByWhoseSaysWhatTheTanksValuesAre) {
+    const auto question = [](const char* verb, const char* clause, const char* loss) {
+        return std::string("Water (vapour pressure 2.339 kPa, density 998 kg/m3) is ") + verb +
+            " from an open tank at 1 atm" + clause + "; " + loss + ". NPSHa?";
+    };
+    const std::string above = question("drawn", " whose surface is 2 m above the pump inlet", "suction friction loss 0.5 m");
+    const std::string below = question("lifted", " whose surface lies 3 m below the pump inlet", "suction friction loss 0.5 m");
+    const std::string level = question("pumped", " whose level is 2 m above the pump", "suction friction 0.5 m");
+    const std::string bottom = question("drawn", " whose bottom is 2 m above the pump inlet", "suction friction loss 0.5 m");
+    const std::string tank_bottom =
+        question("pumped", "; the tank bottom is 2 m above the pump inlet", "suction friction loss 0.5 m");
+    const std::string kpa_loss =
+        question("drawn", " whose surface is 2 m above the pump inlet", "the suction line loses 5 kPa by friction");
+    constexpr const char* raised = R"j({"p_s":"1 atm","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j";
+    constexpr const char* lifted = R"j({"p_s":"1 atm","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"-3 m","h_f":"0.5 m"})j";
+    constexpr const char* no_height = R"j({"p_s":"1 atm","p_v":"2.339 kPa","rho":"998 kg/m^3","h_f":"0.5 m"})j";
+    const Answered answered[] = {
+        {above.c_str(), npsh, "NPSHa", raised},
+        {below.c_str(), npsh, "NPSHa", lifted},
+        {level.c_str(), npsh, "NPSHa", raised},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {bottom.c_str(), npsh, "the words before 2 say 'bottom', which z_s is not", no_height},
+        {tank_bottom.c_str(), npsh, "the words before 2 say 'bottom', which z_s is not", no_height},
+        {kpa_loss.c_str(), npsh, "it needs: p_s, p_v, h_f"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 TEST(PlacedValues, ALiquidLevelIsItsSurfaceAndAnOpenTankIsAtTheAtmosphere) {
     const auto npsh_question = [](const char* height) {
         return std::string("Net positive suction head available: p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3, ") +

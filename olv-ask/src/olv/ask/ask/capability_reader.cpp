@@ -8330,7 +8330,9 @@ private:
             if (m == m0) return j;
             if (!surface) return std::string::npos;
             if (j > 0 && is_substance_word(tokens_[j - 1].lower)) return j - 1;
-            if (j == 0 || tokens_[j - 1].lower == "the" || tokens_[j - 1].kind == TokenKind::Punct) return j;
+            if (j == 0 || tokens_[j - 1].lower == "the" || tokens_[j - 1].lower == "whose" ||
+                tokens_[j - 1].kind == TokenKind::Punct)
+                return j;
             return std::string::npos;
         };
         std::size_t k = number.position + 1 + number.trailing;
@@ -9223,11 +9225,25 @@ private:
                     }
                     return false;
                 };
+                // "the tank bottom is 2 m above the inlet", "whose base is
+                // ...": a part of the vessel said to be where the value puts
+                // it is not the thing the input's meaning places.
+                static constexpr std::array<std::string_view, 6> vessel_parts = {"bottom", "base",  "top",
+                                                                                 "floor",  "outlet", "nozzle"};
+                if (!foreign && last + 1 < number.position && !words.empty() &&
+                    is_one_word_of(words.back(), vessel_parts) && !label.contains(words.back()) &&
+                    (copula(last + 1) || (last + 2 < number.position && copula(last + 2))))
+                    foreign = words.back();
                 if (last + 1 < number.position && !words.empty() && label.contains(words.back()) &&
                     (copula(last + 1) || (last + 2 < number.position && copula(last + 2)) ||
                      copula_after_source(last + 1)))
+                    // "a tank at 1 atm whose surface is 2 m above the inlet":
+                    // the possessive that opens the clause says whose thing
+                    // it is, not another quantity.
                     for (const std::string& w : words)
-                        if (!foreign && !label.contains(w) && unicode::length(w) >= 3 && !is_list_word(w)) foreign = w;
+                        if (!foreign && !label.contains(w) && unicode::length(w) >= 3 && !is_list_word(w) &&
+                            w != "whose" && w != "its" && w != "their")
+                            foreign = w;
                 if (phrase || words.empty() ||
                     !std::all_of(words.begin(), words.end(), [&](const std::string& w) { return label.contains(w); }))
                     continue;
@@ -18765,9 +18781,9 @@ private:
         const bool pumped = std::any_of(tokens_.begin(), tokens_.end(), [](const QuestionToken& t) {
             return t.kind == TokenKind::Word && normalize_word(t.lower) == "pump";
         });
-        static constexpr std::array<std::string_view, 15> pump_telling = {
-            "draw",  "drawing", "take",  "taking",  "deliver", "delivering", "move", "raise",
-            "raising", "lift", "lifting", "sump", "vessel", "drum", "centrifugal"};
+        static constexpr std::array<std::string_view, 17> pump_telling = {
+            "draw",  "drawing", "drawn",  "take",    "taking", "deliver", "delivering", "move",       "raise",
+            "raising", "lift",  "lifted", "lifting", "sump",   "vessel",  "drum",       "centrifugal"};
         // Diffusion through a stagnant gas is how a liquid evaporates up a
         // tube into still air: "Evaporation through stagnant air", "Stefan
         // tube" say the capability's own setting.
@@ -18818,7 +18834,9 @@ private:
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
-                if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
+                // "whose" opens a clause about the thing named before it.
+                if (w.size() < 3 || is_stop_word(w) || w == "whose" || index_.term_weights.contains(w) ||
+                    is_common_word(w) ||
                     is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || situation_of_value(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
