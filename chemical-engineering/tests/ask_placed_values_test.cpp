@@ -213,6 +213,17 @@ TEST(PlacedValues, AClauseOpenedByWhoseSaysWhatTheTanksValuesAre) {
         {kpa_loss.c_str(), npsh, "it needs: p_s, p_v, h_f"},
     };
     for (const Refused& q : refused) expect_refused(q);
+    // The same clause of a slurry says whose viscosity the value is; one
+    // given as a multiple of another fluid's leaves the form open.
+    expect_answered({"A filter of 1 m² runs at a pressure difference of 1 bar on a slurry whose filtrate has viscosity "
+                     "1 mPa·s. Cake resistance alpha = 1e11 m/kg, c = 20 kg/m³, medium resistance Rm = 1e10 1/m. "
+                     "Filtrate volume after 10 min?",
+                     "chemeng_cake_filtration_volume", "V",
+                     R"j({"A":"1 m²","dP":"1 bar","mu":"1 mPa*s","alpha":"1e11 m/kg","c":"20 kg/m³","Rm":"1e10 1/m","t":"10 min"})j"});
+    expect_refused({"A filter of 1 m² runs at a pressure difference of 1 bar on a slurry whose filtrate has twice the "
+                    "viscosity of water, 1 mPa·s. Cake resistance alpha = 1e11 m/kg, c = 20 kg/m³, medium resistance "
+                    "Rm = 1e10 1/m. Filtrate volume after 10 min?",
+                    "chemeng_filtration_constants_fit", "it needs:"});
 }
 
 TEST(PlacedValues, ALiquidLevelIsItsSurfaceAndAnOpenTankIsAtTheAtmosphere) {

@@ -19089,7 +19089,7 @@ private:
                 // "target conversion 0.9": a word of the input whose value
                 // follows names that input, no kind of the capability.
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
-                    w == "assuming" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
+                    w == "assuming" || w == "whose" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
                     plug_flow_tube(i, w) ||
                     (w == "digital" && name.contains("discrete")) || names_placed_value(i, w) ||
                     // A centrifugal pump is the pump of every head and power
