@@ -475,6 +475,39 @@ TEST(NamedResult, ResultsThatShareTheAskedWords) {
                     R"({"alpha":3.0,"xD":0.95,"xB":0.05})"});
 }
 
+// Results whose meanings are formulas ("p_s/(rho g)", "p_v/(rho g)") are
+// named by the words of their symbols: "pressure head", "vapour head", and
+// "vapour pressure head", whose words before the head noun name the one
+// input (p_v) that only one of them is written with. An input asked alone,
+// "head" alone, or a name both formulas share (rho) stay refused.
+TEST(NamedResult, AHeadOfAnInputNamedByItsNameIsTheResultWrittenWithIt) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* data = "NPSH available: p_s = 101325 Pa, p_v = 2339 Pa, rho = 998 kg/m3, z_s = 2 m, "
+                                 "h_f = 0.5 m. ";
+    constexpr const char* inputs =
+        R"j({"p_s":"101325 Pa","p_v":"2339 Pa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j";
+    const std::string vapour_pressure_head = std::string(data) + "What is the vapour pressure head?";
+    const std::string vapour_head = std::string(data) + "Vapour head?";
+    const std::string pressure_head = std::string(data) + "What is the pressure head?";
+    const Answered answered[] = {
+        {vapour_pressure_head.c_str(), npsh, "vapour_head", inputs},
+        {vapour_head.c_str(), npsh, "vapour_head", inputs},
+        {pressure_head.c_str(), npsh, "pressure_head", inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string vapour_pressure = std::string(data) + "What is the vapour pressure?";
+    const std::string head = std::string(data) + "What is the head?";
+    const std::string density_head = std::string(data) + "What is the liquid density head?";
+    const NearMiss refused[] = {
+        {vapour_pressure.c_str(), npsh, "the asked quantity is the input p_v", inputs},
+        {head.c_str(), npsh, "the asked quantity is the input h_f", inputs},
+        {density_head.c_str(), npsh, "the question names the results pressure_head, vapour_head alike", inputs},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m3. What is the liquid density head?", "chemeng_pump_head",
+         "the asked quantity is the input rho"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, TheSentenceThatAsks) {
     const Answered answered[] = {
         {"Reactor with recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. Purge flow?",

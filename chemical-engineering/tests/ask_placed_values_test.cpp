@@ -179,6 +179,53 @@ TEST(PlacedValues, AHeightBelowWhatItsInputIsMeasuredAboveIsNegative) {
 // that says below beside a height written positive still leave it off the
 // form. An open tank has the atmosphere on its surface: "open" restates a
 // surface pressure of one atmosphere and contradicts any other.
+// "drawn from an open tank at 1 atm whose surface is 2 m above the pump
+// inlet": "whose" opens a clause about the tank, so the pressure before it
+// is the tank's and the height after it is its surface's, above or (turned)
+// below the inlet. A part of the tank that is not its surface ("whose
+// bottom", "the tank bottom"), or a friction written as a pressure, leave
+// the value off the form.
+TEST(PlacedValues, AClauseOpenedByWhoseSaysWhatTheTanksValuesAre) {
+    const auto question = [](const char* verb, const char* clause, const char* loss) {
+        return std::string("Water (vapour pressure 2.339 kPa, density 998 kg/m3) is ") + verb +
+            " from an open tank at 1 atm" + clause + "; " + loss + ". NPSHa?";
+    };
+    const std::string above = question("drawn", " whose surface is 2 m above the pump inlet", "suction friction loss 0.5 m");
+    const std::string below = question("lifted", " whose surface lies 3 m below the pump inlet", "suction friction loss 0.5 m");
+    const std::string level = question("pumped", " whose level is 2 m above the pump", "suction friction 0.5 m");
+    const std::string bottom = question("drawn", " whose bottom is 2 m above the pump inlet", "suction friction loss 0.5 m");
+    const std::string tank_bottom =
+        question("pumped", "; the tank bottom is 2 m above the pump inlet", "suction friction loss 0.5 m");
+    const std::string kpa_loss =
+        question("drawn", " whose surface is 2 m above the pump inlet", "the suction line loses 5 kPa by friction");
+    constexpr const char* raised = R"j({"p_s":"1 atm","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j";
+    constexpr const char* lifted = R"j({"p_s":"1 atm","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"-3 m","h_f":"0.5 m"})j";
+    constexpr const char* no_height = R"j({"p_s":"1 atm","p_v":"2.339 kPa","rho":"998 kg/m^3","h_f":"0.5 m"})j";
+    const Answered answered[] = {
+        {above.c_str(), npsh, "NPSHa", raised},
+        {below.c_str(), npsh, "NPSHa", lifted},
+        {level.c_str(), npsh, "NPSHa", raised},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {bottom.c_str(), npsh, "the words before 2 say 'bottom', which z_s is not", no_height},
+        {tank_bottom.c_str(), npsh, "the words before 2 say 'bottom', which z_s is not", no_height},
+        {kpa_loss.c_str(), npsh, "it needs: p_s, p_v, h_f"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    // The same clause of a slurry says whose viscosity the value is; one
+    // given as a multiple of another fluid's leaves the form open.
+    expect_answered({"A filter of 1 m² runs at a pressure difference of 1 bar on a slurry whose filtrate has viscosity "
+                     "1 mPa·s. Cake resistance alpha = 1e11 m/kg, c = 20 kg/m³, medium resistance Rm = 1e10 1/m. "
+                     "Filtrate volume after 10 min?",
+                     "chemeng_cake_filtration_volume", "V",
+                     R"j({"A":"1 m²","dP":"1 bar","mu":"1 mPa*s","alpha":"1e11 m/kg","c":"20 kg/m³","Rm":"1e10 1/m","t":"10 min"})j"});
+    expect_refused({"A filter of 1 m² runs at a pressure difference of 1 bar on a slurry whose filtrate has twice the "
+                    "viscosity of water, 1 mPa·s. Cake resistance alpha = 1e11 m/kg, c = 20 kg/m³, medium resistance "
+                    "Rm = 1e10 1/m. Filtrate volume after 10 min?",
+                    "chemeng_filtration_constants_fit", "it needs:"});
+}
+
 TEST(PlacedValues, ALiquidLevelIsItsSurfaceAndAnOpenTankIsAtTheAtmosphere) {
     const auto npsh_question = [](const char* height) {
         return std::string("Net positive suction head available: p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3, ") +
@@ -1070,6 +1117,43 @@ TEST(PlacedValues, LagsWrittenInWordsAreThatList) {
          R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
         {"P-only control: Kc = 2, K = 1.5, lags of 5 and 2 min and a dead time of 1 min. Offset?", offset,
          "it needs: taus", R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "a first-order process with time constant 10 s": the one time constant of
+// a process called first-order is the list of its one lag. Another count
+// of lags or order, a second value, "each", no order said, or a word that
+// makes it another time constant (closed-loop, integral) leave it open.
+TEST(PlacedValues, TheTimeConstantOfAFirstOrderProcessIsItsOneLag) {
+    constexpr const char* offset = "chemeng_p_control_offset";
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"A first-order process with gain K = 2 and time constant 10 s receives a sinusoid at w = 0.1 rad/s. "
+         "Amplitude ratio AR?",
+         lags, "AR", R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Amplitude ratio of a first-order lag, gain 2 and time constant 10 s, at w = 0.1 rad/s?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"P-only control: Kc = 4, first-order process with K = 0.5 and a time constant of 3 min. Offset?", offset,
+         "offset", R"j({"Kc":4.0,"K":0.5,"taus":[3.0],"t_unit":"min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Two lags in series with gain 2 and time constant 10 s, at w = 0.1 rad/s. Amplitude ratio?", lags,
+         "it needs: K, taus"},
+        {"A first-order process with gain 2 and time constant 10 s and 5 s, at w = 0.1 rad/s. Amplitude ratio?",
+         lags, "it needs: taus", R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"A second-order process with gain 2 and time constant 10 s, at w = 0.1 rad/s. Amplitude ratio?", lags,
+         "it needs: taus", R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"A process with gain 2 and time constant 10 s, at w = 0.1 rad/s. Amplitude ratio?", lags, "it needs: taus",
+         R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"A first-order process with gain 2 and time constant 10 s each, at w = 0.1 rad/s. Amplitude ratio?", lags,
+         "it needs: taus", R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"A first-order process with gain 2 and closed-loop time constant 10 s, at w = 0.1 rad/s. Amplitude ratio?",
+         lags, "it needs: taus", R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Ziegler-Nichols PID: first-order process, K = 2, time constant 1 min. Ku?", "chemeng_ziegler_nichols_tuning",
+         "it needs: taus", R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -6506,6 +6506,7 @@ private:
                 std::optional<std::pair<std::size_t, int>> items = equal_items(i);
                 if (!items) items = items_of_each(i);
                 if (!items) items = one_item_of(i);
+                if (!items) items = first_order_time_constant(i);
                 if (items) {
                     const auto [at, count] = *items;
                     json::Value array = json::Value::array();
@@ -7072,6 +7073,49 @@ private:
             return std::nullopt;
         for (const pack::InputSpec& input : procedure_.inputs)
             if (holds_one(input) && word_set_contains(input.meaning, noun + "s")) return std::pair{at, 1};
+        return std::nullopt;
+    }
+
+    // "a first-order process with gain 2 and time constant 10 s": the one
+    // time constant of a process the question calls first-order is its one
+    // lag, the list of that item for a list input of time constants that
+    // may hold one. Anything that makes the count or the lag unsure leaves
+    // it unread: another count ("two lags", "second-order"), a second value
+    // joined to it ("time constant 10 s and 5 s"), "each", a value not in a
+    // unit of time, or a word before "time constant" that names another
+    // one ("integral time constant", "closed-loop time constant").
+    std::optional<std::pair<std::size_t, int>> first_order_time_constant(std::size_t i) const {
+        const std::size_t n = tokens_.size();
+        if (used_[i] || tokens_[i].lower != "time" || i + 3 >= n || tokens_[i + 1].lower != "constant") return std::nullopt;
+        static constexpr std::array<std::string_view, 6> plain_before = {"and", "with", "a", "its", "the", "has"};
+        if (i > 0 && tokens_[i - 1].kind != TokenKind::Punct && !is_one_word_of(tokens_[i - 1].lower, plain_before))
+            return std::nullopt;
+        std::size_t at = i + 2;
+        if (tokens_[at].lower == "of" || tokens_[at].lower == "is" || tokens_[at].text == "=") ++at;
+        if (at + 1 >= n || tokens_[at].kind != TokenKind::Number || used_[at] || !std::isfinite(tokens_[at].number) ||
+            tokens_[at].number <= 0.0 || !unit_text_[at + 1])
+            return std::nullopt;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+        if (!unit || unit->count == 0 || !is_time(unit->unit.dim)) return std::nullopt;
+        const std::size_t end = at + 1 + unit->count;
+        if (end < n && (tokens_[end].lower == "each" || tokens_[end].lower == "apiece")) return std::nullopt;
+        if (end + 1 < n && (tokens_[end].text == "," || tokens_[end].lower == "and" || tokens_[end].lower == "or") &&
+            tokens_[end + 1].kind == TokenKind::Number)
+            return std::nullopt;
+        bool first_order = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::string& w = tokens_[k].lower;
+            if (w == "first-order" || (w == "first" && k + 1 < n && tokens_[k + 1].lower == "order")) first_order = true;
+            else if (count_in_words(w) || w.ends_with("-order") ||
+                     (w == "order" && (k == 0 || tokens_[k - 1].lower != "first")) || w == "lags" || w == "constants" ||
+                     w == "second" || w == "third" || w == "multiple" || w == "several" || w == "series")
+                return std::nullopt;
+        }
+        if (!first_order) return std::nullopt;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (holds_one(input) && word_set_contains(input.meaning, "time") &&
+                word_set_contains(input.meaning, "constants"))
+                return std::pair{at, 1};
         return std::nullopt;
     }
 
@@ -8481,7 +8525,9 @@ private:
             if (m == m0) return j;
             if (!surface) return std::string::npos;
             if (j > 0 && is_substance_word(tokens_[j - 1].lower)) return j - 1;
-            if (j == 0 || tokens_[j - 1].lower == "the" || tokens_[j - 1].kind == TokenKind::Punct) return j;
+            if (j == 0 || tokens_[j - 1].lower == "the" || tokens_[j - 1].lower == "whose" ||
+                tokens_[j - 1].kind == TokenKind::Punct)
+                return j;
             return std::string::npos;
         };
         std::size_t k = number.position + 1 + number.trailing;
@@ -9382,11 +9428,25 @@ private:
                     }
                     return false;
                 };
+                // "the tank bottom is 2 m above the inlet", "whose base is
+                // ...": a part of the vessel said to be where the value puts
+                // it is not the thing the input's meaning places.
+                static constexpr std::array<std::string_view, 6> vessel_parts = {"bottom", "base",  "top",
+                                                                                 "floor",  "outlet", "nozzle"};
+                if (!foreign && last + 1 < number.position && !words.empty() &&
+                    is_one_word_of(words.back(), vessel_parts) && !label.contains(words.back()) &&
+                    (copula(last + 1) || (last + 2 < number.position && copula(last + 2))))
+                    foreign = words.back();
                 if (last + 1 < number.position && !words.empty() && label.contains(words.back()) &&
                     (copula(last + 1) || (last + 2 < number.position && copula(last + 2)) ||
                      copula_after_source(last + 1)))
+                    // "a tank at 1 atm whose surface is 2 m above the inlet":
+                    // the possessive that opens the clause says whose thing
+                    // it is, not another quantity.
                     for (const std::string& w : words)
-                        if (!foreign && !label.contains(w) && unicode::length(w) >= 3 && !is_list_word(w)) foreign = w;
+                        if (!foreign && !label.contains(w) && unicode::length(w) >= 3 && !is_list_word(w) &&
+                            w != "whose" && w != "its" && w != "their")
+                            foreign = w;
                 if (phrase || words.empty() ||
                     !std::all_of(words.begin(), words.end(), [&](const std::string& w) { return label.contains(w); }))
                     continue;
@@ -13947,8 +14007,14 @@ private:
         // The capability's name named the target: words of the name that an
         // input's meaning shares do not make the question ask for that input.
         if (target_reading_.way == TargetWay::Name) return phrase;
+        // A result whose meaning is a formula ("p_s/(rho g)") is named by
+        // the words of its symbol ("pressure head" of pressure_head), which
+        // an input that shares one of them ("pressure") does not outweigh.
+        WordSet symbol_pieces = target_words;
+        if (const pack::OutputSpec* output = target_output()) add_symbol_pieces(symbol_pieces, output->symbol);
+        const std::size_t named = std::max(shared, shared_word_count(asked, symbol_pieces));
         for (const pack::InputSpec& input : procedure_.inputs) {
-            if (shared_word_count(input_label_words(input), asked) > shared) {
+            if (shared_word_count(input_label_words(input), asked) > named) {
                 doubt("the asked quantity is the input " + input.symbol);
                 return phrase;
             }
@@ -18934,9 +19000,9 @@ private:
         const bool pumped = std::any_of(tokens_.begin(), tokens_.end(), [](const QuestionToken& t) {
             return t.kind == TokenKind::Word && normalize_word(t.lower) == "pump";
         });
-        static constexpr std::array<std::string_view, 15> pump_telling = {
-            "draw",  "drawing", "take",  "taking",  "deliver", "delivering", "move", "raise",
-            "raising", "lift", "lifting", "sump", "vessel", "drum", "centrifugal"};
+        static constexpr std::array<std::string_view, 17> pump_telling = {
+            "draw",  "drawing", "drawn",  "take",    "taking", "deliver", "delivering", "move",       "raise",
+            "raising", "lift",  "lifted", "lifting", "sump",   "vessel",  "drum",       "centrifugal"};
         // Diffusion through a stagnant gas is how a liquid evaporates up a
         // tube into still air: "Evaporation through stagnant air", "Stefan
         // tube" say the capability's own setting.
@@ -18987,7 +19053,9 @@ private:
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
-                if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
+                // "whose" opens a clause about the thing named before it.
+                if (w.size() < 3 || is_stop_word(w) || w == "whose" || index_.term_weights.contains(w) ||
+                    is_common_word(w) ||
                     is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || situation_of_value(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
@@ -19249,7 +19317,7 @@ private:
                 // "target conversion 0.9": a word of the input whose value
                 // follows names that input, no kind of the capability.
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
-                    w == "assuming" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
+                    w == "assuming" || w == "whose" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
                     plug_flow_tube(i, w) ||
                     (w == "digital" && name.contains("discrete")) || names_placed_value(i, w) ||
                     // A centrifugal pump is the pump of every head and power

@@ -607,8 +607,9 @@ constexpr std::array<std::string_view, 12> answer_units = {"degrees", "degree", 
                                                            "minutes", "seconds", "days",    "years"};
 
 // Words that open a clause of its own after a value.
-constexpr std::array<std::string_view, 14> clause_words = {"is",    "are",  "was",   "were", "and", "which", "that",
-                                                           "while", "when", "where", "then", "but", "so",    "whereas"};
+constexpr std::array<std::string_view, 15> clause_words = {"is",    "are",  "was",   "were", "and", "which", "that",
+                                                           "while", "when", "where", "then", "but", "so",    "whereas",
+                                                           "whose"};
 
 // Participles of what a vessel or stream takes in ("fed 10 L/s",
 // "containing 2 mol/L"): the words after them name the value they run into.

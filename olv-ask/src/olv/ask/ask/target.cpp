@@ -115,12 +115,15 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
         else clause.insert(std::move(word));
     }
     std::vector<std::string> of_words;
+    std::vector<std::string> asked_head;
     if (!asked_words(tokens, tokens.size()).empty()) {
         const bool opens = tokens[start].kind == TokenKind::Word && is_question_word(tokens[start].lower);
         std::size_t from = opens ? start + 1 : start;
         if (!opens)
             if (const std::optional<std::size_t> after = asked_after_colon(tokens, end)) from = *after;
-        for (const std::string& word : asked_phrase(tokens, tokens.size(), from, end).of) {
+        const AskedPhrase phrase = asked_phrase(tokens, tokens.size(), from, end);
+        for (const std::string& word : phrase.head) asked_head.push_back(normalize_word(word));
+        for (const std::string& word : phrase.of) {
             std::string normal = normalize_word(word);
             if (is_plain_word(normal) && !symbols.contains(normal)) of_words.push_back(std::move(normal));
         }
@@ -195,6 +198,29 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
         const std::vector<std::string> words = qualifiers(i);
         return std::any_of(words.begin(), words.end(), is_kind_word);
     });
+    // "Vapour pressure head?" beside "p_v/(rho g)" and "p_s/(rho g)": the
+    // asked words say the name of an input ("vapour pressure" of p_v), and
+    // the one result whose meaning is written with that input's symbol is
+    // the one asked for; the other qualifies nothing the question says.
+    if (auto index = unique_best([&](std::size_t i) {
+            std::size_t n = 0;
+            const Tokens meaning = tokenize(procedure.outputs[i].meaning);
+            for (const pack::InputSpec& input : procedure.inputs) {
+                const std::vector<std::string> head = meaning_head_words(input.meaning);
+                if (head.size() < 2 || head.size() >= asked_head.size()) continue;
+                // The input's name said word for word before the asked head noun.
+                bool said = false;
+                for (std::size_t a = 0; a + head.size() < asked_head.size() && !said; ++a)
+                    said = std::equal(head.begin(), head.end(), asked_head.begin() + a,
+                                      [](const std::string& m, const std::string& q) { return normalize_word(m) == q; });
+                if (!said) continue;
+                if (std::any_of(meaning.begin(), meaning.end(),
+                                [&](const QuestionToken& t) { return t.text == input.symbol; }))
+                    ++n;
+            }
+            return n;
+        }))
+        return procedure.outputs[*index].symbol;
     if (auto index = unique_best([&](std::size_t i) {
             if (shortened && qualifiers(i).empty()) return std::size_t{0};
             return static_cast<std::size_t>(qualifiers_said(procedure.outputs[i], tokens));
