@@ -4334,3 +4334,83 @@ TEST(PlacedValues, PumpPressuresWrittenAsTheWayThroughThePump) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "pwf", "p_wf": the well's pressure written with the "f" of its flowing
+// state is the flowing bottom-hole pressure pw, assigned or written bare
+// before its value. Words beside it that make it another pressure (at the
+// tubing head), a second value for pw, a gauge pressure, another well
+// pressure ("pwh") or a new value it drops to leave pw open.
+TEST(PlacedValues, TheFlowingWellPressureWrittenPwfIsPw) {
+    constexpr const char* radial = "chemeng_radial_darcy_flow";
+    constexpr const char* well = R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi",)j"
+                                 R"j("re":"1000 ft","rw":"0.3 ft"})j";
+    constexpr const char* open = R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","re":"1000 ft",)j"
+                                 R"j("rw":"0.3 ft"})j";
+    const Answered answered[] = {
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pwf = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft. Flow rate?",
+         radial, "q", well},
+        {"Radial Darcy flow: k 100 md, h 30 ft, mu 1.5 cP, pe 3000 psi, pwf 2500 psi, re 1000 ft, rw 0.3 ft. "
+         "Productivity index?",
+         radial, "PI", well},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, p_wf = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft. Flow rate?",
+         radial, "q", well},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pwf (tubing head) = 2500 psi, "
+         "re = 1000 ft, rw = 0.3 ft. Flow rate?",
+         radial, "'tubing head' beside pw", open},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, pwf = 2400 psi, "
+         "re = 1000 ft, rw = 0.3 ft. Flow rate?",
+         radial, "pw is given twice", open},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pwf = 2500 psig, re = 1000 ft, "
+         "rw = 0.3 ft. Flow rate?",
+         radial, "pw needs a unit of its kind", open},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pwh = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft. Flow rate?",
+         radial, "it needs: pw", open},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pwf = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft. Flow rate if pwf drops to 2000 psi?",
+         radial, "it needs: pw", open},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// The medium that heats a batch at a constant temperature fills the jacket:
+// "with a jacket at 120 °C" gives the medium's temperature as "steam at
+// 120 °C" does. A jacket said at a temperature beside the steam's, a jacket
+// whose temperature changes, a jacket holding the charge's start, and the
+// jacket's outlet or a rough value leave the temperatures open.
+TEST(PlacedValues, AJacketAtATemperatureIsTheHeatingMediumsTemperature) {
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    const Answered answered[] = {
+        {"How long does it take to heat 1000 kg of water (cp 4180 J/(kg K)) from 20 °C to 80 °C with a jacket at "
+         "120 °C and UA = 2 kW/K?",
+         heating_time, "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2 kW/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+        {"How long to heat 1000 kg of water (cp 4180 J/(kg K)) from 20 °C to 80 °C, jacket at 120 °C, UA = 2 kW/K?",
+         heating_time, "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2 kW/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* open = R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2 kW/K"})j";
+    const Refused refused[] = {
+        {"How long to heat 1000 kg of water (cp 4180 J/(kg K)) from 20 °C to 80 °C with a jacket at 120 °C and "
+         "steam at 130 °C, UA = 2 kW/K?",
+         heating_time, "it needs: T_s, T0, T", open},
+        {"How long to heat 1000 kg of water (cp 4180 J/(kg K)) from 20 °C to 80 °C with a jacket at 120 °C falling "
+         "to 110 °C, UA = 2 kW/K?",
+         heating_time, "it needs: T_s, T0, T", open},
+        {"How long to heat 1000 kg of water (cp 4180 J/(kg K)) in a jacket at 20 °C to 80 °C with steam at 120 °C, "
+         "UA = 2 kW/K?",
+         heating_time, "it needs: T_s, T0, T", open},
+        {"How long to heat 1000 kg of water (cp 4180 J/(kg K)) from 20 °C to 80 °C with a jacket at about 120 °C, "
+         "UA = 2 kW/K?",
+         heating_time, "'about' 120 °C"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -1820,7 +1820,25 @@ private:
     const pack::InputSpec* own_symbol_input(const QuestionToken& name) const {
         for (const pack::InputSpec& spec : procedure_.inputs)
             if (spec.symbol == name.text) return &spec;
-        return nullptr;
+        return flowing_pressure_input(name.text);
+    }
+
+    // "pwf = 2500 psi", "p_wf": the well's pressure with the "f" of its
+    // flowing state is the input "pw" whose meaning is the flowing
+    // bottom-hole pressure, where no input is spelt "pwf" itself.
+    const pack::InputSpec* flowing_pressure_input(std::string_view text) const {
+        const std::string written = strings::without(text, '_');
+        if (written.size() < 3 || !written.starts_with('p') || !written.ends_with('f')) return nullptr;
+        const pack::InputSpec* found = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (strings::without(spec.symbol, '_') == written) return nullptr;
+            if (strings::without(spec.symbol, '_') + "f" != written || spec.kind != "pressure" ||
+                py::lower_text(spec.meaning).find("flowing bottom-hole pressure") == std::string::npos)
+                continue;
+            if (found) return nullptr;
+            found = &spec;
+        }
+        return found;
     }
 
     void symbols_written_before_values() {
@@ -6070,6 +6088,7 @@ private:
             if (strings::without(spec.symbol, '_') == written) return &spec;
         if (const std::optional<std::size_t> directed = rate_constant_of_direction(written))
             return &procedure_.inputs[*directed];
+        if (const pack::InputSpec* flowing = flowing_pressure_input(written)) return flowing;
         // "ω = 0.1 rad/s": omega is the letter of an angular frequency and
         // names the one input of that kind, where no input is spelt so (an
         // acentric factor is, and was taken above).
