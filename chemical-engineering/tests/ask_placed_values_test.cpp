@@ -4414,3 +4414,36 @@ TEST(PlacedValues, AJacketAtATemperatureIsTheHeatingMediumsTemperature) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// A nominal decline rate per month ("0.02 per month", "0.04 1/month") is read
+// as twelve times the rate per year where the rate is asked after a time also
+// counted in months: the decline rate times the time is then the same
+// whatever a month's length. A time in years, a cumulative volume (the daily
+// initial rate over the monthly decline), an effective rate, a percent per
+// month and a rate per month of something else leave the rate unread.
+TEST(PlacedValues, ADeclinePerMonthIsReadOverATimeInMonths) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    constexpr const char* hyperbolic = "chemeng_hyperbolic_decline";
+    const Answered answered[] = {
+        {"Exponential decline, qi = 500 m3/d, D = 0.02 per month, t = 18 months. Rate?", exponential, "q",
+         R"j({"qi":"500 m^3/day","Di":"0.24 1/yr","t":"1.5 yr"})j"},
+        {"Hyperbolic decline: qi = 500 bbl/day, Di = 0.04 1/month, b = 0.8, t = 24 months. q?", hyperbolic, "q",
+         R"j({"qi":"500 bbl/day","Di":"0.48 1/yr","b":0.8,"t":"2 yr"})j"},
+        {"Arps with b = 0.3: initial 2000 bbl/day, initial nominal decline 0.04 per month, 24 months on. q?",
+         hyperbolic, "q", R"j({"qi":"2000 bbl/day","Di":"0.48 1/yr","b":0.3,"t":"2 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Exponential decline, qi = 500 m3/d, Di = 0.02 per month, t = 1.5 yr. Rate?", exponential,
+         "Di per month, which in a time not counted in months", R"j({"qi":"500 m^3/day","t":"1.5 yr"})j"},
+        {"Exponential decline, qi = 500 m3/d, Di = 0.02 per month, t = 18 months. Cumulative production Np?",
+         exponential, "Di per month, which in a cumulative volume", R"j({"qi":"500 m^3/day","t":"1.5 yr"})j"},
+        {"Exponential decline: qi = 1000 bbl/day, Di = 0.02 per month effective, t = 24 months. q?", exponential,
+         "it needs: Di"},
+        {"Exponential decline: qi = 1000 bbl/day, Di = 2.5 %/month, t = 24 months. q?", exponential, "it needs: Di"},
+        {"Arps with b = 0,3: initial 2000 bbl/day, initial nominal decline 0,04 per month, 24 months on. q?",
+         hyperbolic, "it needs: Di"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
