@@ -4447,3 +4447,31 @@ TEST(PlacedValues, ADeclinePerMonthIsReadOverATimeInMonths) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "Horner plot" is the plot the build-up analysis named for Horner draws, not
+// the "p/z plot" of another capability; a plot of another name (p/z, MDH,
+// Cartesian) still names something the analysis does not say.
+TEST(PlacedValues, APlotNamedForTheMethodsOwnNameIsItsOwn) {
+    constexpr const char* horner = "chemeng_horner_buildup";
+    constexpr const char* data = R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h",)j"
+                                 R"j("p_unit":"psi","tp":"500 h","q":"0.000552 m^3/s","mu":"0.8 cP","h":"20 ft"})j";
+    const Answered answered[] = {
+        {"Horner plot: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, tp = 500 h, "
+         "q = 0.000552 m^3/s, mu = 0.8 cP, h = 20 ft. Extrapolated pressure p*?",
+         horner, "p_star", data},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"p/z plot: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, tp = 500 h, "
+         "q = 0.000552 m^3/s, mu = 0.8 cP, h = 20 ft. Extrapolated pressure p*?",
+         horner, "names 'plot'", data},
+        {"Horner build-up, MDH plot: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, "
+         "tp = 500 h, q = 0.000552 m^3/s, mu = 0.8 cP, h = 20 ft. Extrapolated pressure p*?",
+         horner, "names 'plot'", data},
+        {"Build-up data on a Cartesian plot: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, "
+         "tp = 500 h, q = 0.000552 m^3/s, mu = 0.8 cP, h = 20 ft. Extrapolated pressure p*?",
+         horner, "names 'plot'", data},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

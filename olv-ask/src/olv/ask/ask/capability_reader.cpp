@@ -18624,6 +18624,23 @@ private:
         return false;
     }
 
+    // "Horner plot": the plot named for a proper name in the capability's
+    // own name is the plot its method draws, whatever other capability's
+    // name says "plot" ("p/z plot").
+    bool plot_of_own_name(std::size_t i, std::string_view word) const {
+        if (word != "plot" || i == 0 || tokens_[i - 1].kind != TokenKind::Word) return false;
+        const std::string& before = tokens_[i - 1].text;
+        if (before.empty() || std::isupper(static_cast<unsigned char>(before.front())) == 0) return false;
+        bool first = true;
+        for (std::string_view part : split(procedure_.name, ' '))
+            for (std::string_view piece : split(part, '-')) {
+                const bool capital = !piece.empty() && std::isupper(static_cast<unsigned char>(piece.front())) != 0;
+                if (!first && capital && strings::without(piece, ':') == before) return true;
+                first = false;
+            }
+        return false;
+    }
+
     bool proper_name_word(std::string_view word) const {
         for (const pack::Procedure& procedure : package_.procedures) {
             bool first = true;
@@ -18715,6 +18732,7 @@ private:
                 if (is_stop_word(w) || unicode::length(w) < 3 || own_symbols_.contains(w)) continue;
                 if (!distinctive(w) || in_doc(w) || result_symbol_word(w) || spells_own_controller(w)) continue;
                 if (is_acronym(token.text) && name_initials(w)) continue;
+                if (plot_of_own_name(i, w)) continue;
                 // "two feeds", "three streams": a count names the method
                 // whose name it stands in ("Two-product separator") only
                 // with the word that follows it there; before other things
