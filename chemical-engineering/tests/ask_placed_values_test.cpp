@@ -4475,3 +4475,23 @@ TEST(PlacedValues, APlotNamedForTheMethodsOwnNameIsItsOwn) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "q = 300 bbl/day (reservoir conditions)": a remark that says again the basis
+// the rate's meaning states is read with the value. A denial, another basis
+// (stock tank) or another moment (after shut-in) in the remark leaves q open.
+TEST(PlacedValues, ARemarkRestatingTheReservoirBasisIsRead) {
+    constexpr const char* horner = "chemeng_horner_buildup";
+    constexpr const char* head = "Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, "
+                                 "tp = 500 h, q = 300 bbl/day ";
+    constexpr const char* tail = ", mu = 0.8 cP, h = 20 ft. Permeability?";
+    const std::string read = R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi",)j"
+                             R"j("tp":"500 h","q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j";
+    for (const char* remark : {"(reservoir conditions)", "(at reservoir conditions)", "(reservoir)"}) {
+        const std::string question = std::string(head) + remark + tail;
+        expect_answered({question.c_str(), horner, "k", read.c_str()});
+    }
+    for (const char* remark : {"(not at reservoir conditions)", "(stock tank)", "(after shut-in)"}) {
+        const std::string question = std::string(head) + remark + tail;
+        expect_refused({question.c_str(), horner, "it needs: q"});
+    }
+}

@@ -5865,6 +5865,23 @@ private:
                 return;
             }
         }
+        // "q = 300 bbl/day (reservoir conditions)", "(at reservoir
+        // conditions)", "(reservoir)": the basis the input's meaning states,
+        // said again in a remark of those words alone. Any other word ("not",
+        // "stock tank", "Bo = 1.2") leaves it to the checks below.
+        if (py::lower_text(input.meaning).find("at reservoir conditions") != std::string::npos) {
+            static constexpr std::array<std::string_view, 3> basis = {"at", "reservoir", "conditions"};
+            std::size_t j = k + 1;
+            bool said = false;
+            while (j < tokens_.size() && tokens_[j].kind == TokenKind::Word && is_one_word_of(tokens_[j].lower, basis)) {
+                said = said || tokens_[j].lower == "reservoir";
+                ++j;
+            }
+            if (said && j < tokens_.size() && tokens_[j].text == ")") {
+                for (std::size_t w = k + 1; w < j; ++w) used_[w] = unit_text_[w] = true;
+                return;
+            }
+        }
         // "W = [[...]] (mass fractions, one row per feed)": a remark that
         // says again what the list is, in the words its meaning says it.
         if (tokens_[at].kind == TokenKind::List)
