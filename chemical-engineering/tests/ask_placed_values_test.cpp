@@ -4579,3 +4579,163 @@ TEST(PlacedValues, ListsOfSharesInPerCent) {
     const json::Value short_of_whole = ask_expect::asked("Rachford-Rice: z = [40 %, 50 %], K = [2.1, 0.45]. V/F?");
     EXPECT_NE(short_of_whole["outcome"], json::Value("SOLVED"));
 }
+
+TEST(PlacedValues, TheFlowingWellPressureWrittenPwfIsPw) {
+    constexpr const char* radial = "chemeng_radial_darcy_flow";
+    constexpr const char* well = R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi",)j"
+                                 R"j("re":"1000 ft","rw":"0.3 ft"})j";
+    constexpr const char* open = R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","re":"1000 ft",)j"
+                                 R"j("rw":"0.3 ft"})j";
+    const Answered answered[] = {
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pwf = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft. Flow rate?",
+         radial, "q", well},
+        {"Radial Darcy flow: k 100 md, h 30 ft, mu 1.5 cP, pe 3000 psi, pwf 2500 psi, re 1000 ft, rw 0.3 ft. "
+         "Productivity index?",
+         radial, "PI", well},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, p_wf = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft. Flow rate?",
+         radial, "q", well},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pwf (tubing head) = 2500 psi, "
+         "re = 1000 ft, rw = 0.3 ft. Flow rate?",
+         radial, "'tubing head' beside pw", open},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, pwf = 2400 psi, "
+         "re = 1000 ft, rw = 0.3 ft. Flow rate?",
+         radial, "pw is given twice", open},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pwf = 2500 psig, re = 1000 ft, "
+         "rw = 0.3 ft. Flow rate?",
+         radial, "pw needs a unit of its kind", open},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pwh = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft. Flow rate?",
+         radial, "it needs: pw", open},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pwf = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft. Flow rate if pwf drops to 2000 psi?",
+         radial, "it needs: pw", open},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// The medium that heats a batch at a constant temperature fills the jacket:
+// "with a jacket at 120 °C" gives the medium's temperature as "steam at
+// 120 °C" does. A jacket said at a temperature beside the steam's, a jacket
+// whose temperature changes, a jacket holding the charge's start, and the
+// jacket's outlet or a rough value leave the temperatures open.
+
+TEST(PlacedValues, AJacketAtATemperatureIsTheHeatingMediumsTemperature) {
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    const Answered answered[] = {
+        {"How long does it take to heat 1000 kg of water (cp 4180 J/(kg K)) from 20 °C to 80 °C with a jacket at "
+         "120 °C and UA = 2 kW/K?",
+         heating_time, "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2 kW/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+        {"How long to heat 1000 kg of water (cp 4180 J/(kg K)) from 20 °C to 80 °C, jacket at 120 °C, UA = 2 kW/K?",
+         heating_time, "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2 kW/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* open = R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2 kW/K"})j";
+    const Refused refused[] = {
+        {"How long to heat 1000 kg of water (cp 4180 J/(kg K)) from 20 °C to 80 °C with a jacket at 120 °C and "
+         "steam at 130 °C, UA = 2 kW/K?",
+         heating_time, "it needs: T_s, T0, T", open},
+        {"How long to heat 1000 kg of water (cp 4180 J/(kg K)) from 20 °C to 80 °C with a jacket at 120 °C falling "
+         "to 110 °C, UA = 2 kW/K?",
+         heating_time, "it needs: T_s, T0, T", open},
+        {"How long to heat 1000 kg of water (cp 4180 J/(kg K)) in a jacket at 20 °C to 80 °C with steam at 120 °C, "
+         "UA = 2 kW/K?",
+         heating_time, "it needs: T_s, T0, T", open},
+        {"How long to heat 1000 kg of water (cp 4180 J/(kg K)) from 20 °C to 80 °C with a jacket at about 120 °C, "
+         "UA = 2 kW/K?",
+         heating_time, "'about' 120 °C"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A nominal decline rate per month ("0.02 per month", "0.04 1/month") is read
+// as twelve times the rate per year where the rate is asked after a time also
+// counted in months: the decline rate times the time is then the same
+// whatever a month's length. A time in years, a cumulative volume (the daily
+// initial rate over the monthly decline), an effective rate, a percent per
+// month and a rate per month of something else leave the rate unread.
+
+TEST(PlacedValues, ADeclinePerMonthIsReadOverATimeInMonths) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    constexpr const char* hyperbolic = "chemeng_hyperbolic_decline";
+    const Answered answered[] = {
+        {"Exponential decline, qi = 500 m3/d, D = 0.02 per month, t = 18 months. Rate?", exponential, "q",
+         R"j({"qi":"500 m^3/day","Di":"0.24 1/yr","t":"1.5 yr"})j"},
+        {"Hyperbolic decline: qi = 500 bbl/day, Di = 0.04 1/month, b = 0.8, t = 24 months. q?", hyperbolic, "q",
+         R"j({"qi":"500 bbl/day","Di":"0.48 1/yr","b":0.8,"t":"2 yr"})j"},
+        {"Arps with b = 0.3: initial 2000 bbl/day, initial nominal decline 0.04 per month, 24 months on. q?",
+         hyperbolic, "q", R"j({"qi":"2000 bbl/day","Di":"0.48 1/yr","b":0.3,"t":"2 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Exponential decline, qi = 500 m3/d, Di = 0.02 per month, t = 1.5 yr. Rate?", exponential,
+         "Di per month, which in a time not counted in months", R"j({"qi":"500 m^3/day","t":"1.5 yr"})j"},
+        {"Exponential decline, qi = 500 m3/d, Di = 0.02 per month, t = 18 months. Cumulative production Np?",
+         exponential, "Di per month, which in a cumulative volume", R"j({"qi":"500 m^3/day","t":"1.5 yr"})j"},
+        {"Exponential decline: qi = 1000 bbl/day, Di = 0.02 per month effective, t = 24 months. q?", exponential,
+         "it needs: Di"},
+        {"Exponential decline: qi = 1000 bbl/day, Di = 2.5 %/month, t = 24 months. q?", exponential, "it needs: Di"},
+        {"Arps with b = 0,3: initial 2000 bbl/day, initial nominal decline 0,04 per month, 24 months on. q?",
+         hyperbolic, "it needs: Di"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Horner plot" is the plot the build-up analysis named for Horner draws, not
+// the "p/z plot" of another capability; a plot of another name (p/z, MDH,
+// Cartesian) still names something the analysis does not say.
+
+TEST(PlacedValues, APlotNamedForTheMethodsOwnNameIsItsOwn) {
+    constexpr const char* horner = "chemeng_horner_buildup";
+    constexpr const char* data = R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h",)j"
+                                 R"j("p_unit":"psi","tp":"500 h","q":"0.000552 m^3/s","mu":"0.8 cP","h":"20 ft"})j";
+    const Answered answered[] = {
+        {"Horner plot: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, tp = 500 h, "
+         "q = 0.000552 m^3/s, mu = 0.8 cP, h = 20 ft. Extrapolated pressure p*?",
+         horner, "p_star", data},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"p/z plot: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, tp = 500 h, "
+         "q = 0.000552 m^3/s, mu = 0.8 cP, h = 20 ft. Extrapolated pressure p*?",
+         horner, "names 'plot'", data},
+        {"Horner build-up, MDH plot: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, "
+         "tp = 500 h, q = 0.000552 m^3/s, mu = 0.8 cP, h = 20 ft. Extrapolated pressure p*?",
+         horner, "names 'plot'", data},
+        {"Build-up data on a Cartesian plot: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, "
+         "tp = 500 h, q = 0.000552 m^3/s, mu = 0.8 cP, h = 20 ft. Extrapolated pressure p*?",
+         horner, "names 'plot'", data},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "q = 300 bbl/day (reservoir conditions)": a remark that says again the basis
+// the rate's meaning states is read with the value. A denial, another basis
+// (stock tank) or another moment (after shut-in) in the remark leaves q open.
+
+TEST(PlacedValues, ARemarkRestatingTheReservoirBasisIsRead) {
+    constexpr const char* horner = "chemeng_horner_buildup";
+    constexpr const char* head = "Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, "
+                                 "tp = 500 h, q = 300 bbl/day ";
+    constexpr const char* tail = ", mu = 0.8 cP, h = 20 ft. Permeability?";
+    const std::string read = R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi",)j"
+                             R"j("tp":"500 h","q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j";
+    for (const char* remark : {"(reservoir conditions)", "(at reservoir conditions)", "(reservoir)"}) {
+        const std::string question = std::string(head) + remark + tail;
+        expect_answered({question.c_str(), horner, "k", read.c_str()});
+    }
+    for (const char* remark : {"(not at reservoir conditions)", "(stock tank)", "(after shut-in)"}) {
+        const std::string question = std::string(head) + remark + tail;
+        expect_refused({question.c_str(), horner, "it needs: q"});
+    }
+}

@@ -382,6 +382,7 @@ public:
         asked_about_other_case();
         asked_about_other_year();
         asked_time_offset();
+        monthly_rate_over_months();
         stated_log_form();
         joined_own_ask();
         appended_ask();
@@ -1468,6 +1469,51 @@ private:
         return quarter_year_months(at);
     }
 
+    // "Di = 0.02 per month", "0.04 1/month", "0.05 /mo": a nominal decline
+    // rate per month is twelve times that per year, as a month is a twelfth
+    // of the year it averages over; "effective" or a percent ("2.5 % per
+    // month", nominal or effective?) leaves the rate to the person, and so
+    // does a rate per month of anything but a decline. The value in 1/yr and
+    // the tokens of its unit, where it is one.
+    struct MonthlyRate {
+        std::string years;
+        std::size_t count;
+    };
+    std::optional<MonthlyRate> monthly_decline_rate(const pack::InputSpec& input, std::size_t at) const {
+        if (input.kind != "decline_rate") return std::nullopt;
+        return monthly_decline_rate(at);
+    }
+    std::optional<MonthlyRate> monthly_decline_rate(std::size_t at) const {
+        if (std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                         [](const pack::InputSpec& input) { return input.kind == "decline_rate"; }) ||
+            at + 2 >= tokens_.size() || tokens_[at].kind != TokenKind::Number || tokens_[at].commas_read)
+            return std::nullopt;
+        std::size_t k = at + 1;
+        if (tokens_[k].lower == "per" || tokens_[k].text == "/") {
+            ++k;
+        } else if (tokens_[k].kind == TokenKind::Number && tokens_[k].text == "1" && k + 2 < tokens_.size() &&
+                   tokens_[k + 1].text == "/" && !tokens_[k + 1].space_before && !tokens_[k + 2].space_before) {
+            k += 2;
+        } else {
+            return std::nullopt;
+        }
+        const std::string& word = tokens_[k].lower;
+        if (word != "month" && word != "mo" && word != "mon") return std::nullopt;
+        // "0.02 per month effective", "per month-well": more than the month.
+        const std::size_t after = k + 1;
+        if (after < tokens_.size() &&
+            ((!tokens_[after].space_before && tokens_[after].kind != TokenKind::Punct) ||
+             tokens_[after].text == "/" || tokens_[after].text == "-" || tokens_[after].lower == "per" ||
+             tokens_[after].lower == "effective" || tokens_[after].kind == TokenKind::Number))
+            return std::nullopt;
+        if (question_set_.contains("effective")) return std::nullopt;
+        const double value = tokens_[at].number;
+        if (!(value > 0.0) || value >= 1e6) return std::nullopt;
+        char text[48];
+        std::snprintf(text, sizeof text, "%.12g 1/yr", value * 12.0);
+        return MonthlyRate{text, after - at - 1};
+    }
+
     // The months at `at` in years, where they make whole quarters of a year.
     std::optional<std::string> quarter_year_months(std::size_t at) const {
         if (at + 1 >= tokens_.size() || tokens_[at].kind != TokenKind::Number ||
@@ -1861,6 +1907,17 @@ private:
                                     ", which is not its value");
                     continue;
                 }
+            if (const std::optional<MonthlyRate> monthly = monthly_decline_rate(*input, i + 2)) {
+                used_[i] = used_[i + 1] = true;
+                for (std::size_t k = i + 3; k < i + 3 + monthly->count; ++k) used_[k] = unit_text_[k] = true;
+                use_value_tokens(i + 2, i + 3);
+                if (values_.contains(input->symbol)) doubt_value(input->symbol, input->symbol + " is given twice");
+                values_.insert_or_assign(input->symbol, engine::InputValue{engine::InputValue::Str{monthly->years}});
+                monthly_rates_.insert(input->symbol);
+                placed_.push_back({input->symbol, i + 2});
+                qualified_value(*input, i + 2);
+                continue;
+            }
             if (const std::optional<std::string> months = months_value(*input, i + 2)) {
                 used_[i] = used_[i + 1] = used_[i + 3] = true;
                 // The month word is the value's unit, not a word said of it.
@@ -1938,7 +1995,25 @@ private:
     const pack::InputSpec* own_symbol_input(const QuestionToken& name) const {
         for (const pack::InputSpec& spec : procedure_.inputs)
             if (spec.symbol == name.text) return &spec;
-        return nullptr;
+        return flowing_pressure_input(name.text);
+    }
+
+    // "pwf = 2500 psi", "p_wf": the well's pressure with the "f" of its
+    // flowing state is the input "pw" whose meaning is the flowing
+    // bottom-hole pressure, where no input is spelt "pwf" itself.
+    const pack::InputSpec* flowing_pressure_input(std::string_view text) const {
+        const std::string written = strings::without(text, '_');
+        if (written.size() < 3 || !written.starts_with('p') || !written.ends_with('f')) return nullptr;
+        const pack::InputSpec* found = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (strings::without(spec.symbol, '_') == written) return nullptr;
+            if (strings::without(spec.symbol, '_') + "f" != written || spec.kind != "pressure" ||
+                py::lower_text(spec.meaning).find("flowing bottom-hole pressure") == std::string::npos)
+                continue;
+            if (found) return nullptr;
+            found = &spec;
+        }
+        return found;
     }
 
     void symbols_written_before_values() {
@@ -3942,6 +4017,8 @@ private:
             if (token.kind != TokenKind::Number || unsure_.contains(value.symbol)) continue;
             const pack::InputSpec* spec = input_of(value.symbol);
             if (!spec) continue;
+            // A rate per month was read in 1/yr, in the range of its kind.
+            if (monthly_decline_rate(*spec, value.position)) continue;
             const std::optional<UnitReading> unit = read_unit_text(tokens_, value.position);
             // A pure number ("omega = 2.0") has no unit to slip, only its
             // decimal point.
@@ -4712,6 +4789,36 @@ private:
             any = true;
         }
         if (any) doubt("the question asks for the result at '" + *said + "' from the stated time");
+    }
+
+    // "Di = 0.02 per month, t = 18 months. Rate?": the rate after a time
+    // depends on the decline rate times the time alone, which is the same
+    // whatever a month's length. A time in years or days, or a cumulative
+    // volume (the initial rate per day over the rate per month), rests on
+    // how long the month is, and leaves the rate per month to the person.
+    void monthly_rate_over_months() {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.kind != "decline_rate" || !values_.contains(input.symbol)) continue;
+            bool monthly = monthly_rates_.contains(input.symbol);
+            for (const PlacedValue& placed : placed_)
+                if (placed.symbol == input.symbol && monthly_decline_rate(input, placed.position)) monthly = true;
+            if (!monthly) continue;
+            const pack::OutputSpec* asked = target_output();
+            bool months = false;
+            for (const pack::InputSpec& time : procedure_.inputs) {
+                if (time.kind != "time") continue;
+                for (const PlacedValue& placed : placed_) {
+                    if (placed.symbol != time.symbol || placed.position + 1 >= tokens_.size()) continue;
+                    const std::string& word = tokens_[placed.position + 1].lower;
+                    months = word == "month" || word == "months" || word == "mo";
+                }
+            }
+            if (asked && asked->kind == "flow_rate" && months) continue;
+            leave_empty(input.symbol);
+            doubt("the question gives " + input.symbol + " per month, which in " +
+                  (asked && asked->kind == "flow_rate" ? "a time not counted in months" : "a cumulative volume") +
+                  " rests on the length of a month");
+        }
     }
 
     // ---- asks beside the asked result that no result answers
@@ -5884,6 +5991,23 @@ private:
             for (std::size_t w = k + 1; w < *close; ++w) used_[w] = unit_text_[w] = true;
             return;
         }
+        // "q = 300 bbl/day (reservoir conditions)", "(at reservoir
+        // conditions)", "(reservoir)": the basis the input's meaning states,
+        // said again in a remark of those words alone. Any other word ("not",
+        // "stock tank", "Bo = 1.2") leaves it to the checks below.
+        if (py::lower_text(input.meaning).find("at reservoir conditions") != std::string::npos) {
+            static constexpr std::array<std::string_view, 3> basis = {"at", "reservoir", "conditions"};
+            std::size_t j = k + 1;
+            bool said = false;
+            while (j < tokens_.size() && tokens_[j].kind == TokenKind::Word && is_one_word_of(tokens_[j].lower, basis)) {
+                said = said || tokens_[j].lower == "reservoir";
+                ++j;
+            }
+            if (said && j < tokens_.size() && tokens_[j].text == ")") {
+                for (std::size_t w = k + 1; w < j; ++w) used_[w] = unit_text_[w] = true;
+                return;
+            }
+        }
         // "W = [[...]] (mass fractions, one row per feed)": a remark that
         // says again what the list is, in the words its meaning says it.
         if (tokens_[at].kind == TokenKind::List)
@@ -6221,6 +6345,7 @@ private:
             if (strings::without(spec.symbol, '_') == written) return &spec;
         if (const std::optional<std::size_t> directed = rate_constant_of_direction(written))
             return &procedure_.inputs[*directed];
+        if (const pack::InputSpec* flowing = flowing_pressure_input(written)) return flowing;
         // "ω = 0.1 rad/s": omega is the letter of an angular frequency and
         // names the one input of that kind, where no input is spelt so (an
         // acentric factor is, and was taken above).
@@ -7560,7 +7685,7 @@ private:
         bool unreadable = false; // a unit word follows that is not read ("300 kelvins")
         std::size_t trailing = 0;
         std::vector<ContextWord> context;
-        std::optional<std::string> years; // "after 24 months": the same time in years
+        std::optional<std::string> years; // "after 24 months", "0.02 per month": the same value in years
         const pack::InputSpec* ratio_of = nullptr; // "0.1 kg solute/kg carrier": the input whose ratio it is
     };
 
@@ -8064,6 +8189,15 @@ private:
                         unit_text_[i + 1] = true;
                     }
                 }
+            // "nominal decline 0.04 per month": the rate in 1/yr, as after "Di =".
+            if (!number.unit && !number.percent)
+                if (std::optional<MonthlyRate> monthly = monthly_decline_rate(i))
+                    if (std::expected<units::Unit, std::string> per_year = units::parse_unit("1/yr")) {
+                        number.unit = UnitReading{"1/yr", *per_year, monthly->count};
+                        number.trailing = monthly->count;
+                        number.years = std::move(monthly->years);
+                        for (std::size_t k = i + 1; k <= i + monthly->count; ++k) unit_text_[k] = true;
+                    }
             // "heated from 20 to 80 degC": the start of a range written as
             // "from ... to" takes the unit written after its end, as surely
             // as if it were written twice.
@@ -18792,6 +18926,23 @@ private:
         return false;
     }
 
+    // "Horner plot": the plot named for a proper name in the capability's
+    // own name is the plot its method draws, whatever other capability's
+    // name says "plot" ("p/z plot").
+    bool plot_of_own_name(std::size_t i, std::string_view word) const {
+        if (word != "plot" || i == 0 || tokens_[i - 1].kind != TokenKind::Word) return false;
+        const std::string& before = tokens_[i - 1].text;
+        if (before.empty() || std::isupper(static_cast<unsigned char>(before.front())) == 0) return false;
+        bool first = true;
+        for (std::string_view part : split(procedure_.name, ' '))
+            for (std::string_view piece : split(part, '-')) {
+                const bool capital = !piece.empty() && std::isupper(static_cast<unsigned char>(piece.front())) != 0;
+                if (!first && capital && strings::without(piece, ':') == before) return true;
+                first = false;
+            }
+        return false;
+    }
+
     bool proper_name_word(std::string_view word) const {
         for (const pack::Procedure& procedure : package_.procedures) {
             bool first = true;
@@ -18883,6 +19034,7 @@ private:
                 if (is_stop_word(w) || unicode::length(w) < 3 || own_symbols_.contains(w)) continue;
                 if (!distinctive(w) || in_doc(w) || result_symbol_word(w) || spells_own_controller(w)) continue;
                 if (is_acronym(token.text) && name_initials(w)) continue;
+                if (plot_of_own_name(i, w)) continue;
                 // "two feeds", "three streams": a count names the method
                 // whose name it stands in ("Two-product separator") only
                 // with the word that follows it there; before other things
@@ -19768,6 +19920,8 @@ private:
     std::vector<PlacedValue> placed_;
     // Inputs read as zero from words that say their stream has no solute.
     WordSet solute_free_;
+    // The decline rates read from a rate per month.
+    WordSet monthly_rates_;
     WordSet absent_at_start_;
     // The words that say a mixed tank starts with no solute ("initially
     // free of salt").

@@ -95,6 +95,10 @@ WordSet input_label_words(const pack::InputSpec& input) {
     // The fuel and the air together are what a burner's reaction consumes:
     // "reactants at 300 K" names both of them at once.
     if (set.contains("fuel") && set.contains("air")) set.insert("reactant");
+    // The medium that heats or cools a batch at a constant temperature
+    // fills the jacket: "a jacket at 120 °C", "hot water in the jacket at
+    // 95 °C" give the medium's temperature.
+    if (set.contains("medium") && set.contains("heating") && set.contains("cooling")) set.insert("jacket");
     add_symbol_pieces(set, input.symbol);
     add_heat_sign_spellings(set, input.meaning);
     return set;
