@@ -44,6 +44,9 @@ constexpr std::array<FamilyLimit, 2> family_limits = {{
 
 constexpr float list_margin = 1.25f;
 constexpr float number_margin = 1.5f;
+// The score of a value whose input a joint name gives: above any the words
+// around a value reach, so no rival takes that input.
+constexpr float paired_score = 1000.0f;
 constexpr std::size_t max_run = 2000;
 constexpr std::size_t max_siblings = 64;
 
@@ -7354,7 +7357,175 @@ private:
         std::size_t trailing = 0;
         std::vector<ContextWord> context;
         std::optional<std::string> years; // "after 24 months": the same time in years
+        // The input a joint name before a run of values gives this one
+        // ("gas and solvent mole fractions 0.03 and 0.001"): its column
+        // among the open inputs.
+        std::optional<std::size_t> paired;
+        std::pair<std::size_t, std::size_t> name; // its name's first and last token, when paired
     };
+
+    // Past a value and its unit or percent sign, the separator to the next
+    // value of a run ("0.03 and 0.001", "5 bar, 1 bar", "1, 2, and 3"):
+    // whether `next` follows right after it.
+    bool joined_in_run(const FreeNumber& number, const FreeNumber& next) const {
+        std::size_t k = number.position + 1 + number.trailing;
+        if (k < next.position && tokens_[k].text == ",") ++k;
+        if (k < next.position && tokens_[k].lower == "and") ++k;
+        return k == next.position && k > number.position + 1 + number.trailing;
+    }
+
+    // "entering gas and solvent mole fractions 0.03 and 0.001 (respectively)",
+    // "the gas and the solvent entering at 0.02 and 0.005": names joined as
+    // the values after them are joined give the values in the names' order.
+    // The words around each value alone would give the first value to the
+    // name nearest to it, which is the last one. Where the run has as many
+    // names as values and each name tells one open input of its value's
+    // kind apart from the rest, each value goes to its name's input; where
+    // the counts differ or a name tells no input (or the same one as
+    // another), which value is whose is a guess, and none is placed.
+    void pair_joint_names(std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
+                          const std::vector<WordSet>& labels) {
+        std::vector<bool> dropped(numbers.size(), false);
+        for (std::size_t first = 0; first < numbers.size();) {
+            std::size_t last = first;
+            while (last + 1 < numbers.size() && joined_in_run(numbers[last], numbers[last + 1])) ++last;
+            const std::size_t count = last - first + 1;
+            const std::size_t start = first;
+            first = last + 1;
+            if (count < 2) continue;
+            // The names before the run, in its clause: groups of words
+            // parted by "and" (or by commas before a last "and").
+            std::vector<std::vector<std::size_t>> names(1);
+            bool joint = false;
+            std::size_t words = 0;
+            for (std::size_t k = numbers[start].position; k-- > 0 && words < 14;) {
+                const QuestionToken& t = tokens_[k];
+                if (t.lower == "and" || (t.text == "," && joint)) {
+                    if (names.back().empty() || names.size() == count) break;
+                    if (t.lower == "and") joint = true;
+                    if (t.text == "," && tokens_[k + 1].lower == "and") continue;
+                    names.emplace_back();
+                    continue;
+                }
+                if (t.kind != TokenKind::Word || used_[k] || unit_text_[k]) break;
+                names.back().insert(names.back().begin(), k);
+                ++words;
+            }
+            if (names.back().empty()) names.pop_back();
+            if (!joint || names.size() < 2) continue;
+            std::reverse(names.begin(), names.end());
+            // Units written once after the last value are every value's
+            // ("pressures 5 and 1 bar").
+            const FreeNumber& end = numbers[last];
+            for (std::size_t r = start; r < last; ++r) {
+                FreeNumber& number = numbers[r];
+                if (number.unit || number.percent || !shares_next_unit(number.position) || unit_word_after(number.position))
+                    continue;
+                if (end.percent) number.percent = true;
+                else if (end.unit) {
+                    number.unit = end.unit;
+                    number.unit->count = 0;
+                }
+                number.unreadable = false;
+            }
+            std::string values, named;
+            for (std::size_t r = start; r <= last; ++r)
+                values += (r == start ? "" : r == last ? " and " : ", ") + tokens_[numbers[r].position].text;
+            named = written_text(names.front().front(), names.back().back() + 1);
+            // Each name's input: the one its telling words score highest,
+            // among the open inputs its value may fill.
+            std::vector<std::size_t> chosen;
+            if (names.size() == count) {
+                for (std::size_t n = 0; n < count; ++n) {
+                    const FreeNumber& number = numbers[start + n];
+                    std::vector<std::size_t> open;
+                    for (std::size_t c = 0; c < inputs.size(); ++c)
+                        if (!number.unreadable && fits(number, *inputs[c])) open.push_back(c);
+                    std::vector<ContextWord> telling;
+                    for (std::size_t k : names[n])
+                        for (std::string_view piece : name_pieces(tokens_[k])) {
+                            std::string w = normalize_word(strings::without(piece, '\''));
+                            if (w.empty() || is_stop_word(w)) continue;
+                            const bool all = std::all_of(open.begin(), open.end(),
+                                                         [&](std::size_t c) { return labels[c].contains(w); });
+                            if (!all) telling.push_back({std::move(w), 1.0f});
+                        }
+                    std::optional<std::size_t> best;
+                    float top = 0.0f, rival = 0.0f;
+                    for (std::size_t c : open) {
+                        const float s = match_score(telling, labels[c], index_.term_weights);
+                        if (s > top) {
+                            rival = top;
+                            top = s;
+                            best = c;
+                        } else if (s > rival) {
+                            rival = s;
+                        }
+                    }
+                    if (!best || rival * number_margin > top ||
+                        std::find(chosen.begin(), chosen.end(), *best) != chosen.end())
+                        break;
+                    chosen.push_back(*best);
+                }
+            }
+            if (chosen.size() == count) {
+                for (std::size_t n = 0; n < count; ++n) {
+                    FreeNumber& number = numbers[start + n];
+                    number.paired = chosen[n];
+                    number.name = {names[n].front(), names[n].back()};
+                    number.context.clear();
+                    for (std::size_t k : names[n])
+                        for (std::string_view piece : split(tokens_[k].lower, '-')) {
+                            std::string w = normalize_word(strings::without(piece, '\''));
+                            if (!w.empty() && !is_stop_word(w)) number.context.push_back({std::move(w), 1.0f});
+                        }
+                }
+                // The names and a "respectively" after the run are read with
+                // the values, as their words are.
+                read_as_value_.resize(tokens_.size(), false);
+                for (std::size_t k = names.front().front(); k <= names.back().back(); ++k) read_as_value_[k] = true;
+                const std::size_t after = end.position + 1 + end.trailing;
+                if (after < tokens_.size() && tokens_[after].lower == "respectively") used_[after] = read_as_value_[after] = true;
+                continue;
+            }
+            for (std::size_t r = start; r <= last; ++r) {
+                use_value_tokens(numbers[r].position, numbers[r].position + 1 + numbers[r].trailing);
+                dropped[r] = true;
+                ++reading_.unread;
+            }
+            doubt(names.size() == count
+                      ? "the values " + values + " are given to '" + named +
+                            "' together, and the names do not tell surely which value is whose"
+                      : "the values " + values + " are given to '" + named + "', which name " +
+                            std::to_string(names.size()) + " things for " + std::to_string(count) + " values");
+        }
+        std::size_t r = 0;
+        std::erase_if(numbers, [&](const FreeNumber&) { return dropped[r++]; });
+    }
+
+    // The pieces of a word in a joint name: parted at hyphens, and a
+    // symbol ("y_in") at its underscores, as an input's label holds it.
+    static std::vector<std::string_view> name_pieces(const QuestionToken& token) {
+        std::vector<std::string_view> out;
+        for (std::string_view piece : split(token.lower, '-'))
+            for (std::string_view part : split(piece, '_')) out.push_back(part);
+        return out;
+    }
+
+    // A word of a paired value's name that its input's words do not hold
+    // ("the recycle gas and the solvent" of the entering gas): the name is
+    // of another thing. A verb that joins a stream to what it carries
+    // ("the gas contains") names nothing.
+    std::optional<std::string> foreign_name_word(const FreeNumber& number, const WordSet& label) const {
+        static constexpr std::array<std::string_view, 5> carrying = {"contain", "carry", "hold", "have", "has"};
+        for (std::size_t k = number.name.first; k <= number.name.second; ++k)
+            for (std::string_view piece : name_pieces(tokens_[k])) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (w.empty() || is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3) continue;
+                if (!label.contains(w) && !is_one_word_of(w, carrying)) return tokens_[k].text;
+            }
+        return std::nullopt;
+    }
 
     // A number that names a thing rather than measuring it: after a noun
     // of an item ("Well 3:", "Tank 2 (undamaged)", "Stage 2 of ...") at the
@@ -7865,10 +8036,15 @@ private:
         while (const pack::InputSpec* input = next_number_input(rest, values_)) inputs.push_back(input);
         std::vector<WordSet> labels;
         for (const pack::InputSpec* input : inputs) labels.push_back(input_label_words(*input));
+        pair_joint_names(numbers, inputs, labels);
 
         std::vector<std::vector<float>> scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
         for (std::size_t r = 0; r < numbers.size(); ++r) {
             FreeNumber& number = numbers[r];
+            if (number.paired) {
+                scores[r][*number.paired] = paired_score;
+                continue;
+            }
             const double x = tokens_[number.position].number;
             std::vector<std::size_t> open;
             for (std::size_t c = 0; c < inputs.size(); ++c) {
@@ -8046,15 +8222,24 @@ private:
                           " of " + written + " ('" + *words + "'), not the value of " + input.symbol);
                     continue;
                 }
-            // The fluid named right before its density is what the value is of.
-            if (const std::optional<std::string> other = foreign_label(number, labels[c]);
+            // A value paired with its name is named by that name alone: the
+            // words beside it are another value's name.
+            if (number.paired) {
+                if (const std::optional<std::string> other = foreign_name_word(number, labels[c])) {
+                    doubt("the question calls " + tokens_[number.position].text + " '" +
+                          written_text(number.name.first, number.name.second + 1) + "', and '" + *other +
+                          "' is not said of " + input.symbol);
+                    continue;
+                }
+            } else if (const std::optional<std::string> other = foreign_label(number, labels[c]);
                 other && !turned && !property_of_named_fluid(number) && !moment_of_result(number, input) &&
                 !(particles_before_size(number) && labels[c].contains(normalize_word("particle")))) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
                 continue;
             }
-            if (const std::optional<std::pair<std::string, std::string>> named = named_as_other_input(number, input)) {
+            if (const std::optional<std::pair<std::string, std::string>> named =
+                    number.paired ? std::nullopt : named_as_other_input(number, input)) {
                 std::string written = tokens_[number.position].text;
                 for (std::size_t k = number.position + 1; k <= number.position + number.trailing; ++k)
                     written += (tokens_[k].space_before ? " " : "") + tokens_[k].text;
@@ -8073,6 +8258,7 @@ private:
                     used_[number.position - 1] = unit_text_[number.position - 1] = true;
             }
             placed_.push_back({input.symbol, number.position});
+            if (number.paired) placed_.back().named = number.name;
             free_placed_.emplace_back(input.symbol, number);
             // "decline 30 %/yr": as unsure as after "Di =" unless the rate is said to be nominal.
             if (percent_per_time(number.position) && !question_set_.contains("nominal"))
@@ -9138,7 +9324,8 @@ private:
         const pack::OutputSpec* asked = target_output();
         const std::string asked_symbol = asked ? asked->symbol : procedure_.primary;
         for (const auto& [symbol, number] : free_placed_) {
-            if (unsure_.contains(symbol) || turned_.contains(symbol)) continue;
+            // A joint name told its input apart from the rest of its kind.
+            if (unsure_.contains(symbol) || turned_.contains(symbol) || number.paired) continue;
             const pack::InputSpec* input = input_of(symbol);
             if (!input) continue;
             const WordSet label = input_label_words(*input);
@@ -18764,7 +18951,8 @@ private:
                 shares_of_a_.contains(i) ||
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
-                (i < assumed_denial_.size() && assumed_denial_[i]) || placed_text_value(i))
+                (i < assumed_denial_.size() && assumed_denial_[i]) || placed_text_value(i) ||
+                (token.lower == "respectively" && used_[i]))
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
