@@ -2339,6 +2339,31 @@ private:
         return k;
     }
 
+    // "eta = 0.7 %": an efficiency below one percent is no machine's, while
+    // the fraction 0.7 written with a stray "%" is a common slip. Read as
+    // written the value is a hundred times too small, so which one is meant
+    // is a guess. "eta = 70 %" and "eta = 0.7" are plain.
+    std::optional<std::string> stray_percent_of_efficiency(const pack::InputSpec& input, std::size_t at) const {
+        if (at >= tokens_.size() || tokens_[at].kind != TokenKind::Number || !percent_after(at)) return std::nullopt;
+        const double x = tokens_[at].number;
+        if (!(x > 0.0 && x < 1.0) || !word_set_contains(input.meaning, "efficiency")) return std::nullopt;
+        const std::string& text = tokens_[at].text;
+        if (text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+        // The written digits with the point two places on: "0.7" -> "0.007".
+        const std::size_t point = text.find('.');
+        const std::string whole = text.substr(0, point), part = point == std::string::npos ? "" : text.substr(point + 1);
+        std::string digits = whole + part;
+        const std::ptrdiff_t shifted = static_cast<std::ptrdiff_t>(whole.size()) - 2;
+        const std::string hundredth = "0." + std::string(static_cast<std::size_t>(-shifted), '0') + digits;
+        std::string written = text, sign;
+        for (std::size_t k = at + 1; k <= at + percent_width(at); ++k) {
+            written += (tokens_[k].space_before ? " " : "") + tokens_[k].text;
+            sign += (sign.empty() || !tokens_[k].space_before ? "" : " ") + tokens_[k].text;
+        }
+        return input.symbol + " = " + written + " is read as " + hundredth + ", an efficiency hardly any machine has; if " +
+            text + " is meant, the '" + sign + "' is a slip, so " + input.symbol + " is unsure";
+    }
+
     // Marks the next number within a few tokens, with its unit, as read: a
     // corrected or changed value that no other input may take.
     void use_next_number(std::size_t from) {
@@ -2381,6 +2406,10 @@ private:
                 doubt_value(spec->symbol,
                             "the '%' after " + tokens_[at].text +
                                 " may be a percent sign or the start of a comment, so " + spec->symbol + " is unsure");
+                continue;
+            }
+            if (const std::optional<std::string> slip = stray_percent_of_efficiency(*spec, at)) {
+                doubt_value(spec->symbol, *slip);
                 continue;
             }
             if (const std::optional<std::string> share = share_before(value.position)) {
@@ -8180,6 +8209,11 @@ private:
             }
             if (number.percent && !takes_fraction(input)) {
                 doubt_once(input.symbol + " is no fraction, but a percent is written after it");
+                continue;
+            }
+            if (const std::optional<std::string> slip =
+                    number.percent ? stray_percent_of_efficiency(input, number.position) : std::nullopt) {
+                doubt(*slip);
                 continue;
             }
             if (std::optional<std::string> share = bare_share_beyond_range(number, input)) {
