@@ -2082,6 +2082,12 @@ TEST(PlacedValues, JointNamesBeforeJoinedValuesGiveThemInOrder) {
          R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
         {"Column: F = 100 mol/s, feed, bottoms and distillate mole fractions 0.5, 0.05 and 0.95. D?",
          "chemeng_binary_separator_balance", "D", R"j({"F":"100 mol/s","zF":0.5,"xD":0.95,"xB":0.05})j"},
+        // Names of values of different kinds, told apart by those kinds.
+        {"Virial: T and P are 510 K and 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z?",
+         "chemeng_virial_compressibility", "Z",
+         R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        {"CSTR, first order: feed flow and rate constant 0.01 m^3/s and 0.001 1/s, X = 0.9. Volume?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {

@@ -7437,6 +7437,11 @@ private:
                     continue;
                 }
                 if (t.kind != TokenKind::Word || used_[k] || unit_text_[k]) break;
+                // "Peng-Robinson for propane at a temperature and pressure
+                // of ...": the first name starts after what the clause is of.
+                if (names.size() == count && !names.back().empty() &&
+                    (t.lower == "at" || t.lower == "with" || t.lower == "for"))
+                    break;
                 names.back().insert(names.back().begin(), k);
                 ++words;
             }
@@ -7462,14 +7467,20 @@ private:
                 values += (r == start ? "" : r == last ? " and " : ", ") + tokens_[numbers[r].position].text;
             named = written_text(names.front().front(), names.back().back() + 1);
             // Each name's input: the one its telling words score highest,
-            // among the open inputs its value may fill.
+            // among the open inputs any value of the run may fill ("the
+            // temperature and pressure are 400 K and 20 bar" tells the two
+            // by their kinds); its value must fit it.
+            std::vector<std::size_t> open;
+            for (std::size_t c = 0; c < inputs.size(); ++c)
+                for (std::size_t r = start; r <= last; ++r)
+                    if (!numbers[r].unreadable && fits(numbers[r], *inputs[c])) {
+                        open.push_back(c);
+                        break;
+                    }
             std::vector<std::size_t> chosen;
             if (names.size() == count) {
                 for (std::size_t n = 0; n < count; ++n) {
                     const FreeNumber& number = numbers[start + n];
-                    std::vector<std::size_t> open;
-                    for (std::size_t c = 0; c < inputs.size(); ++c)
-                        if (!number.unreadable && fits(number, *inputs[c])) open.push_back(c);
                     std::vector<ContextWord> telling;
                     for (std::size_t k : names[n])
                         for (std::string_view piece : name_pieces(tokens_[k])) {
@@ -7491,7 +7502,7 @@ private:
                             rival = s;
                         }
                     }
-                    if (!best || rival * number_margin > top ||
+                    if (!best || rival * number_margin > top || number.unreadable || !fits(number, *inputs[*best]) ||
                         std::find(chosen.begin(), chosen.end(), *best) != chosen.end())
                         break;
                     chosen.push_back(*best);
