@@ -7421,7 +7421,11 @@ private:
             const std::size_t count = last - first + 1;
             const std::size_t start = first;
             first = last + 1;
-            if (count < 2) continue;
+            // "between 20 and 80 degC": the ends of a range, read as such.
+            if (count < 2 || (numbers[start].position > 0 &&
+                              (tokens_[numbers[start].position - 1].lower == "between" ||
+                               tokens_[numbers[start].position - 1].lower == "from")))
+                continue;
             // The names before the run, in its clause: groups of words
             // parted by "and" (or by commas before a last "and").
             std::vector<std::vector<std::size_t>> names(1);
