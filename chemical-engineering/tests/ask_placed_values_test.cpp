@@ -2127,6 +2127,65 @@ TEST(PlacedValues, NamesGivenNumbersInOneAssignmentAreNotPairedByGuess) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "entering gas and solvent mole fractions 0.03 and 0.001": names joined as
+// the values after them are joined give the values in the names' order,
+// whatever name stands nearest to a value, with or without "respectively"
+// and with a unit written once after the last value. Names that do not tell
+// their inputs apart, more values than names, or a name of another thing
+// leave the values off the form.
+TEST(PlacedValues, JointNamesBeforeJoinedValuesGiveThemInOrder) {
+    constexpr const char* absorber = "chemeng_kremser_absorber";
+    constexpr const char* before = "Kremser absorber with N = 6 stages, A = 1.3, m = 1.8, ";
+    constexpr const char* after = ": exit gas mole fraction?";
+    const auto with = [&](const char* values) { return std::string(before) + values + after; };
+    const std::string respectively = with("entering gas and solvent mole fractions 0.03 and 0.001 respectively"),
+                      turned = with("entering solvent and gas mole fractions 0.001 and 0.03 respectively"),
+                      plain = with("entering gas and solvent mole fractions of 0.03 and 0.001"),
+                      entering = with("gas and solvent entering at 0.03 and 0.001 respectively"),
+                      spelled = "Kremser absorber with N = 6 stages, A = 1.3, m = 1.8; the solute mole fractions of "
+                                "the entering gas and of the entering solvent are 0.03 and 0.001: exit gas mole "
+                                "fraction?",
+                      symbols = with("y_in and x_in are 0.03 and 0.001"), assigned = with("y_in = 0.03 and x_in = 0.001"),
+                      more = with("entering gas and solvent mole fractions 0.03, 0.001 and 0.002"),
+                      untold = with("top and bottom mole fractions 0.001 and 0.03"),
+                      given = with("y_in = 0.03, gas and solvent mole fractions 0.03 and 0.001");
+    constexpr const char* form = R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03,"x_in":0.001})j";
+    constexpr const char* open = R"j({"N":6.0,"A":1.3,"m":1.8})j";
+    const Answered answered[] = {
+        {respectively.c_str(), absorber, "y_out", form},
+        {turned.c_str(), absorber, "y_out", form},
+        {plain.c_str(), absorber, "y_out", form},
+        {entering.c_str(), absorber, "y_out", form},
+        {spelled.c_str(), absorber, "y_out", form},
+        {symbols.c_str(), absorber, "y_out", form},
+        {assigned.c_str(), absorber, "y_out", form},
+        {"Kremser stripper: N = 5 stages, stripping factor S = 1.4, m = 2.5, entering gas and liquid mole fractions "
+         "0.001 and 0.02 respectively. Liquid leaving x_out?",
+         "chemeng_kremser_stripper", "x_out", R"j({"N":5.0,"S":1.4,"m":2.5,"x_in":0.02,"y_in":0.001})j"},
+        {"Pump: discharge and suction pressures 5 and 1 bar, rho = 1000 kg/m^3. Head?", "chemeng_pump_head", "",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"Column: F = 100 mol/s, feed, bottoms and distillate mole fractions 0.5, 0.05 and 0.95. D?",
+         "chemeng_binary_separator_balance", "D", R"j({"F":"100 mol/s","zF":0.5,"xD":0.95,"xB":0.05})j"},
+        // Names of values of different kinds, told apart by those kinds.
+        {"Virial: T and P are 510 K and 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z?",
+         "chemeng_virial_compressibility", "Z",
+         R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        {"CSTR, first order: feed flow and rate constant 0.01 m^3/s and 0.001 1/s, X = 0.9. Volume?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {more.c_str(), absorber, "which name 2 things for 3 values", open},
+        {untold.c_str(), absorber, "the names do not tell surely which value is whose", open},
+        {given.c_str(), absorber, "the names do not tell surely which value is whose",
+         R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03})j"},
+        {"Kremser absorber: N = 6, A = 1.3, m = 1.8, recycle gas and solvent mole fractions 0.03 and 0.001. "
+         "Exit gas mole fraction?",
+         absorber, "'recycle' is not said of y_in"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A heat capacity written as its polynomial in T gives the coefficients term
 // by term, where each power is the next one and the unit is per mole and per
 // kelvin. Another unit, a T in another scale, a term of another form or a

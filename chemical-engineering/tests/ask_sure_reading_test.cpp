@@ -7057,6 +7057,40 @@ TEST(SureReading, AValueTheQuestionTakesBackIsNeverKept) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "eta = 0.7 %": an efficiency below one percent is no pump's, while the
+// fraction written with a stray "%" is a common slip, so which one is meant
+// is a guess, however the efficiency is written. A plain percent, a plain
+// fraction or a share of another kind below one percent (a mole fraction
+// of 0.1 %) are read as written.
+TEST(SureReading, AnEfficiencyBelowOnePercentIsMostLikelyAStrayPercent) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* before = "Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, ";
+    const auto with = [&](const char* eta) { return std::string(before) + eta + ". Shaft power?"; };
+    const std::string percent = with("eta = 0.7 %"), word = with("eta = 0.7 percent"),
+                      free = with("efficiency 0.7 %"), bare = with("at .75% efficiency"), whole = with("eta = 70 %"),
+                      fraction = with("eta = 0.7"), worded = with("at 75% efficiency");
+    constexpr const char* kept = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j";
+    const Refused refused[] = {
+        {percent.c_str(), pump, "eta = 0.7 % is read as 0.007, an efficiency hardly any machine has; if 0.7 is meant",
+         kept},
+        {word.c_str(), pump, "if 0.7 is meant, the 'percent' is a slip, so eta is unsure", kept},
+        {free.c_str(), pump, "eta = 0.7 % is read as 0.007", kept},
+        {bare.c_str(), pump, "eta = .75% is read as 0.0075", kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string eta70 = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j";
+    const Answered answered[] = {
+        {whole.c_str(), pump, "P_shaft", eta70.c_str()},
+        {fraction.c_str(), pump, "P_shaft", eta70.c_str()},
+        {worded.c_str(), pump, "P_shaft",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.75})j"},
+        {"Packed absorber: y1 = 2 %, y2 = 0.1 %, x2 = 0, m = 1.2, A = 1.5, HOG = 0.6 m. NOG?",
+         "chemeng_absorber_transfer_units", "NOG",
+         R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A value taken back in the words right after it ("no,", "no wait", "make
 // that", after a dash or a comma) is read anew where the new value is of its
 // kind and nothing later in the sentence puts it in doubt; a dash may start

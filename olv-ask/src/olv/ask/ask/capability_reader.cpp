@@ -44,6 +44,9 @@ constexpr std::array<FamilyLimit, 2> family_limits = {{
 
 constexpr float list_margin = 1.25f;
 constexpr float number_margin = 1.5f;
+// The score of a value whose input a joint name gives: above any the words
+// around a value reach, so no rival takes that input.
+constexpr float paired_score = 1000.0f;
 constexpr std::size_t max_run = 2000;
 constexpr std::size_t max_siblings = 64;
 
@@ -2529,6 +2532,31 @@ private:
         return k;
     }
 
+    // "eta = 0.7 %": an efficiency below one percent is no machine's, while
+    // the fraction 0.7 written with a stray "%" is a common slip. Read as
+    // written the value is a hundred times too small, so which one is meant
+    // is a guess. "eta = 70 %" and "eta = 0.7" are plain.
+    std::optional<std::string> stray_percent_of_efficiency(const pack::InputSpec& input, std::size_t at) const {
+        if (at >= tokens_.size() || tokens_[at].kind != TokenKind::Number || !percent_after(at)) return std::nullopt;
+        const double x = tokens_[at].number;
+        if (!(x > 0.0 && x < 1.0) || !word_set_contains(input.meaning, "efficiency")) return std::nullopt;
+        const std::string& text = tokens_[at].text;
+        if (text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+        // The written digits with the point two places on: "0.7" -> "0.007".
+        const std::size_t point = text.find('.');
+        const std::string whole = text.substr(0, point), part = point == std::string::npos ? "" : text.substr(point + 1);
+        std::string digits = whole + part;
+        const std::ptrdiff_t shifted = static_cast<std::ptrdiff_t>(whole.size()) - 2;
+        const std::string hundredth = "0." + std::string(static_cast<std::size_t>(-shifted), '0') + digits;
+        std::string written = text, sign;
+        for (std::size_t k = at + 1; k <= at + percent_width(at); ++k) {
+            written += (tokens_[k].space_before ? " " : "") + tokens_[k].text;
+            sign += (sign.empty() || !tokens_[k].space_before ? "" : " ") + tokens_[k].text;
+        }
+        return input.symbol + " = " + written + " is read as " + hundredth + ", an efficiency hardly any machine has; if " +
+            text + " is meant, the '" + sign + "' is a slip, so " + input.symbol + " is unsure";
+    }
+
     // Marks the next number within a few tokens, with its unit, as read: a
     // corrected or changed value that no other input may take.
     void use_next_number(std::size_t from) {
@@ -2571,6 +2599,10 @@ private:
                 doubt_value(spec->symbol,
                             "the '%' after " + tokens_[at].text +
                                 " may be a percent sign or the start of a comment, so " + spec->symbol + " is unsure");
+                continue;
+            }
+            if (const std::optional<std::string> slip = stray_percent_of_efficiency(*spec, at)) {
+                doubt_value(spec->symbol, *slip);
                 continue;
             }
             if (const std::optional<std::string> share = share_before(value.position)) {
@@ -7687,7 +7719,190 @@ private:
         std::vector<ContextWord> context;
         std::optional<std::string> years; // "after 24 months", "0.02 per month": the same value in years
         const pack::InputSpec* ratio_of = nullptr; // "0.1 kg solute/kg carrier": the input whose ratio it is
+        // The input a joint name before a run of values gives this one
+        // ("gas and solvent mole fractions 0.03 and 0.001"): its column
+        // among the open inputs.
+        std::optional<std::size_t> paired;
+        std::pair<std::size_t, std::size_t> name; // its name's first and last token, when paired
     };
+
+    // Past a value and its unit or percent sign, the separator to the next
+    // value of a run ("0.03 and 0.001", "5 bar, 1 bar", "1, 2, and 3"):
+    // whether `next` follows right after it.
+    bool joined_in_run(const FreeNumber& number, const FreeNumber& next) const {
+        std::size_t k = number.position + 1 + number.trailing;
+        if (k < next.position && tokens_[k].text == ",") ++k;
+        if (k < next.position && tokens_[k].lower == "and") ++k;
+        return k == next.position && k > number.position + 1 + number.trailing;
+    }
+
+    // "entering gas and solvent mole fractions 0.03 and 0.001 (respectively)",
+    // "the gas and the solvent entering at 0.02 and 0.005": names joined as
+    // the values after them are joined give the values in the names' order.
+    // The words around each value alone would give the first value to the
+    // name nearest to it, which is the last one. Where the run has as many
+    // names as values and each name tells one open input of its value's
+    // kind apart from the rest, each value goes to its name's input; where
+    // the counts differ or a name tells no input (or the same one as
+    // another), which value is whose is a guess, and none is placed.
+    void pair_joint_names(std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
+                          const std::vector<WordSet>& labels) {
+        std::vector<bool> dropped(numbers.size(), false);
+        for (std::size_t first = 0; first < numbers.size();) {
+            std::size_t last = first;
+            while (last + 1 < numbers.size() && joined_in_run(numbers[last], numbers[last + 1])) ++last;
+            const std::size_t count = last - first + 1;
+            const std::size_t start = first;
+            first = last + 1;
+            // "between 20 and 80 degC": the ends of a range, read as such.
+            if (count < 2 || (numbers[start].position > 0 &&
+                              (tokens_[numbers[start].position - 1].lower == "between" ||
+                               tokens_[numbers[start].position - 1].lower == "from")))
+                continue;
+            // The names before the run, in its clause: groups of words
+            // parted by "and" (or by commas before a last "and").
+            std::vector<std::vector<std::size_t>> names(1);
+            bool joint = false;
+            std::size_t words = 0;
+            for (std::size_t k = numbers[start].position; k-- > 0 && words < 14;) {
+                const QuestionToken& t = tokens_[k];
+                if (t.lower == "and" || (t.text == "," && joint)) {
+                    if (names.back().empty() || names.size() == count) break;
+                    if (t.lower == "and") joint = true;
+                    if (t.text == "," && tokens_[k + 1].lower == "and") continue;
+                    names.emplace_back();
+                    continue;
+                }
+                if (t.kind != TokenKind::Word || used_[k] || unit_text_[k]) break;
+                // "Peng-Robinson for propane at a temperature and pressure
+                // of ...": the first name starts after what the clause is of.
+                if (names.size() == count && !names.back().empty() &&
+                    (t.lower == "at" || t.lower == "with" || t.lower == "for"))
+                    break;
+                names.back().insert(names.back().begin(), k);
+                ++words;
+            }
+            if (names.back().empty()) names.pop_back();
+            if (!joint || names.size() < 2) continue;
+            std::reverse(names.begin(), names.end());
+            // Units written once after the last value are every value's
+            // ("pressures 5 and 1 bar").
+            const FreeNumber& end = numbers[last];
+            for (std::size_t r = start; r < last; ++r) {
+                FreeNumber& number = numbers[r];
+                if (number.unit || number.percent || !shares_next_unit(number.position) || unit_word_after(number.position))
+                    continue;
+                if (end.percent) number.percent = true;
+                else if (end.unit) {
+                    number.unit = end.unit;
+                    number.unit->count = 0;
+                }
+                number.unreadable = false;
+            }
+            std::string values, named;
+            for (std::size_t r = start; r <= last; ++r)
+                values += (r == start ? "" : r == last ? " and " : ", ") + tokens_[numbers[r].position].text;
+            named = written_text(names.front().front(), names.back().back() + 1);
+            // Each name's input: the one its telling words score highest,
+            // among the open inputs any value of the run may fill ("the
+            // temperature and pressure are 400 K and 20 bar" tells the two
+            // by their kinds); its value must fit it.
+            std::vector<std::size_t> open;
+            for (std::size_t c = 0; c < inputs.size(); ++c)
+                for (std::size_t r = start; r <= last; ++r)
+                    if (!numbers[r].unreadable && fits(numbers[r], *inputs[c])) {
+                        open.push_back(c);
+                        break;
+                    }
+            std::vector<std::size_t> chosen;
+            if (names.size() == count) {
+                for (std::size_t n = 0; n < count; ++n) {
+                    const FreeNumber& number = numbers[start + n];
+                    std::vector<ContextWord> telling;
+                    for (std::size_t k : names[n])
+                        for (std::string_view piece : name_pieces(tokens_[k])) {
+                            std::string w = normalize_word(strings::without(piece, '\''));
+                            if (w.empty() || is_stop_word(w)) continue;
+                            const bool all = std::all_of(open.begin(), open.end(),
+                                                         [&](std::size_t c) { return labels[c].contains(w); });
+                            if (!all) telling.push_back({std::move(w), 1.0f});
+                        }
+                    std::optional<std::size_t> best;
+                    float top = 0.0f, rival = 0.0f;
+                    for (std::size_t c : open) {
+                        const float s = match_score(telling, labels[c], index_.term_weights);
+                        if (s > top) {
+                            rival = top;
+                            top = s;
+                            best = c;
+                        } else if (s > rival) {
+                            rival = s;
+                        }
+                    }
+                    if (!best || rival * number_margin > top || number.unreadable || !fits(number, *inputs[*best]) ||
+                        std::find(chosen.begin(), chosen.end(), *best) != chosen.end())
+                        break;
+                    chosen.push_back(*best);
+                }
+            }
+            if (chosen.size() == count) {
+                for (std::size_t n = 0; n < count; ++n) {
+                    FreeNumber& number = numbers[start + n];
+                    number.paired = chosen[n];
+                    number.name = {names[n].front(), names[n].back()};
+                    number.context.clear();
+                    for (std::size_t k : names[n])
+                        for (std::string_view piece : split(tokens_[k].lower, '-')) {
+                            std::string w = normalize_word(strings::without(piece, '\''));
+                            if (!w.empty() && !is_stop_word(w)) number.context.push_back({std::move(w), 1.0f});
+                        }
+                }
+                // The names and a "respectively" after the run are read with
+                // the values, as their words are.
+                read_as_value_.resize(tokens_.size(), false);
+                for (std::size_t k = names.front().front(); k <= names.back().back(); ++k) read_as_value_[k] = true;
+                const std::size_t after = end.position + 1 + end.trailing;
+                if (after < tokens_.size() && tokens_[after].lower == "respectively") used_[after] = read_as_value_[after] = true;
+                continue;
+            }
+            for (std::size_t r = start; r <= last; ++r) {
+                use_value_tokens(numbers[r].position, numbers[r].position + 1 + numbers[r].trailing);
+                dropped[r] = true;
+                ++reading_.unread;
+            }
+            doubt(names.size() == count
+                      ? "the values " + values + " are given to '" + named +
+                            "' together, and the names do not tell surely which value is whose"
+                      : "the values " + values + " are given to '" + named + "', which name " +
+                            std::to_string(names.size()) + " things for " + std::to_string(count) + " values");
+        }
+        std::size_t r = 0;
+        std::erase_if(numbers, [&](const FreeNumber&) { return dropped[r++]; });
+    }
+
+    // The pieces of a word in a joint name: parted at hyphens, and a
+    // symbol ("y_in") at its underscores, as an input's label holds it.
+    static std::vector<std::string_view> name_pieces(const QuestionToken& token) {
+        std::vector<std::string_view> out;
+        for (std::string_view piece : split(token.lower, '-'))
+            for (std::string_view part : split(piece, '_')) out.push_back(part);
+        return out;
+    }
+
+    // A word of a paired value's name that its input's words do not hold
+    // ("the recycle gas and the solvent" of the entering gas): the name is
+    // of another thing. A verb that joins a stream to what it carries
+    // ("the gas contains") names nothing.
+    std::optional<std::string> foreign_name_word(const FreeNumber& number, const WordSet& label) const {
+        static constexpr std::array<std::string_view, 5> carrying = {"contain", "carry", "hold", "have", "has"};
+        for (std::size_t k = number.name.first; k <= number.name.second; ++k)
+            for (std::string_view piece : name_pieces(tokens_[k])) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (w.empty() || is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3) continue;
+                if (!label.contains(w) && !is_one_word_of(w, carrying)) return tokens_[k].text;
+            }
+        return std::nullopt;
+    }
 
     // A number that names a thing rather than measuring it: after a noun
     // of an item ("Well 3:", "Tank 2 (undamaged)", "Stage 2 of ...") at the
@@ -8235,10 +8450,15 @@ private:
         while (const pack::InputSpec* input = next_number_input(rest, values_)) inputs.push_back(input);
         std::vector<WordSet> labels;
         for (const pack::InputSpec* input : inputs) labels.push_back(input_label_words(*input));
+        pair_joint_names(numbers, inputs, labels);
 
         std::vector<std::vector<float>> scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
         for (std::size_t r = 0; r < numbers.size(); ++r) {
             FreeNumber& number = numbers[r];
+            if (number.paired) {
+                scores[r][*number.paired] = paired_score;
+                continue;
+            }
             const double x = tokens_[number.position].number;
             std::vector<std::size_t> open;
             for (std::size_t c = 0; c < inputs.size(); ++c) {
@@ -8379,6 +8599,11 @@ private:
                 doubt_once(input.symbol + " is no fraction, but a percent is written after it");
                 continue;
             }
+            if (const std::optional<std::string> slip =
+                    number.percent ? stray_percent_of_efficiency(input, number.position) : std::nullopt) {
+                doubt(*slip);
+                continue;
+            }
             if (std::optional<std::string> share = bare_share_beyond_range(number, input)) {
                 doubt(std::move(*share));
                 continue;
@@ -8419,15 +8644,24 @@ private:
                           " of " + written + " ('" + *words + "'), not the value of " + input.symbol);
                     continue;
                 }
-            // The fluid named right before its density is what the value is of.
-            if (const std::optional<std::string> other = foreign_label(number, labels[c]);
+            // A value paired with its name is named by that name alone: the
+            // words beside it are another value's name.
+            if (number.paired) {
+                if (const std::optional<std::string> other = foreign_name_word(number, labels[c])) {
+                    doubt("the question calls " + tokens_[number.position].text + " '" +
+                          written_text(number.name.first, number.name.second + 1) + "', and '" + *other +
+                          "' is not said of " + input.symbol);
+                    continue;
+                }
+            } else if (const std::optional<std::string> other = foreign_label(number, labels[c]);
                 other && !turned && !property_of_named_fluid(number) && !moment_of_result(number, input) &&
                 !(particles_before_size(number) && labels[c].contains(normalize_word("particle")))) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
                 continue;
             }
-            if (const std::optional<std::pair<std::string, std::string>> named = named_as_other_input(number, input)) {
+            if (const std::optional<std::pair<std::string, std::string>> named =
+                    number.paired ? std::nullopt : named_as_other_input(number, input)) {
                 std::string written = tokens_[number.position].text;
                 for (std::size_t k = number.position + 1; k <= number.position + number.trailing; ++k)
                     written += (tokens_[k].space_before ? " " : "") + tokens_[k].text;
@@ -8446,6 +8680,7 @@ private:
                     used_[number.position - 1] = unit_text_[number.position - 1] = true;
             }
             placed_.push_back({input.symbol, number.position});
+            if (number.paired) placed_.back().named = number.name;
             free_placed_.emplace_back(input.symbol, number);
             // "decline 30 %/yr": as unsure as after "Di =" unless the rate is said to be nominal.
             if (percent_per_time(number.position) && !question_set_.contains("nominal"))
@@ -9521,7 +9756,8 @@ private:
         const pack::OutputSpec* asked = target_output();
         const std::string asked_symbol = asked ? asked->symbol : procedure_.primary;
         for (const auto& [symbol, number] : free_placed_) {
-            if (unsure_.contains(symbol) || turned_.contains(symbol)) continue;
+            // A joint name told its input apart from the rest of its kind.
+            if (unsure_.contains(symbol) || turned_.contains(symbol) || number.paired) continue;
             const pack::InputSpec* input = input_of(symbol);
             if (!input) continue;
             const WordSet label = input_label_words(*input);
@@ -19201,7 +19437,8 @@ private:
                 shares_of_a_.contains(i) || clean_tank_at_.contains(i) ||
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
-                (i < assumed_denial_.size() && assumed_denial_[i]) || placed_text_value(i))
+                (i < assumed_denial_.size() && assumed_denial_[i]) || placed_text_value(i) ||
+                (token.lower == "respectively" && used_[i]))
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));

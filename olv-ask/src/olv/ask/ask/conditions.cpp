@@ -32,6 +32,7 @@
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -1286,6 +1287,8 @@ public:
             }
         }
         phrase_of_.assign(n, false);
+        for (const PlacedValue& placed : q.placed)
+            if (placed.named) named_at_.insert_or_assign(placed.position, *placed.named);
         for (const PlacedValue& placed : q.placed) {
             const auto [first, last] = value_phrase(placed.position);
             for (std::size_t k = first; k <= last && k < n; ++k)
@@ -1515,6 +1518,9 @@ private:
     // The tokens that stand with the value at `position`: back to the last
     // separator, forward to the next separator, value or assignment.
     std::pair<std::size_t, std::size_t> value_phrase(std::size_t position) const {
+        // A value paired with a name apart from it: that name. The words
+        // between them name the other values of its run.
+        if (const auto named = named_at_.find(position); named != named_at_.end()) return named->second;
         const std::size_t n = q_.tokens.size();
         std::size_t first = in_own_bracket(position) ? position - 3 : position;
         for (std::size_t seen = 0; first > 0 && seen < 6; ++seen) {
@@ -8030,6 +8036,7 @@ private:
     Words all_;
     Words all_with_units_;
     std::vector<bool> phrase_of_;
+    std::map<std::size_t, std::pair<std::size_t, std::size_t>> named_at_;
     std::vector<std::vector<std::string>> model_;
     std::vector<std::vector<std::string>> vocabulary_;
 };

@@ -20,6 +20,10 @@ namespace ask {
 struct PlacedValue {
     std::string symbol;
     std::size_t position = 0;
+    // The first and last token of the words that name the value where they
+    // do not stand beside it ("gas and solvent mole fractions 0.03 and
+    // 0.001": "gas" for 0.03).
+    std::optional<std::pair<std::size_t, std::size_t>> named;
 };
 
 struct ConditionQuestion {
