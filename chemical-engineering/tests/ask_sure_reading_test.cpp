@@ -6762,6 +6762,49 @@ TEST(SureReading, ACaseTheStatedValuesAreNotIsADoubt) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// In A -> B -> C only the intermediate passes through a maximum, and every
+// result is at that one: a question about the maximum of A or C (or of
+// their concentrations or rates) is about another moment, however it says
+// so. The intermediate's maximum asked in any wording is still answered.
+TEST(SureReading, TheMaximumOfAnotherSpeciesThanTheIntermediateIsADoubt) {
+    const char* doubt_c = "the question asks about the maximum of C, but the results are those at the maximum of B";
+    const std::string refused[][2] = {
+        {with(series_question, "Time for the maximum of C?"), doubt_c},
+        {with(series_question, "Time for the maximum of A?"), "asks about the maximum of A, but"},
+        {with(series_question, "Time for maximum CC?"), "asks about the maximum of CC, but"},
+        {with(series_question, "Time for the maximum of the rate of A?"), "the maximum of the rate of A, but"},
+        {with(series_question, "How long until the maximum of C?"), doubt_c},
+        {with(series_question, "At what time is the concentration of C a maximum?"), doubt_c},
+        {with(series_question, "Maximum of C: at what time?"), doubt_c},
+        {with(series_question, "Time for the maximum of C, and the maximum of B?"), doubt_c},
+        // The question's own chain names the intermediate by its place.
+        {"Consecutive reactions R -> S -> T: k1 = 0.002 1/s, k2 = 0.001 1/s, CR0 = 1000 mol/m3. Time for the "
+         "maximum of T?",
+         "the maximum of T, but the results are those at the maximum of S"},
+    };
+    for (const auto& [question, doubt] : refused) expect_refused({question.c_str(), series, doubt.c_str()});
+    const std::string intermediate = with(series_question, "Time for the maximum of the intermediate?");
+    const std::string of_b = with(series_question, "Time for the maximum of B?");
+    const std::string cb = with(series_question, "Time for maximum CB?");
+    const std::string b_first = with(series_question, "Maximum of B: at what time?");
+    const std::string b_is = with(series_question, "At what time is the concentration of B a maximum?");
+    const std::string a_then = with(series_question, "Concentration of A when B peaks?");
+    const std::string c_at = with(series_question, "Concentration of C at the maximum of B?");
+    const Answered answered[] = {
+        {intermediate.c_str(), series, "t_max", series_inputs},
+        {of_b.c_str(), series, "t_max", series_inputs},
+        {cb.c_str(), series, "t_max", series_inputs},
+        {b_first.c_str(), series, "t_max", series_inputs},
+        {b_is.c_str(), series, "t_max", series_inputs},
+        {"Series reactions A -> B -> C in a PFR: k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L. Space time for the "
+         "maximum of B?",
+         series, "t_max", series_inputs},
+        {a_then.c_str(), series, "CA", series_inputs},
+        {c_at.c_str(), series, "CC", series_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace asked_case
 
 namespace worded_values {

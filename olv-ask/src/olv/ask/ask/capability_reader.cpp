@@ -361,6 +361,7 @@ public:
         check_asked_share_basis(asked);
         check_asked_rounding();
         check_asked_case(asked);
+        asked_extreme_of_other_species();
         check_asked_additions(asked);
         check_asked_over(asked);
         check_asked_amount();
@@ -15029,6 +15030,118 @@ private:
             }
         }
         return species;
+    }
+
+    // The species letters of the first chain of reactions a text writes
+    // ("A -> B -> C", "R→S→T"), in order; empty when it writes none.
+    static std::vector<std::string> species_chain(std::span<const QuestionToken> tokens) {
+        const auto arrow_after = [&](std::size_t k) -> std::size_t {
+            if (k + 1 < tokens.size() && tokens[k].text == "-" && tokens[k + 1].text == ">") return 2;
+            if (k < tokens.size() && (tokens[k].text == "→" || tokens[k].text == "⟶")) return 1;
+            return 0;
+        };
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            if (!is_species_letter(tokens[i].text)) continue;
+            std::vector<std::string> chain = {tokens[i].text};
+            std::size_t k = i + 1;
+            for (std::size_t arrow = arrow_after(k); arrow > 0 && k + arrow < tokens.size() &&
+                 is_species_letter(tokens[k + arrow].text);
+                 arrow = arrow_after(k)) {
+                chain.push_back(tokens[k + arrow].text);
+                k += arrow + 1;
+            }
+            if (chain.size() >= 2) return chain;
+        }
+        return {};
+    }
+
+    // "Time for the maximum of C?", "At what time is the concentration of C
+    // a maximum?": results at the extreme of one species (the intermediate
+    // of series reactions) answer no question about another species'
+    // extreme, which may not even exist; answering would give B's maximum
+    // for C's. A question that writes its own chain ("R -> S -> T") names
+    // that species by its place in the chain.
+    void asked_extreme_of_other_species() {
+        std::vector<std::string> at_extreme = extreme_species();
+        if (at_extreme.empty()) return;
+        const std::vector<std::string> own_chain = species_chain(tokenize(procedure_.name));
+        const std::vector<std::string> chain = species_chain(asked_tokens_);
+        if (!chain.empty() && chain.size() == own_chain.size()) {
+            std::vector<std::string> theirs;
+            for (const std::string& s : at_extreme) {
+                const auto at = std::find(own_chain.begin(), own_chain.end(), s);
+                if (at != own_chain.end()) theirs.push_back(chain[static_cast<std::size_t>(at - own_chain.begin())]);
+            }
+            if (!theirs.empty()) at_extreme = std::move(theirs);
+        }
+        static constexpr std::array<std::string_view, 9> extremes = {"peak",    "peaks",   "peaked",  "maximum", "max",
+                                                                     "maximal", "highest", "largest", "greatest"};
+        // Words that make a species the subject of the extreme: "C reaches
+        // its maximum", "is the concentration of C a maximum".
+        static constexpr std::array<std::string_view, 10> links = {"is",  "at",    "its",  "reaches", "reach",
+                                                                   "hits", "has",  "attains", "a",  "does"};
+        // Words that end what the extreme is of: "the maximum of B when A
+        // ...", "the maximum in a CSTR".
+        static constexpr std::array<std::string_view, 11> ends = {"when", "while", "once", "until", "where", "at",
+                                                                  "in",   "and",   "or",   "than",  "for"};
+        const auto among = [](const auto& table, std::string_view w) {
+            return std::find(table.begin(), table.end(), w) != table.end();
+        };
+        auto [start, end] = question_span(asked_tokens_);
+        end = std::min(end, asked_tokens_.size());
+        // The whole sentence of the question: "Maximum of C: at what time?"
+        // says whose maximum before the asking words.
+        while (start > 0 && !(asked_tokens_[start - 1].kind == TokenKind::Punct &&
+                              std::string_view(".?!;").find(asked_tokens_[start - 1].text) != std::string_view::npos))
+            --start;
+        // The species a token names: "C", or its concentration "CC".
+        const auto species_at = [&](std::size_t k) -> std::string {
+            const QuestionToken& token = asked_tokens_[k];
+            if (token.kind != TokenKind::Word || assigned_at(asked_tokens_, k)) return {};
+            // A letter of a written reaction is no species asked about.
+            if ((k + 1 < asked_tokens_.size() &&
+                 (asked_tokens_[k + 1].text == "-" || asked_tokens_[k + 1].text == "→")) ||
+                (k > 0 && (asked_tokens_[k - 1].text == ">" || asked_tokens_[k - 1].text == "→")))
+                return {};
+            if (is_species_letter(token.text)) return token.text;
+            if (token.text.size() == 2 && token.text[0] == 'C' && is_species_letter(token.text.substr(1)))
+                return token.text.substr(1);
+            return {};
+        };
+        const auto other = [&](const std::string& s) {
+            return !s.empty() && std::find(at_extreme.begin(), at_extreme.end(), s) == at_extreme.end();
+        };
+        const auto refuse = [&](const std::string& whose) {
+            doubt("the question asks about the maximum of " + whose + ", but the results are those at the maximum of " +
+                  at_extreme.front());
+        };
+        for (std::size_t i = start; i < end; ++i) {
+            if (asked_tokens_[i].kind != TokenKind::Word || !among(extremes, asked_tokens_[i].lower)) continue;
+            const std::size_t stop = clause_end(i, end);
+            for (std::size_t k = i + 1; k < stop && k <= i + 6; ++k) {
+                if (among(ends, asked_tokens_[k].lower)) break;
+                const std::string s = species_at(k);
+                if (s.empty()) continue;
+                if (other(s)) {
+                    std::size_t from = i + 1;
+                    if (from < k && asked_tokens_[from].lower == "of") ++from;
+                    refuse(said_words(from, k + 1));
+                    return;
+                }
+                break;
+            }
+        }
+        for (std::size_t k = start; k < end; ++k) {
+            const std::string s = species_at(k);
+            if (!other(s)) continue;
+            for (std::size_t j = k + 1; j < end && j <= k + 5; ++j) {
+                if (asked_tokens_[j].kind == TokenKind::Word && among(extremes, asked_tokens_[j].lower)) {
+                    refuse(s);
+                    return;
+                }
+                if (!among(links, asked_tokens_[j].lower)) break;
+            }
+        }
     }
 
     // Words after the asked result that say it is wanted at another moment,
