@@ -2111,6 +2111,49 @@ private:
         return std::nullopt;
     }
 
+    // "discharge at p1 = 5 bar" where p1 is the suction pressure: a word of
+    // one end of the equipment or one stream, joined to the symbol by "at"
+    // or "on the", that another input of the same kind is of and this one
+    // is not, says the value is that other input's. Words right before the
+    // symbol are weighed with its description; only a capability whose
+    // inputs are told apart by such words reads them.
+    std::optional<std::string> stream_word_across_link(std::size_t i, const pack::InputSpec& input) const {
+        static const std::array<std::vector<std::string_view>, 10> ends = {{
+            {"suction"},
+            {"discharge", "delivery"},
+            {"inlet", "entering", "incoming"},
+            {"outlet", "leaving", "exit", "exiting"},
+            {"feed"},
+            {"product"},
+            {"top", "overhead"},
+            {"bottom", "bottoms"},
+            {"upstream"},
+            {"downstream"},
+        }};
+        static constexpr std::array<std::string_view, 4> links = {"at", "on", "the", "in"};
+        std::size_t k = i;
+        while (k > 0 && i - k < 3 && tokens_[k - 1].kind == TokenKind::Word &&
+               std::find(links.begin(), links.end(), tokens_[k - 1].lower) != links.end())
+            --k;
+        if (k == i || k == 0 || tokens_[k - 1].kind != TokenKind::Word || unit_text_[k - 1] || used_[k - 1])
+            return std::nullopt;
+        const std::string said = tokens_[k - 1].lower;
+        const auto sense = std::find_if(ends.begin(), ends.end(), [&](const std::vector<std::string_view>& words) {
+            return std::find(words.begin(), words.end(), said) != words.end();
+        });
+        if (sense == ends.end()) return std::nullopt;
+        const auto of_sense = [&](std::string_view meaning) {
+            const std::vector<std::string> words = name_words(meaning);
+            return std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+                return std::find(sense->begin(), sense->end(), w) != sense->end();
+            });
+        };
+        if (of_sense(input.meaning)) return std::nullopt;
+        for (const pack::InputSpec& other : procedure_.inputs)
+            if (other.symbol != input.symbol && other.kind == input.kind && of_sense(other.meaning)) return said;
+        return std::nullopt;
+    }
+
     // Words right before an assigned symbol that make its value another
     // quantity.
     void description_before(std::size_t symbol_at, const pack::InputSpec& input) {
@@ -2146,6 +2189,11 @@ private:
                                 " is the " + input.meaning);
                 return;
             }
+        }
+        if (const std::optional<std::string> word = stream_word_across_link(i, input)) {
+            doubt_value(input.symbol,
+                        "the question says '" + *word + "' before " + input.symbol + ", which is the " + input.meaning);
+            return;
         }
         if (const std::optional<std::string> way = direction_before(i, input))
             doubt_value(input.symbol,
