@@ -2739,9 +2739,10 @@ TEST(SureReading, AValueOfTheOnlyInputOfItsKindIsPlaced) {
          heating, "it needs: m", R"j({"cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
         {"Batch heating: the jacket holds 200 kg of steam; cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t = 1 h. What is T?",
          heating, "it needs: m", R"j({"cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
-        // A second time beside the one assigned.
+        // A second time beside the one assigned, added to it: the form
+        // keeps neither.
         {"First-order batch: k = 0.001 1/s, t = 1000 s, then 500 s more. Conversion X?", batch,
-         "1 stated value(s) could not be placed", R"j({"k":"0.001 1/s","t":"1000 s"})j"},
+         "1 stated value(s) could not be placed", R"j({"k":"0.001 1/s"})j"},
         // The tail of a number written with a decimal comma is no value.
         {"First-order batch: k = 0.001 1/s, run for 0,5 h. Conversion X?", batch, "", R"j({"k":"0.001 1/s"})j"},
     };
@@ -9358,6 +9359,41 @@ TEST(SureReading, AValueTheQuestionChangesIsLeftOutOfTheForm) {
          R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"2 m"})j"},
         {"Binary column: F = 120 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. What is D?", separator, "D",
          R"j({"F":"120 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "t = 1 h, then 30 min more", "a further 30 min", "L = 1 m, then 0.5 m
+// more": a value added after the stated one of its kind makes the stated one
+// no more the value asked about, so the form leaves out that one (not every
+// value of its kind: the particle size beside the bed depth stays). The sum
+// written as one value is answered.
+TEST(SureReading, AValueAddedAfterTheStatedOneOfItsKindIsLeftOutOfTheForm) {
+    using namespace changed_amounts;
+    constexpr const char* heating_data =
+        "Batch heating: m = 1000 kg, cp = 4.18 kJ/kg.K, UA = 2 kW/K, T_s = 120 degC, T0 = 20 degC, ";
+    constexpr const char* heating_kept =
+        R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC"})j";
+    constexpr const char* carman = "chemeng_carman_pressure_drop";
+    constexpr const char* carman_data =
+        "Carman: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 0.001 Pa s, ";
+    const std::string more = std::string(heating_data) + "t = 1 h, then 30 min more. Final temperature T?";
+    const std::string further = std::string(heating_data) + "t = 1 h and a further 30 min. Final temperature T?";
+    const std::string deeper = std::string(carman_data) + "L = 1 m, then 0.5 m more. What is dP?";
+    const Refused refused[] = {
+        {more.c_str(), heating, "the question adds 'then 30 min more' to the stated t", heating_kept},
+        {further.c_str(), heating, "at 'further 30 min' from the stated time", heating_kept},
+        {deeper.c_str(), carman, "the question adds 'then 0.5 m more' to the stated L",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string summed = std::string(heating_data) + "t = 90 min. Final temperature T?";
+    const std::string bed = std::string(carman_data) + "L = 1.5 m. What is dP?";
+    const Answered answered[] = {
+        {summed.c_str(), heating, "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"90 min"})j"},
+        {bed.c_str(), carman, "dP",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1.5 m"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

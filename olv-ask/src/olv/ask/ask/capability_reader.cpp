@@ -4611,19 +4611,38 @@ private:
     }
 
     // "the rate after a further 2 years", "T after another hour", "at twice
-    // that time": the result is asked at a time offset from the stated one,
-    // which the stated time is not.
+    // that time", "t = 1 h, then 30 min more": the result is asked at a time
+    // offset from the stated one, which the stated time is not. A quantity
+    // of another kind added the same way ("V = 2 m3, then 1 m3 more") makes
+    // the stated value of its kind no more the one the question is about.
+    // Only a reading that adds up where that is plainly the question would
+    // place the sum, so the values of that kind are left off the form.
     void asked_time_offset() {
         static constexpr std::array<std::string_view, 4> further = {"further", "additional", "another", "more"};
         static constexpr std::array<std::string_view, 5> multiples = {"twice", "double", "thrice", "triple", "half"};
         static constexpr std::array<std::string_view, 7> periods = {"second", "minute", "hour", "day",
                                                                     "week",   "month",  "year"};
         std::optional<std::string> said;
+        units::Dim time;
+        time.exponents[units::Dim::time] = units::Rational{1, 1};
+        units::Dim dim = time;
+        bool added = false; // said after a value: "30 min more"
+        std::size_t added_at = 0;
+        // A value with a unit of a kind, not a share ("20 % more air").
+        const auto measured = [&](std::size_t k) -> std::optional<UnitReading> {
+            if (tokens_[k].kind != TokenKind::Number) return std::nullopt;
+            std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+            if (!unit || unit->text.find('%') != std::string::npos || is_dimensionless(unit->unit.dim))
+                return std::nullopt;
+            return unit;
+        };
         for (std::size_t k = 0; k + 1 < tokens_.size() && !said; ++k) {
             const QuestionToken& token = tokens_[k];
             if (is_one_word_of(token.lower, further) && tokens_[k + 1].kind == TokenKind::Number) {
-                const std::optional<UnitReading> unit = read_unit_text(tokens_, k + 1);
-                if (unit && is_time(unit->unit.dim)) said = token.text + " " + tokens_[k + 1].text + " " + unit->text;
+                if (const std::optional<UnitReading> unit = measured(k + 1)) {
+                    said = token.text + " " + tokens_[k + 1].text + " " + unit->text;
+                    dim = unit->unit.dim;
+                }
             } else if (is_one_word_of(token.lower, further) &&
                        is_one_word_of(normalize_word(tokens_[k + 1].lower), periods)) {
                 said = token.text + " " + tokens_[k + 1].text;
@@ -4632,17 +4651,43 @@ private:
                         tokens_[k + 1].lower == "the") &&
                        (tokens_[k + 2].lower == "time" || tokens_[k + 2].lower == "duration")) {
                 said = token.text + " " + tokens_[k + 1].text + " " + tokens_[k + 2].text;
+            } else if (const std::optional<UnitReading> unit = measured(k)) {
+                // "30 min more", not "2 kg more than the feed": a comparison
+                // says what a value is, which the checks of values read.
+                const std::size_t after = k + 1 + unit->count;
+                if (after < tokens_.size() && tokens_[after].lower == "more" &&
+                    !(after + 1 < tokens_.size() && tokens_[after + 1].lower == "than")) {
+                    said = (k > 0 && tokens_[k - 1].lower == "then" ? "then " : "") + token.text + " " + unit->text +
+                        " more";
+                    dim = unit->unit.dim;
+                    added = true;
+                    added_at = k;
+                }
             }
         }
         if (!said) return;
-        bool any = false;
+        const auto of_kind = [&](const pack::InputSpec& spec) {
+            const std::optional<units::Dim> own = kind_dim(spec);
+            return own && dims_equal(*own, dim) && values_.contains(spec.symbol);
+        };
+        // "L = 1 m, then 0.5 m more" beside a particle size: what is added
+        // to is the value of its kind placed last before it.
+        std::optional<PlacedValue> added_to;
+        if (added)
+            for (const PlacedValue& placed : placed_)
+                if (placed.position < added_at && (!added_to || placed.position > added_to->position))
+                    for (const pack::InputSpec& spec : procedure_.inputs)
+                        if (spec.symbol == placed.symbol && of_kind(spec)) added_to = placed;
+        std::vector<std::string> left;
         for (const pack::InputSpec& spec : procedure_.inputs) {
-            const std::optional<units::Dim> dim = kind_dim(spec);
-            if (!dim || !is_time(*dim) || !values_.contains(spec.symbol)) continue;
+            if (!of_kind(spec) || (added_to && spec.symbol != added_to->symbol)) continue;
             leave_empty(spec.symbol);
-            any = true;
+            left.push_back(spec.symbol);
         }
-        if (any) doubt("the question asks for the result at '" + *said + "' from the stated time");
+        if (left.empty()) return;
+        if (is_time(dim) && !added)
+            doubt("the question asks for the result at '" + *said + "' from the stated time");
+        else doubt("the question adds '" + *said + "' to the stated " + strings::join(left, ", "));
     }
 
     // ---- asks beside the asked result that no result answers
