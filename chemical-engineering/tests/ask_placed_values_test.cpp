@@ -1316,6 +1316,36 @@ TEST(PlacedValues, ASymbolInTheClauseOfAnotherStreamIsThatStreams) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "discharge at p1 = 5 bar" where p1 is the suction pressure: the word of
+// one end said of a symbol, joined to it by "at" or "on the" as much as
+// written right before it, names the other end's input, and the value is
+// left off the form rather than placed by its symbol against the words. The
+// ends said as the symbols mean them, or not at all, are read.
+TEST(PlacedValues, AnEndOrStreamSaidOfASymbolThatIsAnotherInputsIsADoubt) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* absorber = "chemeng_absorber_transfer_units";
+    const Refused refused[] = {
+        {"Pump: discharge at p1 = 5 bar, suction at p2 = 1 bar, rho = 1000 kg/m^3. Head?", pump,
+         "the question says 'discharge' before p1, which is the suction pressure", R"j({"rho":"1000 kg/m^3"})j"},
+        {"Pump: on the discharge p1 = 5 bar, on the suction p2 = 1 bar, rho = 1000 kg/m^3. Head?", pump,
+         "the question says 'suction' before p2, which is the discharge pressure", R"j({"rho":"1000 kg/m^3"})j"},
+        {"Pump: discharge p1 = 5 bar, suction p2 = 1 bar, rho = 1000 kg/m^3. Head?", pump,
+         "the question says 'discharge' before p1", R"j({"rho":"1000 kg/m^3"})j"},
+        {"Absorber: gas at the top y1 = 0.02, at the bottom y2 = 0.001, x2 = 0, m = 1.2, A = 1.5, HOG = 0.6 m. NOG?",
+         absorber, "the question says 'bottom' before y2", R"j({"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    constexpr const char* pump_inputs = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j";
+    const Answered answered[] = {
+        {"Pump: suction p1 = 1 bar, discharge p2 = 5 bar, rho = 1000 kg/m^3. Head?", pump, "", pump_inputs},
+        {"Pump: suction at p1 = 1 bar, discharge at p2 = 5 bar, rho = 1000 kg/m^3. Head?", pump, "", pump_inputs},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3. Head?", pump, "", pump_inputs},
+        {"Absorber: gas at the bottom y1 = 0.02, at the top y2 = 0.001, x2 = 0, m = 1.2, A = 1.5, HOG = 0.6 m. NOG?",
+         absorber, "NOG", R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "Amplitude ratio at 0.1 rad/s?": a value after "at" right after the asked
 // result is the value that result is asked at, and fills the one input of
 // its kind even where the capability takes a list, when no item of the list

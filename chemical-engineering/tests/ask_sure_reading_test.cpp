@@ -2800,9 +2800,10 @@ TEST(SureReading, AValueOfTheOnlyInputOfItsKindIsPlaced) {
          heating, "it needs: m", R"j({"cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
         {"Batch heating: the jacket holds 200 kg of steam; cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t = 1 h. What is T?",
          heating, "it needs: m", R"j({"cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
-        // A second time beside the one assigned.
+        // A second time beside the one assigned, added to it: the form
+        // keeps neither.
         {"First-order batch: k = 0.001 1/s, t = 1000 s, then 500 s more. Conversion X?", batch,
-         "1 stated value(s) could not be placed", R"j({"k":"0.001 1/s","t":"1000 s"})j"},
+         "1 stated value(s) could not be placed", R"j({"k":"0.001 1/s"})j"},
         // The tail of a number written with a decimal comma is no value.
         {"First-order batch: k = 0.001 1/s, run for 0,5 h. Conversion X?", batch, "", R"j({"k":"0.001 1/s"})j"},
     };
@@ -6823,6 +6824,49 @@ TEST(SureReading, ACaseTheStatedValuesAreNotIsADoubt) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// In A -> B -> C only the intermediate passes through a maximum, and every
+// result is at that one: a question about the maximum of A or C (or of
+// their concentrations or rates) is about another moment, however it says
+// so. The intermediate's maximum asked in any wording is still answered.
+TEST(SureReading, TheMaximumOfAnotherSpeciesThanTheIntermediateIsADoubt) {
+    const char* doubt_c = "the question asks about the maximum of C, but the results are those at the maximum of B";
+    const std::string refused[][2] = {
+        {with(series_question, "Time for the maximum of C?"), doubt_c},
+        {with(series_question, "Time for the maximum of A?"), "asks about the maximum of A, but"},
+        {with(series_question, "Time for maximum CC?"), "asks about the maximum of CC, but"},
+        {with(series_question, "Time for the maximum of the rate of A?"), "the maximum of the rate of A, but"},
+        {with(series_question, "How long until the maximum of C?"), doubt_c},
+        {with(series_question, "At what time is the concentration of C a maximum?"), doubt_c},
+        {with(series_question, "Maximum of C: at what time?"), doubt_c},
+        {with(series_question, "Time for the maximum of C, and the maximum of B?"), doubt_c},
+        // The question's own chain names the intermediate by its place.
+        {"Consecutive reactions R -> S -> T: k1 = 0.002 1/s, k2 = 0.001 1/s, CR0 = 1000 mol/m3. Time for the "
+         "maximum of T?",
+         "the maximum of T, but the results are those at the maximum of S"},
+    };
+    for (const auto& [question, doubt] : refused) expect_refused({question.c_str(), series, doubt.c_str()});
+    const std::string intermediate = with(series_question, "Time for the maximum of the intermediate?");
+    const std::string of_b = with(series_question, "Time for the maximum of B?");
+    const std::string cb = with(series_question, "Time for maximum CB?");
+    const std::string b_first = with(series_question, "Maximum of B: at what time?");
+    const std::string b_is = with(series_question, "At what time is the concentration of B a maximum?");
+    const std::string a_then = with(series_question, "Concentration of A when B peaks?");
+    const std::string c_at = with(series_question, "Concentration of C at the maximum of B?");
+    const Answered answered[] = {
+        {intermediate.c_str(), series, "t_max", series_inputs},
+        {of_b.c_str(), series, "t_max", series_inputs},
+        {cb.c_str(), series, "t_max", series_inputs},
+        {b_first.c_str(), series, "t_max", series_inputs},
+        {b_is.c_str(), series, "t_max", series_inputs},
+        {"Series reactions A -> B -> C in a PFR: k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L. Space time for the "
+         "maximum of B?",
+         series, "t_max", series_inputs},
+        {a_then.c_str(), series, "CA", series_inputs},
+        {c_at.c_str(), series, "CC", series_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace asked_case
 
 namespace worded_values {
@@ -9410,6 +9454,41 @@ TEST(SureReading, AValueTheQuestionChangesIsLeftOutOfTheForm) {
          R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"2 m"})j"},
         {"Binary column: F = 120 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. What is D?", separator, "D",
          R"j({"F":"120 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "t = 1 h, then 30 min more", "a further 30 min", "L = 1 m, then 0.5 m
+// more": a value added after the stated one of its kind makes the stated one
+// no more the value asked about, so the form leaves out that one (not every
+// value of its kind: the particle size beside the bed depth stays). The sum
+// written as one value is answered.
+TEST(SureReading, AValueAddedAfterTheStatedOneOfItsKindIsLeftOutOfTheForm) {
+    using namespace changed_amounts;
+    constexpr const char* heating_data =
+        "Batch heating: m = 1000 kg, cp = 4.18 kJ/kg.K, UA = 2 kW/K, T_s = 120 degC, T0 = 20 degC, ";
+    constexpr const char* heating_kept =
+        R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC"})j";
+    constexpr const char* carman = "chemeng_carman_pressure_drop";
+    constexpr const char* carman_data =
+        "Carman: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 0.001 Pa s, ";
+    const std::string more = std::string(heating_data) + "t = 1 h, then 30 min more. Final temperature T?";
+    const std::string further = std::string(heating_data) + "t = 1 h and a further 30 min. Final temperature T?";
+    const std::string deeper = std::string(carman_data) + "L = 1 m, then 0.5 m more. What is dP?";
+    const Refused refused[] = {
+        {more.c_str(), heating, "the question adds 'then 30 min more' to the stated t", heating_kept},
+        {further.c_str(), heating, "at 'further 30 min' from the stated time", heating_kept},
+        {deeper.c_str(), carman, "the question adds 'then 0.5 m more' to the stated L",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string summed = std::string(heating_data) + "t = 90 min. Final temperature T?";
+    const std::string bed = std::string(carman_data) + "L = 1.5 m. What is dP?";
+    const Answered answered[] = {
+        {summed.c_str(), heating, "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"90 min"})j"},
+        {bed.c_str(), carman, "dP",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1.5 m"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

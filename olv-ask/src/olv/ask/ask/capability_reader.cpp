@@ -365,6 +365,7 @@ public:
         check_asked_share_basis(asked);
         check_asked_rounding();
         check_asked_case(asked);
+        asked_extreme_of_other_species();
         check_asked_additions(asked);
         check_asked_over(asked);
         check_asked_amount();
@@ -2306,6 +2307,49 @@ private:
         return std::nullopt;
     }
 
+    // "discharge at p1 = 5 bar" where p1 is the suction pressure: a word of
+    // one end of the equipment or one stream, joined to the symbol by "at"
+    // or "on the", that another input of the same kind is of and this one
+    // is not, says the value is that other input's. Words right before the
+    // symbol are weighed with its description; only a capability whose
+    // inputs are told apart by such words reads them.
+    std::optional<std::string> stream_word_across_link(std::size_t i, const pack::InputSpec& input) const {
+        static const std::array<std::vector<std::string_view>, 10> ends = {{
+            {"suction"},
+            {"discharge", "delivery"},
+            {"inlet", "entering", "incoming"},
+            {"outlet", "leaving", "exit", "exiting"},
+            {"feed"},
+            {"product"},
+            {"top", "overhead"},
+            {"bottom", "bottoms"},
+            {"upstream"},
+            {"downstream"},
+        }};
+        static constexpr std::array<std::string_view, 4> links = {"at", "on", "the", "in"};
+        std::size_t k = i;
+        while (k > 0 && i - k < 3 && tokens_[k - 1].kind == TokenKind::Word &&
+               std::find(links.begin(), links.end(), tokens_[k - 1].lower) != links.end())
+            --k;
+        if (k == i || k == 0 || tokens_[k - 1].kind != TokenKind::Word || unit_text_[k - 1] || used_[k - 1])
+            return std::nullopt;
+        const std::string said = tokens_[k - 1].lower;
+        const auto sense = std::find_if(ends.begin(), ends.end(), [&](const std::vector<std::string_view>& words) {
+            return std::find(words.begin(), words.end(), said) != words.end();
+        });
+        if (sense == ends.end()) return std::nullopt;
+        const auto of_sense = [&](std::string_view meaning) {
+            const std::vector<std::string> words = name_words(meaning);
+            return std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+                return std::find(sense->begin(), sense->end(), w) != sense->end();
+            });
+        };
+        if (of_sense(input.meaning)) return std::nullopt;
+        for (const pack::InputSpec& other : procedure_.inputs)
+            if (other.symbol != input.symbol && other.kind == input.kind && of_sense(other.meaning)) return said;
+        return std::nullopt;
+    }
+
     // Words right before an assigned symbol that make its value another
     // quantity.
     void description_before(std::size_t symbol_at, const pack::InputSpec& input) {
@@ -2341,6 +2385,11 @@ private:
                                 " is the " + input.meaning);
                 return;
             }
+        }
+        if (const std::optional<std::string> word = stream_word_across_link(i, input)) {
+            doubt_value(input.symbol,
+                        "the question says '" + *word + "' before " + input.symbol + ", which is the " + input.meaning);
+            return;
         }
         if (const std::optional<std::string> way = direction_before(i, input))
             doubt_value(input.symbol,
@@ -4789,19 +4838,38 @@ private:
     }
 
     // "the rate after a further 2 years", "T after another hour", "at twice
-    // that time": the result is asked at a time offset from the stated one,
-    // which the stated time is not.
+    // that time", "t = 1 h, then 30 min more": the result is asked at a time
+    // offset from the stated one, which the stated time is not. A quantity
+    // of another kind added the same way ("V = 2 m3, then 1 m3 more") makes
+    // the stated value of its kind no more the one the question is about.
+    // Only a reading that adds up where that is plainly the question would
+    // place the sum, so the values of that kind are left off the form.
     void asked_time_offset() {
         static constexpr std::array<std::string_view, 4> further = {"further", "additional", "another", "more"};
         static constexpr std::array<std::string_view, 5> multiples = {"twice", "double", "thrice", "triple", "half"};
         static constexpr std::array<std::string_view, 7> periods = {"second", "minute", "hour", "day",
                                                                     "week",   "month",  "year"};
         std::optional<std::string> said;
+        units::Dim time;
+        time.exponents[units::Dim::time] = units::Rational{1, 1};
+        units::Dim dim = time;
+        bool added = false; // said after a value: "30 min more"
+        std::size_t added_at = 0;
+        // A value with a unit of a kind, not a share ("20 % more air").
+        const auto measured = [&](std::size_t k) -> std::optional<UnitReading> {
+            if (tokens_[k].kind != TokenKind::Number) return std::nullopt;
+            std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+            if (!unit || unit->text.find('%') != std::string::npos || is_dimensionless(unit->unit.dim))
+                return std::nullopt;
+            return unit;
+        };
         for (std::size_t k = 0; k + 1 < tokens_.size() && !said; ++k) {
             const QuestionToken& token = tokens_[k];
             if (is_one_word_of(token.lower, further) && tokens_[k + 1].kind == TokenKind::Number) {
-                const std::optional<UnitReading> unit = read_unit_text(tokens_, k + 1);
-                if (unit && is_time(unit->unit.dim)) said = token.text + " " + tokens_[k + 1].text + " " + unit->text;
+                if (const std::optional<UnitReading> unit = measured(k + 1)) {
+                    said = token.text + " " + tokens_[k + 1].text + " " + unit->text;
+                    dim = unit->unit.dim;
+                }
             } else if (is_one_word_of(token.lower, further) &&
                        is_one_word_of(normalize_word(tokens_[k + 1].lower), periods)) {
                 said = token.text + " " + tokens_[k + 1].text;
@@ -4810,17 +4878,43 @@ private:
                         tokens_[k + 1].lower == "the") &&
                        (tokens_[k + 2].lower == "time" || tokens_[k + 2].lower == "duration")) {
                 said = token.text + " " + tokens_[k + 1].text + " " + tokens_[k + 2].text;
+            } else if (const std::optional<UnitReading> unit = measured(k)) {
+                // "30 min more", not "2 kg more than the feed": a comparison
+                // says what a value is, which the checks of values read.
+                const std::size_t after = k + 1 + unit->count;
+                if (after < tokens_.size() && tokens_[after].lower == "more" &&
+                    !(after + 1 < tokens_.size() && tokens_[after + 1].lower == "than")) {
+                    said = (k > 0 && tokens_[k - 1].lower == "then" ? "then " : "") + token.text + " " + unit->text +
+                        " more";
+                    dim = unit->unit.dim;
+                    added = true;
+                    added_at = k;
+                }
             }
         }
         if (!said) return;
-        bool any = false;
+        const auto of_kind = [&](const pack::InputSpec& spec) {
+            const std::optional<units::Dim> own = kind_dim(spec);
+            return own && dims_equal(*own, dim) && values_.contains(spec.symbol);
+        };
+        // "L = 1 m, then 0.5 m more" beside a particle size: what is added
+        // to is the value of its kind placed last before it.
+        std::optional<PlacedValue> added_to;
+        if (added)
+            for (const PlacedValue& placed : placed_)
+                if (placed.position < added_at && (!added_to || placed.position > added_to->position))
+                    for (const pack::InputSpec& spec : procedure_.inputs)
+                        if (spec.symbol == placed.symbol && of_kind(spec)) added_to = placed;
+        std::vector<std::string> left;
         for (const pack::InputSpec& spec : procedure_.inputs) {
-            const std::optional<units::Dim> dim = kind_dim(spec);
-            if (!dim || !is_time(*dim) || !values_.contains(spec.symbol)) continue;
+            if (!of_kind(spec) || (added_to && spec.symbol != added_to->symbol)) continue;
             leave_empty(spec.symbol);
-            any = true;
+            left.push_back(spec.symbol);
         }
-        if (any) doubt("the question asks for the result at '" + *said + "' from the stated time");
+        if (left.empty()) return;
+        if (is_time(dim) && !added)
+            doubt("the question asks for the result at '" + *said + "' from the stated time");
+        else doubt("the question adds '" + *said + "' to the stated " + strings::join(left, ", "));
     }
 
     // "Di = 0.02 per month, t = 18 months. Rate?": the rate after a time
@@ -15684,6 +15778,118 @@ private:
             }
         }
         return species;
+    }
+
+    // The species letters of the first chain of reactions a text writes
+    // ("A -> B -> C", "R→S→T"), in order; empty when it writes none.
+    static std::vector<std::string> species_chain(std::span<const QuestionToken> tokens) {
+        const auto arrow_after = [&](std::size_t k) -> std::size_t {
+            if (k + 1 < tokens.size() && tokens[k].text == "-" && tokens[k + 1].text == ">") return 2;
+            if (k < tokens.size() && (tokens[k].text == "→" || tokens[k].text == "⟶")) return 1;
+            return 0;
+        };
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            if (!is_species_letter(tokens[i].text)) continue;
+            std::vector<std::string> chain = {tokens[i].text};
+            std::size_t k = i + 1;
+            for (std::size_t arrow = arrow_after(k); arrow > 0 && k + arrow < tokens.size() &&
+                 is_species_letter(tokens[k + arrow].text);
+                 arrow = arrow_after(k)) {
+                chain.push_back(tokens[k + arrow].text);
+                k += arrow + 1;
+            }
+            if (chain.size() >= 2) return chain;
+        }
+        return {};
+    }
+
+    // "Time for the maximum of C?", "At what time is the concentration of C
+    // a maximum?": results at the extreme of one species (the intermediate
+    // of series reactions) answer no question about another species'
+    // extreme, which may not even exist; answering would give B's maximum
+    // for C's. A question that writes its own chain ("R -> S -> T") names
+    // that species by its place in the chain.
+    void asked_extreme_of_other_species() {
+        std::vector<std::string> at_extreme = extreme_species();
+        if (at_extreme.empty()) return;
+        const std::vector<std::string> own_chain = species_chain(tokenize(procedure_.name));
+        const std::vector<std::string> chain = species_chain(asked_tokens_);
+        if (!chain.empty() && chain.size() == own_chain.size()) {
+            std::vector<std::string> theirs;
+            for (const std::string& s : at_extreme) {
+                const auto at = std::find(own_chain.begin(), own_chain.end(), s);
+                if (at != own_chain.end()) theirs.push_back(chain[static_cast<std::size_t>(at - own_chain.begin())]);
+            }
+            if (!theirs.empty()) at_extreme = std::move(theirs);
+        }
+        static constexpr std::array<std::string_view, 9> extremes = {"peak",    "peaks",   "peaked",  "maximum", "max",
+                                                                     "maximal", "highest", "largest", "greatest"};
+        // Words that make a species the subject of the extreme: "C reaches
+        // its maximum", "is the concentration of C a maximum".
+        static constexpr std::array<std::string_view, 10> links = {"is",  "at",    "its",  "reaches", "reach",
+                                                                   "hits", "has",  "attains", "a",  "does"};
+        // Words that end what the extreme is of: "the maximum of B when A
+        // ...", "the maximum in a CSTR".
+        static constexpr std::array<std::string_view, 11> ends = {"when", "while", "once", "until", "where", "at",
+                                                                  "in",   "and",   "or",   "than",  "for"};
+        const auto among = [](const auto& table, std::string_view w) {
+            return std::find(table.begin(), table.end(), w) != table.end();
+        };
+        auto [start, end] = question_span(asked_tokens_);
+        end = std::min(end, asked_tokens_.size());
+        // The whole sentence of the question: "Maximum of C: at what time?"
+        // says whose maximum before the asking words.
+        while (start > 0 && !(asked_tokens_[start - 1].kind == TokenKind::Punct &&
+                              std::string_view(".?!;").find(asked_tokens_[start - 1].text) != std::string_view::npos))
+            --start;
+        // The species a token names: "C", or its concentration "CC".
+        const auto species_at = [&](std::size_t k) -> std::string {
+            const QuestionToken& token = asked_tokens_[k];
+            if (token.kind != TokenKind::Word || assigned_at(asked_tokens_, k)) return {};
+            // A letter of a written reaction is no species asked about.
+            if ((k + 1 < asked_tokens_.size() &&
+                 (asked_tokens_[k + 1].text == "-" || asked_tokens_[k + 1].text == "→")) ||
+                (k > 0 && (asked_tokens_[k - 1].text == ">" || asked_tokens_[k - 1].text == "→")))
+                return {};
+            if (is_species_letter(token.text)) return token.text;
+            if (token.text.size() == 2 && token.text[0] == 'C' && is_species_letter(token.text.substr(1)))
+                return token.text.substr(1);
+            return {};
+        };
+        const auto other = [&](const std::string& s) {
+            return !s.empty() && std::find(at_extreme.begin(), at_extreme.end(), s) == at_extreme.end();
+        };
+        const auto refuse = [&](const std::string& whose) {
+            doubt("the question asks about the maximum of " + whose + ", but the results are those at the maximum of " +
+                  at_extreme.front());
+        };
+        for (std::size_t i = start; i < end; ++i) {
+            if (asked_tokens_[i].kind != TokenKind::Word || !among(extremes, asked_tokens_[i].lower)) continue;
+            const std::size_t stop = clause_end(i, end);
+            for (std::size_t k = i + 1; k < stop && k <= i + 6; ++k) {
+                if (among(ends, asked_tokens_[k].lower)) break;
+                const std::string s = species_at(k);
+                if (s.empty()) continue;
+                if (other(s)) {
+                    std::size_t from = i + 1;
+                    if (from < k && asked_tokens_[from].lower == "of") ++from;
+                    refuse(said_words(from, k + 1));
+                    return;
+                }
+                break;
+            }
+        }
+        for (std::size_t k = start; k < end; ++k) {
+            const std::string s = species_at(k);
+            if (!other(s)) continue;
+            for (std::size_t j = k + 1; j < end && j <= k + 5; ++j) {
+                if (asked_tokens_[j].kind == TokenKind::Word && among(extremes, asked_tokens_[j].lower)) {
+                    refuse(s);
+                    return;
+                }
+                if (!among(links, asked_tokens_[j].lower)) break;
+            }
+        }
     }
 
     // Words after the asked result that say it is wanted at another moment,
