@@ -2132,3 +2132,34 @@ TEST(NamedResult, TheMomentOfTheResultNamedByTheSymbolOfItsStatedValue) {
     };
     for (const NearMiss& q : refused) expect_refused(q);
 }
+
+// "The semilog slope m in psi per cycle": the result that is a pressure
+// change per log cycle is asked in its pressure unit per cycle; per cycle
+// said of another result, or another unit per cycle, asks for no result.
+TEST(NamedResult, ASlopeAskedInItsUnitPerLogCycle) {
+    constexpr const char* horner = "chemeng_horner_buildup";
+    constexpr const char* data = "dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, tp = 500 h, "
+                                 "q = 300 bbl/day (reservoir), mu = 0.8 cP, h = 20 ft. ";
+    constexpr const char* inputs = R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h",)j"
+                                   R"j("p_unit":"psi","tp":"500 h","q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j";
+    const auto q = [&](const char* asked) { return std::string("Horner build-up analysis: ") + data + asked; };
+    const std::string per_cycle = q("What is the semilog slope m in psi per cycle?");
+    const std::string per_log_cycle = q("Semilog slope in psi per log cycle?");
+    const std::string in_bar = q("What is the semilog slope m in bar per cycle?");
+    const Answered answered[] = {
+        {per_cycle.c_str(), horner, "m", inputs},
+        {per_log_cycle.c_str(), horner, "m", inputs},
+        {in_bar.c_str(), horner, "m", inputs},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string p_star = q("What is the extrapolated pressure p* in psi per cycle?");
+    const std::string per_hour = q("What is the semilog slope m in psi per hour?");
+    const std::string k_per_cycle = q("What is the permeability k in md per cycle?");
+    const NearMiss refused[] = {
+        {p_star.c_str(), horner, "in psi per cycle, which is no unit of it", inputs},
+        {per_hour.c_str(), horner, "", inputs},
+        {k_per_cycle.c_str(), horner, "", inputs},
+    };
+    for (const NearMiss& r : refused) expect_refused(r);
+}

@@ -4828,3 +4828,28 @@ TEST(PlacedValues, ARemarkRestatingTheReservoirBasisIsRead) {
         expect_refused({question.c_str(), horner, "it needs: q"});
     }
 }
+
+// "10 mol, 300 K to 500 K.": a range that is a clause of its own, between
+// commas, runs from the initial to the final value as "from ... to" does;
+// a third value of the kind, a change ("by"), or words after the range
+// that say whose it is leave the ends unread.
+TEST(PlacedValues, ARangeWrittenAsAClauseOfItsOwn) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const ask_expect::Answered answered[] = {
+        {"Sensible heat: 10 mol, cp = 29 + 0.002 T J/(mol K), 300 K to 500 K. Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, 300 K to 500 K. What is Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+
+    const ask_expect::Refused refused[] = {
+        {"Sensible heat: 10 mol at 350 K, cp = 29 + 0.002 T J/(mol K), 300 K to 500 K. Q?", sensible,
+         "it needs: T1, T2", R"j({"n":"10 mol","a":29.0,"b":0.002})j"},
+        {"Sensible heat: 10 mol, cp = 29 + 0.002 T J/(mol K), heated by 300 K to 500 K. Q?", sensible,
+         "not a level", R"j({"n":"10 mol","a":29.0,"b":0.002})j"},
+        {"Sensible heat: 10 mol, cp = 29 + 0.002 T J/(mol K), 300 K to 500 K of steam. Q?", sensible,
+         "it needs: T1, T2", R"j({"n":"10 mol","a":29.0,"b":0.002})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+}

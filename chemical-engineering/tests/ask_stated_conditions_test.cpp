@@ -1699,3 +1699,30 @@ TEST(StatedConditions, APartOfAColumnFedIsNoColumnFeed) {
 }
 
 } // namespace
+
+// "Vertical well": the upright well of the radial picture is the
+// capability's own; a well of another shape or state still asks for what
+// the capability leaves out.
+TEST(StatedConditions, AVerticalWellIsTheRadialPicturesOwn) {
+    const ask_expect::Answered answered[] = {
+        {"Vertical well: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi at re = 1000 ft, pwf = 2500 psi, rw = "
+         "0.3 ft. Steady flow rate?",
+         radial, "q",
+         R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j"},
+        {"Steady radial flow to a vertical well: k = 80 md, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, re = "
+         "250 m, rw = 0.1 m. Flow rate?",
+         radial, "q",
+         R"j({"k":"80 md","h":"12 m","mu":"1.8 cP","pe":"200 bar","pw":"150 bar","re":"250 m","rw":"0.1 m"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+
+    const std::string horizontal = well("Horizontal well, not a vertical well: ");
+    const std::string fractured = well("Vertical well, hydraulically fractured: ");
+    const std::string of_gas = well("Vertical gas well: ");
+    const Refused refused[] = {
+        {horizontal.c_str(), radial, "the question says 'horizontal', which this capability does not take into account"},
+        {fractured.c_str(), radial, "the question says 'fractured', so the input S is needed"},
+        {of_gas.c_str(), radial, "the question says 'gas', which this capability does not take into account"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

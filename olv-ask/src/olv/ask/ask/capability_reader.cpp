@@ -10885,7 +10885,12 @@ private:
             if (!dim || at == 0) continue;
             std::optional<std::size_t> second_row;
             bool end_first = false;
+            bool bare = false;
             const std::size_t to = after_value(first);
+            const auto clause_mark = [&](std::size_t k) {
+                return k >= tokens_.size() ||
+                    (tokens_[k].kind == TokenKind::Punct && std::string_view(",:;.?").find(tokens_[k].text) != std::string_view::npos);
+            };
             if (tokens_[at - 1].lower == "from") {
                 if (to + 1 < tokens_.size() && tokens_[to].lower == "to") second_row = row_at(to + 1);
                 // "raises it to 6 bar from 1.2 bar": the same range with
@@ -10897,6 +10902,12 @@ private:
                             second_row = r;
                             end_first = true;
                         }
+            } else if (clause_mark(at - 1) && to + 1 < tokens_.size() && tokens_[to].lower == "to") {
+                // "10 mol, 300 K to 500 K.": a range that is a clause of its
+                // own, between commas, says the same without "from".
+                second_row = row_at(to + 1);
+                bare = second_row && clause_mark(after_value(*second_row));
+                if (!bare) second_row.reset();
             } else if (to + 1 < tokens_.size() && tokens_[to].text == "\u2192") {
                 // "1 bar -> 4 bar": an arrow between two values with units.
                 second_row = row_at(to + 1);
@@ -10938,6 +10949,11 @@ private:
             // The end written first is read only of a flow's way, where the
             // inputs' own words (suction, discharge) tell which end is which.
             if (end_first && !content_word_set(inputs[*start]->meaning).contains("suction")) return;
+            // Without "from" the range is read only of a state that changes
+            // in time, from an initial to a final value.
+            if (bare && (!content_word_set(inputs[*start]->meaning).contains("initial") ||
+                         !content_word_set(inputs[*end]->meaning).contains("final")))
+                return;
             // The words before "from" must name no other input of the kind
             // (the words after the range, "by steam at 120 °C", say what
             // works on it).
@@ -14567,7 +14583,14 @@ private:
             // The unit ends the clause or one of its asks ("in kPa?", "in
             // minutes and ..."); "in mol per mol of fuel" or "in kPa_degC"
             // say more than the unit.
-            const std::size_t after = i + unit->count + 1;
+            std::size_t after = i + unit->count + 1;
+            // "the semilog slope m in psi per cycle": a result whose meaning
+            // is a change per log cycle is given in its own unit per cycle.
+            if (const std::size_t per = per_log_cycle(after, unit->unit.dim); per > 0) {
+                unit->count += per;
+                after += per;
+                per_cycle_asked_ = true;
+            }
             if (after < tokens_.size() && tokens_[after].kind != TokenKind::Punct && tokens_[after].lower != "and")
                 continue;
             if (after < tokens_.size() && tokens_[after].kind == TokenKind::Punct &&
@@ -14577,6 +14600,20 @@ private:
             asked_unit_ = {i, *unit};
             return;
         }
+    }
+
+    // How many words from `at` say "per cycle" or "per log cycle" after a
+    // unit of `dim`, where a result of that dimension means a change per log
+    // cycle; 0 otherwise.
+    std::size_t per_log_cycle(std::size_t at, const units::Dim& dim) const {
+        if (at + 1 >= tokens_.size() || tokens_[at].lower != "per") return 0;
+        std::size_t k = at + 1;
+        if (tokens_[k].lower == "log" && k + 1 < tokens_.size()) ++k;
+        if (tokens_[k].lower != "cycle") return 0;
+        const bool per_cycle = std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& o) {
+            return dims_equal(output_dim(o), dim) && o.meaning.find("per log cycle") != std::string::npos;
+        });
+        return per_cycle ? k + 1 - at : 0;
     }
 
     // "q? Answer in psi.", "Units: mol/L.", "bbl please.", "NA? (m/s)",
@@ -14681,6 +14718,13 @@ private:
                 if (o.symbol == procedure_.primary) output = &o;
         if (asked_unit_) {
             const auto& [at, unit] = *asked_unit_;
+            // "p* in psi per cycle": only the result that is a change per
+            // log cycle is given per cycle.
+            if (output && per_cycle_asked_ && output->meaning.find("per log cycle") == std::string::npos) {
+                doubt("the question asks for " + output->symbol + " in " + written_text(at + 1, at + 1 + unit.count) +
+                      ", which is no unit of it");
+                return;
+            }
             if (!output || unit.unit.dim == output_dim(*output)) return;
             // "V and tau in minutes?": the unit of a second asked result.
             const auto [start, end] = question_span(tokens_);
@@ -19651,7 +19695,7 @@ private:
                 // "whose" opens a clause about the thing named before it.
                 if (w.size() < 3 || is_stop_word(w) || w == "whose" || index_.term_weights.contains(w) ||
                     is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || situation_of_value(w) || labelled.contains(w) ||
+                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
@@ -19861,6 +19905,18 @@ private:
         return false;
     }
 
+    // "Vertical well": the well of a capability named for a well stands
+    // upright through the pay, as its radial picture has it; a horizontal
+    // one is a situation of its own.
+    bool upright_well(std::size_t i, std::string_view w) const {
+        if (w != "vertical" || i + 1 >= tokens_.size() ||
+            (tokens_[i + 1].lower != "well" && tokens_[i + 1].lower != "wellbore"))
+            return false;
+        WordSet name;
+        insert_words(name, procedure_.name);
+        return name.contains("well");
+    }
+
     // A word that no capability knows, right before a word of this one's
     // name ("horizontal well", "Adiabatic flash", "MDH analysis"), names a
     // kind of it that this capability is not; a unit stated for the data
@@ -19914,7 +19970,8 @@ private:
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
                     w == "assuming" || w == "whose" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
                     plug_flow_tube(i, w) ||
-                    (w == "digital" && name.contains("discrete")) || names_placed_value(i, w) ||
+                    (w == "digital" && name.contains("discrete")) || upright_well(i, w) ||
+                    names_placed_value(i, w) ||
                     // A centrifugal pump is the pump of every head and power
                     // worked here; the word tells no other model.
                     (w == "centrifugal" && normalize_word(next.lower) == "pump"))
@@ -20316,6 +20373,8 @@ private:
     std::vector<bool> unit_text_;
     // The unit the result is asked in: the position of "in" and the unit.
     std::optional<std::pair<std::size_t, UnitReading>> asked_unit_;
+    // The asked unit is said per log cycle ("in psi per cycle").
+    bool per_cycle_asked_ = false;
     Tokens asked_tokens_;
     ValueMap values_;
     Reading reading_;
