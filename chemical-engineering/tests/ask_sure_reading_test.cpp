@@ -2634,6 +2634,45 @@ TEST(SureReading, TagsAndNamesOfPlantAreNoValues) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A data sheet's title tags its item with one digit under two capitals or
+// more ("FOPDT model, TIC-7", "Cascade, TK-3") or after the noun of the item
+// ("Flash V-3", "Reservoir R-1", "tag P-101"): the digit is no value. One
+// capital and a digit without that noun ("K-2", "P-2") may be the symbol's
+// value, and "CSTR-2" may count the reactor of a series: they stay unplaced.
+TEST(SureReading, ATagOfOneDigitOnASheetTitleIsNoValue) {
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* series = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* series_read = R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3.0})j";
+    constexpr const char* virial_read = R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j";
+    const Answered answered[] = {
+        {"FOPDT model, TIC-7\nK: 2\ntau: 5 min\ntheta: 1 min\nstep M: 5\nt: 6 min\nFind: y", fopdt, "y",
+         R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j"},
+        {"Cascade of equal tanks, TK-3\nv0: 0.01 m3/s\nV: 5 m3\nk: 0.001 1/s\nN: 3\nFind: X", series, "X",
+         series_read},
+        {"Flash V-3\nz = [0.5, 0.3, 0.2]\nK = [1.685, 0.742, 0.532]\nFind: V/F", "chemeng_rachford_rice_flash", "VF",
+         R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+        {"Reservoir R-1 material balance\nF (bbl): [5.0e6, 9.3e6, 14.3e6, 19.5e6]\nEo: [0.01, 0.018, 0.027, "
+         "0.036]\nEg: [0.025, 0.05, 0.08, 0.11]\nFind: N",
+         "chemeng_havlena_odeh_gas_cap", "N",
+         R"j({"F":[5.0e6,9.3e6,14.3e6,19.5e6],"Eo":[0.01,0.018,0.027,0.036],"Eg":[0.025,0.05,0.08,0.11],"v_unit":"bbl"})j"},
+        {"Given: tag P-101; T = 510 K; P = 25 bar; Tc = 425.1 K; Pc = 37.96 bar; omega = 0.2.\nWhat is the "
+         "compressibility factor Z from the virial equation?",
+         virial, "Z", virial_read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Cascade of equal tanks\nv0: 0.01 m3/s\nV: 5 m3\nk: 0.001 1/s\nN: 3\nFind: X of CSTR-2", series,
+         "1 stated value(s) could not be placed", series_read},
+        {"FOPDT model K-2\ntau: 5 min\ntheta: 1 min\nM: 5\nt: 6 min\nFind: y", fopdt, "it needs: K",
+         R"j({"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j"},
+        {"Given: T = 510 K; P-2 = 25 bar; Tc = 425.1 K; Pc = 37.96 bar; omega = 0.2.\nWhat is the compressibility "
+         "factor Z from the virial equation?",
+         virial, "it needs: P", R"j({"T":"510 K","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // The revision number of a data sheet ("Batch reactor B-2 (Rev. 3)",
 // "Filtration test, Rev. 1") labels the sheet and measures nothing. A unit
 // after the number makes it a value, and a revision written with a point

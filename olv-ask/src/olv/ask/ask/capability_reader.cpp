@@ -8043,8 +8043,9 @@ private:
     // "well", "Pump", "tanks": a noun of a thing of plant that a tag after
     // it names ("well S-3", "Pump #2", "reactor X-4").
     bool item_noun_at(std::size_t k) const {
-        static constexpr std::array<std::string_view, 11> more = {
-            "tray", "plate", "drum", "tower", "vessel", "cstr", "separator", "compressor", "boiler", "burner", "furnace"};
+        static constexpr std::array<std::string_view, 15> more = {
+            "tray",   "plate",  "drum",    "tower",     "vessel", "cstr",      "separator", "compressor",
+            "boiler", "burner", "furnace", "reservoir", "pfr",    "flash",     "tag"};
         return plant_word_at(k, more);
     }
 
@@ -8077,7 +8078,12 @@ private:
         if ((i >= 3 && item_noun_at(i - 3)) || named_thing_after(after)) return true;
         // "T-101" beside a T of this capability may be a value of T written
         // short ("T-101" for "T = 101"); only other letters are surely a tag.
-        return tokens_[i].text.size() >= 2 && !input_of(letters.text) &&
+        // A single digit is a tag only under two capitals or more ("TIC-7",
+        // "TK-3"): one capital and a digit ("X-1", "K-1") may be a symbol
+        // with a sign or a unit with its power, and "CSTR-2", "PFR-2" may
+        // count the reactor of a series.
+        const bool digit_tag = letters.text.size() >= 2 && !item_noun_at(i - 2);
+        return (tokens_[i].text.size() >= 2 || digit_tag) && !input_of(letters.text) &&
             std::none_of(procedure_.outputs.begin(), procedure_.outputs.end(),
                          [&](const pack::OutputSpec& output) { return output.symbol == letters.text; });
     }
