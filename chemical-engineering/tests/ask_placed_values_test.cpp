@@ -4853,3 +4853,31 @@ TEST(PlacedValues, ARangeWrittenAsAClauseOfItsOwn) {
     };
     for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
 }
+
+TEST(PlacedValues, TheReactionOfItsOrderAndTheWayBack) {
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    const Answered answered[] = {
+        {"What CSTR volume gives 85% conversion for a first-order reaction with k = 0.3 1/h and v0 = 2 m^3/h?", cstr,
+         "V", R"({"v0":"2 m^3/h","k":"0.3 1/h","X":0.85})"},
+        {"What CSTR volume gives 90% conversion for a first-order liquid reaction, k = 0.001 s^-1, feed 10 L/s?",
+         cstr, "V", R"({"v0":"10 L/s","k":"0.001 s^-1","X":0.9})"},
+        {"A <-> B in a batch, first order both ways: k1 = 0.002 s^-1 forward, k2 = 0.001 s^-1 back, CA0 = 1 mol/L, "
+         "no B at the start. Concentration of B after 5 min?",
+         reversible, "CB", R"({"k1":"0.002 s^-1","k2":"0.001 s^-1","CA0":"1 mol/L","CB0":"0 mol/m^3","t":"5 min"})"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        {"What CSTR volume gives 85% conversion for a first-order side reaction with k = 0.3 1/h and v0 = 2 m^3/h?",
+         cstr, "'side'"},
+        {"What CSTR volume gives 85% conversion for a reaction with k = 0.3 1/h and v0 = 2 m^3/h?", cstr,
+         "'reaction' after the value of X"},
+        {"What CSTR volume gives 85% conversion for a second-order reaction with k = 0.3 1/h and v0 = 2 m^3/h?",
+         "chemeng_cstr_volume_second_order", "it needs: k, CA0"},
+        {"A <-> B in a batch, first order both ways: k1 = 0.002 s^-1 back, k2 = 0.001 s^-1 forward, CA0 = 1 mol/L, "
+         "no B at the start. Concentration of B after 5 min?",
+         reversible, "'back' after the value of k1"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

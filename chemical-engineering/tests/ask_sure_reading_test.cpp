@@ -11196,8 +11196,9 @@ TEST(SureReading, TheConcentrationInTheOneMixedTankIsItsResult) {
 }
 
 // A well-mixed tank "flushed with clean water" is the tank model with the
-// inlet the question states; a tank left standing after it, flushed in
-// bursts, or with no inlet concentration given is not read so.
+// inlet the question states, or with none of the solute in the inlet where
+// it states none; a tank left standing after it or flushed in bursts is
+// not read so.
 TEST(SureReading, AMixedTankFlushedIsTheTankModelWithItsStatedInlet) {
     constexpr const char* tank = "chemeng_unsteady_mixing_tank";
     const auto q = [](const char* how, const char* data) {
@@ -11207,12 +11208,14 @@ TEST(SureReading, AMixedTankFlushedIsTheTankModelWithItsStatedInlet) {
     const std::string flushed = q("", "C_in = 0 mol/L, ");
     expect_answered({flushed.c_str(), tank, "C",
                      R"j({"V":"2000 L","q":"20 L/min","C_in":"0 mol/L","C0":"1.5 mol/L","t":"1 h"})j"});
+    const std::string no_inlet = q("", "");
+    expect_answered({no_inlet.c_str(), tank, "C",
+                     R"j({"V":"2000 L","q":"20 L/min","C_in":"0 mol/m^3","C0":"1.5 mol/L","t":"1 h"})j"});
     const std::string standing = q(" and then left standing", "C_in = 0 mol/L, "),
-                      bursts = q(" in bursts", "C_in = 0 mol/L, "), no_inlet = q("", "");
+                      bursts = q(" in bursts", "C_in = 0 mol/L, ");
     const Refused refused[] = {
         {standing.c_str(), tank, "the question says 'left', which no capability reads"},
         {bursts.c_str(), tank, "the question says 'bursts', which no capability reads"},
-        {no_inlet.c_str(), tank, "it needs: C_in"},
     };
     for (const Refused& r : refused) expect_refused(r);
 }
@@ -11593,6 +11596,47 @@ TEST(SureReading, AMixedTankThatStartsCleanHoldsNoSolute) {
         // The size the tank is sold by is not the liquid it holds.
         {"A 10 m³ (nominal) tank, 0.01 m³/s in and out, inlet 500 mol/m³, initially 0. Concentration after 1000 s?",
          "chemeng_unsteady_mixing_tank", "'nominal' of V"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// A well-mixed tank flushed with (or fed) pure, clean or fresh water takes
+// in none of the solute: a zero inlet concentration. Words of a change of
+// feed, of another feed or tank, or a stated inlet value that is not zero
+// leave it unread.
+TEST(SureReading, ATankFlushedWithPureWaterTakesInNoSolute) {
+    constexpr const char* mixing = "chemeng_unsteady_mixing_tank";
+    const Answered answered[] = {
+        {"Unsteady well-mixed tank flushed with pure water: V = 10 m3, q = 36 m3/h, C0 = 500 mol/m3, t = 30 min. "
+         "What is C?",
+         mixing, "C",
+         R"j({"V":"10 m^3","q":"36 m^3/h","C_in":"0 mol/m^3","C0":"500 mol/m^3","t":"30 min"})j"},
+        {"A well-mixed tank fed clean water: V = 10 m3, q = 0.01 m3/s, C0 = 500 mol/m3, t = 1000 s. Concentration?",
+         mixing, "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"0 mol/m^3","C0":"500 mol/m^3","t":"1000 s"})j"},
+        {"Draining well-mixed tank fed pure water: V0 = 10 m3, q_in = 0.5 m3/min, q_out = 1 m3/min, C0 = 200 "
+         "mol/m3, t = 5 min. What is the concentration?",
+         "chemeng_variable_volume_tank", "C",
+         R"j({"V0":"10 m^3","q_in":"0.5 m^3/min","q_out":"1 m^3/min","C_in":"0 mol/m^3","C0":"200 mol/m^3","t":"5 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        // The feed changes, or was another one first.
+        {"Unsteady well-mixed tank flushed with pure water, then with brine: V = 10 m3, q = 36 m3/h, C0 = 500 "
+         "mol/m3, t = 30 min. What is C?",
+         mixing, "it needs: C_in"},
+        {"Well-mixed tank, first flushed with pure water: V = 10 m3, q = 36 m3/h, C0 = 500 mol/m3, t = 30 min. "
+         "What is C?",
+         mixing, "it needs: C_in"},
+        // Two feeds named: which one is the tank's is not said.
+        {"Tank A is flushed with pure water and tank B is fed fresh water: V = 10 m3, q = 36 m3/h, C0 = 500 "
+         "mol/m3, t = 30 min. What is C?",
+         mixing, "it needs: C_in"},
+        // The words and a stated inlet value disagree.
+        {"Unsteady well-mixed tank flushed with pure water: V = 10 m3, q = 36 m3/h, C0 = 500 mol/m3, C_in = 20 "
+         "mol/m3, t = 30 min. What is C?",
+         mixing, "'flushed with pure water', which the stated C_in contradicts"},
     };
     for (const Refused& r : refused) expect_refused(r);
 }

@@ -288,6 +288,7 @@ public:
         // be absent at the start is no rival input for them.
         species_absent_at_start();
         tank_clean_at_start();
+        inlet_clean_water();
         place_numbers();
         // A value left over may be the very share said to be none ("pure
         // solvent, solvent 0.1 mol% solute"): the zero is then no sure one.
@@ -1307,6 +1308,63 @@ private:
             absent_at_start_.insert(start->symbol);
         }
         if (zero_at < n) used_[zero_at] = true;
+        read_as_value_.resize(n, false);
+        for (std::size_t j = spans.front().first; j < spans.front().second; ++j) {
+            read_as_value_[j] = true;
+            clean_tank_at_.insert(j);
+        }
+    }
+
+    // "flushed with pure water", "fed clean water": a well-mixed tank whose
+    // feed is said to be water free of the solute takes in none of it, a
+    // zero inlet concentration. Read only where one such feed is named, the
+    // inlet concentration is not written, and nothing tells of another feed
+    // or a change of feed ("brine", "then", "switched to").
+    void inlet_clean_water() {
+        if (!named_vessel()) return;
+        const pack::InputSpec* inlet = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (py::lower_text(input.meaning) == "inlet concentration") inlet = &input;
+        if (!inlet || unsure_.contains(inlet->symbol)) return;
+        const auto kind = package_.kinds.find(inlet->kind);
+        if (kind == package_.kinds.end() || kind->second.unit.empty()) return;
+        const std::size_t n = tokens_.size();
+        const auto word = [&](std::size_t k) {
+            return k < n && tokens_[k].kind == TokenKind::Word && !unit_text_[k] ? tokens_[k].lower : std::string();
+        };
+        static constexpr std::array<std::string_view, 16> other_feed = {
+            "brine",   "then",     "switched", "switch", "replaced", "instead", "later", "other",
+            "another", "afterwards", "solution", "salt", "now",      "before",  "first", "previously"};
+        std::vector<std::pair<std::size_t, std::size_t>> spans;
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::string& w = word(k);
+            if (is_one_word_of(w, other_feed)) return;
+            if (w != "flushed" && w != "fed") continue;
+            std::size_t j = k + 1;
+            if (word(j) == "with") ++j;
+            const std::string& what = word(j);
+            if ((what == "pure" || what == "clean" || what == "fresh") && word(j + 1) == "water")
+                spans.emplace_back(k, j + 2);
+        }
+        if (spans.size() != 1) return;
+        // "flushed with pure water ..., C_in = 20 mol/m3": the words and the
+        // value disagree, and neither can be taken on trust; a written zero
+        // restates the words.
+        if (const auto stated = values_.find(inlet->symbol); stated != values_.end()) {
+            const auto* text = std::get_if<engine::InputValue::Str>(&stated->second.value);
+            const auto* real = std::get_if<engine::InputValue::Float>(&stated->second.value);
+            const bool zero = (real && real->value == 0.0) || (text && text->value.starts_with("0 "));
+            if (!zero) {
+                std::string said;
+                for (std::size_t j = spans.front().first; j < spans.front().second; ++j)
+                    said += (said.empty() ? "" : " ") + tokens_[j].lower;
+                doubt_value(inlet->symbol, "the question says '" + said + "', which the stated " + inlet->symbol +
+                                               " contradicts");
+            }
+            return;
+        }
+        values_.insert_or_assign(inlet->symbol, engine::InputValue{engine::InputValue::Str{"0 " + kind->second.unit}});
+        solute_free_.insert(inlet->symbol);
         read_as_value_.resize(n, false);
         for (std::size_t j = spans.front().first; j < spans.front().second; ++j) {
             read_as_value_[j] = true;

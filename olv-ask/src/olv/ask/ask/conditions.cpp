@@ -5315,12 +5315,31 @@ private:
                 if (w.empty() || is_stop_word(w) || is_one_of(w, harmless_after) || w == symbol ||
                     text_says(meaning, w) || text_says(name, w) || is_choice(w) || is_chosen_rate_unit(w) ||
                     is_chosen_reservoir_barrel(w, k) || texts_say(beside, w) || medium_place(spec, w) || names_light_component(spec, w) ||
-                    plug_flow_tubular(w))
+                    plug_flow_tubular(w) || ordered_reaction_noun(k, w) ||
+                    // "k2 = 0.001 1/s back": the way back is the reverse one.
+                    ((w == "back" || w == "backward" || w == "backwards") && text_says(meaning, "reverse")))
                     continue;
                 return std::string(t.lower);
             }
         }
         return std::nullopt;
+    }
+
+    // "85% conversion for a first-order (liquid) reaction": the reaction
+    // the conversion is of, named by its order, which the words before it
+    // have already matched to the capability. Any other word between
+    // ("a first-order side reaction") is read on its own.
+    bool ordered_reaction_noun(std::size_t k, const std::string& w) const {
+        if (w != "reaction" || k == 0) return false;
+        std::size_t j = k - 1;
+        if (q_.tokens[j].lower == "liquid" || q_.tokens[j].lower == "liquid-phase") {
+            if (j == 0) return false;
+            --j;
+        }
+        const std::string& order = q_.tokens[j].lower;
+        return q_.tokens[j].kind == TokenKind::Word && order.size() >= 5 && order.ends_with("order") &&
+            (order == "order" ? j > 0 && (q_.tokens[j - 1].lower == "first" || q_.tokens[j - 1].lower == "second")
+                              : order == "first-order" || order == "second-order");
     }
 
     // "a 20 m3 tubular reactor with plug flow": of a plug-flow model, the
