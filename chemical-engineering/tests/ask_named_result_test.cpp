@@ -2062,6 +2062,38 @@ TEST(NamedResult, ADryBasisShareIsAskedOnlyWhereTheBasisIsSaid) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// An air-fuel ratio said on a mole basis ("molar", "on a mole basis", "mol
+// air per mol fuel") is the air supplied per mol of fuel. Beside it, the
+// ratio the other way round, a ratio of another thing than air, a molar
+// basis said against a mass unit, a theoretical (stoichiometric) ratio and
+// a ratio with no basis said beside a second excess air.
+TEST(NamedResult, AMolarAirFuelRatioIsTheAirPerMolOfFuel) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* methane = R"j({"fuel":"CH4","excess_air":0.2})j";
+    const Answered answered[] = {
+        {"CH4 with 20 % excess air: what is the molar air-to-fuel ratio?", flue, "air", methane},
+        {"Methane burns with 20 % excess air. Air-fuel ratio on a molar basis?", flue, "air", methane},
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.2. What is the air-fuel ratio on a mole basis?", flue,
+         "air", methane},
+        {"Combustion of CH4 with 20 % excess air: what is the molar air-fuel ratio, mol air per mol fuel?", flue, "air",
+         methane},
+        {"CH4 with 20 % excess air. Air-fuel ratio (mol air per mol fuel)?", flue, "air", methane},
+        // The mass basis stays the ratio by mass.
+        {"CH4 with 20 % excess air: air-fuel ratio on a mass basis?", flue, "AFR_mass", methane},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"CH4 with 20 % excess air: what is the molar fuel-air ratio?", flue, "molar"},
+        {"CH4 with 20 % excess air: molar oxygen-fuel ratio?", flue, "molar"},
+        {"CH4 with 20 % excess air: molar air-fuel ratio, mol O2 per mol fuel?", flue, "mol O2 per mol fuel"},
+        {"CH4 with 20 % excess air: what is the air-fuel ratio (kg air per kg fuel) on a molar basis?", flue, "molar"},
+        {"CH4 with 20 % excess air: stoichiometric molar air-fuel ratio?", flue, "stoichiometric"},
+        {"CH4 with 20 % excess air: molar air-fuel ratio at 10 % excess air?", flue, "could not be placed"},
+        {"Methane CH4 is burned with 15% excess air. Air-fuel ratio by volume?", flue, "volume"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 } // namespace
 
 // A data block under the question names the moment of the result by the
