@@ -1765,7 +1765,9 @@ TEST(NamedResult, AnAmountUnitAskedOfTheResultsThing) {
          "'stoichiometric requirement'"},
         {"Methane CH4 with 20 % excess air: how many moles of air per 100 mol of fuel?", flue,
          "could not be placed"},
-        {"Methane CH4 with 20 % excess air: how many moles of water per mole of fuel?", flue, "'water'"},
+        // Water is the H2O a result counts (see MolesOfWaterPerMoleOfFuel...);
+        // soot is no thing any result is.
+        {"Methane CH4 with 20 % excess air: how many moles of soot per mole of fuel?", flue, "'soot'"},
         // O2 is given both as the theoretical O2 and as the O2 left, each
         // in mol per mol fuel: which is asked is unsure.
         {"Methane CH4 with 20 % excess air: how many moles of O2 per mole of fuel?", flue, "y_O2_dry"},
@@ -2090,6 +2092,28 @@ TEST(NamedResult, AMolarAirFuelRatioIsTheAirPerMolOfFuel) {
         {"CH4 with 20 % excess air: stoichiometric molar air-fuel ratio?", flue, "stoichiometric"},
         {"CH4 with 20 % excess air: molar air-fuel ratio at 10 % excess air?", flue, "could not be placed"},
         {"Methane CH4 is burned with 15% excess air. Air-fuel ratio by volume?", flue, "volume"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "Moles of water per mole of fuel" counts the H2O of the flue gas, the
+// result named by its formula. Beside it, water of another sense (the
+// cooling water, water vapour said as a phrase), a mass of water and a basis
+// that is not the result's.
+TEST(NamedResult, MolesOfWaterPerMoleOfFuelIsTheFlueGasH2O) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Answered answered[] = {
+        {"Methane, 10% excess air. Moles of water per mole of fuel?", flue, "n_H2O",
+         R"j({"fuel":"CH4","excess_air":0.1})j"},
+        {"Methane CH4 with 20 % excess air: how many moles of water per mole of fuel?", flue, "n_H2O",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Methane, 10% excess air. Moles of cooling water per mole of fuel?", flue, "cooling"},
+        {"Methane, 10% excess air. Moles of water vapour per mole of fuel?", flue, "water"},
+        {"Methane, 10% excess air. Kg of water per mole of fuel?", flue, "kg"},
+        {"Methane, 10% excess air. Moles of water per kg of fuel?", flue, "not the asked 'per kg of fuel'"},
     };
     for (const NearMiss& q : refused) expect_refused(q);
 }

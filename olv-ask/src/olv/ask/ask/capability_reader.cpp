@@ -17942,7 +17942,9 @@ private:
             if (both_of_every(w) || names_read_formula(w) || participle_of_read_value(words, k, phrase.head) ||
                 names_the_one_substance(w))
                 continue;
-            if (amount_asked_of(procedure_, *target, phrase, asked_tokens_) && w == normalize_word(phrase.head.front())) continue;
+            if (amount_asked_of(procedure_, *target, phrase, asked_tokens_) &&
+                (w == normalize_word(phrase.head.front()) || w == "water"))
+                continue;
             doubt("the result " + symbol + " is not about the asked '" + w + "'");
             return;
         }
@@ -18563,6 +18565,10 @@ private:
         for (std::size_t k = 0; k < phrase.of.size(); ++k) {
             const std::string& word = phrase.of[k];
             if (participle_of_read_value(phrase.of, k, phrase.head) || names_the_one_substance(word)) continue;
+            // "moles of water" of the result counted as H2O.
+            if (word == "water" && answered_output() &&
+                amount_asked_of(procedure_, *answered_output(), phrase, asked_tokens_))
+                continue;
             for (const std::string& piece : hyphen_pieces(word)) {
                 // An empty piece ("a--b") names nothing.
                 if (piece.empty() || is_stop_word(piece) || is_list_word(piece) || vocabulary.contains(piece) ||

@@ -505,8 +505,14 @@ bool amount_asked_of(const pack::Procedure& procedure, const pack::OutputSpec& o
     if (unit.empty()) return false;
     const std::vector<std::string> head = meaning_head_words(output.meaning);
     if (phrase.of.size() > head.size()) return false;
+    // "moles of water" counts the H2O a result names by its formula.
+    const auto same_thing = [](const std::string& own, const std::string& said) {
+        const std::string a = normalize_word(py::lower_text(own));
+        const std::string b = normalize_word(py::lower_text(said));
+        return a == b || (a == "h2o" && b == "water");
+    };
     for (std::size_t k = 0; k < phrase.of.size(); ++k)
-        if (normalize_word(head[k]) != normalize_word(phrase.of[k])) return false;
+        if (!same_thing(head[k], phrase.of[k])) return false;
     const auto in_unit = [&](const pack::OutputSpec& result) {
         const Tokens meaning = tokenize(result.meaning);
         return std::any_of(meaning.begin(), meaning.end(), [&](const QuestionToken& t) { return t.lower == unit; });
