@@ -1765,7 +1765,9 @@ TEST(NamedResult, AnAmountUnitAskedOfTheResultsThing) {
          "'stoichiometric requirement'"},
         {"Methane CH4 with 20 % excess air: how many moles of air per 100 mol of fuel?", flue,
          "could not be placed"},
-        {"Methane CH4 with 20 % excess air: how many moles of water per mole of fuel?", flue, "'water'"},
+        // Water is the H2O a result counts (see MolesOfWaterPerMoleOfFuel...);
+        // soot is no thing any result is.
+        {"Methane CH4 with 20 % excess air: how many moles of soot per mole of fuel?", flue, "'soot'"},
         // O2 is given both as the theoretical O2 and as the O2 left, each
         // in mol per mol fuel: which is asked is unsure.
         {"Methane CH4 with 20 % excess air: how many moles of O2 per mole of fuel?", flue, "y_O2_dry"},
@@ -2060,6 +2062,60 @@ TEST(NamedResult, ADryBasisShareIsAskedOnlyWhereTheBasisIsSaid) {
         {"Methane burned with 20% excess air. Flue gas H2O (wet basis) mole fraction?", flue, "y_H2O_wet", methane},
     };
     for (const Answered& q : answered) expect_answered(q);
+}
+
+// An air-fuel ratio said on a mole basis ("molar", "on a mole basis", "mol
+// air per mol fuel") is the air supplied per mol of fuel. Beside it, the
+// ratio the other way round, a ratio of another thing than air, a molar
+// basis said against a mass unit, a theoretical (stoichiometric) ratio and
+// a ratio with no basis said beside a second excess air.
+TEST(NamedResult, AMolarAirFuelRatioIsTheAirPerMolOfFuel) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* methane = R"j({"fuel":"CH4","excess_air":0.2})j";
+    const Answered answered[] = {
+        {"CH4 with 20 % excess air: what is the molar air-to-fuel ratio?", flue, "air", methane},
+        {"Methane burns with 20 % excess air. Air-fuel ratio on a molar basis?", flue, "air", methane},
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.2. What is the air-fuel ratio on a mole basis?", flue,
+         "air", methane},
+        {"Combustion of CH4 with 20 % excess air: what is the molar air-fuel ratio, mol air per mol fuel?", flue, "air",
+         methane},
+        {"CH4 with 20 % excess air. Air-fuel ratio (mol air per mol fuel)?", flue, "air", methane},
+        // The mass basis stays the ratio by mass.
+        {"CH4 with 20 % excess air: air-fuel ratio on a mass basis?", flue, "AFR_mass", methane},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"CH4 with 20 % excess air: what is the molar fuel-air ratio?", flue, "molar"},
+        {"CH4 with 20 % excess air: molar oxygen-fuel ratio?", flue, "molar"},
+        {"CH4 with 20 % excess air: molar air-fuel ratio, mol O2 per mol fuel?", flue, "mol O2 per mol fuel"},
+        {"CH4 with 20 % excess air: what is the air-fuel ratio (kg air per kg fuel) on a molar basis?", flue, "molar"},
+        {"CH4 with 20 % excess air: stoichiometric molar air-fuel ratio?", flue, "stoichiometric"},
+        {"CH4 with 20 % excess air: molar air-fuel ratio at 10 % excess air?", flue, "could not be placed"},
+        {"Methane CH4 is burned with 15% excess air. Air-fuel ratio by volume?", flue, "volume"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "Moles of water per mole of fuel" counts the H2O of the flue gas, the
+// result named by its formula. Beside it, water of another sense (the
+// cooling water, water vapour said as a phrase), a mass of water and a basis
+// that is not the result's.
+TEST(NamedResult, MolesOfWaterPerMoleOfFuelIsTheFlueGasH2O) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Answered answered[] = {
+        {"Methane, 10% excess air. Moles of water per mole of fuel?", flue, "n_H2O",
+         R"j({"fuel":"CH4","excess_air":0.1})j"},
+        {"Methane CH4 with 20 % excess air: how many moles of water per mole of fuel?", flue, "n_H2O",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Methane, 10% excess air. Moles of cooling water per mole of fuel?", flue, "cooling"},
+        {"Methane, 10% excess air. Moles of water vapour per mole of fuel?", flue, "water"},
+        {"Methane, 10% excess air. Kg of water per mole of fuel?", flue, "kg"},
+        {"Methane, 10% excess air. Moles of water per kg of fuel?", flue, "not the asked 'per kg of fuel'"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
 }
 
 } // namespace

@@ -9139,7 +9139,9 @@ TEST(SureReading, NamesAndQualifiersThatMakeAnotherQuantity) {
         {"Discrete PID: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, measurements [1.0, 0.8, 0.5, 0.3], bias = 50. "
          "What is the controller output at the last sample?",
          pid, "the list named 'measurements' is another quantity than e", pid_kept},
-        {"Combustion flue gas: fuel = CH4, excess_air = 0.2. What is the air-fuel ratio on a mole basis?", combustion,
+        // The air-fuel ratio itself on a mole basis is the air per mol of
+        // fuel (see NamedResult); turned round, it is neither result.
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.2. What is the fuel-air ratio on a mole basis?", combustion,
          "the result AFR_mass is kg air per kg fuel, not on the asked 'mole basis'", combustion_inputs},
         {"Combustion flue gas: fuel = CH4, excess_air = 0.2. What is the air per kg of fuel?", combustion,
          "not the asked 'per kg of fuel'", combustion_inputs},

@@ -18050,7 +18050,9 @@ private:
             if (both_of_every(w) || names_read_formula(w) || participle_of_read_value(words, k, phrase.head) ||
                 names_the_one_substance(w))
                 continue;
-            if (amount_asked_of(procedure_, *target, phrase, asked_tokens_) && w == normalize_word(phrase.head.front())) continue;
+            if (amount_asked_of(procedure_, *target, phrase, asked_tokens_) &&
+                (w == normalize_word(phrase.head.front()) || w == "water"))
+                continue;
             doubt("the result " + symbol + " is not about the asked '" + w + "'");
             return;
         }
@@ -18126,6 +18128,7 @@ private:
                     continue;
                 if (target_reading_.way == TargetWay::Duration && w == "long") continue;
                 if (target_reading_.way == TargetWay::ShareReacted && w == "fraction") continue;
+                if (molar_ratio_word(w)) continue;
                 if (final_of_stated_start(w)) continue;
                 // "cum production": the trade's clipped word for one of the
                 // result's own ("cumulative"); a result without that word
@@ -18292,6 +18295,8 @@ private:
     void check_asked_ratio(const AskedPhrase& phrase) {
         const pack::OutputSpec* target = answered_output();
         if (!target || phrase.head_at.empty()) return;
+        // Its terms read against the result's "mol air per mol fuel" already.
+        if (target_reading_.way == TargetWay::MolarRatio) return;
         // The result's own hyphenated names ("gas-cap") are no pairs.
         std::vector<std::string> compounds;
         for (const QuestionToken& token : tokenize(target->meaning))
@@ -18554,6 +18559,7 @@ private:
             // "How long ...?" asks for the target that is a time.
             if (w == "long" && target_reading_.way == TargetWay::Duration) continue;
             if (w == "fraction" && target_reading_.way == TargetWay::ShareReacted) continue;
+            if (molar_ratio_word(w)) continue;
             if (final_of_stated_start(w)) continue;
             if (head.find('-') != std::string::npos) {
                 bool known = false;
@@ -18667,6 +18673,10 @@ private:
         for (std::size_t k = 0; k < phrase.of.size(); ++k) {
             const std::string& word = phrase.of[k];
             if (participle_of_read_value(phrase.of, k, phrase.head) || names_the_one_substance(word)) continue;
+            // "moles of water" of the result counted as H2O.
+            if (word == "water" && answered_output() &&
+                amount_asked_of(procedure_, *answered_output(), phrase, asked_tokens_))
+                continue;
             for (const std::string& piece : hyphen_pieces(word)) {
                 // An empty piece ("a--b") names nothing.
                 if (piece.empty() || is_stop_word(piece) || is_list_word(piece) || vocabulary.contains(piece) ||
@@ -18889,6 +18899,14 @@ private:
     // "benzene-toluene" names it; no quotient.
     bool slash_of_substance_pair(std::size_t i) const { return is_substance_pair(tokens_, i); }
 
+    // The words that ask a ratio on a mole basis ("molar air-fuel ratio")
+    // of the result counted in moles per mole: the target reading has
+    // matched its terms and basis already.
+    bool molar_ratio_word(std::string_view w) const {
+        return target_reading_.way == TargetWay::MolarRatio &&
+            (w == "molar" || w == "mole" || w == "mol" || w == "ratio" || w == "basis");
+    }
+
     void foreign_words() {
         if (!doc_) return;
         open_vessel_at_other_pressure();
@@ -18952,6 +18970,7 @@ private:
                     if (target_reading_.way == TargetWay::ShareReacted &&
                         (w == "fraction" || w == "converted" || w == "consumed" || w == "reacted"))
                         continue;
+                    if (molar_ratio_word(w)) continue;
                     if (w == "point" && names_temperature_point(i, piece)) continue;
                     // "How long until it boils?": the bound of the asked time.
                     if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
@@ -19583,6 +19602,7 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (is_stop_word(w) || unicode::length(w) < 3 || own_symbols_.contains(w)) continue;
                 if (!distinctive(w) || in_doc(w) || result_symbol_word(w) || spells_own_controller(w)) continue;
+                if (molar_ratio_word(w)) continue;
                 if (is_acronym(token.text) && name_initials(w)) continue;
                 if (plot_of_own_name(i, w)) continue;
                 // "two feeds", "three streams": a count names the method

@@ -505,8 +505,14 @@ bool amount_asked_of(const pack::Procedure& procedure, const pack::OutputSpec& o
     if (unit.empty()) return false;
     const std::vector<std::string> head = meaning_head_words(output.meaning);
     if (phrase.of.size() > head.size()) return false;
+    // "moles of water" counts the H2O a result names by its formula.
+    const auto same_thing = [](const std::string& own, const std::string& said) {
+        const std::string a = normalize_word(py::lower_text(own));
+        const std::string b = normalize_word(py::lower_text(said));
+        return a == b || (a == "h2o" && b == "water");
+    };
     for (std::size_t k = 0; k < phrase.of.size(); ++k)
-        if (normalize_word(head[k]) != normalize_word(phrase.of[k])) return false;
+        if (!same_thing(head[k], phrase.of[k])) return false;
     const auto in_unit = [&](const pack::OutputSpec& result) {
         const Tokens meaning = tokenize(result.meaning);
         return std::any_of(meaning.begin(), meaning.end(), [&](const QuestionToken& t) { return t.lower == unit; });
@@ -561,6 +567,54 @@ bool amount_asked_of(const pack::Procedure& procedure, const pack::OutputSpec& o
         if (!other_thing) return false;
     }
     return true;
+}
+
+// "the molar air-fuel ratio", "air-to-fuel ratio on a mole basis": a ratio
+// of two terms asked on a mole basis is the one result counted in moles of
+// the first term per mole of the second ("air supplied, mol per mol fuel").
+// The basis must be said of the ratio itself: right before its terms or
+// right after "ratio" ("on a molar basis", "(mol air per mol fuel)"); "by
+// volume" is no mole basis for a liquid term, and a ratio said with no basis
+// may be the one by mass.
+const pack::OutputSpec* molar_ratio_asked(const pack::Procedure& procedure, std::span<const QuestionToken> tokens) {
+    const auto molar_word = [](std::string_view w) { return w == "molar" || w == "mole" || w == "mol"; };
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        if (tokens[i].lower != "ratio" || tokens[i - 1].kind != TokenKind::Word) continue;
+        std::vector<std::string_view> parts = split(tokens[i - 1].lower, '-');
+        if (parts.size() == 3 && parts[1] == "to") parts.erase(parts.begin() + 1);
+        if (parts.size() != 2 || parts[0].empty() || parts[1].empty()) continue;
+        const std::string over(parts[0]);
+        const std::string under(parts[1]);
+        bool molar = false;
+        // "molar air-fuel ratio", "the molar air-to-fuel ratio".
+        if (i >= 2 && tokens[i - 2].lower == "molar") molar = true;
+        // "ratio on a molar basis", "ratio on a mole basis".
+        if (i + 4 < tokens.size() && tokens[i + 1].lower == "on" && tokens[i + 2].lower == "a" &&
+            molar_word(tokens[i + 3].lower) && tokens[i + 4].lower == "basis")
+            molar = true;
+        // "ratio (mol air per mol fuel)", "ratio, mol air per mol fuel".
+        std::size_t k = i + 1;
+        if (k < tokens.size() && (tokens[k].text == "(" || tokens[k].text == ",")) ++k;
+        if (k + 4 < tokens.size() && molar_word(tokens[k].lower) && tokens[k + 1].lower == over &&
+            tokens[k + 2].lower == "per" && molar_word(tokens[k + 3].lower) && tokens[k + 4].lower == under)
+            molar = true;
+        if (!molar) continue;
+        const pack::OutputSpec* found = nullptr;
+        std::size_t count = 0;
+        for (const pack::OutputSpec& output : procedure.outputs) {
+            const Tokens meaning = tokenize(output.meaning);
+            if (meaning.empty() || meaning.front().lower != over) continue;
+            for (std::size_t j = 0; j + 3 < meaning.size(); ++j)
+                if (meaning[j].lower == "mol" && meaning[j + 1].lower == "per" && meaning[j + 2].lower == "mol" &&
+                    meaning[j + 3].lower == under) {
+                    found = &output;
+                    ++count;
+                    break;
+                }
+        }
+        return count == 1 ? found : nullptr;
+    }
+    return nullptr;
 }
 
 bool gives_mole_fractions(std::string_view meaning) {
@@ -815,6 +869,8 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
             }
         if (count == 1) return {counted->symbol, TargetWay::Words, {}};
     }
+    if (const pack::OutputSpec* ratio = molar_ratio_asked(procedure, tokens))
+        return {ratio->symbol, TargetWay::MolarRatio, {}};
     std::vector<std::string> asked = phrase.head;
     asked.resize(asked.size() - trailing_reaction_order(asked));
     const std::vector<std::string> words = target_words(asked);
