@@ -1343,6 +1343,31 @@ TEST(NamedResult, TheZieglerNicholsRulesByTheirInitials) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// What a tuning rule gives a controller is its "settings": a capability
+// that gives a controller gain reads the word as its own. Another rule's
+// settings, the open-loop rules' or settings asked as a whole stay refused.
+TEST(NamedResult, TheSettingsOfATuningRule) {
+    constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* zn_inputs = R"({"K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min","controller":"PID"})";
+    const Answered answered[] = {
+        {"Ziegler-Nichols PID settings for a process with gain K = 2 and three lags of 1 min each. Controller gain?",
+         zn, "Kc", zn_inputs},
+        {"Process: gain 1.8, three lags 2, 4 and 6 min. Ziegler-Nichols PID settings: what integral time?", zn,
+         "tauI", R"({"K":1.8,"taus":[2.0,4.0,6.0],"t_unit":"min","controller":"PID"})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Ziegler-Nichols PID settings for a process with gain K = 2 and three lags of 1 min each.", zn,
+         "the question does not name a result this capability gives"},
+        {"Cohen-Coon PID settings for a process with gain K = 2 and three lags of 1 min each. Controller gain?", zn,
+         "Cohen-Coon"},
+        {"Ziegler-Nichols open-loop settings for a process with gain K = 2 and three lags of 1 min each. "
+         "Controller gain?",
+         zn, "open loop"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, AControlResultNamedInPlainWordsIsRead) {
     constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
     constexpr const char* loop = "chemeng_closed_loop_stability";
