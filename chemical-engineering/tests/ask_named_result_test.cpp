@@ -1317,6 +1317,57 @@ TEST(NamedResult, AYesNoQuestionAsksForTheVerdictItsAdjectiveNames) {
 // half-plane, and the capability named by the initials of its hyphenated
 // name ("FOPDT"). Another thing asked, another count or other initials are
 // still refused.
+// The Ziegler-Nichols rules written by their initials, "ZN" or "Z-N" in
+// one case, read as the name written out. A tuning, or its "settings",
+// that asks no setting by name does not say which of the settings it
+// wants: the ultimate gain heading the results is not it.
+TEST(NamedResult, TheZieglerNicholsRulesByTheirInitials) {
+    constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* zn_inputs = R"({"K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min","controller":"PID"})";
+    const Answered answered[] = {
+        {"ZN closed-loop PI tuning, K = 0.8, lag time constants [10, 4, 2, 1] min. Integral time?", zn, "tauI",
+         R"({"K":0.8,"taus":[10,4,2,1],"t_unit":"min","controller":"PI"})"},
+        {"Z-N PID: K = 2, three lags of 1 min each. Derivative time?", zn, "tauD", zn_inputs},
+        {"zn tuning for a PID: K = 2, three lags of 1 min each. Ultimate gain?", zn, "Ku", zn_inputs},
+        {"Z\u2013N PID: K = 2, three lags of 1 min each. Controller gain?", zn, "Kc", zn_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Ziegler-Nichols tuning: K = 2, taus = [1, 1, 1] min, PID", zn,
+         "the question does not name a result this capability gives"},
+        {"ZN tuning: K = 2, three lags of 1 min each, PID.", zn,
+         "the question does not name a result this capability gives"},
+        {"ZN tuning: process gain 2, three lags of 1 min each, PID settings?", zn,
+         "the question does not name a result this capability gives"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// What a tuning rule gives a controller is its "settings": a capability
+// that gives a controller gain reads the word as its own. Another rule's
+// settings, the open-loop rules' or settings asked as a whole stay refused.
+TEST(NamedResult, TheSettingsOfATuningRule) {
+    constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* zn_inputs = R"({"K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min","controller":"PID"})";
+    const Answered answered[] = {
+        {"Ziegler-Nichols PID settings for a process with gain K = 2 and three lags of 1 min each. Controller gain?",
+         zn, "Kc", zn_inputs},
+        {"Process: gain 1.8, three lags 2, 4 and 6 min. Ziegler-Nichols PID settings: what integral time?", zn,
+         "tauI", R"({"K":1.8,"taus":[2.0,4.0,6.0],"t_unit":"min","controller":"PID"})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Ziegler-Nichols PID settings for a process with gain K = 2 and three lags of 1 min each.", zn,
+         "the question does not name a result this capability gives"},
+        {"Cohen-Coon PID settings for a process with gain K = 2 and three lags of 1 min each. Controller gain?", zn,
+         "Cohen-Coon"},
+        {"Ziegler-Nichols open-loop settings for a process with gain K = 2 and three lags of 1 min each. "
+         "Controller gain?",
+         zn, "open loop"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, AControlResultNamedInPlainWordsIsRead) {
     constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
     constexpr const char* loop = "chemeng_closed_loop_stability";

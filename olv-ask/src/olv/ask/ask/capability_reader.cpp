@@ -19780,7 +19780,8 @@ private:
                 if (w.size() < 3 || is_stop_word(w) || w == "whose" || index_.term_weights.contains(w) ||
                     is_common_word(w) ||
                     is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) ||
-                    restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
+                    controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
+                    both_of_placed_pair(i) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
                     // "100 kmol/h containing 40 mol%": the joiner of a stream's share.

@@ -1304,6 +1304,7 @@ public:
         for (const pack::OutputSpec& output : p.outputs) vocabulary_.push_back(text_pieces(output.meaning));
         for (const std::string& t : p.templates) vocabulary_.push_back(text_pieces(t));
         for (const std::string& t : p.questions) vocabulary_.push_back(text_pieces(t));
+        if (controller_setting_word(p, "setting")) vocabulary_.push_back({"setting", "settings"});
     }
 
     std::optional<ConditionDoubt> run() {

@@ -226,6 +226,9 @@ using WordSet = TermSet;
 extern const std::array<std::string_view, 26> list_words;
 extern const std::array<std::string_view, 14> question_words;
 bool is_list_word(std::string_view word);
+// "settings" of a capability that gives a controller's gain: what a tuning
+// rule gives a controller is its settings.
+bool controller_setting_word(const pack::Procedure& procedure, std::string_view word);
 bool is_question_word(std::string_view word);
 // "at the liquid surface", "at one side", "at the other": the place of an end
 // of a diffusion path written from the "at" at `at`, for the input of that

@@ -1052,6 +1052,10 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
     // the primary output.
     const std::optional<std::string> name_head = head_noun(procedure.name);
     if (!name_head || *name_head != *chosen || procedure.outputs.empty()) return {};
+    // A "tuning" gives a controller its settings, several results and none
+    // of them the ultimate gain that heads the results: "Ziegler-Nichols
+    // tuning, ..., PI." does not say which setting it asks for.
+    if (*name_head == "tuning") return {};
     for (const pack::OutputSpec& output : procedure.outputs)
         if (output.symbol == procedure.primary) {
             // "absolute open flow (rate at pwf = 0)": a primary that is the

@@ -109,6 +109,32 @@ std::u32string plain_symbols(std::u32string_view text) {
     return out;
 }
 
+// "ZN" and "Z-N" are the initials of the Ziegler-Nichols rules and read as
+// the name written out. Only the two cases written alike count: "Zn" is
+// zinc, and a tag such as "ZN-3" or "Z-N2" joined to more is no name.
+std::u32string spelt_out_initials(std::u32string_view text) {
+    static constexpr std::array<std::u32string_view, 4> initials = {U"ZN", U"zn", U"Z-N", U"z-n"};
+    const auto joined = [](char32_t c) { return is_alphanumeric(c) || c == U'-' || c == U'_'; };
+    std::u32string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size();) {
+        bool spelt = false;
+        if (i == 0 || !joined(text[i - 1])) {
+            for (const std::u32string_view name : initials) {
+                const std::size_t end = i + name.size();
+                if (text.substr(i, name.size()) == name && (end == text.size() || !joined(text[end]))) {
+                    out.append(U"Ziegler-Nichols");
+                    i = end;
+                    spelt = true;
+                    break;
+                }
+            }
+        }
+        if (!spelt) out.push_back(text[i++]);
+    }
+    return out;
+}
+
 // Whether a comment gives a name assigned in the code before it a value of
 // its own: "UA" in "UA=2000 W/K  # UA=1500 after fouling".
 bool restates_name(std::u32string_view code, std::u32string_view comment) {
@@ -267,7 +293,7 @@ std::u32string normalise(std::string_view text) {
         default: out.push_back(c); break;
         }
     }
-    return plain_symbols(without_comments(out));
+    return spelt_out_initials(plain_symbols(without_comments(out)));
 }
 
 // A decimal number as the lists accept it: optional sign, digits with an

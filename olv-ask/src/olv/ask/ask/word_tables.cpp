@@ -37,6 +37,12 @@ bool is_clause_end(const QuestionToken& token) {
 bool is_list_word(std::string_view word) { return in_table(list_words, word); }
 bool is_question_word(std::string_view word) { return in_table(question_words, word); }
 
+bool controller_setting_word(const pack::Procedure& procedure, std::string_view word) {
+    if (word != "setting" && word != "settings") return false;
+    return std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                       [](const pack::OutputSpec& output) { return output.meaning == "controller gain"; });
+}
+
 std::size_t path_end_place_at(std::span<const QuestionToken> tokens, std::size_t at, std::string_view meaning) {
     // Where the liquid is, the path starts; where the gas is open, it ends.
     static constexpr std::array<std::string_view, 4> starts = {"surface", "interface", "bottom", "base"};
