@@ -7818,7 +7818,18 @@ private:
         // among the open inputs.
         std::optional<std::size_t> paired;
         std::pair<std::size_t, std::size_t> name; // its name's first and last token, when paired
+        // "at the bottom the gas and liquid ...": a place or stream word
+        // before the first joint name, said of this later name too.
+        std::optional<std::size_t> shared_place;
     };
+
+    // Words that tell where a stream is or which way it goes.
+    static bool place_word(std::string_view lower) {
+        static constexpr std::array<std::string_view, 12> places = {
+            "bottom", "top", "leaving", "outlet", "exit", "exiting",
+            "outgoing", "entering", "inlet", "incoming", "inflowing", "outflowing"};
+        return is_one_word_of(lower, places);
+    }
 
     // Past a value and its unit or percent sign, the separator to the next
     // value of a run ("0.03 and 0.001", "5 bar, 1 bar", "1, 2, and 3"):
@@ -7940,8 +7951,18 @@ private:
                 }
             }
             if (chosen.size() == count) {
+                // "bottom gas and liquid", "the leaving gas and solvent": a
+                // place word before the first name's noun is said of every
+                // name that has none of its own.
+                std::optional<std::size_t> place;
+                for (std::size_t k : names.front())
+                    if (k != names.front().back() && place_word(tokens_[k].lower)) place = k;
                 for (std::size_t n = 0; n < count; ++n) {
                     FreeNumber& number = numbers[start + n];
+                    if (n > 0 && place && std::none_of(names[n].begin(), names[n].end(), [&](std::size_t k) {
+                            return place_word(tokens_[k].lower);
+                        }))
+                        number.shared_place = place;
                     number.paired = chosen[n];
                     number.name = {names[n].front(), names[n].back()};
                     number.context.clear();
@@ -8741,6 +8762,13 @@ private:
             // A value paired with its name is named by that name alone: the
             // words beside it are another value's name.
             if (number.paired) {
+                if (number.shared_place && !labels[c].contains(normalize_word(tokens_[*number.shared_place].lower))) {
+                    const std::string& place = tokens_[*number.shared_place].lower;
+                    doubt("the question gives the " + tokens_[number.name.first].text +
+                          " " + (place == "top" || place == "bottom" ? "at the " : "") + place + ", but " +
+                          input.symbol + " is the " + input.meaning);
+                    continue;
+                }
                 if (const std::optional<std::string> other = foreign_name_word(number, labels[c])) {
                     doubt("the question calls " + tokens_[number.position].text + " '" +
                           written_text(number.name.first, number.name.second + 1) + "', and '" + *other +
