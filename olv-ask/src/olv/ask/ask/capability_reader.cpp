@@ -8004,6 +8004,28 @@ private:
         return out;
     }
 
+    // A volume written as a vessel's size ("tank of 1 m3", "a 5 m3 tank")
+    // for an input that is the liquid in it at the start, not the vessel.
+    bool vessel_size(const FreeNumber& number, const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 3> vessels = {"tank", "vessel", "drum"};
+        units::Dim volume;
+        volume.exponents[units::Dim::length] = units::Rational{3, 1};
+        if (!number.unit || number.percent || number.unit->unit.dim != volume) return false;
+        const std::string meaning = py::lower_text(input.meaning);
+        if (meaning.find("liquid") == std::string::npos ||
+            (meaning.find("t = 0") == std::string::npos && meaning.find("initial") == std::string::npos))
+            return false;
+        for (std::string_view v : vessels)
+            if (meaning.find(v) != std::string::npos) return false;
+        const auto vessel_at = [&](std::size_t k) {
+            return k < tokens_.size() && tokens_[k].kind == TokenKind::Word &&
+                is_one_word_of(normalize_word(tokens_[k].lower), vessels);
+        };
+        std::size_t before = number.position;
+        if (before > 0 && tokens_[before - 1].lower == "of") --before;
+        return (before > 0 && vessel_at(before - 1)) || vessel_at(number.position + 1 + number.trailing);
+    }
+
     // A word of a paired value's name that its input's words do not hold
     // ("the recycle gas and the solvent" of the entering gas): the name is
     // of another thing. A verb that joins a stream to what it carries
@@ -8717,6 +8739,14 @@ private:
             if (const std::optional<std::string> slip =
                     number.percent ? stray_percent_of_efficiency(input, number.position) : std::nullopt) {
                 doubt(*slip);
+                continue;
+            }
+            // "a tank of 1 m3", "a 5 m3 tank": the vessel's size. Where the
+            // input is the liquid held at the start of a filling or draining
+            // tank, the size is not that volume.
+            if (vessel_size(number, input)) {
+                doubt("the tank's size is given (" + tokens_[number.position].text + " " + number.unit->text +
+                      "), but not the liquid volume at the start (" + input.symbol + ")");
                 continue;
             }
             if (std::optional<std::string> share = bare_share_beyond_range(number, input)) {
