@@ -2216,6 +2216,47 @@ TEST(PlacedValues, JointNamesBeforeJoinedValuesGiveThemInOrder) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "at the bottom the gas and liquid mole fractions 0.03 and 0.001": a place
+// or stream word before the first of joint names is said of each name. At
+// the bottom of an absorber, and leaving it, the liquid is the rich liquid,
+// not the entering solvent the capability takes: that value stays off the
+// form. Where the word is true of every name's input (the entering gas and
+// solvent, the gas and the solvent at the top) the values are placed.
+TEST(PlacedValues, APlaceWordBeforeJointNamesIsSaidOfEachName) {
+    constexpr const char* packed = "chemeng_absorber_transfer_units";
+    constexpr const char* rest = ", m = 1.2, A = 1.5, HOG = 0.6 m. Packed height?";
+    const auto with = [&](const char* values) { return std::string("Packed absorber: ") + values + rest; };
+    const std::string entering = with("entering gas and liquid mole fractions 0.03 and 0.001, leaving gas 0.002"),
+                      top = with("at the top the gas and liquid mole fractions are 0.002 and 0.001 respectively, "
+                                 "entering gas 0.03"),
+                      top_bare = with("top gas and liquid mole fractions 0.002 and 0.001, bottom gas 0.03"),
+                      bottom = with("at the bottom the gas and liquid mole fractions are 0.03 and 0.001 "
+                                    "respectively, leaving gas 0.002"),
+                      bottom_bare = with("bottom gas and liquid mole fractions 0.03 and 0.001, top gas 0.002"),
+                      leaving = with("the leaving gas and liquid mole fractions are 0.002 and 0.001 respectively, "
+                                     "entering gas 0.03"),
+                      solvent = with("the leaving gas and solvent mole fractions are 0.002 and 0.001, entering gas "
+                                     "0.03");
+    constexpr const char* form = R"j({"y1":0.03,"y2":0.002,"x2":0.001,"m":1.2,"A":1.5,"HOG":"0.6 m"})j";
+    constexpr const char* open = R"j({"y1":0.03,"y2":0.002,"m":1.2,"A":1.5,"HOG":"0.6 m"})j";
+    const Answered answered[] = {
+        {entering.c_str(), packed, "Z", form},
+        {top.c_str(), packed, "Z", form},
+        {top_bare.c_str(), packed, "Z", form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {bottom.c_str(), packed, "the question gives the liquid at the bottom, but x2 is the", open},
+        {bottom_bare.c_str(), packed, "the question gives the liquid at the bottom, but x2 is the", open},
+        {leaving.c_str(), packed, "the question gives the liquid leaving, but x2 is the", open},
+        {solvent.c_str(), packed, "the question gives the solvent leaving, but x2 is the", open},
+        {"Kremser absorber with N = 6 stages, A = 1.3, m = 1.8, at the bottom the gas and liquid mole fractions are "
+         "0.03 and 0.001: exit gas mole fraction?",
+         "chemeng_kremser_absorber", "the question gives the liquid at the bottom"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A heat capacity written as its polynomial in T gives the coefficients term
 // by term, where each power is the next one and the unit is per mole and per
 // kelvin. Another unit, a T in another scale, a term of another form or a

@@ -11642,3 +11642,30 @@ TEST(SureReading, ATankFlushedWithPureWaterTakesInNoSolute) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+TEST(SureReading, AFillingTanksSizeIsNotTheLiquidItHoldsAtTheStart) {
+    constexpr const char* filling = "chemeng_variable_volume_tank";
+    constexpr const char* rest = ", q_in = 2 L/s, q_out = 1 L/s, C_in = 1000 mol/m3, starts clean, t = 1000 s. ";
+    const auto with = [&](const char* size, const char* asked) {
+        return std::string("Variable-volume tank: ") + size + rest + asked;
+    };
+    const std::string stated = with("V0 = 1 m3", "Volume?"), of = with("tank of 1 m3", "Concentration?"),
+                      a_of = with("a tank of 1 m3", "Volume?"), before = with("a 5 m3 tank", "Concentration?");
+    const Answered answered[] = {
+        {stated.c_str(), filling, "V",
+         R"j({"V0":"1 m^3","q_in":"2 L/s","q_out":"1 L/s","C_in":"1000 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        // The overflowing tank's liquid fills it.
+        {"A 10 m3 tank initially free of salt receives brine at C_in = 500 mol/m3, q = 0.01 m3/s in and out. "
+         "Concentration after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    constexpr const char* form = R"j({"q_in":"2 L/s","q_out":"1 L/s","C_in":"1000 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j";
+    const Refused refused[] = {
+        {of.c_str(), filling, "the tank's size is given (1 m^3), but not the liquid volume at the start (V0)", form},
+        {a_of.c_str(), filling, "the tank's size is given (1 m^3), but not the liquid volume at the start", form},
+        {before.c_str(), filling, "the tank's size is given (5 m^3), but not the liquid volume at the start", form},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

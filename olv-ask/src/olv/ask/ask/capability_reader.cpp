@@ -7876,7 +7876,18 @@ private:
         // among the open inputs.
         std::optional<std::size_t> paired;
         std::pair<std::size_t, std::size_t> name; // its name's first and last token, when paired
+        // "at the bottom the gas and liquid ...": a place or stream word
+        // before the first joint name, said of this later name too.
+        std::optional<std::size_t> shared_place;
     };
+
+    // Words that tell where a stream is or which way it goes.
+    static bool place_word(std::string_view lower) {
+        static constexpr std::array<std::string_view, 12> places = {
+            "bottom", "top", "leaving", "outlet", "exit", "exiting",
+            "outgoing", "entering", "inlet", "incoming", "inflowing", "outflowing"};
+        return is_one_word_of(lower, places);
+    }
 
     // Past a value and its unit or percent sign, the separator to the next
     // value of a run ("0.03 and 0.001", "5 bar, 1 bar", "1, 2, and 3"):
@@ -7998,8 +8009,18 @@ private:
                 }
             }
             if (chosen.size() == count) {
+                // "bottom gas and liquid", "the leaving gas and solvent": a
+                // place word before the first name's noun is said of every
+                // name that has none of its own.
+                std::optional<std::size_t> place;
+                for (std::size_t k : names.front())
+                    if (k != names.front().back() && place_word(tokens_[k].lower)) place = k;
                 for (std::size_t n = 0; n < count; ++n) {
                     FreeNumber& number = numbers[start + n];
+                    if (n > 0 && place && std::none_of(names[n].begin(), names[n].end(), [&](std::size_t k) {
+                            return place_word(tokens_[k].lower);
+                        }))
+                        number.shared_place = place;
                     number.paired = chosen[n];
                     number.name = {names[n].front(), names[n].back()};
                     number.context.clear();
@@ -8039,6 +8060,28 @@ private:
         for (std::string_view piece : split(token.lower, '-'))
             for (std::string_view part : split(piece, '_')) out.push_back(part);
         return out;
+    }
+
+    // A volume written as a vessel's size ("tank of 1 m3", "a 5 m3 tank")
+    // for an input that is the liquid in it at the start, not the vessel.
+    bool vessel_size(const FreeNumber& number, const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 3> vessels = {"tank", "vessel", "drum"};
+        units::Dim volume;
+        volume.exponents[units::Dim::length] = units::Rational{3, 1};
+        if (!number.unit || number.percent || number.unit->unit.dim != volume) return false;
+        const std::string meaning = py::lower_text(input.meaning);
+        if (meaning.find("liquid") == std::string::npos ||
+            (meaning.find("t = 0") == std::string::npos && meaning.find("initial") == std::string::npos))
+            return false;
+        for (std::string_view v : vessels)
+            if (meaning.find(v) != std::string::npos) return false;
+        const auto vessel_at = [&](std::size_t k) {
+            return k < tokens_.size() && tokens_[k].kind == TokenKind::Word &&
+                is_one_word_of(normalize_word(tokens_[k].lower), vessels);
+        };
+        std::size_t before = number.position;
+        if (before > 0 && tokens_[before - 1].lower == "of") --before;
+        return (before > 0 && vessel_at(before - 1)) || vessel_at(number.position + 1 + number.trailing);
     }
 
     // A word of a paired value's name that its input's words do not hold
@@ -8762,6 +8805,14 @@ private:
                 doubt(*slip);
                 continue;
             }
+            // "a tank of 1 m3", "a 5 m3 tank": the vessel's size. Where the
+            // input is the liquid held at the start of a filling or draining
+            // tank, the size is not that volume.
+            if (vessel_size(number, input)) {
+                doubt("the tank's size is given (" + tokens_[number.position].text + " " + number.unit->text +
+                      "), but not the liquid volume at the start (" + input.symbol + ")");
+                continue;
+            }
             if (std::optional<std::string> share = bare_share_beyond_range(number, input)) {
                 doubt(std::move(*share));
                 continue;
@@ -8805,6 +8856,13 @@ private:
             // A value paired with its name is named by that name alone: the
             // words beside it are another value's name.
             if (number.paired) {
+                if (number.shared_place && !labels[c].contains(normalize_word(tokens_[*number.shared_place].lower))) {
+                    const std::string& place = tokens_[*number.shared_place].lower;
+                    doubt("the question gives the " + tokens_[number.name.first].text +
+                          " " + (place == "top" || place == "bottom" ? "at the " : "") + place + ", but " +
+                          input.symbol + " is the " + input.meaning);
+                    continue;
+                }
                 if (const std::optional<std::string> other = foreign_name_word(number, labels[c])) {
                     doubt("the question calls " + tokens_[number.position].text + " '" +
                           written_text(number.name.first, number.name.second + 1) + "', and '" + *other +
