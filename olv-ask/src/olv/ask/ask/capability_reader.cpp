@@ -19673,6 +19673,8 @@ private:
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
+                    // "Flash drum", "in this drum": a flash is done in a drum.
+                    (w == "drum" && own.contains("flash")) ||
                     // "100 kmol/h containing 40 mol%": the joiner of a stream's share.
                     ((w == "contain" || w == "containing") && i + 1 < tokens_.size() &&
                      !stream_words_of_share(i + 1).empty()) ||
