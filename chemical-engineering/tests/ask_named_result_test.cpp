@@ -406,6 +406,48 @@ TEST(NamedResult, TheMethodsEstimateAtAState) {
 #undef WATER
 }
 
+// "The heat of vaporisation is 40.66 kJ/mol at 100 °C. Estimate it at 25 °C":
+// the "it" asked at another value is the one quantity stated with "is" and a
+// value, the substance it is of aside. Another quantity so stated, a second
+// such statement, a possessive naming another thing or a second asked state
+// keep the refusal.
+TEST(NamedResult, ItAskedAtAnotherStateIsTheStatedQuantity) {
+    const char* watson = R"({"T":"25 °C","T_ref":"100 °C","Hvap_ref":"40.66 kJ/mol","Tc":"647.1 K"})";
+    const Answered answered[] = {
+        {"The heat of vaporisation of water is 40.66 kJ/mol at 100 °C. Tc = 647.1 K. Estimate it at 25 °C using "
+         "Watson.",
+         "chemeng_watson_heat_of_vaporization", "Hvap", watson},
+        {"Water's heat of vaporisation is 40.66 kJ/mol at 100 °C; Tc = 647.1 K. What is it at 25 °C by Watson?",
+         "chemeng_watson_heat_of_vaporization", "Hvap", watson},
+        {"Water Hvap is 40.66 kJ/mol at 100 °C; Tc = 647.1 K. Calculate it at 25 °C (Watson).",
+         "chemeng_watson_heat_of_vaporization", "Hvap", watson},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        // "It" is the heat capacity, which Watson does not give.
+        {"Watson: the heat capacity of water is 75 J/mol/K at 100 °C and Tc = 647.1 K. Estimate it at 25 °C.",
+         "chemeng_sensible_heat_cp_polynomial", "stated value(s) could not be placed"},
+        {"Watson: the vapour pressure of water is 101.325 kPa at 100 °C and Tc = 647.1 K. Estimate it at 25 °C.",
+         "chemeng_watson_heat_of_vaporization", "the question does not name a result this capability gives"},
+        // Two quantities stated with "is": "it" could be either.
+        {"Watson: the heat of vaporisation of water is 40.66 kJ/mol at 100 °C, the pressure is 1 atm and Tc = "
+         "647.1 K. Estimate it at 25 °C.",
+         "chemeng_watson_heat_of_vaporization", "the question does not name a result this capability gives"},
+        // "Its entropy" names another result.
+        {"Watson: the heat of vaporisation of water is 40.66 kJ/mol at 100 °C and Tc = 647.1 K. Estimate its "
+         "entropy at 25 °C.",
+         "chemeng_watson_heat_of_vaporization", "the asked 'entropy' is not a word of this capability"},
+        // Two asked states: which one is T is a guess.
+        {"Watson: the heat of vaporisation of water is 40.66 kJ/mol at 100 °C and Tc = 647.1 K. What is it at "
+         "25 °C, and what is it at 50 °C?",
+         "chemeng_watson_heat_of_vaporization", "the question does not name a result this capability gives"},
+        {"Watson: the heat of vaporisation of water is 40.66 kJ/mol at 100 °C and Tc = 647.1 K. Estimate it at "
+         "25 °C and at 50 °C.",
+         "chemeng_watson_heat_of_vaporization", "stated value(s) could not be placed"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "ΔHv", "ΔHvb", "dHvb": the heat of vaporisation with its subscript clipped
 // to the "v", the "b" of the normal boiling point kept; "latent heat" is the
 // heat of vaporisation of a result that is one. A clipped symbol whose case

@@ -4922,3 +4922,35 @@ TEST(PlacedValues, TheReactionOfItsOrderAndTheWayBack) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+TEST(PlacedValues, SubstancesNumberedInParenthesesAreComponentLabels) {
+    const char* antoine = R"(ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units mmHg_degC, base log10)";
+    const std::string bubble = std::string("Raoult bubble-point pressure of benzene (1) and toluene (2): x = [0.4, 0.6], ") +
+        antoine + ", T = 95 degC. Bubble pressure?";
+    const std::string three = std::string("Raoult bubble-point pressure of benzene (1) and toluene (2): x = [0.3, 0.6, "
+                                           "0.1], ") +
+        antoine + ", T = 95 degC. Bubble pressure?";
+    const std::string swapped = std::string("Raoult bubble-point pressure of toluene (2) and benzene (1): x = [0.4, 0.6], ") +
+        antoine + ", T = 95 degC. Bubble pressure?";
+    const Answered answered[] = {
+        {bubble.c_str(), "chemeng_raoult_bubble_pressure", "P",
+         R"({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","T":"95 degC"})"},
+        {"For methanol (1)-water (2), x = [0.3, 0.7] and Lam = [[1, 0.43], [0.9, 1]]. Find gamma1.",
+         "chemeng_wilson_activity_coefficients", "gamma1", R"({"x":[0.3,0.7],"Lam":[[1,0.43],[0.9,1]]})"},
+        {"UNIQUAC for ethanol(1)/water(2), x1 = 0.3: r = 2.1055, 0.92; q = 1.972, 1.40; τ12 = 0.9, τ21 = 1.1. γ1?",
+         "chemeng_uniquac_activity_coefficients", "gamma1",
+         R"({"x":[0.3,0.7],"r":[2.1055,0.92],"q":[1.972,1.40],"tau":[[1.0,0.9],[1.1,1.0]]})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {three.c_str(), "chemeng_raoult_bubble_pressure", "the question names 2 substances, but x has 3 items"},
+        {swapped.c_str(), "chemeng_raoult_bubble_pressure", "stated value(s) could not be placed"},
+        {"For methanol (2 mol) and water (1), x = [0.3, 0.7] and Lam = [[1, 0.43], [0.9, 1]]. Find gamma1.",
+         "chemeng_wilson_activity_coefficients", "stated value(s) could not be placed"},
+        // Water is component 2: gamma1 is not its coefficient.
+        {"For methanol (1)-water (2), x = [0.3, 0.7] and Lam = [[1, 0.43], [0.9, 1]]. Find the activity coefficient "
+         "of water.",
+         "chemeng_wilson_activity_coefficients", "'water'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -11669,3 +11669,21 @@ TEST(SureReading, AFillingTanksSizeIsNotTheLiquidItHoldsAtTheStart) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+TEST(SureReading, AFlashIsDoneInADrum) {
+    const char* rr = R"({"z":[0.4,0.35,0.25],"K":[2.1,0.9,0.4]})";
+    const Answered answered[] = {
+        {"Rachford-Rice flash in this drum: z = [0.4, 0.35, 0.25], K = [2.1, 0.9, 0.4]. Vapour fraction?",
+         "chemeng_rachford_rice_flash", "VF", rr},
+        {"Flash drum, z = 0.4/0.35/0.25, K = 2.1/0.9/0.4. Vapour fraction?", "chemeng_rachford_rice_flash", "VF",
+         rr},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"SRK for this drum: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.252, T = 450 K, P = 10 bar. Z_vapour?",
+         "chemeng_srk", "the question says 'drum', which no capability reads"},
+        {"Rachford-Rice flash for drum 2: z = [0.4, 0.35, 0.25], K = [2.1, 0.9, 0.4]. Vapour fraction?",
+         "chemeng_rachford_rice_flash", "the question names drum 2, one of several"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

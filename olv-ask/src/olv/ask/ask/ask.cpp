@@ -2,6 +2,7 @@
 // question's words rank the capabilities, the general readers read the best
 // candidates, and the readings are chosen among.
 #include "olv/ask/ask/reader.hpp"
+#include "olv/ask/ask/conditions.hpp"
 
 #include "olv/runtime/py/str_methods.hpp"
 #include "olv/runtime/py/unicode.hpp"
@@ -558,13 +559,81 @@ void add_equation_of_state_name(const ReaderIndex& idx, std::span<const Question
     }
 }
 
+// "The heat of vaporisation of water is 40.66 kJ/mol at 100 °C. Estimate it
+// at 25 °C": an "it" asked for at another value stands for the one quantity
+// the question states with "is" and a value, and the asked clause is read as
+// if it named that quantity ("Estimate the heat of vaporisation at 25 °C").
+// The substance the quantity is of names no result and is left out. With
+// two such statements, or two such asks, "it" could be either and stays as
+// written, so the reading still finds no asked result.
+Tokens with_pronoun_named(Tokens tokens) {
+    const auto ends = [](const QuestionToken& t) {
+        return t.kind == TokenKind::Punct && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
+    };
+    std::optional<std::size_t> it;
+    for (std::size_t i = 1; i + 2 < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::Word || tokens[i].lower != "it" || tokens[i + 1].lower != "at" ||
+            tokens[i + 2].kind != TokenKind::Number)
+            continue;
+        const std::string& before = tokens[i - 1].lower;
+        const bool asked = (is_question_word(before) && before != "which" && before != "how") ||
+            (before == "is" && i >= 2 && tokens[i - 2].lower == "what");
+        if (!asked) continue;
+        if (it) return tokens;
+        it = i;
+    }
+    if (!it) return tokens;
+    std::optional<std::size_t> stated;
+    for (std::size_t k = 1; k + 1 < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Word || tokens[k].lower != "is" || tokens[k + 1].kind != TokenKind::Number)
+            continue;
+        if (stated || k > *it) return tokens;
+        stated = k;
+    }
+    if (!stated) return tokens;
+    // The statement is one of the data, in a sentence before the ask.
+    bool sentence_between = false;
+    for (std::size_t k = *stated; k < *it; ++k) sentence_between = sentence_between || ends(tokens[k]);
+    if (!sentence_between) return tokens;
+    // The words that name the quantity run back from "is" to the start of
+    // its clause, a value's unit, or a joining word.
+    std::size_t from = *stated;
+    while (from > 0) {
+        const QuestionToken& t = tokens[from - 1];
+        if (t.kind != TokenKind::Word || t.lower == "at" || t.lower == "and" || t.lower == "with") break;
+        if (from >= 2 && tokens[from - 2].kind == TokenKind::Number) break;
+        --from;
+    }
+    Tokens named;
+    for (std::size_t k = from; k < *stated; ++k) {
+        const std::string& w = tokens[k].lower;
+        if (w.ends_with("'s")) continue;
+        if (is_substance_word(normalize_word(w))) {
+            if (!named.empty() && named.back().lower == "of") named.pop_back();
+            continue;
+        }
+        if (named.empty() && (w == "the" || w == "a" || w == "its")) continue;
+        named.push_back(tokens[k]);
+    }
+    if (std::none_of(named.begin(), named.end(), [](const QuestionToken& t) { return !is_stop_word(t.lower); }))
+        return tokens;
+    QuestionToken the = tokens[*it];
+    the.text = the.lower = "the";
+    for (QuestionToken& t : named) t.space_before = true;
+    Tokens read(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(*it));
+    read.push_back(the);
+    read.insert(read.end(), named.begin(), named.end());
+    read.insert(read.end(), tokens.begin() + static_cast<std::ptrdiff_t>(*it + 1), tokens.end());
+    return read;
+}
+
 } // namespace
 
 json::Value ask(const pack::Package& package, std::string_view question) {
     if (unicode::length(question) > max_text_chars)
         return write_non_answer("INVALID_INPUT",
                                 "The question is longer than " + std::to_string(max_text_chars) + " characters.");
-    const OfferedAnswers offered = without_offered_answers(without_answer_format(tokenize(question), reads_gravity(package)));
+    const OfferedAnswers offered = without_offered_answers(with_pronoun_named(without_answer_format(tokenize(question), reads_gravity(package))));
     const Tokens& tokens = offered.kept;
     if (tokens.size() >= max_tokens) return write_non_answer("INVALID_INPUT", "The question is too long to read.");
     if (tokens.empty())

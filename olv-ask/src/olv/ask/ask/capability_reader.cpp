@@ -8279,6 +8279,24 @@ private:
 
     bool label_number(std::size_t i) const { return label_noun_of(i).has_value(); }
 
+    // "benzene (1) and toluene (2)", "acetone(1)-water(2)": a whole number
+    // alone in parentheses right after a substance numbers that component,
+    // and is no value. Only labels that count the components 1, 2, ... in
+    // the order written are read so; any other ("toluene (2) and benzene
+    // (1)", "water (3)") stays a number the reading cannot place.
+    bool component_label(std::size_t i) const {
+        const auto label_at = [&](std::size_t k) {
+            return k >= 2 && k + 1 < tokens_.size() && whole_number(tokens_[k]) && tokens_[k - 1].text == "(" &&
+                tokens_[k + 1].text == ")" && tokens_[k - 2].kind == TokenKind::Word &&
+                is_substance_word(normalize_word(tokens_[k - 2].lower));
+        };
+        if (!label_at(i)) return false;
+        double count = 0.0;
+        for (std::size_t k = 0; k < tokens_.size(); ++k)
+            if (tokens_[k].kind == TokenKind::Number && label_at(k) && tokens_[k].number != ++count) return false;
+        return count >= 2.0;
+    }
+
     // "[5 marks]", "(6 marks)", "[3 pts]": the marks a homework question
     // is worth, written in brackets.
     static bool mark_words(std::string_view word) {
@@ -8352,7 +8370,7 @@ private:
         static constexpr std::array<std::string_view, 6> year_words = {"in", "since", "from", "until", "during", "by"};
         const QuestionToken& t = tokens_[i];
         if (i == 0 || t.kind != TokenKind::Number) return false;
-        if (equipment_tag(i) || item_number(i) || label_number(i) || marks_worth(i)) return true;
+        if (equipment_tag(i) || item_number(i) || label_number(i) || marks_worth(i) || component_label(i)) return true;
         const QuestionToken& before = tokens_[i - 1];
         if (before.kind != TokenKind::Word) return false;
         const bool plain_integer =
@@ -19842,6 +19860,8 @@ private:
                     both_of_placed_pair(i) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
+                    // "Flash drum", "in this drum": a flash is done in a drum.
+                    (w == "drum" && own.contains("flash")) ||
                     // "100 kmol/h containing 40 mol%": the joiner of a stream's share.
                     ((w == "contain" || w == "containing") && i + 1 < tokens_.size() &&
                      !stream_words_of_share(i + 1).empty()) ||

@@ -5913,6 +5913,23 @@ private:
             }
             if (names >= 2) runs.push_back(names);
         }
+        // "benzene(1)/toluene(2)": substances numbered 1, 2, ... in the order
+        // written are that many components.
+        {
+            std::size_t labels = 0;
+            for (std::size_t i = 1; i + 2 < q_.tokens.size(); ++i) {
+                const QuestionToken& n = q_.tokens[i + 1];
+                if (q_.tokens[i].text != "(" || q_.tokens[i + 2].text != ")" || n.kind != TokenKind::Number ||
+                    q_.tokens[i - 1].kind != TokenKind::Word || !substance(q_.tokens[i - 1].lower))
+                    continue;
+                if (n.number != static_cast<double>(labels + 1)) {
+                    labels = 0;
+                    break;
+                }
+                ++labels;
+            }
+            if (labels >= 2) runs.push_back(labels);
+        }
         // "the rest is ethanol", "balance ethanol": a substance beside the
         // ones the lists were given for, when the lists name as many
         // substances as they have items.
