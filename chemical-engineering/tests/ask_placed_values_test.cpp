@@ -4954,3 +4954,38 @@ TEST(PlacedValues, SubstancesNumberedInParenthesesAreComponentLabels) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+TEST(PlacedValues, AValueTheQuestionChangesInWordsLeavesTheForm) {
+    const Refused refused[] = {
+        {"Three identical pumps in parallel share a total flow of 0.03 m^3/s from p1 = 1 bar to p2 = 5 bar, rho = "
+         "1000 kg/m^3, eta = 70 percent. Shaft power of each pump?",
+         "chemeng_pump_head", "the question says 'share' of Q",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","eta":0.7})j"},
+        {"Second-order batch: k = 0.02 L/(mol min), the feed at 4 mol/L is diluted with an equal volume of solvent, "
+         "target conversion 0.9. Reaction time?",
+         "chemeng_batch_time_second_order", "the question says 'diluted' of CA0",
+         R"j({"k":"0.02 L/(mol*min)","X":0.9})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/kg.K, UA = 2 kW/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. The UA "
+         "of the old coil was 1.5 kW/K. Final temperature with the old coil?",
+         "chemeng_batch_heating_temperature", "the question gives UA twice",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        {"Crosscurrent extraction: 100 kg/s carrier F, fresh solvent S = 25 kg/s to each of N = 3 stages, K = 2, "
+         "XF = 0.15. Raffinate leaving the second stage?",
+         "chemeng_crosscurrent_extraction", "the question asks about the second stage",
+         R"j({"F":"100 kg/s","S":"25 kg/s","K":2.0,"XF":0.15})j"},
+        {"Three equal CSTRs in series, each V = 2 m^3, v0 = 10 L/s, first-order k = 0.003 1/s; one tank is bypassed "
+         "for cleaning. Overall conversion?",
+         "chemeng_cstrs_in_series_first_order", "the question says 'bypassed' of N",
+         R"j({"v0":"10 L/s","V":"2 m^3","k":"0.003 1/s"})j"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+    const Answered answered[] = {
+        {"Three equal CSTRs in series, each V = 2 m^3, v0 = 10 L/s, first-order k = 0.003 1/s. Overall conversion?",
+         "chemeng_cstrs_in_series_first_order", "X", R"j({"v0":"10 L/s","V":"2 m^3","k":"0.003 1/s","N":3})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/kg.K, UA = 2 kW/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. Final "
+         "temperature?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}

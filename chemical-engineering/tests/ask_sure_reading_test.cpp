@@ -11687,3 +11687,34 @@ TEST(SureReading, AFlashIsDoneInADrum) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+TEST(SureReading, AnotherVesselAskedIsNotTheOneDescribed) {
+    using ask_expect::Answered;
+    using ask_expect::Refused;
+    const Refused refused[] = {
+        {"Batch time for X = 0.99 with a first-order k = 1.2 1/h in reactor R-20. What batch time is needed in R-21?",
+         "chemeng_batch_time_first_order", "the question asks about R-21, but its values are those of R-20",
+         R"j({"k":"1.2 1/h","X":0.99})j"},
+        {"Batch time for X = 0.99 with a first-order k = 1.2 1/h in reactor R-20. What batch time is needed in "
+         "reactor R-21?",
+         "chemeng_batch_time_first_order", "the question asks about R-21, but its values are those of R-20"},
+        {"Batch time for X = 0.99 with a first-order k = 1.2 1/h in reactor R-20. What batch time is needed in the "
+         "new reactor?",
+         "chemeng_batch_time_first_order", "the question asks about the new reactor, but its values are those of R-20"},
+        {"A first-order liquid reaction with k = 0.15 1/min runs batchwise in reactor R-2 for t = 20 min. What "
+         "conversion is reached in reactor R-3 at the same k?",
+         "chemeng_reversible_first_order_batch", "the question asks about R-3, but its values are those of R-2"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+    const Answered answered[] = {
+        {"A first-order liquid reaction with k = 0.15 1/min runs batchwise in reactor R-20 for t = 20 min. What "
+         "conversion is reached in reactor R-20?",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"0.15 1/min","t":"20 min"})j"},
+        {"A first-order liquid reaction with k = 0.15 1/min runs batchwise for t = 20 min. What conversion is "
+         "reached in reactor R-21?",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"0.15 1/min","t":"20 min"})j"},
+        {"Batch time for X = 0.99 with a first-order k = 1.2 1/h in reactor R-20. What batch time is needed in R-20?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"1.2 1/h","X":0.99})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}

@@ -386,6 +386,7 @@ public:
         asked_for_other_item();
         asked_about_other_case();
         asked_about_other_year();
+        values_changed_in_words();
         asked_time_offset();
         monthly_rate_over_months();
         stated_log_form();
@@ -17672,6 +17673,12 @@ private:
             "other",    "new",        "alternative", "alternate", "future",         "second",
             "revamped", "upgraded",   "modified",    "proposed",  "debottlenecked", "expanded",
             "enlarged", "retrofitted", "redesigned", "rebuilt",   "larger",         "smaller"};
+        // Vessels told apart by a tag ("reactor R-20", "tank TK-2"). A story
+        // may call its one vessel anything, so a vessel makes a case only
+        // beside values said to be of a tagged vessel: then another tag, or
+        // "the new reactor", asked is a vessel whose values are not stated.
+        static constexpr std::array<std::string_view, 8> vessel_nouns = {
+            "reactor", "tank", "vessel", "kettle", "column", "drum", "exchanger", "absorber"};
         // Words that name another case on their own.
         static constexpr std::array<std::string_view, 3> bare_others = {"alt", "alternative", "replacement"};
         const std::size_t n = tokens_.size();
@@ -17704,6 +17711,8 @@ private:
                 return {};
             return w;
         };
+        // The tags of the vessels the values are stated for.
+        std::vector<std::string> stated_tags;
         // A case named at j: "case B", "pump B", "the high-rate case", "the
         // revamped unit", "alt". The text it is named by, else nothing.
         const auto case_at = [&](std::size_t j, bool stated) -> std::optional<std::string> {
@@ -17711,7 +17720,14 @@ private:
             if (w.empty()) return std::nullopt;
             const std::string noun = normalize_word(w);
             const bool case_noun = is_one_word_of(noun, case_nouns);
-            const bool thing_noun = is_one_word_of(noun, thing_nouns);
+            const bool vessel_noun = is_one_word_of(noun, vessel_nouns);
+            const bool thing_noun = is_one_word_of(noun, thing_nouns) || vessel_noun;
+            if (vessel_noun && stated) {
+                const std::optional<std::string> label = label_after(j);
+                if (!label) return std::nullopt;
+                stated_tags.push_back(*label);
+                return w + " " + *label;
+            }
             if (!case_noun && !thing_noun) {
                 if (stated || !is_one_word_of(w, bare_others) || is_one_word_of(word(j + 1), case_nouns) ||
                     is_one_word_of(normalize_word(word(j + 1)), thing_nouns))
@@ -17733,7 +17749,50 @@ private:
         const auto same_case = [&](const std::string& a, const std::string& b) {
             return py::lower_text(a) == py::lower_text(b);
         };
+        // A bare tag in the asking sentence ("What conversion in R-21?"):
+        // capitals joined by a hyphen to a number, after "in", "of" or "for".
+        const auto bare_tag_at = [&](std::size_t j) -> std::optional<std::string> {
+            if (j == 0 || !is_one_word_of(word(j - 1), std::array<std::string_view, 3>{"in", "of", "for"}))
+                return std::nullopt;
+            if (!capitals(tokens_[j]) || tokens_[j].text.size() > 3 || j + 2 >= end) return std::nullopt;
+            if (tokens_[j + 1].text != "-" || tokens_[j + 1].space_before || tokens_[j + 2].space_before ||
+                tokens_[j + 2].kind == TokenKind::Punct)
+                return std::nullopt;
+            std::string tag = tokens_[j].text;
+            for (std::size_t k = j + 1; k < end && (k == j + 1 || !tokens_[k].space_before); ++k) {
+                if (tokens_[k].kind == TokenKind::Punct && tokens_[k].text != "-") break;
+                tag += tokens_[k].text;
+            }
+            return tag;
+        };
         for (std::size_t j = start; j < end; ++j) {
+            if (stated_tags.empty()) break;
+            if (is_one_word_of(normalize_word(word(j)), vessel_nouns)) {
+                const std::optional<std::string> label = label_after(j);
+                const std::string qualifier = qualifier_before(j);
+                std::optional<std::string> asked;
+                // A tag holds a digit: "reactor X?" asks for a result.
+                if (label && std::any_of(label->begin(), label->end(), [](char c) { return c >= '0' && c <= '9'; }))
+                    asked = *label;
+                else if (!qualifier.empty() && is_one_word_of(qualifier, changes)) asked = "the " + qualifier + " " + word(j);
+                if (!asked) continue;
+                if (std::any_of(stated_tags.begin(), stated_tags.end(),
+                                [&](const std::string& s) { return same_case(s, *asked); }))
+                    continue;
+                doubt_once("the question asks about " + *asked + ", but its values are those of " +
+                           stated_tags.front());
+                return;
+            }
+            if (const std::optional<std::string> tag = bare_tag_at(j)) {
+                if (std::any_of(stated_tags.begin(), stated_tags.end(),
+                                [&](const std::string& s) { return same_case(s, *tag); }))
+                    continue;
+                doubt_once("the question asks about " + *tag + ", but its values are those of " + stated_tags.front());
+                return;
+            }
+        }
+        for (std::size_t j = start; j < end; ++j) {
+            if (is_one_word_of(normalize_word(word(j)), vessel_nouns)) continue;
             const std::optional<std::string> asked = case_at(j, false);
             if (!asked) continue;
             const bool labelled = label_after(j).has_value();
@@ -17748,6 +17807,99 @@ private:
                                       : "the question asks about " + *asked + ", but its values are those of " +
                               stated.front());
             return;
+        }
+    }
+
+    // "UA = 2 kW/K ... The UA of the old coil was 1.5 kW/K", "K = [2.5, 0.9,
+    // 0.3] at 300 K; at 320 K the K-values are [3.1, 1.2, 0.4]": an input
+    // given again in words holds two values, and which one is asked rests
+    // on a guess. "The feed at 4 mol/L is diluted", "three pumps in parallel
+    // share a total flow of 0.03 m^3/s", "one tank is bypassed", "raffinate
+    // leaving the second stage": words that change a placed value before it
+    // is used, or ask at a stage short of the last. The form keeps neither.
+    void values_changed_in_words() {
+        const std::size_t n = tokens_.size();
+        const auto [ask_start, ask_end] = question_span(tokens_);
+        const auto first_word = [&](std::initializer_list<std::string_view> words) -> std::optional<std::size_t> {
+            for (std::size_t k = 0; k < n; ++k)
+                if (tokens_[k].kind == TokenKind::Word &&
+                    std::find(words.begin(), words.end(), tokens_[k].lower) != words.end())
+                    return k;
+            return std::nullopt;
+        };
+        const std::optional<std::size_t> diluted = first_word({"diluted", "dilute", "dilutes"});
+        const std::optional<std::size_t> bypassed = first_word({"bypassed", "bypass"});
+        const std::optional<std::size_t> shared = first_word({"share", "shared", "split", "divided"});
+        const bool parallel = first_word({"parallel"}).has_value();
+        // "Shaft power of each pump?": one unit's share is asked.
+        bool each_asked = false;
+        for (std::size_t k = ask_start; k < ask_end; ++k) each_asked = each_asked || tokens_[k].lower == "each";
+        // An ordinal stage or tank asked, short of the last.
+        std::optional<std::string> stage_asked;
+        for (std::size_t k = ask_start; k + 1 < ask_end; ++k)
+            if (is_one_word_of(tokens_[k].lower, std::array<std::string_view, 4>{"first", "second", "third", "fourth"}) &&
+                is_one_word_of(normalize_word(tokens_[k + 1].lower),
+                               std::array<std::string_view, 4>{"stage", "tank", "reactor", "effect"}))
+                stage_asked = tokens_[k].lower + " " + tokens_[k + 1].lower;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const pack::InputSpec* spec = &input;
+            if (std::none_of(reading_.inputs.begin(), reading_.inputs.end(),
+                             [&](const auto& read) { return read.first == input.symbol; }))
+                continue;
+            // Where the value stands; a value read from words ("three
+            // equal CSTRs") or a list stands where its symbol is assigned.
+            PlacedValue value{input.symbol, 0, std::nullopt};
+            bool where = false;
+            for (const PlacedValue& p : placed_)
+                if (p.symbol == input.symbol) value = p, where = true;
+            for (std::size_t k = 0; !where && k + 1 < n; ++k)
+                if (tokens_[k].text == input.symbol && tokens_[k + 1].text == "=") value.position = k + 2, where = true;
+            const std::string meaning = py::lower_text(spec->meaning);
+            const bool count = spec->type == "integer" || meaning.find("number of") != std::string::npos;
+            std::optional<std::string> said;
+            if (diluted && value.position < *diluted && meaning.find("concentration") != std::string::npos)
+                said = "the question says '" + tokens_[*diluted].text + "' of " + value.symbol +
+                    ", which changes the stated value";
+            else if (bypassed && value.position < *bypassed && count && *bypassed >= 3 &&
+                     (tokens_[*bypassed - 3].lower == "one" || tokens_[*bypassed - 2].lower == "one"))
+                said = "the question says '" + tokens_[*bypassed].text + "' of " + value.symbol +
+                    ", which changes the stated value";
+            else if (stage_asked && count && meaning.find("stage") != std::string::npos)
+                said = "the question asks about the " + *stage_asked + ", not the last of the " + value.symbol;
+            else if (shared && parallel && each_asked && meaning.find("flow") != std::string::npos && !count)
+                said = "the question says '" + tokens_[*shared].text + "' of " + value.symbol +
+                    ", a total among units in parallel";
+            if (!said && where) {
+                // The input's symbol again with a second value said in words.
+                for (std::size_t k = 0; k < n && !said; ++k) {
+                    const bool named = tokens_[k].text == value.symbol ||
+                        (tokens_[k].text.starts_with(value.symbol + "-") && value.symbol.size() < tokens_[k].text.size());
+                    if (!named || (k <= value.position && value.position <= k + 3)) continue;
+                    // "yA1 and yA2 are 0.2 and 0.05": symbols paired with values in turn.
+                    // "the rate at time t is 80": a symbol as a variable;
+                    // the input itself is "the UA", "the K-values".
+                    if (k == 0 || tokens_[k - 1].lower != "the") continue;
+                    bool verb = false;
+                    for (std::size_t j = k + 1; j < n && j <= k + 8; ++j) {
+                        if (is_one_word_of(tokens_[j].lower, std::array<std::string_view, 4>{"was", "were", "is", "are"}))
+                            verb = true;
+                        const bool a_value = tokens_[j].kind == TokenKind::Number || tokens_[j].text == "[";
+                        if (!a_value) {
+                            if (tokens_[j].text == "=" || tokens_[j].text == "." || tokens_[j].text == ";" ||
+                                tokens_[j].text == "," || tokens_[j].lower == "and")
+                                break;
+                            continue;
+                        }
+                        if (verb && j != value.position)
+                            said = "the question gives " + value.symbol + " twice";
+                        break;
+                    }
+                }
+                // Both values go: either may be the one asked.
+            }
+            if (!said) continue;
+            leave_empty(value.symbol);
+            doubt(std::move(*said));
         }
     }
 
