@@ -4977,6 +4977,10 @@ TEST(PlacedValues, AValueTheQuestionChangesInWordsLeavesTheForm) {
          "for cleaning. Overall conversion?",
          "chemeng_cstrs_in_series_first_order", "the question says 'bypassed' of N",
          R"j({"v0":"10 L/s","V":"2 m^3","k":"0.003 1/s"})j"},
+        // A second list given in words, with no number after it.
+        {"Rachford-Rice: feed z = [0.4, 0.35, 0.25] with K = [2.5, 0.9, 0.3] at 300 K; at 320 K the K-values are "
+         "[3.1, 1.2, 0.4]. What is the vapour fraction V/F at 320 K?",
+         "chemeng_rachford_rice_flash", "the question gives K twice", "{}"},
     };
     for (const Refused& r : refused) expect_refused(r);
     const Answered answered[] = {

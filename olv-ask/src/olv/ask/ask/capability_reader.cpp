@@ -17883,7 +17883,8 @@ private:
                     for (std::size_t j = k + 1; j < n && j <= k + 8; ++j) {
                         if (is_one_word_of(tokens_[j].lower, std::array<std::string_view, 4>{"was", "were", "is", "are"}))
                             verb = true;
-                        const bool a_value = tokens_[j].kind == TokenKind::Number || tokens_[j].text == "[";
+                        const bool a_value = tokens_[j].kind == TokenKind::Number || tokens_[j].kind == TokenKind::List ||
+                            tokens_[j].text == "[";
                         if (!a_value) {
                             if (tokens_[j].text == "=" || tokens_[j].text == "." || tokens_[j].text == ";" ||
                                 tokens_[j].text == "," || tokens_[j].lower == "and")
