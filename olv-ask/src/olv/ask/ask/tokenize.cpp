@@ -499,6 +499,14 @@ private:
         const bool whole = std::abs(sum - 1.0) < 1e-9;
         const bool listed = items.size() >= 3 ? decimals == items.size() || whole : decimals == 2;
         if (!listed) return false;
+        push_list(items);
+        k_ = e;
+        return true;
+    }
+
+    // Items read off a run of values become the one List token
+    // "[a, b, c]", as brackets would have written them.
+    void push_list(const std::vector<std::u32string_view>& items) {
         std::u32string text = U"[";
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (i > 0) text += U", ";
@@ -506,8 +514,6 @@ private:
         }
         text += U"]";
         push_text(TokenKind::List, text);
-        k_ = e;
-        return true;
     }
 
     // "z = 0.5, 0.3, 0.2; K = ...", "x = 0.4, 0.6, gamma = ...": decimals
@@ -523,13 +529,7 @@ private:
         std::size_t e = k_;
         const std::vector<std::u32string_view> items = comma_run(k_, e);
         if (items.empty()) return false;
-        std::u32string text = U"[";
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (i > 0) text += U", ";
-            text += items[i];
-        }
-        text += U"]";
-        push_text(TokenKind::List, text);
+        push_list(items);
         k_ = e;
         return true;
     }
