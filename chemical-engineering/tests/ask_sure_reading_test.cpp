@@ -11830,3 +11830,40 @@ TEST(SureReading, AFlashWithGivenKValuesReadsTheWordsOfItsOwnData) {
     EXPECT_EQ(percents["outcome"], json::Value("INVALID_INPUT")) << json::write(percents);
 }
 
+
+TEST(SureReading, TheCorrelationOfTheOwnNameIsTheCapabilitysMethod) {
+    using ask_expect::Answered;
+    using ask_expect::Refused;
+    const Answered answered[] = {
+        {"Estimate the heat of vaporisation of benzene at 450 K with the Pitzer correlation: Tc = 562.2 K, "
+         "omega = 0.212.",
+         "chemeng_pitzer_heat_of_vaporization", "Hvap", R"j({"T":"450 K","Tc":"562.2 K","omega":0.212})j"},
+        {"Heat of vaporisation by the Pitzer correlation at 354 °F, Tc = 1162 °R, ω = 0.35 — in Btu/lbmol",
+         "chemeng_pitzer_heat_of_vaporization", "Hvap", R"j({"T":"354 °F","Tc":"1162 °R","omega":0.35})j"},
+        {"Watson correlation, heat of vaporisation at T?\nT = 298.15 K\nT_ref = 373.15 K\nHvap_ref = 40656 J/mol\n"
+         "Tc = 647.1 K",
+         "chemeng_watson_heat_of_vaporization", "Hvap",
+         R"j({"T":"298.15 K","T_ref":"373.15 K","Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const char* form = R"j({"T":"450 K","Tc":"562.2 K","omega":0.212})j";
+    const Refused refused[] = {
+        // Another name joined to the own one is another method.
+        {"Estimate the heat of vaporisation of benzene at 450 K with the Pitzer-Abbott correlation: Tc = 562.2 K, "
+         "omega = 0.212.",
+         "chemeng_virial_compressibility", "the question does not name a result this capability gives"},
+        // A changed form of the own method is not the own method.
+        {"Estimate the heat of vaporisation of benzene at 450 K with the modified Pitzer correlation: Tc = 562.2 K, "
+         "omega = 0.212.",
+         "chemeng_pitzer_heat_of_vaporization", "the question asks about 'modified'", form},
+        {"Estimate the heat of vaporisation of benzene at 450 K with the Watson correlation: Tc = 562.2 K, "
+         "omega = 0.212.",
+         "chemeng_watson_heat_of_vaporization", "it needs: T_ref, Hvap_ref"},
+        // A line commented out with "--" gives no value.
+        {"Watson correlation, heat of vaporisation at T?\nT = 298.15 K\nT_ref = 373.15 K\nHvap_ref = 40656 J/mol\n"
+         "-- Tc = 647.1 K",
+         "chemeng_watson_heat_of_vaporization", "it needs: Tc",
+         R"j({"T":"298.15 K","T_ref":"373.15 K","Hvap_ref":"40656 J/mol"})j"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

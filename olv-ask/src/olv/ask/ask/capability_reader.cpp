@@ -19234,6 +19234,7 @@ private:
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (names_placed_value(i, w) || (reaction_of_own_kinetics(w) && reaction_as_setting(i))) continue;
                     if (vessel_of_surface_pressure(i)) continue;
+                    if (own_named_method(i, w)) continue;
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
             } else if (is_arithmetic_sign(token)) {
@@ -19537,7 +19538,7 @@ private:
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(strings::without(piece, '\''));
                     if (unicode::length(w) < 3 || is_stop_word(w) || own_symbols_.contains(w) || one_of(w, plain) ||
-                        in_doc(w) || result_symbol_word(w))
+                        in_doc(w) || result_symbol_word(w) || own_named_method(j, w))
                         continue;
                     if (asked || capital ||
                         !(index_.term_weights.contains(w) || is_common_word(w) || is_substance_word(w)))
@@ -20110,6 +20111,32 @@ private:
                 return index_.term_weights.contains(normalize_word(whole)) || is_common_word(normalize_word(whole)) ||
                     is_stop_word(normalize_word(whole));
         return false;
+    }
+
+    // "with the Pitzer correlation", "from Pitzer's acentric-factor
+    // correlation": a word for a method right after words all of the
+    // capability's own name, among them a proper name, is the capability's
+    // own method. "Pitzer-Abbott correlation" writes another name's word.
+    bool own_named_method(std::size_t i, const std::string& w) const {
+        static constexpr std::array<std::string_view, 4> methods = {"correlation", "equation", "method", "rule"};
+        if (!of_fluid() || i == 0 || std::find(methods.begin(), methods.end(), w) == methods.end()) return false;
+        WordSet name;
+        insert_words(name, procedure_.name);
+        bool proper = false;
+        std::size_t k = i;
+        while (k > 0 && tokens_[k - 1].kind == TokenKind::Word) {
+            const QuestionToken& before = tokens_[k - 1];
+            std::string lower = before.lower;
+            if (lower.ends_with("'s")) lower.resize(lower.size() - 2);
+            const std::vector<std::string_view> pieces = split(lower, '-');
+            if (!std::ranges::all_of(pieces, [&](std::string_view piece) {
+                    return name.contains(normalize_word(piece));
+                }))
+                break;
+            proper = proper || (std::isupper(static_cast<unsigned char>(before.text.front())) != 0 && !is_acronym(before.text));
+            --k;
+        }
+        return k < i && proper;
     }
 
     // "ideal (Raoult)", "Ideal benzene-toluene liquid": of a mixture's
