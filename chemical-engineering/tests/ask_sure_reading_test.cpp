@@ -11680,8 +11680,11 @@ TEST(SureReading, AFlashIsDoneInADrum) {
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
-        {"SRK for this drum: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.252, T = 450 K, P = 10 bar. Z_vapour?",
-         "chemeng_srk", "the question says 'drum', which no capability reads"},
+        // The drum that holds a fluid is no model of its properties, but a
+        // pressure of the drum's own is another value than the fluid's.
+        {"SRK for this drum at 12 barg design: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.252, T = 450 K, P = 10 bar. "
+         "Z_vapour?",
+         "chemeng_srk", "1 stated value(s) could not be placed"},
         {"Rachford-Rice flash for drum 2: z = [0.4, 0.35, 0.25], K = [2.1, 0.9, 0.4]. Vapour fraction?",
          "chemeng_rachford_rice_flash", "the question names drum 2, one of several"},
     };
@@ -11717,4 +11720,150 @@ TEST(SureReading, AnotherVesselAskedIsNotTheOneDescribed) {
          "chemeng_batch_time_first_order", "t", R"j({"k":"1.2 1/h","X":0.99})j"},
     };
     for (const Answered& a : answered) expect_answered(a);
+}
+
+TEST(SureReading, AFluidsPropertyIsTheSameWhateverHoldsIt) {
+    using ask_expect::Answered;
+    using ask_expect::Refused;
+    const Answered answered[] = {
+        {"Propane in the storage sphere at T = 272.039 K; Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. What is its "
+         "saturated liquid molar volume by Rackett?",
+         "chemeng_rackett_liquid_volume", "Vm", R"j({"T":"272.039 K","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})j"},
+        {"n-octane storage at 400 K: Tc 568.7 K, Pc 24.9 bar, omega 0.399. Vapour pressure?",
+         "chemeng_lee_kesler_vapour_pressure", "Psat", R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
+        {"SRK for this drum: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.252, T = 450 K, P = 10 bar. Z_vapour?",
+         "chemeng_srk", "Z_vapour", R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.252,"T":"450 K","P":"10 bar"})j"},
+        {"SRK for propane in drum D-400: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 300 K, P = 10 bar. Vapour Z?",
+         "chemeng_srk", "Z_vapour", R"j({"Tc":"369.8 K","Pc":"42.48 bar","omega":0.152,"T":"300 K","P":"10 bar"})j"},
+        {"Riedel for a refrigerant: Tb = -26.1 degC, Tc = 101.1 degC, Pc = 40.6 bar. Hvap at the normal boiling point?",
+         "chemeng_riedel_heat_of_vaporization", "Hvap_b", R"j({"Tb":"-26.1 degC","Tc":"101.1 degC","Pc":"40.6 bar"})j"},
+        {"UNIQUAC equation, ternary: x = [0.2, 0.3, 0.5], r = [2.1055, 0.92, 1.4311], q = [1.972, 1.4, 1.432], "
+         "tau = [[1, 0.9, 1.2], [1.1, 1, 0.8], [0.7, 1.3, 1]]. What are the activity coefficients of every component?",
+         "chemeng_uniquac_activity_coefficients", "gamma",
+         R"j({"x":[0.2,0.3,0.5],"r":[2.1055,0.92,1.4311],"q":[1.972,1.4,1.432],"tau":[[1,0.9,1.2],[1.1,1,0.8],[0.7,1.3,1]]})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        // Two vessels at two temperatures: which one is asked is not said.
+        {"Propane in the storage sphere at 272 K and in the vessel at 300 K: Tc = 369.83 K, Pc = 42.48 bar, "
+         "Zc = 0.2763. Rackett saturated liquid molar volume?",
+         "chemeng_rackett_liquid_volume", "2 stated value(s) could not be placed"},
+        // The vessel's own size is a value no property takes.
+        {"Propane in a 50 m3 storage sphere at 272 K: Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Rackett saturated "
+         "liquid molar volume?",
+         "chemeng_rackett_liquid_volume", "1 stated value(s) could not be placed"},
+        // A mixture's count still has to agree with its lists.
+        {"UNIQUAC, ternary: x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], tau = [[1, 0.9], [1.1, 1]]. "
+         "Activity coefficients?",
+         "chemeng_uniquac_activity_coefficients", "the question says 'ternary', but x has 2 items"},
+        // A blend is no pure substance of the correlation.
+        {"Riedel for a refrigerant blend: Tb = -26.1 degC, Tc = 101.1 degC, Pc = 40.6 bar. Hvap at the normal "
+         "boiling point?",
+         "chemeng_riedel_heat_of_vaporization", "the question says 'blend', which no capability reads"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+TEST(SureReading, AWordOfTheOwnAssumptionsRestatesThem) {
+    using ask_expect::Answered;
+    using ask_expect::Refused;
+    const char* antoine = "ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]]";
+    const std::string dew = std::string("Vapour of y = [0.6, 0.4] at 90 degC, ideal (Raoult), ") + antoine +
+        ", mmHg_degC, log10. Dew-point pressure?";
+    const std::string bubble = std::string("What is the bubble pressure in kPa? Ideal benzene-toluene liquid, "
+                                           "x = [0.7, 0.3], ") + antoine + ", units = mmHg_degC, base = log10, T = 90 degC.";
+    const Answered answered[] = {
+        {dew.c_str(), "chemeng_raoult_dew_pressure", "P",
+         R"j({"y":[0.6,0.4],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","T":"90 degC"})j"},
+        {bubble.c_str(), "chemeng_raoult_bubble_pressure", "P",
+         R"j({"x":[0.7,0.3],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","T":"90 degC"})j"},
+        // "via" a method is by it.
+        {"via Rachford-Rice: z = [0.2, 0.5, 0.3], K = [3.1, 0.95, 0.28]. Vapour fraction?",
+         "chemeng_rachford_rice_flash", "VF", R"j({"z":[0.2,0.5,0.3],"K":[3.1,0.95,0.28]})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const std::string non_ideal = std::string("Non-ideal liquid x = [0.4, 0.6] at 95 degC, ") + antoine +
+        ", log10, mmHg_degC. Raoult bubble pressure?";
+    const std::string not_ideal = std::string("Liquid x = [0.4, 0.6] at 95 degC, not ideal, ") + antoine +
+        ", log10, mmHg_degC. Bubble pressure?";
+    const std::string ish = std::string("Vapour of y = [0.6, 0.4] at 90 degC, ideal-ish, ") + antoine +
+        ", mmHg_degC, log10. Dew-point pressure?";
+    const Refused refused[] = {
+        {non_ideal.c_str(), "chemeng_raoult_bubble_pressure", "the question names 'ideal'"},
+        {not_ideal.c_str(), "chemeng_raoult_bubble_pressure", "the word 'not' changes the meaning"},
+        {ish.c_str(), "chemeng_raoult_dew_pressure", "the question names 'ideal'"},
+        // K-values by Wilson's correlation are not the given ones.
+        {"via Wilson K-values: z = [0.2, 0.5, 0.3], K = [3.1, 0.95, 0.28]. Vapour fraction?", "chemeng_wilson_k_flash",
+         "it needs: Tc, Pc, omega"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+TEST(SureReading, AFlashWithGivenKValuesReadsTheWordsOfItsOwnData) {
+    using ask_expect::Answered;
+    using ask_expect::Refused;
+    const Answered answered[] = {
+        // The words after the feed's list name what its numbers are.
+        {"Flash with K-values [1.685, 0.742, 0.532] for a feed z = [0.5, 0.3, 0.2] mole fractions. Vapour fraction?",
+         "chemeng_rachford_rice_flash", "VF", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+        // "const" is "constant" cut short.
+        {"Flash w/ const K-values: z = 0.4, 0.35, 0.25; K = 2.2, 0.9, 0.35. V/F?", "chemeng_rachford_rice_flash", "VF",
+         R"j({"z":[0.4,0.35,0.25],"K":[2.2,0.9,0.35]})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        // Mass fractions are another quantity than the mole fractions taken.
+        {"Flash with K-values [1.685, 0.742, 0.532] for a feed z = [0.5, 0.3, 0.2] mass fractions. Vapour fraction?",
+         "chemeng_wilson_k_flash", "it needs: Tc, Pc, omega"},
+        // Words go on past the fractions: of what, is not read.
+        {"Flash with K-values [1.685, 0.742, 0.532] for a feed z = [0.5, 0.3, 0.2] mole fractions of propane. "
+         "Vapour fraction?",
+         "chemeng_wilson_k_flash", "it needs: z, Tc, Pc, omega"},
+        // A value named by the short word is still a value no input takes.
+        {"Flash w/ const K-values: z = 0.4, 0.35, 0.25; K = 2.2, 0.9, 0.35; const = 2. V/F?", "chemeng_wilson_k_flash",
+         "2 stated value(s) could not be placed"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+    // Percents written as mole fractions are placed as written: no answer.
+    const json::Value percents = asked("Flash with K-values [1.685, 0.742, 0.532] for a feed z = [50, 30, 20] mole "
+                                       "fractions. Vapour fraction?");
+    EXPECT_EQ(percents["outcome"], json::Value("INVALID_INPUT")) << json::write(percents);
+}
+
+
+TEST(SureReading, TheCorrelationOfTheOwnNameIsTheCapabilitysMethod) {
+    using ask_expect::Answered;
+    using ask_expect::Refused;
+    const Answered answered[] = {
+        {"Estimate the heat of vaporisation of benzene at 450 K with the Pitzer correlation: Tc = 562.2 K, "
+         "omega = 0.212.",
+         "chemeng_pitzer_heat_of_vaporization", "Hvap", R"j({"T":"450 K","Tc":"562.2 K","omega":0.212})j"},
+        {"Heat of vaporisation by the Pitzer correlation at 354 °F, Tc = 1162 °R, ω = 0.35 — in Btu/lbmol",
+         "chemeng_pitzer_heat_of_vaporization", "Hvap", R"j({"T":"354 °F","Tc":"1162 °R","omega":0.35})j"},
+        {"Watson correlation, heat of vaporisation at T?\nT = 298.15 K\nT_ref = 373.15 K\nHvap_ref = 40656 J/mol\n"
+         "Tc = 647.1 K",
+         "chemeng_watson_heat_of_vaporization", "Hvap",
+         R"j({"T":"298.15 K","T_ref":"373.15 K","Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const char* form = R"j({"T":"450 K","Tc":"562.2 K","omega":0.212})j";
+    const Refused refused[] = {
+        // Another name joined to the own one is another method.
+        {"Estimate the heat of vaporisation of benzene at 450 K with the Pitzer-Abbott correlation: Tc = 562.2 K, "
+         "omega = 0.212.",
+         "chemeng_virial_compressibility", "the question does not name a result this capability gives"},
+        // A changed form of the own method is not the own method.
+        {"Estimate the heat of vaporisation of benzene at 450 K with the modified Pitzer correlation: Tc = 562.2 K, "
+         "omega = 0.212.",
+         "chemeng_pitzer_heat_of_vaporization", "the question asks about 'modified'", form},
+        {"Estimate the heat of vaporisation of benzene at 450 K with the Watson correlation: Tc = 562.2 K, "
+         "omega = 0.212.",
+         "chemeng_watson_heat_of_vaporization", "it needs: T_ref, Hvap_ref"},
+        // A line commented out with "--" gives no value.
+        {"Watson correlation, heat of vaporisation at T?\nT = 298.15 K\nT_ref = 373.15 K\nHvap_ref = 40656 J/mol\n"
+         "-- Tc = 647.1 K",
+         "chemeng_watson_heat_of_vaporization", "it needs: Tc",
+         R"j({"T":"298.15 K","T_ref":"373.15 K","Hvap_ref":"40656 J/mol"})j"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
 }

@@ -12869,6 +12869,19 @@ private:
         return std::nullopt;
     }
 
+    // "z = [0.5, 0.3, 0.2] mole fractions": the words after the list say
+    // what its numbers are, the mole fractions its input takes, and scale
+    // nothing. "mass fractions" would be another quantity.
+    bool names_own_fractions(const std::string& symbol, std::size_t last) const {
+        if (last + 2 >= tokens_.size()) return false;
+        const std::string& kind = tokens_[last + 1].lower;
+        const std::string& noun = tokens_[last + 2].lower;
+        if ((kind != "mole" && kind != "mol") || (noun != "fraction" && noun != "fractions")) return false;
+        if (last + 3 < tokens_.size() && tokens_[last + 3].kind != TokenKind::Punct) return false;
+        const pack::InputSpec* input = input_of(symbol);
+        return input && py::lower_text(input->meaning).contains("mole fraction");
+    }
+
     // "x = [30, 70] mol%": the mole fractions of a mixture written as mole
     // percents, read as fractions. Only where the percents are of the moles
     // (a bare "%" or "wt%" may be a share of the mass) and they make the
@@ -12914,7 +12927,7 @@ private:
                 doubt_value(symbol, std::move(*scaled));
                 continue;
             }
-            if (mole_percent_list(symbol, last)) continue;
+            if (mole_percent_list(symbol, last) || names_own_fractions(symbol, last)) continue;
             const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
             if (const std::optional<std::string> scale = polynomial_scale(symbol, last)) {
                 doubt_value(symbol,
@@ -19221,6 +19234,7 @@ private:
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (names_placed_value(i, w) || (reaction_of_own_kinetics(w) && reaction_as_setting(i))) continue;
                     if (vessel_of_surface_pressure(i)) continue;
+                    if (own_named_method(i, w)) continue;
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
             } else if (is_arithmetic_sign(token)) {
@@ -19524,7 +19538,7 @@ private:
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(strings::without(piece, '\''));
                     if (unicode::length(w) < 3 || is_stop_word(w) || own_symbols_.contains(w) || one_of(w, plain) ||
-                        in_doc(w) || result_symbol_word(w))
+                        in_doc(w) || result_symbol_word(w) || own_named_method(j, w))
                         continue;
                     if (asked || capital ||
                         !(index_.term_weights.contains(w) || is_common_word(w) || is_substance_word(w)))
@@ -19834,6 +19848,7 @@ private:
                 if (molar_ratio_word(w)) continue;
                 if (is_acronym(token.text) && name_initials(w)) continue;
                 if (plot_of_own_name(i, w)) continue;
+                if (own_assumed_qualifier(i)) continue;
                 // "two feeds", "three streams": a count names the method
                 // whose name it stands in ("Two-product separator") only
                 // with the word that follows it there; before other things
@@ -20015,6 +20030,8 @@ private:
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
                     // "Flash drum", "in this drum": a flash is done in a drum.
                     (w == "drum" && own.contains("flash")) ||
+                    fluid_setting_word(w) ||
+                    short_form_of_known(w) ||
                     // "100 kmol/h containing 40 mol%": the joiner of a stream's share.
                     ((w == "contain" || w == "containing") && i + 1 < tokens_.size() &&
                      !stream_words_of_share(i + 1).empty()) ||
@@ -20058,6 +20075,102 @@ private:
             return true;
         }
         return parts.contains("tank") && std::find(tank_names.begin(), tank_names.end(), w) != tank_names.end();
+    }
+
+    // "Propane in the storage sphere", "n-octane storage at 400 K", "SRK
+    // for this drum", "Riedel for a refrigerant", "UNIQUAC, ternary": a
+    // property of a fluid or of a mixture is the same whatever holds it and
+    // whatever it serves as, so the words of its vessel or its use name no
+    // model of it. A mixture's count is checked against its lists apart.
+    // Capabilities of other fields may model the vessel itself.
+    bool fluid_setting_word(const std::string& w) const {
+        static constexpr std::array<std::string_view, 8> words = {"vessel", "storage", "sphere",  "drum",
+                                                                  "bullet", "refrigerant", "ternary", "quaternary"};
+        return of_fluid() && std::any_of(words.begin(), words.end(),
+                                         [&](std::string_view word) { return normalize_word(word) == w; });
+    }
+
+    // The capability computes a property of a fluid or of a mixture, or its
+    // phase equilibrium.
+    bool of_fluid() const {
+        if (!doc_) return false;
+        const std::string_view topic = index_.docs[*doc_].topic;
+        return topic.starts_with("property estimation /") || topic == "separations / vapour pressure" ||
+            topic == "separations / activity coefficients" || topic == "separations / vapour-liquid equilibrium" ||
+            topic == "separations / flash vaporisation";
+    }
+
+    // "w/ const K-values": a word cut short whose whole form some capability
+    // reads is read as that word.
+    bool short_form_of_known(const std::string& w) const {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 1> short_forms = {{
+            {"const", "constant"},
+        }};
+        for (const auto& [cut, whole] : short_forms)
+            if (w == cut)
+                return index_.term_weights.contains(normalize_word(whole)) || is_common_word(normalize_word(whole)) ||
+                    is_stop_word(normalize_word(whole));
+        return false;
+    }
+
+    // "with the Pitzer correlation", "from Pitzer's acentric-factor
+    // correlation": a word for a method right after words all of the
+    // capability's own name, among them a proper name, is the capability's
+    // own method. "Pitzer-Abbott correlation" writes another name's word.
+    bool own_named_method(std::size_t i, const std::string& w) const {
+        static constexpr std::array<std::string_view, 4> methods = {"correlation", "equation", "method", "rule"};
+        if (!of_fluid() || i == 0 || std::find(methods.begin(), methods.end(), w) == methods.end()) return false;
+        WordSet name;
+        insert_words(name, procedure_.name);
+        bool proper = false;
+        std::size_t k = i;
+        while (k > 0 && tokens_[k - 1].kind == TokenKind::Word) {
+            const QuestionToken& before = tokens_[k - 1];
+            std::string lower = before.lower;
+            if (lower.ends_with("'s")) lower.resize(lower.size() - 2);
+            const std::vector<std::string_view> pieces = split(lower, '-');
+            if (!std::ranges::all_of(pieces, [&](std::string_view piece) {
+                    return name.contains(normalize_word(piece));
+                }))
+                break;
+            proper = proper || (std::isupper(static_cast<unsigned char>(before.text.front())) != 0 && !is_acronym(before.text));
+            --k;
+        }
+        return k < i && proper;
+    }
+
+    // "ideal (Raoult)", "Ideal benzene-toluene liquid": of a mixture's
+    // equilibrium, a word written whole that qualifies a phrase of the
+    // capability's own assumptions ("ideal liquid and ideal gas") restates
+    // them, though another capability's name says it too: alone, or before
+    // the substances and a noun the assumptions qualify so. "non-ideal",
+    // "not ideal" deny it, and "ideal-ish" or "ideal stages" say another
+    // thing: they stay foreign.
+    bool own_assumed_qualifier(std::size_t i) const {
+        const std::string& lower = tokens_[i].lower;
+        if (!of_fluid() || lower.find('-') != std::string::npos || unit_text_[i]) return false;
+        if (i > 0 && (tokens_[i - 1].lower == "non" || tokens_[i - 1].lower == "not" || tokens_[i - 1].text == "-"))
+            return false;
+        const std::string w = normalize_word(lower);
+        std::size_t k = i + 1;
+        // "benzene-toluene", "benzene/toluene": the names and their joiners.
+        const auto substance = [&](std::size_t at) {
+            if (tokens_[at].kind == TokenKind::Punct)
+                return at > i + 1 && (tokens_[at].text == "-" || tokens_[at].text == "/") && !tokens_[at].space_before;
+            return tokens_[at].kind == TokenKind::Word &&
+                std::ranges::all_of(split(tokens_[at].lower, '-'),
+                                    [](std::string_view piece) {
+                                        return is_substance_word(piece) || is_substance_word(normalize_word(piece));
+                                    });
+        };
+        const auto qualified = [&](std::size_t at) {
+            return tokens_[at].kind == TokenKind::Word && assumed_.contains(w + " " + normalize_word(tokens_[at].lower));
+        };
+        while (k < tokens_.size() && !qualified(k) && substance(k)) ++k;
+        if (k >= tokens_.size() || tokens_[k].kind == TokenKind::Punct)
+            return k == i + 1 && std::any_of(assumed_.begin(), assumed_.end(),
+                                             [&](const std::string& pair) { return pair.starts_with(w + " "); });
+        return qualified(k);
     }
 
     // "Damaged well with skin S = 5": the situation of a value read.
@@ -20287,6 +20400,8 @@ private:
                     w == "assuming" || w == "whose" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
                     plug_flow_tube(i, w) ||
                     (w == "digital" && name.contains("discrete")) || upright_well(i, w) ||
+                    // "via Rachford-Rice": by that method, naming no kind of it.
+                    w == "via" || short_form_of_known(w) ||
                     names_placed_value(i, w) ||
                     // A centrifugal pump is the pump of every head and power
                     // worked here; the word tells no other model.

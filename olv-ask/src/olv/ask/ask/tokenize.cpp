@@ -162,7 +162,7 @@ bool restates_name(std::u32string_view code, std::u32string_view comment) {
 
 // The text with the comments of a pasted script taken out, so that no value
 // on them reads as given and no comment sign reads as a percent: a line that
-// starts with "#" or "//" and holds a digit ("# xB = 0.05"; a heading without
+// starts with "#", "//" or "-- " and holds a digit ("# xB = 0.05"; a heading without
 // values stays, and "# of trays" is a count), a line that starts with "%"
 // ("% purge fraction", as MATLAB and LaTeX write comments), and up to the
 // line's end a "%" after the end of a formula in dollars ("$x_B = 0.02$ % was
@@ -184,8 +184,10 @@ std::u32string without_comments(std::u32string_view text) {
         while (!after_hash.empty() && is_white_space(after_hash.front())) after_hash.remove_prefix(1);
         const bool number_of =
             rest.starts_with(U'#') && (after_hash.starts_with(U"of ") || after_hash.starts_with(U"Of "));
-        const bool comment =
-            rest.starts_with(U'%') || ((rest.starts_with(U'#') || rest.starts_with(U"//")) && has_digit && !number_of);
+        // "-- Tc = 647.1 K": a line commented out as SQL and Lua write it.
+        const bool dashes = rest.starts_with(U"-- ");
+        const bool comment = rest.starts_with(U'%') ||
+            ((rest.starts_with(U'#') || rest.starts_with(U"//") || dashes) && has_digit && !number_of);
         if (!comment) {
             std::size_t keep = line.size();
             for (std::size_t i = 0; i < line.size() && keep == line.size(); ++i) {
