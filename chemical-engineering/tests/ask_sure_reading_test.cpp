@@ -11718,3 +11718,52 @@ TEST(SureReading, AnotherVesselAskedIsNotTheOneDescribed) {
     };
     for (const Answered& a : answered) expect_answered(a);
 }
+
+// A sheet's title that names the kind of test, filter or tool the data come
+// from ("Four-point test", "Plate-and-frame run", "Dissolving sphere",
+// "Stream table", "my MATLAB inputs") names no model and no case. A title
+// word that may change the data ("Hypothetical", "revised") or name another
+// piece of plant ("heater") keeps its doubt.
+TEST(SureReading, ASheetTitleNamingItsTestOrToolIsNoModel) {
+    constexpr const char* rackett_read = R"j({"T":"272.04 K","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})j";
+    const auto rackett = [](const char* title) {
+        return std::string(title) + "\nT = 272.04 K\nTc = 369.83 K\nPc = 42.48 bar\nZc = 0.2763\n"
+                                    "Find: saturated liquid molar volume";
+    };
+    const auto decline = [](const char* title) {
+        return std::string(title) + "\nqi: 1000 STB/d\nDi: 0.4 1/yr\nt: 3 yr\nFind: q";
+    };
+    const std::string physical = rackett("Physical property sheet (propane)"),
+                      hypothetical = rackett("Hypothetical property sheet (propane)"),
+                      forecast = decline("Well W-7 forecast (harmonic)"),
+                      revised = decline("Well W-7 revised forecast (harmonic)");
+    const Answered answered[] = {
+        {"Four-point test, pr = 408.2 psia\n| q (Mscf/d) | pwf (psia) |\n|---|---|\n| 4288 | 403.1 |\n| 9265 | 394.0 |\n"
+         "| 15552 | 378.5 |\n| 20177 | 362.6 |\nAOF?",
+         "chemeng_gas_well_backpressure", "AOF",
+         R"j({"q":[4288,9265,15552,20177],"pwf":[403.1,394.0,378.5,362.6],"q_unit":"Mscf_per_day","p_unit":"psi","pr":"408.2 psi"})j"},
+        {"Plate-and-frame run\nfilter area: 12 m²\nΔP: 2 bar\nfiltrate μ: 1 mPa s\nα: 1.2e11 m/kg\nc: 15 kg/m³\n"
+         "Rm: 8e10 m⁻¹\nfiltrate after 30 min?",
+         "chemeng_cake_filtration_volume", "V",
+         R"j({"A":"12 m²","dP":"2 bar","mu":"1 mPa*s","alpha":"1.2e11 m/kg","c":"15 kg/m³","Rm":"8e10 m^-1","t":"30 min"})j"},
+        {"Dissolving sphere (Ranz-Marshall)\nd = 1 mm\nu = 0.1 m/s\nD = 5e-9 m²/s\nρ = 1000 kg/m³\nμ = 1 mPa·s\nkc?",
+         "chemeng_mass_transfer_coefficient", "kc",
+         R"j({"geometry":"sphere","u":"0.1 m/s","L":"1 mm","D":"5e-9 m²/s","rho":"1000 kg/m³","mu":"1 mPa*s"})j"},
+        {"Stream table, column C-101\nF: 200 kmol/h\nzF: 0.45\nxD: 0.97\nxB: 0.03\nFind: D",
+         "chemeng_binary_separator_balance", "D", R"j({"F":"200 kmol/h","zF":0.45,"xD":0.97,"xB":0.03})j"},
+        {"What is the recycle flow? Reactor with recycle and purge, my MATLAB inputs:\nF0 = 100 mol/s\nzA = 0.98\n"
+         "X = 0.25\n% purge fraction\nf = 0.1",
+         "chemeng_recycle_purge", "R", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j"},
+        {physical.c_str(), "chemeng_rackett_liquid_volume", "Vm", rackett_read},
+        {forecast.c_str(), "chemeng_harmonic_decline", "q", R"j({"qi":"1000 STB/day","Di":"0.4 1/yr","t":"3 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {hypothetical.c_str(), "chemeng_rackett_liquid_volume", "the question says 'Hypothetical'", rackett_read},
+        {revised.c_str(), "chemeng_harmonic_decline", "the question says 'revised'"},
+        {"Batch heater TK-3\nm: 1000 kg\ncp: 4.18 kJ/(kg K)\nUA: 2000 W/K\nsteam: 393.15 K (120 °C)\nT0: 293.15 K\n"
+         "t: 1 h\nFind: liquid temperature T",
+         "chemeng_batch_heating_temperature", "the question says 'heater'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
