@@ -11767,3 +11767,71 @@ TEST(SureReading, ASheetTitleNamingItsTestOrToolIsNoModel) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// A table of components ("comp | x | gamma | Psat (kPa)", or an empty
+// heading cell over rows numbered 1, 2, ... or named by substances) gives
+// each quantity's column as its list over the components, and the columns
+// of letters in their order ("A | B | C", "a | b") one row of coefficients
+// a component. A row that is no component (a total) or misses a value, rows
+// named by cases under an empty heading or numbered out of order, columns of
+// one quantity at two temperatures, letters out of their order, and one
+// value a row of an input that takes one value stay as written.
+TEST(SureReading, ATableOfComponentsGivesEachColumnItsList) {
+    const auto modified = [](const char* first, const char* second) {
+        return std::string("Bubble pressure, modified Raoult\n| | x | gamma | Psat (kPa) |\n| ") + first +
+            " | 0.4 | 1.8 | 55 |\n| " + second + " | 0.6 | 1.2 | 30 |\nP?";
+    };
+    const auto antoine = [](const char* letters, const char* benzene, const char* toluene) {
+        return std::string("Benzene/toluene. Antoine: log10, mmHg, °C.\n\n| comp | x | ") + letters +
+            " |\n|---|---|---|---|---|\n| benzene | 0.4 | " + benzene + " |\n| toluene | 0.6 | " + toluene +
+            " |\n\nBubble pressure at 95 °C?";
+    };
+    const auto worksheet = [](const char* more) {
+        return std::string("Composition worksheet\nComponent | w | MW (g/mol)\nmethanol | 0.5 | 32.04\n"
+                           "water | 0.5 | 18.02\n") +
+            more + "Find: mole fractions";
+    };
+    const auto flash = [](const char* heading, const char* c3, const char* nc4, const char* nc5) {
+        return std::string("Flash feed\n") + heading + "\nC3 | 0.5 | " + c3 + "\nnC4 | 0.3 | " + nc4 + "\nnC5 | 0.2 | " +
+            nc5 + "\nLiquid composition?";
+    };
+    const std::string numbered = modified("1", "2"), cases = modified("design", "revamp"),
+                      swapped = modified("2", "1"),
+                      ordered = antoine("A | B | C", "6.90565 | 1211.033 | 220.79", "6.95464 | 1344.8 | 219.482"),
+                      unordered = antoine("A | C | B", "6.90565 | 220.79 | 1211.033", "6.95464 | 219.482 | 1344.8"),
+                      fractions = worksheet(""), total = worksheet("total | 1.0 | 50.06\n"),
+                      short_row = worksheet("ethanol | 0.1 | \n"),
+                      k_values = flash("Component | z | K", "1.685", "0.742", "0.532"),
+                      two_k = flash("Component | z | K @ 300 K | K @ 320 K", "1.685 | 1.80", "0.742 | 0.78",
+                                    "0.532 | 0.50");
+    constexpr const char* modified_read = R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j";
+    const Answered answered[] = {
+        {numbered.c_str(), "chemeng_modified_raoult_bubble_pressure", "P", modified_read},
+        {"Bubble pressure, modified Raoult\ncomponent | x | γ | Psat (bar)\nacetone | 0.3 | 1.25 | 1.15\n"
+         "methanol | 0.5 | 1.10 | 0.84\nwater | 0.2 | 1.60 | 0.20\nP?",
+         "chemeng_modified_raoult_bubble_pressure", "P",
+         R"j({"x":[0.3,0.5,0.2],"gamma":[1.25,1.10,1.60],"Psat":[1.15,0.84,0.20],"p_unit":"bar"})j"},
+        {ordered.c_str(), "chemeng_raoult_bubble_pressure", "P",
+         R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","T":"95 °C"})j"},
+        {fractions.c_str(), "chemeng_mass_to_mole_fractions", "z", R"j({"w":[0.5,0.5],"MW":[32.04,18.02]})j"},
+        {k_values.c_str(), "chemeng_rachford_rice_flash", "x", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+        {"Flash at 300 K and 20 bar, Wilson K-values.\n\n| | z | Tc (K) | Pc (bar) | ω |\n|---|---|---|---|---|\n"
+         "| methane | 0.3 | 190.56 | 45.99 | 0.011 |\n| propane | 0.4 | 369.83 | 42.48 | 0.152 |\n"
+         "| n-hexane | 0.3 | 507.6 | 30.25 | 0.300 |\n\nVapour fraction?",
+         "chemeng_wilson_k_flash", "VF",
+         R"j({"z":[0.3,0.4,0.3],"Tc":[190.56,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.300],"p_unit":"bar","T":"300 K","P":"20 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {cases.c_str(), "chemeng_modified_raoult_bubble_pressure", "it needs: x, gamma, Psat"},
+        {swapped.c_str(), "chemeng_modified_raoult_bubble_pressure", "it needs: x, gamma, Psat"},
+        {unordered.c_str(), "chemeng_raoult_bubble_pressure", "it needs: ant"},
+        {total.c_str(), "chemeng_mass_to_mole_fractions", "it needs: w, MW"},
+        {short_row.c_str(), "chemeng_mass_to_mole_fractions", "it needs: w, MW"},
+        {two_k.c_str(), "chemeng_wilson_k_flash", "could not be placed"},
+        {"Critical data\n\n| compound | Tc (K) | Pc (bar) | ω |\n|---|---|---|---|\n| propane | 369.83 | 42.48 | 0.152 |\n"
+         "| n-hexane | 507.6 | 30.25 | 0.301 |\n\nSRK fugacity coefficient of propane vapour at 320 K, 5 bar",
+         "chemeng_srk", "it needs: Tc, Pc, omega, T, P"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

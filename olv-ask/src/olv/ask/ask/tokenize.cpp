@@ -1,5 +1,6 @@
 // The question tokeniser: words, numbers, written lists and punctuation.
 #include "olv/ask/ask/reader.hpp"
+#include "olv/ask/ask/conditions.hpp"
 
 #include "olv/runtime/py/parse_number.hpp"
 #include "olv/runtime/py/str_methods.hpp"
@@ -1479,6 +1480,44 @@ std::vector<std::u32string_view> split_cells(std::u32string_view line, char32_t 
     return cells;
 }
 
+// The first column of a table of components: its heading names the
+// components ("comp", "component", "species") or is left empty over rows
+// numbered 1, 2, ... or named by substances ("| | z | Tc (K) |" over "|
+// methane | 0.3 | 190.56 |"). Each row is then one component and each
+// other column one quantity's list over them. A row of a total, a product
+// or a mixture is no component, nor is a row named by a case or a tag under
+// an empty heading ("design", "P-101A"): such tables stay as written.
+std::optional<std::pair<std::u32string_view, std::u32string_view>> column_heading(std::u32string_view cell);
+
+bool component_heading(std::u32string_view cell) {
+    std::u32string lower(cell);
+    for (char32_t& c : lower)
+        if (c >= U'A' && c <= U'Z') c = c - U'A' + U'a';
+    return lower.empty() || lower == U"comp" || lower == U"comp." || lower == U"component" || lower == U"components" ||
+        lower == U"compound" || lower == U"species";
+}
+bool component_row_name(std::u32string_view heading, std::u32string_view cell, std::size_t row) {
+    if (cell.empty()) return false;
+    if (is_decimal_text(cell)) {
+        const std::string number = std::to_string(row + 1);
+        return cell == std::u32string(number.begin(), number.end());
+    }
+    std::string lower = unicode::encode(cell);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    static constexpr std::array<std::string_view, 12> none = {"total", "sum", "mixture", "mix", "product", "feed",
+                                                             "blend", "mean", "average", "overall", "crude", "balance"};
+    if (std::find(none.begin(), none.end(), lower) != none.end()) return false;
+    if (!is_alphabetic(cell.front()) || !std::all_of(cell.begin(), cell.end(), [](char32_t c) {
+            return is_alphanumeric(c) || c == U'-';
+        }))
+        return false;
+    if (!heading.empty()) return true;
+    for (const std::string_view prefix : {"n-", "i-", "iso-"})
+        if (lower.starts_with(prefix)) lower.erase(0, prefix.size());
+    return is_material_name(lower);
+}
+
 // A table of data pasted in columns under a heading of their names ("t (s),
 // C (mg/L)" over "0, 0" / "30, 2" / ...): each column is one quantity's
 // list, so the rows are written as the columns they hold, "t (s) = [0, 30,
@@ -1496,7 +1535,13 @@ std::optional<std::pair<std::u32string, std::size_t>> data_columns(const std::ve
     for (const char32_t separator : {U'\t', U'|', U';', U','}) {
         if (heading.find(separator) == std::u32string_view::npos) continue;
         const std::vector<std::u32string_view> names = split_cells(heading, separator);
-        if (names.size() < 2 || std::any_of(names.begin(), names.end(), [](std::u32string_view name) {
+        // "comp | x | gamma | Psat (kPa)": a table of components, whose
+        // quantities are each a column headed by its name.
+        const bool components = names.size() >= 3 && component_heading(names.front()) &&
+            std::all_of(names.begin() + 1, names.end(), [](std::u32string_view name) {
+                return column_heading(name).has_value();
+            });
+        if (names.size() < 2 || std::any_of(names.begin() + (components ? 1 : 0), names.end(), [](std::u32string_view name) {
                 return name.empty() || !is_alphabetic(name.front()) || figure_cell(name);
             }))
             return std::nullopt;
@@ -1512,8 +1557,18 @@ std::optional<std::pair<std::u32string, std::size_t>> data_columns(const std::ve
                 line.find(U'=') != std::u32string_view::npos)
                 return std::nullopt;
             const std::vector<std::u32string_view> cells = split_cells(line, separator);
-            if (std::none_of(cells.begin(), cells.end(), is_decimal_text) ||
-                std::any_of(cells.begin(), cells.end(),
+            // A line of another count of cells ends a table of components
+            // ("tau (row i, col j): [[1, 0.9], ...]" under it).
+            if (components && cells.size() != names.size() && columns.front().size() >= 2) break;
+            // Every quantity of every component is stated: a cell left empty
+            // ("water | 0.2 | 1.60 |") would leave a list short of one
+            // component, its values no longer each beside their own.
+            if (components && (cells.size() != names.size() ||
+                               !component_row_name(names.front(), cells.front(), columns.front().size()) ||
+                               !std::all_of(cells.begin() + 1, cells.end(), is_decimal_text)))
+                return std::nullopt;
+            if (std::none_of(cells.begin() + (components ? 1 : 0), cells.end(), is_decimal_text) ||
+                std::any_of(cells.begin() + (components ? 1 : 0), cells.end(),
                             [](std::u32string_view cell) { return !cell.empty() && is_alphabetic(cell.front()); }))
                 return std::nullopt;
             for (std::size_t c = 0; c < names.size(); ++c)
@@ -1537,8 +1592,40 @@ std::optional<std::pair<std::u32string, std::size_t>> data_columns(const std::ve
             if (several) std::fill(columns[c].begin(), columns[c].end(), U"?");
         }
         std::u32string out;
-        for (std::size_t c = 0; c < names.size(); ++c) {
-            if (c > 0) out += U' ';
+        // "A | B | C" over each component's Antoine constants, "a | b | c |
+        // d" over its heat-capacity terms: letters in their order, each a
+        // bare column, are one row of coefficients a component, written as
+        // "(A, B, C) = [[...], [...]]".
+        const auto letter = [&](std::size_t c) -> char32_t {
+            return names[c].size() == 1 && ((names[c][0] >= U'a' && names[c][0] <= U'z') ||
+                                             (names[c][0] >= U'A' && names[c][0] <= U'Z'))
+                ? names[c][0]
+                : 0;
+        };
+        for (std::size_t c = components ? 1 : 0; c < names.size(); ++c) {
+            if (!out.empty()) out += U' ';
+            std::size_t run = 0;
+            if (components && (letter(c) == U'a' || letter(c) == U'A'))
+                while (c + run + 1 < names.size() && letter(c + run + 1) == letter(c) + run + 1) ++run;
+            if (run > 0) {
+                out += U'(';
+                for (std::size_t l = 0; l <= run; ++l) {
+                    if (l > 0) out += U", ";
+                    out += names[c + l];
+                }
+                out += U") = [";
+                for (std::size_t r = 0; r < columns[c].size(); ++r) {
+                    out += r > 0 ? U", [" : U"[";
+                    for (std::size_t l = 0; l <= run; ++l) {
+                        if (l > 0) out += U", ";
+                        out += columns[c + l][r];
+                    }
+                    out += U']';
+                }
+                out += U"];";
+                c += run;
+                continue;
+            }
             out += names[c];
             out += U" = [";
             for (std::size_t r = 0; r < columns[c].size(); ++r) {
