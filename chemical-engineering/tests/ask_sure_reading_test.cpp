@@ -11835,3 +11835,43 @@ TEST(SureReading, ATableOfComponentsGivesEachColumnItsList) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// Data lines under headings that name a stream ("Feed:", "Solvent:") are
+// that stream's, even a name stated under one heading only; a name under
+// "End 1:" and "End 2:" takes the end's number ("yA1", "yA2"). A value under
+// a stream's heading that is another stream's (xD under "Feed:"), a name
+// under numbered runs or cases, and the name stated once more beside the
+// ends keep their doubt.
+TEST(SureReading, AStreamsHeadingOrANumberedEndTellsWhoseItsValuesAre) {
+    constexpr const char* balance = "chemeng_binary_separator_balance";
+    constexpr const char* diffusion = "chemeng_equimolar_counterdiffusion";
+    const auto ends = [](const char* first, const char* second, const char* more = "") {
+        return std::string("Equimolar counterdiffusion, flux of A?\n- D = 2.3e-5 m2/s\n- P = 101.325 kPa\n"
+                           "- T = 298.15 K\n- L = 0.1 m\n") +
+            first + ":\n- yA = 0.2\n" + second + ":\n- yA = 0.05" + more;
+    };
+    const auto column = [](const char* feed_fraction) {
+        return std::string("Column balance, distillate flow?\nFeed:\n- F = 100 mol/s\n- ") + feed_fraction +
+            " = 0.4\nDistillate:\n- x = 0.95\nBottoms:\n- x = 0.05";
+    };
+    const std::string numbered = ends("End 1", "End 2"), runs = ends("Run 1", "Run 2"),
+                      twice = ends("End 1", "End 2", "\n- L = 0.2 m"), fed = column("z"), other = column("xD");
+    const Answered answered[] = {
+        {fed.c_str(), balance, "D", R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {numbered.c_str(), diffusion, "NA",
+         R"j({"D":"2.3e-5 m^2/s","P":"101.325 kPa","T":"298.15 K","L":"0.1 m","yA1":0.2,"yA2":0.05})j"},
+        {"Countercurrent extraction, raffinate ratio XN?\nSolvent:\n- S = 80 kg/s\n- Y = 0.002\nFeed:\n"
+         "- F = 100 kg/s\n- X = 0.1\nSystem:\n- K = 1.5\n- N = 4",
+         "chemeng_countercurrent_extraction", "XN",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.002})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {other.c_str(), balance, "it needs: zF, xD, xB"},
+        {runs.c_str(), diffusion, "it needs: yA1, yA2"},
+        {twice.c_str(), diffusion, "L is given twice"},
+        {"A -> B -> C, k1?\nCase 1:\n- k = 0.002 1/s\nCase 2:\n- k = 0.001 1/s\n- CA0 = 1000 mol/m3",
+         "chemeng_series_reaction_maximum", "it needs: k1, k2"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -1896,16 +1896,53 @@ std::u32string headed_items(std::u32string_view text) {
         if (std::find(found->second.begin(), found->second.end(), *heading_of[k]) == found->second.end())
             found->second.push_back(*heading_of[k]);
     }
+    // "End 1:" / "End 2:" over "- yA = ...", "Step 1:" / "Step 2:" over
+    // "- k = ...": the number of the end or step is the name's own
+    // ("yA1", "k1"). Numbered cases or tanks are no such pair.
+    const auto numbered = [](const std::u32string& heading) -> std::u32string_view {
+        for (const std::u32string_view word : {U"end ", U"step "}) {
+            if (!heading.starts_with(word)) continue;
+            const std::u32string_view number = std::u32string_view(heading).substr(word.size());
+            if (number.size() == 1 && number[0] >= U'1' && number[0] <= U'9') return number;
+        }
+        return {};
+    };
+    const auto numbered_item = [&](std::size_t k) {
+        if (!heading_of[k]) return false;
+        const std::u32string_view name = headed_item(lines[k])->name;
+        const auto found = std::find_if(headings.begin(), headings.end(), [&](const auto& entry) { return entry.first == name; });
+        return found->second.size() >= 2 && std::all_of(found->second.begin(), found->second.end(), [&](const std::u32string& h) {
+            return !numbered(h).empty();
+        });
+    };
     std::u32string out;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (k > 0) out += U'\n';
         if (!heading_of[k]) {
-            out += lines[k];
+            // The heading whose number every item under it has taken says
+            // nothing more.
+            bool taken = k + 1 < lines.size() && heading_of[k + 1] && sub_heading(trim(lines[k])) == heading_of[k + 1];
+            for (std::size_t j = k + 1; taken && j < lines.size() && heading_of[j] == heading_of[k + 1]; ++j)
+                taken = numbered_item(j);
+            if (!taken) out += lines[k];
             continue;
         }
         const HeadedItem item = *headed_item(lines[k]);
         const auto found = std::find_if(headings.begin(), headings.end(), [&](const auto& entry) { return entry.first == item.name; });
-        if (found->second.size() < 2) {
+        if (numbered_item(k)) {
+            out += item.lead;
+            out += item.name;
+            out += numbered(*heading_of[k]);
+            out += U" = ";
+            out += item.value;
+            continue;
+        }
+        // A heading that names a stream ("Feed:", "Solvent:") is the stream
+        // of every value under it, even one stated under it alone.
+        static constexpr std::array<std::u32string_view, 6> streams = {U"feed",      U"distillate", U"bottoms",
+                                                                       U"solvent",   U"raffinate",  U"extract"};
+        if (found->second.size() < 2 &&
+            std::find(streams.begin(), streams.end(), *heading_of[k]) == streams.end()) {
             out += lines[k];
             continue;
         }
