@@ -11875,3 +11875,45 @@ TEST(SureReading, AStreamsHeadingOrANumberedEndTellsWhoseItsValuesAre) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// The marks of how a data list was typed say nothing of its values: items
+// numbered "1)", "2)", ... in their order, a name set in math ("$c_p$") and
+// a value written as a record ("{value: 2000, unit: W/K}"). Numbers before
+// ")" that do not count the lines from 1, math holding an expression and a
+// record holding more than a value and its unit stay as written.
+TEST(SureReading, TheMarksOfATypedDataListAreNoValues) {
+    constexpr const char* pump_read = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* asked = "Steam-heated batch tank: what is the liquid temperature after the heating time?\n";
+    const auto numbered = [](const char* first, const char* second, const char* third) {
+        return std::string("What head does the pump develop?\n") + first + ") p1 = 1 bar\n" + second + ") p2 = 4 bar\n" +
+            third + ") rho = 1000 kg/m3";
+    };
+    const auto math = [&](const char* initial) {
+        return std::string(asked) + "- $m$ = 1000 kg\n- $c_p$ = 4180 J/(kg K)\n- $UA$ = 2000 W/K\n- $T_s$ = 120 °C\n- " +
+            initial + " = 20 °C\n- $t$ = 1 h";
+    };
+    const auto record = [&](const char* initial) {
+        return std::string(asked) + "UA: {value: 2000, unit: W/K}\nm: {value: 1000, unit: kg}\n"
+                                    "cp: {value: 4180, unit: J/(kg K)}\nT_s: {value: 120, unit: degC}\nT0: {value: 20, " +
+            initial + "}\nt: {value: 1, unit: h}";
+    };
+    const std::string counted = numbered("1", "2", "3"), shifted = numbered("2", "3", "4"),
+                      shuffled = numbered("1", "3", "2"),
+                      set = math("$T_0$"), expression = math("$T_0 + 5$"), records = record("unit: degC"),
+                      noted = record("unit: degC, note: estimated");
+    const Answered answered[] = {
+        {counted.c_str(), "chemeng_pump_head", "", pump_read},
+        {set.c_str(), heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {records.c_str(), heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {shifted.c_str(), pump, "3 stated value(s) could not be placed", pump_read},
+        {shuffled.c_str(), pump, "3 stated value(s) could not be placed", pump_read},
+        {expression.c_str(), heating, "it needs: T0"},
+        {noted.c_str(), heating, "it needs: T0"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

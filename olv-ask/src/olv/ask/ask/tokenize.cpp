@@ -1956,6 +1956,68 @@ std::u32string headed_items(std::u32string_view text) {
     return out;
 }
 
+// The lines of a data list with the marks of how it was typed taken off:
+// items numbered "1)", "2)", ... in their order ("1) p1 = 1 bar"), a name
+// set in math ("- $c_p$ = 4180 J/(kg K)") and a value written as a record
+// ("UA: {value: 2000, unit: W/K}"). A number before ")" that does not count
+// the lines from 1 in order, and math or a record holding anything else,
+// stay as written.
+std::u32string marked_items(std::u32string_view text) {
+    const std::vector<std::u32string_view> lines = text_lines(text);
+    const auto item_number = [](std::u32string_view line) -> int {
+        line = trim(line);
+        std::size_t k = 0;
+        while (k < line.size() && k < 2 && is_ascii_digit(line[k])) ++k;
+        if (k == 0 || k + 1 >= line.size() || line[k] != U')' || line[k + 1] != U' ') return 0;
+        int n = 0;
+        for (std::size_t d = 0; d < k; ++d) n = n * 10 + static_cast<int>(line[d] - U'0');
+        return n;
+    };
+    // Which lines open a run numbered 1), 2), ... of two or more.
+    std::vector<bool> counted(lines.size(), false);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (item_number(lines[k]) != 1) continue;
+        std::size_t to = k;
+        while (to + 1 < lines.size() && item_number(lines[to + 1]) == static_cast<int>(to - k + 2)) ++to;
+        if (to > k) std::fill(counted.begin() + static_cast<std::ptrdiff_t>(k), counted.begin() + static_cast<std::ptrdiff_t>(to + 1), true);
+        k = to;
+    }
+    const auto is_name_char = [](char32_t c) { return is_alphanumeric(c) || c == U'_'; };
+    std::u32string out;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k > 0) out += U'\n';
+        std::u32string line(lines[k]);
+        if (counted[k]) line = std::u32string(trim(line.substr(line.find(U')') + 1)));
+        // "- $c_p$ = ...": the bullet, then a name between dollars.
+        std::size_t at = 0;
+        while (at < line.size() && line[at] == U' ') ++at;
+        if (at + 1 < line.size() && (line[at] == U'-' || line[at] == U'*') && line[at + 1] == U' ') at += 2;
+        if (at < line.size() && line[at] == U'$') {
+            std::size_t end = at + 1;
+            while (end < line.size() && is_name_char(line[end])) ++end;
+            std::size_t after = end + 1;
+            while (after < line.size() && line[after] == U' ') ++after;
+            if (end > at + 1 && end < line.size() && line[end] == U'$' && after < line.size() &&
+                (line[after] == U'=' || line[after] == U':')) {
+                line.erase(end, 1);
+                line.erase(at, 1);
+            }
+        }
+        // "UA: {value: 2000, unit: W/K}".
+        if (const std::size_t open = line.find(U"{value: "); open != std::u32string::npos && line.ends_with(U'}') &&
+            open > 0 && line.find(U':') < open) {
+            const std::u32string_view record = std::u32string_view(line).substr(open + 8, line.size() - open - 9);
+            const std::size_t comma = record.find(U", unit: ");
+            const std::u32string_view value = trim(record.substr(0, comma));
+            const std::u32string_view unit = comma == std::u32string_view::npos ? std::u32string_view{} : trim(record.substr(comma + 8));
+            if (is_decimal_text(value) && unit.find_first_of(U"{},:") == std::u32string_view::npos)
+                line = line.substr(0, open) + std::u32string(value) + (unit.empty() ? U"" : U" " + std::u32string(unit));
+        }
+        out += line;
+    }
+    return out;
+}
+
 // The text with the rows of a pasted table written as "name = value unit;",
 // the form the reader takes: rows with the unit in a bracket after the name
 // ("m [kg]: 1000"), with dotted leaders ("T_s ...... 120 degC"), and cells
@@ -2143,7 +2205,7 @@ std::u32string ended_lines(std::u32string_view text) {
 } // namespace
 
 Tokens tokenize(std::string_view text) {
-    return Splitter(figured_orders(dictated_points(ended_lines(table_rows(headed_items(normalise(text))))))).run();
+    return Splitter(figured_orders(dictated_points(ended_lines(table_rows(headed_items(marked_items(normalise(text)))))))).run();
 }
 
 } // namespace ask
