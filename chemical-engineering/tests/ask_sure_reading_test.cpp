@@ -11867,3 +11867,200 @@ TEST(SureReading, TheCorrelationOfTheOwnNameIsTheCapabilitysMethod) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+TEST(SureReading, ASheetTitleNamingItsTestOrToolIsNoModel) {
+    constexpr const char* rackett_read = R"j({"T":"272.04 K","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})j";
+    const auto rackett = [](const char* title) {
+        return std::string(title) + "\nT = 272.04 K\nTc = 369.83 K\nPc = 42.48 bar\nZc = 0.2763\n"
+                                    "Find: saturated liquid molar volume";
+    };
+    const auto decline = [](const char* title) {
+        return std::string(title) + "\nqi: 1000 STB/d\nDi: 0.4 1/yr\nt: 3 yr\nFind: q";
+    };
+    const std::string physical = rackett("Physical property sheet (propane)"),
+                      hypothetical = rackett("Hypothetical property sheet (propane)"),
+                      forecast = decline("Well W-7 forecast (harmonic)"),
+                      revised = decline("Well W-7 revised forecast (harmonic)");
+    const Answered answered[] = {
+        {"Four-point test, pr = 408.2 psia\n| q (Mscf/d) | pwf (psia) |\n|---|---|\n| 4288 | 403.1 |\n| 9265 | 394.0 |\n"
+         "| 15552 | 378.5 |\n| 20177 | 362.6 |\nAOF?",
+         "chemeng_gas_well_backpressure", "AOF",
+         R"j({"q":[4288,9265,15552,20177],"pwf":[403.1,394.0,378.5,362.6],"q_unit":"Mscf_per_day","p_unit":"psi","pr":"408.2 psi"})j"},
+        {"Plate-and-frame run\nfilter area: 12 m²\nΔP: 2 bar\nfiltrate μ: 1 mPa s\nα: 1.2e11 m/kg\nc: 15 kg/m³\n"
+         "Rm: 8e10 m⁻¹\nfiltrate after 30 min?",
+         "chemeng_cake_filtration_volume", "V",
+         R"j({"A":"12 m²","dP":"2 bar","mu":"1 mPa*s","alpha":"1.2e11 m/kg","c":"15 kg/m³","Rm":"8e10 m^-1","t":"30 min"})j"},
+        {"Dissolving sphere (Ranz-Marshall)\nd = 1 mm\nu = 0.1 m/s\nD = 5e-9 m²/s\nρ = 1000 kg/m³\nμ = 1 mPa·s\nkc?",
+         "chemeng_mass_transfer_coefficient", "kc",
+         R"j({"geometry":"sphere","u":"0.1 m/s","L":"1 mm","D":"5e-9 m²/s","rho":"1000 kg/m³","mu":"1 mPa*s"})j"},
+        {"Stream table, column C-101\nF: 200 kmol/h\nzF: 0.45\nxD: 0.97\nxB: 0.03\nFind: D",
+         "chemeng_binary_separator_balance", "D", R"j({"F":"200 kmol/h","zF":0.45,"xD":0.97,"xB":0.03})j"},
+        {"What is the recycle flow? Reactor with recycle and purge, my MATLAB inputs:\nF0 = 100 mol/s\nzA = 0.98\n"
+         "X = 0.25\n% purge fraction\nf = 0.1",
+         "chemeng_recycle_purge", "R", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j"},
+        {physical.c_str(), "chemeng_rackett_liquid_volume", "Vm", rackett_read},
+        {forecast.c_str(), "chemeng_harmonic_decline", "q", R"j({"qi":"1000 STB/day","Di":"0.4 1/yr","t":"3 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {hypothetical.c_str(), "chemeng_rackett_liquid_volume", "the question says 'Hypothetical'", rackett_read},
+        {revised.c_str(), "chemeng_harmonic_decline", "the question says 'revised'"},
+        {"Batch heater TK-3\nm: 1000 kg\ncp: 4.18 kJ/(kg K)\nUA: 2000 W/K\nsteam: 393.15 K (120 °C)\nT0: 293.15 K\n"
+         "t: 1 h\nFind: liquid temperature T",
+         "chemeng_batch_heating_temperature", "the question says 'heater'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A table of components ("comp | x | gamma | Psat (kPa)", or an empty
+// heading cell over rows numbered 1, 2, ... or named by substances) gives
+// each quantity's column as its list over the components, and the columns
+// of letters in their order ("A | B | C", "a | b") one row of coefficients
+// a component. A row that is no component (a total) or misses a value, rows
+// named by cases under an empty heading or numbered out of order, columns of
+// one quantity at two temperatures, letters out of their order, and one
+// value a row of an input that takes one value stay as written.
+
+TEST(SureReading, ATableOfComponentsGivesEachColumnItsList) {
+    const auto modified = [](const char* first, const char* second) {
+        return std::string("Bubble pressure, modified Raoult\n| | x | gamma | Psat (kPa) |\n| ") + first +
+            " | 0.4 | 1.8 | 55 |\n| " + second + " | 0.6 | 1.2 | 30 |\nP?";
+    };
+    const auto antoine = [](const char* letters, const char* benzene, const char* toluene) {
+        return std::string("Benzene/toluene. Antoine: log10, mmHg, °C.\n\n| comp | x | ") + letters +
+            " |\n|---|---|---|---|---|\n| benzene | 0.4 | " + benzene + " |\n| toluene | 0.6 | " + toluene +
+            " |\n\nBubble pressure at 95 °C?";
+    };
+    const auto worksheet = [](const char* more) {
+        return std::string("Composition worksheet\nComponent | w | MW (g/mol)\nmethanol | 0.5 | 32.04\n"
+                           "water | 0.5 | 18.02\n") +
+            more + "Find: mole fractions";
+    };
+    const auto flash = [](const char* heading, const char* c3, const char* nc4, const char* nc5) {
+        return std::string("Flash feed\n") + heading + "\nC3 | 0.5 | " + c3 + "\nnC4 | 0.3 | " + nc4 + "\nnC5 | 0.2 | " +
+            nc5 + "\nLiquid composition?";
+    };
+    const std::string numbered = modified("1", "2"), cases = modified("design", "revamp"),
+                      swapped = modified("2", "1"),
+                      ordered = antoine("A | B | C", "6.90565 | 1211.033 | 220.79", "6.95464 | 1344.8 | 219.482"),
+                      unordered = antoine("A | C | B", "6.90565 | 220.79 | 1211.033", "6.95464 | 219.482 | 1344.8"),
+                      fractions = worksheet(""), total = worksheet("total | 1.0 | 50.06\n"),
+                      short_row = worksheet("ethanol | 0.1 | \n"),
+                      k_values = flash("Component | z | K", "1.685", "0.742", "0.532"),
+                      two_k = flash("Component | z | K @ 300 K | K @ 320 K", "1.685 | 1.80", "0.742 | 0.78",
+                                    "0.532 | 0.50");
+    constexpr const char* modified_read = R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j";
+    const Answered answered[] = {
+        {numbered.c_str(), "chemeng_modified_raoult_bubble_pressure", "P", modified_read},
+        {"Bubble pressure, modified Raoult\ncomponent | x | γ | Psat (bar)\nacetone | 0.3 | 1.25 | 1.15\n"
+         "methanol | 0.5 | 1.10 | 0.84\nwater | 0.2 | 1.60 | 0.20\nP?",
+         "chemeng_modified_raoult_bubble_pressure", "P",
+         R"j({"x":[0.3,0.5,0.2],"gamma":[1.25,1.10,1.60],"Psat":[1.15,0.84,0.20],"p_unit":"bar"})j"},
+        {ordered.c_str(), "chemeng_raoult_bubble_pressure", "P",
+         R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","T":"95 °C"})j"},
+        {fractions.c_str(), "chemeng_mass_to_mole_fractions", "z", R"j({"w":[0.5,0.5],"MW":[32.04,18.02]})j"},
+        {k_values.c_str(), "chemeng_rachford_rice_flash", "x", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+        {"Flash at 300 K and 20 bar, Wilson K-values.\n\n| | z | Tc (K) | Pc (bar) | ω |\n|---|---|---|---|---|\n"
+         "| methane | 0.3 | 190.56 | 45.99 | 0.011 |\n| propane | 0.4 | 369.83 | 42.48 | 0.152 |\n"
+         "| n-hexane | 0.3 | 507.6 | 30.25 | 0.300 |\n\nVapour fraction?",
+         "chemeng_wilson_k_flash", "VF",
+         R"j({"z":[0.3,0.4,0.3],"Tc":[190.56,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.300],"p_unit":"bar","T":"300 K","P":"20 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {cases.c_str(), "chemeng_modified_raoult_bubble_pressure", "it needs: x, gamma, Psat"},
+        {swapped.c_str(), "chemeng_modified_raoult_bubble_pressure", "it needs: x, gamma, Psat"},
+        {unordered.c_str(), "chemeng_raoult_bubble_pressure", "it needs: ant"},
+        {total.c_str(), "chemeng_mass_to_mole_fractions", "it needs: w, MW"},
+        {short_row.c_str(), "chemeng_mass_to_mole_fractions", "it needs: w, MW"},
+        {two_k.c_str(), "chemeng_wilson_k_flash", "could not be placed"},
+        {"Critical data\n\n| compound | Tc (K) | Pc (bar) | ω |\n|---|---|---|---|\n| propane | 369.83 | 42.48 | 0.152 |\n"
+         "| n-hexane | 507.6 | 30.25 | 0.301 |\n\nSRK fugacity coefficient of propane vapour at 320 K, 5 bar",
+         "chemeng_srk", "it needs: Tc, Pc, omega, T, P"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// Data lines under headings that name a stream ("Feed:", "Solvent:") are
+// that stream's, even a name stated under one heading only; a name under
+// "End 1:" and "End 2:" takes the end's number ("yA1", "yA2"). A value under
+// a stream's heading that is another stream's (xD under "Feed:"), a name
+// under numbered runs or cases, and the name stated once more beside the
+// ends keep their doubt.
+
+TEST(SureReading, AStreamsHeadingOrANumberedEndTellsWhoseItsValuesAre) {
+    constexpr const char* balance = "chemeng_binary_separator_balance";
+    constexpr const char* diffusion = "chemeng_equimolar_counterdiffusion";
+    const auto ends = [](const char* first, const char* second, const char* more = "") {
+        return std::string("Equimolar counterdiffusion, flux of A?\n- D = 2.3e-5 m2/s\n- P = 101.325 kPa\n"
+                           "- T = 298.15 K\n- L = 0.1 m\n") +
+            first + ":\n- yA = 0.2\n" + second + ":\n- yA = 0.05" + more;
+    };
+    const auto column = [](const char* feed_fraction) {
+        return std::string("Column balance, distillate flow?\nFeed:\n- F = 100 mol/s\n- ") + feed_fraction +
+            " = 0.4\nDistillate:\n- x = 0.95\nBottoms:\n- x = 0.05";
+    };
+    const std::string numbered = ends("End 1", "End 2"), runs = ends("Run 1", "Run 2"),
+                      twice = ends("End 1", "End 2", "\n- L = 0.2 m"), fed = column("z"), other = column("xD");
+    const Answered answered[] = {
+        {fed.c_str(), balance, "D", R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {numbered.c_str(), diffusion, "NA",
+         R"j({"D":"2.3e-5 m^2/s","P":"101.325 kPa","T":"298.15 K","L":"0.1 m","yA1":0.2,"yA2":0.05})j"},
+        {"Countercurrent extraction, raffinate ratio XN?\nSolvent:\n- S = 80 kg/s\n- Y = 0.002\nFeed:\n"
+         "- F = 100 kg/s\n- X = 0.1\nSystem:\n- K = 1.5\n- N = 4",
+         "chemeng_countercurrent_extraction", "XN",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.002})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {other.c_str(), balance, "it needs: zF, xD, xB"},
+        {runs.c_str(), diffusion, "it needs: yA1, yA2"},
+        {twice.c_str(), diffusion, "L is given twice"},
+        {"A -> B -> C, k1?\nCase 1:\n- k = 0.002 1/s\nCase 2:\n- k = 0.001 1/s\n- CA0 = 1000 mol/m3",
+         "chemeng_series_reaction_maximum", "it needs: k1, k2"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// The marks of how a data list was typed say nothing of its values: items
+// numbered "1)", "2)", ... in their order, a name set in math ("$c_p$") and
+// a value written as a record ("{value: 2000, unit: W/K}"). Numbers before
+// ")" that do not count the lines from 1, math holding an expression and a
+// record holding more than a value and its unit stay as written.
+
+TEST(SureReading, TheMarksOfATypedDataListAreNoValues) {
+    constexpr const char* pump_read = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* asked = "Steam-heated batch tank: what is the liquid temperature after the heating time?\n";
+    const auto numbered = [](const char* first, const char* second, const char* third) {
+        return std::string("What head does the pump develop?\n") + first + ") p1 = 1 bar\n" + second + ") p2 = 4 bar\n" +
+            third + ") rho = 1000 kg/m3";
+    };
+    const auto math = [&](const char* initial) {
+        return std::string(asked) + "- $m$ = 1000 kg\n- $c_p$ = 4180 J/(kg K)\n- $UA$ = 2000 W/K\n- $T_s$ = 120 °C\n- " +
+            initial + " = 20 °C\n- $t$ = 1 h";
+    };
+    const auto record = [&](const char* initial) {
+        return std::string(asked) + "UA: {value: 2000, unit: W/K}\nm: {value: 1000, unit: kg}\n"
+                                    "cp: {value: 4180, unit: J/(kg K)}\nT_s: {value: 120, unit: degC}\nT0: {value: 20, " +
+            initial + "}\nt: {value: 1, unit: h}";
+    };
+    const std::string counted = numbered("1", "2", "3"), shifted = numbered("2", "3", "4"),
+                      shuffled = numbered("1", "3", "2"),
+                      set = math("$T_0$"), expression = math("$T_0 + 5$"), records = record("unit: degC"),
+                      noted = record("unit: degC, note: estimated");
+    const Answered answered[] = {
+        {counted.c_str(), "chemeng_pump_head", "", pump_read},
+        {set.c_str(), heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {records.c_str(), heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {shifted.c_str(), pump, "3 stated value(s) could not be placed", pump_read},
+        {shuffled.c_str(), pump, "3 stated value(s) could not be placed", pump_read},
+        {expression.c_str(), heating, "it needs: T0"},
+        {noted.c_str(), heating, "it needs: T0"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

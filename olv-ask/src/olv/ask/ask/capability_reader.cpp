@@ -20018,6 +20018,12 @@ private:
                 (i < assumed_denial_.size() && assumed_denial_[i]) || placed_text_value(i) ||
                 (token.lower == "respectively" && used_[i]))
                 continue;
+            // "Four-point test", "Plate-and-frame run": the kind of test or
+            // filter a data sheet's title names as one word. Its pieces
+            // alone ("four", "plate") may say a count or a part.
+            static constexpr std::array<std::string_view, 5> sheet_kinds = {
+                "two-point", "three-point", "four-point", "multi-point", "plate-and-frame"};
+            if (is_one_word_of(token.lower, sheet_kinds)) continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 // "whose" opens a clause about the thing named before it.

@@ -8222,8 +8222,13 @@ bool is_common_word(std::string_view word) {
     // Plain words of a question's telling, normalised as the reader
     // normalises them ("runs" is "run"); none names a model or a method.
     // A sheet's title says what it holds, not which model: a "worksheet",
-    // a "rating" (the stated unit's performance), a "lab" test.
-    static constexpr std::array<std::string_view, 80> words =
+    // a "rating" (the stated unit's performance), a "lab" test, a "table"
+    // or "csv" of data, a "forecast", the test or the filter a data set
+    // comes from ("interference", "leaf", a "dissolving" sphere), the tool
+    // it was typed in ("matlab", "script"), the sections of a design basis
+    // ("physical" properties, "kinetics", "thermo") and the reaction named
+    // for its product ("ammonia synthesis").
+    static constexpr std::array<std::string_view, 93> words =
         {"calculate",   "compute",     "determine", "estimate",    "evaluate", "obtain",   "predict",    "solve",
          "give",        "using",       "use",       "used",        "per",      "cent",     "percent",    "fed",
          "feed",        "split",       "receive",   "run",         "running",  "pump",     "pumped",     "pumping",
@@ -8233,7 +8238,9 @@ bool is_common_word(std::string_view word) {
          "case",        "design",      "following", "follow",      "assume",   "assuming", "assumed",    "known",
          "flat",        "stream",      "batchwise", "enter",       "entering", "leave",    "leaving",    "pulse",
          "rectangular", "while",       "whereas",   "then",        "given",    "system",   "exothermic", "endothermic",
-         "oldest",      "integration", "current",   "sheet",      "train",    "worksheet", "rating",     "lab"};
+         "oldest",      "integration", "current",   "sheet",      "train",    "worksheet", "rating",     "lab",
+         "table",       "csv",         "forecast",  "interference", "leaf",    "matlab",   "script",     "physical",
+         "kinetic",     "thermo",      "mbe",       "dissolving",  "synthesis"};
     return is_one_of(word, words);
 }
 

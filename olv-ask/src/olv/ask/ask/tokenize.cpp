@@ -1,5 +1,6 @@
 // The question tokeniser: words, numbers, written lists and punctuation.
 #include "olv/ask/ask/reader.hpp"
+#include "olv/ask/ask/conditions.hpp"
 
 #include "olv/runtime/py/parse_number.hpp"
 #include "olv/runtime/py/str_methods.hpp"
@@ -1481,6 +1482,44 @@ std::vector<std::u32string_view> split_cells(std::u32string_view line, char32_t 
     return cells;
 }
 
+// The first column of a table of components: its heading names the
+// components ("comp", "component", "species") or is left empty over rows
+// numbered 1, 2, ... or named by substances ("| | z | Tc (K) |" over "|
+// methane | 0.3 | 190.56 |"). Each row is then one component and each
+// other column one quantity's list over them. A row of a total, a product
+// or a mixture is no component, nor is a row named by a case or a tag under
+// an empty heading ("design", "P-101A"): such tables stay as written.
+std::optional<std::pair<std::u32string_view, std::u32string_view>> column_heading(std::u32string_view cell);
+
+bool component_heading(std::u32string_view cell) {
+    std::u32string lower(cell);
+    for (char32_t& c : lower)
+        if (c >= U'A' && c <= U'Z') c = c - U'A' + U'a';
+    return lower.empty() || lower == U"comp" || lower == U"comp." || lower == U"component" || lower == U"components" ||
+        lower == U"compound" || lower == U"species";
+}
+bool component_row_name(std::u32string_view heading, std::u32string_view cell, std::size_t row) {
+    if (cell.empty()) return false;
+    if (is_decimal_text(cell)) {
+        const std::string number = std::to_string(row + 1);
+        return cell == std::u32string(number.begin(), number.end());
+    }
+    std::string lower = unicode::encode(cell);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    static constexpr std::array<std::string_view, 12> none = {"total", "sum", "mixture", "mix", "product", "feed",
+                                                             "blend", "mean", "average", "overall", "crude", "balance"};
+    if (std::find(none.begin(), none.end(), lower) != none.end()) return false;
+    if (!is_alphabetic(cell.front()) || !std::all_of(cell.begin(), cell.end(), [](char32_t c) {
+            return is_alphanumeric(c) || c == U'-';
+        }))
+        return false;
+    if (!heading.empty()) return true;
+    for (const std::string_view prefix : {"n-", "i-", "iso-"})
+        if (lower.starts_with(prefix)) lower.erase(0, prefix.size());
+    return is_material_name(lower);
+}
+
 // A table of data pasted in columns under a heading of their names ("t (s),
 // C (mg/L)" over "0, 0" / "30, 2" / ...): each column is one quantity's
 // list, so the rows are written as the columns they hold, "t (s) = [0, 30,
@@ -1498,7 +1537,13 @@ std::optional<std::pair<std::u32string, std::size_t>> data_columns(const std::ve
     for (const char32_t separator : {U'\t', U'|', U';', U','}) {
         if (heading.find(separator) == std::u32string_view::npos) continue;
         const std::vector<std::u32string_view> names = split_cells(heading, separator);
-        if (names.size() < 2 || std::any_of(names.begin(), names.end(), [](std::u32string_view name) {
+        // "comp | x | gamma | Psat (kPa)": a table of components, whose
+        // quantities are each a column headed by its name.
+        const bool components = names.size() >= 3 && component_heading(names.front()) &&
+            std::all_of(names.begin() + 1, names.end(), [](std::u32string_view name) {
+                return column_heading(name).has_value();
+            });
+        if (names.size() < 2 || std::any_of(names.begin() + (components ? 1 : 0), names.end(), [](std::u32string_view name) {
                 return name.empty() || !is_alphabetic(name.front()) || figure_cell(name);
             }))
             return std::nullopt;
@@ -1514,8 +1559,18 @@ std::optional<std::pair<std::u32string, std::size_t>> data_columns(const std::ve
                 line.find(U'=') != std::u32string_view::npos)
                 return std::nullopt;
             const std::vector<std::u32string_view> cells = split_cells(line, separator);
-            if (std::none_of(cells.begin(), cells.end(), is_decimal_text) ||
-                std::any_of(cells.begin(), cells.end(),
+            // A line of another count of cells ends a table of components
+            // ("tau (row i, col j): [[1, 0.9], ...]" under it).
+            if (components && cells.size() != names.size() && columns.front().size() >= 2) break;
+            // Every quantity of every component is stated: a cell left empty
+            // ("water | 0.2 | 1.60 |") would leave a list short of one
+            // component, its values no longer each beside their own.
+            if (components && (cells.size() != names.size() ||
+                               !component_row_name(names.front(), cells.front(), columns.front().size()) ||
+                               !std::all_of(cells.begin() + 1, cells.end(), is_decimal_text)))
+                return std::nullopt;
+            if (std::none_of(cells.begin() + (components ? 1 : 0), cells.end(), is_decimal_text) ||
+                std::any_of(cells.begin() + (components ? 1 : 0), cells.end(),
                             [](std::u32string_view cell) { return !cell.empty() && is_alphabetic(cell.front()); }))
                 return std::nullopt;
             for (std::size_t c = 0; c < names.size(); ++c)
@@ -1539,8 +1594,40 @@ std::optional<std::pair<std::u32string, std::size_t>> data_columns(const std::ve
             if (several) std::fill(columns[c].begin(), columns[c].end(), U"?");
         }
         std::u32string out;
-        for (std::size_t c = 0; c < names.size(); ++c) {
-            if (c > 0) out += U' ';
+        // "A | B | C" over each component's Antoine constants, "a | b | c |
+        // d" over its heat-capacity terms: letters in their order, each a
+        // bare column, are one row of coefficients a component, written as
+        // "(A, B, C) = [[...], [...]]".
+        const auto letter = [&](std::size_t c) -> char32_t {
+            return names[c].size() == 1 && ((names[c][0] >= U'a' && names[c][0] <= U'z') ||
+                                             (names[c][0] >= U'A' && names[c][0] <= U'Z'))
+                ? names[c][0]
+                : 0;
+        };
+        for (std::size_t c = components ? 1 : 0; c < names.size(); ++c) {
+            if (!out.empty()) out += U' ';
+            std::size_t run = 0;
+            if (components && (letter(c) == U'a' || letter(c) == U'A'))
+                while (c + run + 1 < names.size() && letter(c + run + 1) == letter(c) + run + 1) ++run;
+            if (run > 0) {
+                out += U'(';
+                for (std::size_t l = 0; l <= run; ++l) {
+                    if (l > 0) out += U", ";
+                    out += names[c + l];
+                }
+                out += U") = [";
+                for (std::size_t r = 0; r < columns[c].size(); ++r) {
+                    out += r > 0 ? U", [" : U"[";
+                    for (std::size_t l = 0; l <= run; ++l) {
+                        if (l > 0) out += U", ";
+                        out += columns[c + l][r];
+                    }
+                    out += U']';
+                }
+                out += U"];";
+                c += run;
+                continue;
+            }
             out += names[c];
             out += U" = [";
             for (std::size_t r = 0; r < columns[c].size(); ++r) {
@@ -1811,16 +1898,53 @@ std::u32string headed_items(std::u32string_view text) {
         if (std::find(found->second.begin(), found->second.end(), *heading_of[k]) == found->second.end())
             found->second.push_back(*heading_of[k]);
     }
+    // "End 1:" / "End 2:" over "- yA = ...", "Step 1:" / "Step 2:" over
+    // "- k = ...": the number of the end or step is the name's own
+    // ("yA1", "k1"). Numbered cases or tanks are no such pair.
+    const auto numbered = [](const std::u32string& heading) -> std::u32string_view {
+        for (const std::u32string_view word : {U"end ", U"step "}) {
+            if (!heading.starts_with(word)) continue;
+            const std::u32string_view number = std::u32string_view(heading).substr(word.size());
+            if (number.size() == 1 && number[0] >= U'1' && number[0] <= U'9') return number;
+        }
+        return {};
+    };
+    const auto numbered_item = [&](std::size_t k) {
+        if (!heading_of[k]) return false;
+        const std::u32string_view name = headed_item(lines[k])->name;
+        const auto found = std::find_if(headings.begin(), headings.end(), [&](const auto& entry) { return entry.first == name; });
+        return found->second.size() >= 2 && std::all_of(found->second.begin(), found->second.end(), [&](const std::u32string& h) {
+            return !numbered(h).empty();
+        });
+    };
     std::u32string out;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (k > 0) out += U'\n';
         if (!heading_of[k]) {
-            out += lines[k];
+            // The heading whose number every item under it has taken says
+            // nothing more.
+            bool taken = k + 1 < lines.size() && heading_of[k + 1] && sub_heading(trim(lines[k])) == heading_of[k + 1];
+            for (std::size_t j = k + 1; taken && j < lines.size() && heading_of[j] == heading_of[k + 1]; ++j)
+                taken = numbered_item(j);
+            if (!taken) out += lines[k];
             continue;
         }
         const HeadedItem item = *headed_item(lines[k]);
         const auto found = std::find_if(headings.begin(), headings.end(), [&](const auto& entry) { return entry.first == item.name; });
-        if (found->second.size() < 2) {
+        if (numbered_item(k)) {
+            out += item.lead;
+            out += item.name;
+            out += numbered(*heading_of[k]);
+            out += U" = ";
+            out += item.value;
+            continue;
+        }
+        // A heading that names a stream ("Feed:", "Solvent:") is the stream
+        // of every value under it, even one stated under it alone.
+        static constexpr std::array<std::u32string_view, 6> streams = {U"feed",      U"distillate", U"bottoms",
+                                                                       U"solvent",   U"raffinate",  U"extract"};
+        if (found->second.size() < 2 &&
+            std::find(streams.begin(), streams.end(), *heading_of[k]) == streams.end()) {
             out += lines[k];
             continue;
         }
@@ -1830,6 +1954,68 @@ std::u32string headed_items(std::u32string_view text) {
         out += *heading_of[k];
         out += U" = ";
         out += item.value;
+    }
+    return out;
+}
+
+// The lines of a data list with the marks of how it was typed taken off:
+// items numbered "1)", "2)", ... in their order ("1) p1 = 1 bar"), a name
+// set in math ("- $c_p$ = 4180 J/(kg K)") and a value written as a record
+// ("UA: {value: 2000, unit: W/K}"). A number before ")" that does not count
+// the lines from 1 in order, and math or a record holding anything else,
+// stay as written.
+std::u32string marked_items(std::u32string_view text) {
+    const std::vector<std::u32string_view> lines = text_lines(text);
+    const auto item_number = [](std::u32string_view line) -> int {
+        line = trim(line);
+        std::size_t k = 0;
+        while (k < line.size() && k < 2 && is_ascii_digit(line[k])) ++k;
+        if (k == 0 || k + 1 >= line.size() || line[k] != U')' || line[k + 1] != U' ') return 0;
+        int n = 0;
+        for (std::size_t d = 0; d < k; ++d) n = n * 10 + static_cast<int>(line[d] - U'0');
+        return n;
+    };
+    // Which lines open a run numbered 1), 2), ... of two or more.
+    std::vector<bool> counted(lines.size(), false);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (item_number(lines[k]) != 1) continue;
+        std::size_t to = k;
+        while (to + 1 < lines.size() && item_number(lines[to + 1]) == static_cast<int>(to - k + 2)) ++to;
+        if (to > k) std::fill(counted.begin() + static_cast<std::ptrdiff_t>(k), counted.begin() + static_cast<std::ptrdiff_t>(to + 1), true);
+        k = to;
+    }
+    const auto is_name_char = [](char32_t c) { return is_alphanumeric(c) || c == U'_'; };
+    std::u32string out;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k > 0) out += U'\n';
+        std::u32string line(lines[k]);
+        if (counted[k]) line = std::u32string(trim(line.substr(line.find(U')') + 1)));
+        // "- $c_p$ = ...": the bullet, then a name between dollars.
+        std::size_t at = 0;
+        while (at < line.size() && line[at] == U' ') ++at;
+        if (at + 1 < line.size() && (line[at] == U'-' || line[at] == U'*') && line[at + 1] == U' ') at += 2;
+        if (at < line.size() && line[at] == U'$') {
+            std::size_t end = at + 1;
+            while (end < line.size() && is_name_char(line[end])) ++end;
+            std::size_t after = end + 1;
+            while (after < line.size() && line[after] == U' ') ++after;
+            if (end > at + 1 && end < line.size() && line[end] == U'$' && after < line.size() &&
+                (line[after] == U'=' || line[after] == U':')) {
+                line.erase(end, 1);
+                line.erase(at, 1);
+            }
+        }
+        // "UA: {value: 2000, unit: W/K}".
+        if (const std::size_t open = line.find(U"{value: "); open != std::u32string::npos && line.ends_with(U'}') &&
+            open > 0 && line.find(U':') < open) {
+            const std::u32string_view record = std::u32string_view(line).substr(open + 8, line.size() - open - 9);
+            const std::size_t comma = record.find(U", unit: ");
+            const std::u32string_view value = trim(record.substr(0, comma));
+            const std::u32string_view unit = comma == std::u32string_view::npos ? std::u32string_view{} : trim(record.substr(comma + 8));
+            if (is_decimal_text(value) && unit.find_first_of(U"{},:") == std::u32string_view::npos)
+                line = line.substr(0, open) + std::u32string(value) + (unit.empty() ? U"" : U" " + std::u32string(unit));
+        }
+        out += line;
     }
     return out;
 }
@@ -2021,7 +2207,7 @@ std::u32string ended_lines(std::u32string_view text) {
 } // namespace
 
 Tokens tokenize(std::string_view text) {
-    return Splitter(figured_orders(dictated_points(ended_lines(table_rows(headed_items(normalise(text))))))).run();
+    return Splitter(figured_orders(dictated_points(ended_lines(table_rows(headed_items(marked_items(normalise(text)))))))).run();
 }
 
 } // namespace ask
