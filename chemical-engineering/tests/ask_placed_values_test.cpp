@@ -4701,6 +4701,9 @@ TEST(PlacedValues, WeightPercentsOfNamedSubstances) {
         {"Mixture: 20 wt% methanol, 30 wt% ethanol and 50 wt% water, MW = [32.04, 46.07, 18.02] g/mol. Mean molar "
          "mass?",
          mass_to_mole, "MW_mean", R"j({"w":[0.2,0.3,0.5],"MW":[32.04,46.07,18.02]})j"},
+        // A solution of one substance in another: the other is the rest.
+        {"Mass to mole: 30 wt% ethanol in water, MW = [46.07, 18.015] g/mol. Mole fractions?", mass_to_mole, "z",
+         R"j({"w":[0.3,0.7],"MW":[46.07,18.015]})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
@@ -4715,6 +4718,16 @@ TEST(PlacedValues, WeightPercentsOfNamedSubstances) {
          mass_to_mole, "could not be placed", R"j({"MW":[46.07,18.02]})j"},
         {"w = [0.5, 0.5], 40 wt% ethanol and 60 wt% water; MW = [46.07, 18.02]. Mole fractions?", mass_to_mole,
          "could not be placed"},
+        {"Mass to mole: 30 wt% ethanol, MW = [46.07, 18.015] g/mol. Mole fractions?", mass_to_mole,
+         "could not be placed", R"j({"MW":[46.07,18.015]})j"},
+        {"Mass to mole: 30 wt% ethanol in water and methanol, MW = [46.07, 18.015] g/mol. Mole fractions?",
+         mass_to_mole, "could not be placed", R"j({"MW":[46.07,18.015]})j"},
+        {"Mass to mole: 30 wt% ethanol in a water-methanol mixture, MW = [46.07, 18.015] g/mol. Mole fractions?",
+         mass_to_mole, "could not be placed", R"j({"MW":[46.07,18.015]})j"},
+        {"Mass to mole: 30 mol% ethanol in water, MW = [46.07, 18.015] g/mol. Mole fractions?", mass_to_mole,
+         "could not be placed", R"j({"MW":[46.07,18.015]})j"},
+        {"Mass to mole: 30 wt% ethanol in water, MW = [46.07, 18.015, 32.04] g/mol. Mole fractions?", mass_to_mole,
+         "the question names 2 substances and gives 3 values of MW"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

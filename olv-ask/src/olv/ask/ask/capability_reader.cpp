@@ -6815,6 +6815,7 @@ private:
         };
         std::vector<std::size_t> run;
         std::size_t last = 0;
+        std::size_t last_name = 0;
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const bool mass_percent =
                 tokens_[i].kind == TokenKind::Number && !used_[i] && percent_basis_after(i) == "mass";
@@ -6824,14 +6825,7 @@ private:
             if (!name) return std::nullopt;
             run.push_back(i);
             for (;;) {
-                // "50 wt% methanol (32.04 g/mol), 50 wt% water": its molar
-                // mass in brackets goes with the name.
-                std::size_t after = *name + 1;
-                if (const std::optional<std::size_t> mass = molar_mass_in_brackets(*name)) {
-                    after = *mass + 1;
-                    while (after < tokens_.size() && tokens_[after].text != ")") ++after;
-                    ++after;
-                }
+                std::size_t after = past_name(*name);
                 std::size_t k = after;
                 if (k < tokens_.size() && (tokens_[k].text == "," || tokens_[k].text == "/")) ++k;
                 if (k < tokens_.size() && tokens_[k].lower == "and") ++k;
@@ -6842,10 +6836,30 @@ private:
                 name = next;
             }
             last = run.back();
+            last_name = *name;
             i = *name;
         }
-        if (run.size() < 2) return std::nullopt;
-        double sum = 0.0;
+        if (run.empty()) return std::nullopt;
+        // "30 wt% ethanol in water": a solution of one substance in another,
+        // the rest of it; only where no third substance follows.
+        std::optional<double> rest;
+        if (run.size() == 1) {
+            const std::size_t in = past_name(last_name);
+            if (in + 1 >= tokens_.size() || tokens_[in].lower != "in" || tokens_[in + 1].kind != TokenKind::Word ||
+                !(is_substance_word(tokens_[in + 1].lower) || formula_shaped(tokens_[in + 1].text)) ||
+                is_one_of_words(tokens_[in + 1].lower, wholes))
+                return std::nullopt;
+            std::size_t k = past_name(in + 1);
+            if (k < tokens_.size() && (tokens_[k].text == "," || tokens_[k].text == "/" || tokens_[k].text == "-"))
+                ++k;
+            if (k < tokens_.size() && (tokens_[k].lower == "and" || tokens_[k].lower == "with")) ++k;
+            if (k < tokens_.size() && k != past_name(in + 1) && tokens_[k].kind == TokenKind::Word &&
+                !assigned_at(tokens_, k) && (is_substance_word(tokens_[k].lower) || formula_shaped(tokens_[k].text)))
+                return std::nullopt;
+            if (!(tokens_[run.front()].number > 0.0 && tokens_[run.front()].number < 100.0)) return std::nullopt;
+            rest = 100.0 - tokens_[run.front()].number;
+        }
+        double sum = rest.value_or(0.0);
         for (const std::size_t k : run) sum += tokens_[k].number;
         if (std::fabs(sum - 100.0) > 1e-6) return std::nullopt;
         json::Value percents = json::Value::array();
@@ -6853,6 +6867,7 @@ private:
             percents.push_back(json::Value(tokens_[k].number));
             used_[k] = true;
         }
+        if (rest) percents.push_back(json::Value(*rest));
         lists_of_named_.push_back(target->symbol);
         return ListCandidate{run.front(), std::move(percents), last, target->symbol};
     }
@@ -6869,6 +6884,18 @@ private:
         static constexpr std::array<std::string_view, 3> per_mole = {"g/mol", "kg/kmol", "lb/lbmol"};
         if (!is_one_of_words(py::lower_text(unit->text), per_mole)) return std::nullopt;
         return name + 2;
+    }
+
+    // The token after a substance's name and the molar mass in brackets
+    // that goes with it ("methanol (32.04 g/mol)").
+    std::size_t past_name(std::size_t name) const {
+        std::size_t after = name + 1;
+        if (const std::optional<std::size_t> mass = molar_mass_in_brackets(name)) {
+            after = *mass + 1;
+            while (after < tokens_.size() && tokens_[after].text != ")") ++after;
+            ++after;
+        }
+        return after;
     }
 
     // "of methanol (32.042 g/mol) and water (18.015 g/mol)": the molar
