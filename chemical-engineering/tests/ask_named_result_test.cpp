@@ -2312,3 +2312,33 @@ TEST(NamedResult, ASlopeAskedInItsUnitPerLogCycle) {
     };
     for (const NearMiss& r : refused) expect_refused(r);
 }
+
+// "Convert <data> to <result>": the asked result is what the data is turned
+// into, named after the last "to"; the data after "convert" names no result.
+// What the data would be turned into that no result is stays refused.
+TEST(NamedResult, ConvertDataToResult) {
+    constexpr const char* mass_to_mole = "chemeng_mass_to_mole_fractions";
+    const Answered answered[] = {
+        {"Convert mass fractions w = [0.5, 0.5] with MW = [32.04, 18.02] g/mol to mole fractions.", mass_to_mole,
+         "z", R"j({"w":[0.5,0.5],"MW":[32.04,18.02]})j"},
+        {"Convert mass fractions w = [0.5, 0.5] with MW = [32.042, 18.015] g/mol to a mean molar mass.",
+         mass_to_mole, "MW_mean", R"j({"w":[0.5,0.5],"MW":[32.042,18.015]})j"},
+        {"Convert w = [0.2, 0.8], MW = [58.12, 30.07] g/mol into mole fractions.", mass_to_mole, "z",
+         R"j({"w":[0.2,0.8],"MW":[58.12,30.07]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Convert w = [0.5, 0.5], MW = [32.042, 18.015] g/mol to mole percents.", mass_to_mole,
+         "the asked 'percent' is not a word of this capability"},
+        {"Convert mass fractions w = [0.5, 0.5] with MW = [32.042, 18.015] g/mol to volume fractions.", mass_to_mole,
+         "the asked 'volume' is not a word of this capability"},
+        {"Convert mass fractions w = [0.5, 0.5] with MW = [32.042, 18.015] g/mol to mole ratios.", mass_to_mole,
+         "the asked 'ratio' is not a word of this capability"},
+        {"Convert mass fractions w = [0.5, 0.5] with MW = [32.042, 18.015] g/mol to mole fractions on a "
+         "water-free basis.",
+         mass_to_mole, "'free'"},
+        {"Convert z = [0.5, 0.5] with MW = [32.042, 18.015] g/mol to mass fractions.", mass_to_mole,
+         "the asked quantity is the input w"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}

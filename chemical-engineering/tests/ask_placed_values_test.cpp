@@ -4654,6 +4654,114 @@ TEST(PlacedValues, MolarMassesWrittenM) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "w = [50, 50] %": mass fractions written as percents right after their own
+// symbol, or marked as weight percents, are read as fractions when they make
+// the whole mixture. Percents of another basis, a bare "%" after another
+// letter, or percents that do not add up to 100 stay doubted.
+TEST(PlacedValues, MassFractionsWrittenAsPercents) {
+    constexpr const char* mass_to_mole = "chemeng_mass_to_mole_fractions";
+    const Answered answered[] = {
+        {"w = [60, 30, 10] %, MW = [46.07, 18.02, 92.09] kg/kmol: mole fractions?", mass_to_mole, "z",
+         R"j({"w":[0.6,0.3,0.1],"MW":[46.07,18.02,92.09]})j"},
+        {"Mass to mole fractions: w = [50, 50] %, MW = [32.042, 18.015] g/mol. What are the mole fractions?",
+         mass_to_mole, "z", R"j({"w":[0.5,0.5],"MW":[32.042,18.015]})j"},
+        {"w = [25, 75] %, MW = [58.12, 30.07] g/mol. Mean molar mass?", mass_to_mole, "MW_mean",
+         R"j({"w":[0.25,0.75],"MW":[58.12,30.07]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"w = [50, 50] mol%, MW = [32.042, 18.015] g/mol: mole fractions?", mass_to_mole,
+         "the unit written after the list of w is not the one it is read in", R"j({"MW":[32.042,18.015]})j"},
+        {"w = [40, 50] %, MW = [32.042, 18.015] g/mol: mole fractions?", mass_to_mole,
+         "the unit written after the list of w is not the one it is read in", R"j({"MW":[32.042,18.015]})j"},
+        {"w = [0.5, 0.5] %, MW = [32.042, 18.015] g/mol: mole fractions?", mass_to_mole,
+         "the unit written after the list of w is not the one it is read in", R"j({"MW":[32.042,18.015]})j"},
+        {"w = [50, 50] % by volume, MW = [32.042, 18.015] g/mol: mole fractions?", mass_to_mole, "'volume'",
+         R"j({"MW":[32.042,18.015]})j"},
+        {"w = [50, 50] vol%, MW = [32.042, 18.015] g/mol: mole fractions?", mass_to_mole, "'vol'",
+         R"j({"MW":[32.042,18.015]})j"},
+        {"x = [50, 50] %, MW = [32.042, 18.015] g/mol: mole fractions?", mass_to_mole, "could not be placed",
+         R"j({"MW":[32.042,18.015]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "40 wt% ethanol and 60 wt% water": the mass fractions written as weight
+// percents of the substances one after the other make the list in that
+// order, when they are the whole mixture and the only weight percents of the
+// question. A "balance", a share of another basis, a sum short of 100 or a
+// second mixture leaves them unread.
+TEST(PlacedValues, WeightPercentsOfNamedSubstances) {
+    constexpr const char* mass_to_mole = "chemeng_mass_to_mole_fractions";
+    const Answered answered[] = {
+        {"Mass to mole: 50 wt% methanol, 50 wt% water, MW = [32.04, 18.02] g/mol. Mole fractions?", mass_to_mole,
+         "z", R"j({"w":[0.5,0.5],"MW":[32.04,18.02]})j"},
+        {"A mixture is 40 wt% ethanol and 60 wt% water; MW = [46.07, 18.02]. Mean molar mass?", mass_to_mole,
+         "MW_mean", R"j({"w":[0.4,0.6],"MW":[46.07,18.02]})j"},
+        {"Mixture: 20 wt% methanol, 30 wt% ethanol and 50 wt% water, MW = [32.04, 46.07, 18.02] g/mol. Mean molar "
+         "mass?",
+         mass_to_mole, "MW_mean", R"j({"w":[0.2,0.3,0.5],"MW":[32.04,46.07,18.02]})j"},
+        // A solution of one substance in another: the other is the rest.
+        {"Mass to mole: 30 wt% ethanol in water, MW = [46.07, 18.015] g/mol. Mole fractions?", mass_to_mole, "z",
+         R"j({"w":[0.3,0.7],"MW":[46.07,18.015]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"A mixture is 40 wt% ethanol, balance water; MW = [46.07, 18.02]. Mole fractions?", mass_to_mole,
+         "could not be placed", R"j({"MW":[46.07,18.02]})j"},
+        {"A mixture is 40 wt% ethanol and 50 wt% water; MW = [46.07, 18.02]. Mole fractions?", mass_to_mole,
+         "could not be placed", R"j({"MW":[46.07,18.02]})j"},
+        {"A mixture is 40 wt% ethanol and 60 mol% water; MW = [46.07, 18.02]. Mole fractions?", mass_to_mole,
+         "could not be placed", R"j({"MW":[46.07,18.02]})j"},
+        {"A 40 wt% ethanol and 60 wt% water feed is mixed with 30 wt% ethanol and 70 wt% water; MW = [46.07, "
+         "18.02]. Mole fractions?",
+         mass_to_mole, "could not be placed", R"j({"MW":[46.07,18.02]})j"},
+        {"w = [0.5, 0.5], 40 wt% ethanol and 60 wt% water; MW = [46.07, 18.02]. Mole fractions?", mass_to_mole,
+         "could not be placed"},
+        {"Mass to mole: 30 wt% ethanol, MW = [46.07, 18.015] g/mol. Mole fractions?", mass_to_mole,
+         "could not be placed", R"j({"MW":[46.07,18.015]})j"},
+        {"Mass to mole: 30 wt% ethanol in water and methanol, MW = [46.07, 18.015] g/mol. Mole fractions?",
+         mass_to_mole, "could not be placed", R"j({"MW":[46.07,18.015]})j"},
+        {"Mass to mole: 30 wt% ethanol in a water-methanol mixture, MW = [46.07, 18.015] g/mol. Mole fractions?",
+         mass_to_mole, "could not be placed", R"j({"MW":[46.07,18.015]})j"},
+        {"Mass to mole: 30 mol% ethanol in water, MW = [46.07, 18.015] g/mol. Mole fractions?", mass_to_mole,
+         "could not be placed", R"j({"MW":[46.07,18.015]})j"},
+        {"Mass to mole: 30 wt% ethanol in water, MW = [46.07, 18.015, 32.04] g/mol. Mole fractions?", mass_to_mole,
+         "the question names 2 substances and gives 3 values of MW"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "methanol (32.042 g/mol) and water (18.015 g/mol)": molar masses in
+// brackets after the names of the substances make the list of molar masses
+// in the order written. Another unit, a molar mass left elsewhere, or counts
+// of substances and values that differ leave the reading in doubt.
+TEST(PlacedValues, MolarMassesInBracketsAfterNames) {
+    constexpr const char* mass_to_mole = "chemeng_mass_to_mole_fractions";
+    const Answered answered[] = {
+        {"Mass fractions w = [0.5, 0.5] of methanol (32.042 g/mol) and water (18.015 g/mol): mole fractions?",
+         mass_to_mole, "z", R"j({"w":[0.5,0.5],"MW":[32.042,18.015]})j"},
+        {"50 wt% methanol (32.04 g/mol) and 50 wt% water (18.015 g/mol): mole fractions?", mass_to_mole, "z",
+         R"j({"w":[0.5,0.5],"MW":[32.04,18.015]})j"},
+        {"Mixture 40 wt% ethanol (46.07 kg/kmol), 60 wt% water (18.015 kg/kmol). Mean molar mass?", mass_to_mole,
+         "MW_mean", R"j({"w":[0.4,0.6],"MW":[46.07,18.015]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Mass fractions w = [0.5, 0.5] of methanol (0.032 kg/mol) and water (0.018 kg/mol): mole fractions?",
+         mass_to_mole, "could not be placed"},
+        {"Mass fractions w = [0.5, 0.5] of methanol (32.042 g/mol) and water (18.015 g/mol); ethanol is 46.07 "
+         "g/mol. Mole fractions?",
+         mass_to_mole, "could not be placed", R"j({"w":[0.5,0.5]})j"},
+        {"Mass fractions w = [0.5, 0.3, 0.2] of methanol (32.042 g/mol), water (18.015 g/mol) and ethanol. Mole "
+         "fractions?",
+         mass_to_mole, "the question names 2 substances and gives 3 values of w"},
+        {"60 wt% ethanol, 30 wt% water, 10 wt% glycerol with molar masses 46.07 and 18.02 g/mol: mole fractions?",
+         mass_to_mole, "the question names 3 substances and gives 2 values of MW"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 TEST(PlacedValues, ListsRunOverCommasAfterAnEqualsSign) {
     const char* rachford = "chemeng_rachford_rice_flash";
     const char* rr_inputs = R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j";

@@ -1726,3 +1726,32 @@ TEST(StatedConditions, AVerticalWellIsTheRadialPicturesOwn) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "Counter-current" is the capability's own "countercurrent" written with a
+// hyphen; another flow pattern written so ("co-current", "cross-current")
+// is still no word of it.
+TEST(StatedConditions, OwnNameWordWithAHyphen) {
+    constexpr const char* counter = "chemeng_countercurrent_extraction";
+    constexpr const char* inputs = R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4,"XF":0.1,"YS":0.0})j";
+    const ask_expect::Answered answered[] = {
+        {"4 stages counter-current, carrier 100 kg/s, pure solvent 80 kg/s, K=1.5, XF=0.1 kg/kg. What fraction of "
+         "the solute is extracted?",
+         counter, "recovery", inputs},
+        {"Counter-current extraction, 4 ideal stages: carrier 100 kg/s with 0.1 kg solute/kg carrier, clean solvent "
+         "80 kg/s, K = 1.5 (mass ratios). How much is extracted?",
+         counter, "recovery", inputs},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+    const Refused refused[] = {
+        {"Co-current extraction, 4 ideal stages: carrier 100 kg/s with 0.1 kg solute/kg carrier, clean solvent 80 "
+         "kg/s, K = 1.5 (mass ratios). How much is extracted?",
+         counter, "'co current'", inputs},
+        {"Cross-current extraction, 4 ideal stages: carrier 100 kg/s with 0.1 kg solute/kg carrier, clean solvent 80 "
+         "kg/s, K = 1.5 (mass ratios). How much is extracted?",
+         counter, "'Cross-current'", inputs},
+        {"4 stages counter-current, carrier 100 kg/s, pure solvent 80 kg/s, K=1.5, XF=0.1 kg/kg, with 10 % "
+         "back-mixing. What fraction of the solute is extracted?",
+         counter, "could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

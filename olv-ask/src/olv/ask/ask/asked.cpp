@@ -155,6 +155,8 @@ AskedPhrase asked_head_phrase(std::span<const QuestionToken> tokens, std::size_t
     const QuestionToken& first = tokens[start];
     if (first.kind == TokenKind::Word && is_question_word(first.lower))
         return asked_phrase(tokens, length, start + 1, end);
+    if (const std::optional<std::size_t> into = asked_after_convert(tokens, start, end))
+        return asked_phrase(tokens, length, *into, end);
     // No question word opens the clause: the clause is a sentence of its own
     // ("Purge flow?") and names what it asks for from its first word on, or
     // from the words after its last colon ("... at w = 0.5 rad/min: phase?").
@@ -187,6 +189,20 @@ static bool condition_after_asked_words(std::span<const QuestionToken> tokens, s
         }
     }
     return numbers == 1;
+}
+
+// "Convert the mass fractions ... to mole fractions": what is asked is what
+// the data is turned into, the words after the last "to" or "into" of the
+// clause; the words after "convert" are the data.
+std::optional<std::size_t> asked_after_convert(std::span<const QuestionToken> tokens, std::size_t start,
+                                               std::size_t end) {
+    end = std::min(end, tokens.size());
+    if (start >= end || tokens[start].kind != TokenKind::Word || tokens[start].lower != "convert") return std::nullopt;
+    for (std::size_t k = end; k-- > start + 1;)
+        if ((tokens[k].lower == "to" || tokens[k].lower == "into") && k + 1 < end &&
+            tokens[k + 1].kind == TokenKind::Word)
+            return k + 1;
+    return std::nullopt;
 }
 
 std::optional<std::size_t> asked_after_colon(std::span<const QuestionToken> tokens, std::size_t end) {

@@ -5822,12 +5822,13 @@ private:
         // Words that end the description: plain words of the telling, verbs
         // of what the equipment does ("is fed F0", "a column splits F", "a
         // tank holding V0") and counts ("three lags taus").
-        static constexpr std::array<std::string_view, 45> ends =
+        static constexpr std::array<std::string_view, 46> ends =
             {"operating",  "initial", "system",    "design",   "working", "known",   "stated",  "specified", "measured",
              "actual",     "taking",  "take",      "assuming", "say",     "setting", "put",     "now",       "here",
              "fed",        "feeds",   "receives",  "receive",  "splits",  "split",   "holding", "holds",     "contains",
              "containing", "treats",  "processes", "handles",  "takes",   "gets",    "gives",   "one",       "two",
-             "three",      "four",    "five",      "six",      "both",    "several", "new",     "while",     "whereas"};
+             "three",      "four",    "five",      "six",      "both",    "several", "new",     "while",     "whereas",
+             "convert"};
         // Words of one sense: any of them says what the others say.
         static const std::array<std::vector<std::string_view>, 9> same_sense = {{
             {"constant", "coefficient", "parameter"},
@@ -6781,6 +6782,163 @@ private:
 
     // ---- written lists
 
+    // "50 wt% methanol, 50 wt% water", "40 wt% ethanol / 60 wt% water": the
+    // mass fractions of a mixture written as weight percents of the
+    // substances, one after the other, in the order the list takes them.
+    // Read only for the one list of mass fractions left to fill, when the
+    // percents make the whole mixture (the unit check after the list reads
+    // them as fractions and holds them to 100) and no other weight percent
+    // stands in the question, which could be another mixture's.
+    std::optional<ListCandidate> weight_percents_of_substances() {
+        const pack::InputSpec* target = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "vector" && fraction_basis(input) == "mass" && !values_.contains(input.symbol)) {
+                if (target) return std::nullopt;
+                target = &input;
+            }
+        if (!target) return std::nullopt;
+        static constexpr std::array<std::string_view, 8> basis_words = {"wt", "wt.", "weight", "mass",
+                                                                        "percent", "per", "cent", "%"};
+        static constexpr std::array<std::string_view, 3> wholes = {"mixture", "product", "crude"};
+        // The substance a weight percent at `i` is of: the token after its
+        // basis words, or none.
+        const auto substance_after = [&](std::size_t i) -> std::optional<std::size_t> {
+            if (tokens_[i].kind != TokenKind::Number || used_[i] || percent_basis_after(i) != "mass")
+                return std::nullopt;
+            std::size_t k = i + 1;
+            while (k < tokens_.size() && k <= i + 4 && is_one_of_words(tokens_[k].lower, basis_words)) ++k;
+            if (k == i + 1 || k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return std::nullopt;
+            const std::string& w = tokens_[k].lower;
+            if ((!is_substance_word(w) && !formula_shaped(tokens_[k].text)) || is_one_of_words(w, wholes))
+                return std::nullopt;
+            return k;
+        };
+        std::vector<std::size_t> run;
+        std::size_t last = 0;
+        std::size_t last_name = 0;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const bool mass_percent =
+                tokens_[i].kind == TokenKind::Number && !used_[i] && percent_basis_after(i) == "mass";
+            if (!mass_percent) continue;
+            if (!run.empty()) return std::nullopt; // a second run, or a share that is not of a substance
+            std::optional<std::size_t> name = substance_after(i);
+            if (!name) return std::nullopt;
+            run.push_back(i);
+            for (;;) {
+                std::size_t after = past_name(*name);
+                std::size_t k = after;
+                if (k < tokens_.size() && (tokens_[k].text == "," || tokens_[k].text == "/")) ++k;
+                if (k < tokens_.size() && tokens_[k].lower == "and") ++k;
+                if (k == after || k >= tokens_.size()) break;
+                const std::optional<std::size_t> next = substance_after(k);
+                if (!next) break;
+                run.push_back(k);
+                name = next;
+            }
+            last = run.back();
+            last_name = *name;
+            i = *name;
+        }
+        if (run.empty()) return std::nullopt;
+        // "30 wt% ethanol in water": a solution of one substance in another,
+        // the rest of it; only where no third substance follows.
+        std::optional<double> rest;
+        if (run.size() == 1) {
+            const std::size_t in = past_name(last_name);
+            if (in + 1 >= tokens_.size() || tokens_[in].lower != "in" || tokens_[in + 1].kind != TokenKind::Word ||
+                !(is_substance_word(tokens_[in + 1].lower) || formula_shaped(tokens_[in + 1].text)) ||
+                is_one_of_words(tokens_[in + 1].lower, wholes))
+                return std::nullopt;
+            std::size_t k = past_name(in + 1);
+            if (k < tokens_.size() && (tokens_[k].text == "," || tokens_[k].text == "/" || tokens_[k].text == "-"))
+                ++k;
+            if (k < tokens_.size() && (tokens_[k].lower == "and" || tokens_[k].lower == "with")) ++k;
+            if (k < tokens_.size() && k != past_name(in + 1) && tokens_[k].kind == TokenKind::Word &&
+                !assigned_at(tokens_, k) && (is_substance_word(tokens_[k].lower) || formula_shaped(tokens_[k].text)))
+                return std::nullopt;
+            if (!(tokens_[run.front()].number > 0.0 && tokens_[run.front()].number < 100.0)) return std::nullopt;
+            rest = 100.0 - tokens_[run.front()].number;
+        }
+        double sum = rest.value_or(0.0);
+        for (const std::size_t k : run) sum += tokens_[k].number;
+        if (std::fabs(sum - 100.0) > 1e-6) return std::nullopt;
+        json::Value percents = json::Value::array();
+        for (const std::size_t k : run) {
+            percents.push_back(json::Value(tokens_[k].number));
+            used_[k] = true;
+        }
+        if (rest) percents.push_back(json::Value(*rest));
+        lists_of_named_.push_back(target->symbol);
+        return ListCandidate{run.front(), std::move(percents), last, target->symbol};
+    }
+
+    // "methanol (32.042 g/mol)": the molar mass in brackets right after the
+    // name of a substance; the position of its number, or none.
+    std::optional<std::size_t> molar_mass_in_brackets(std::size_t name) const {
+        if (name + 3 >= tokens_.size() || tokens_[name + 1].text != "(" ||
+            tokens_[name + 2].kind != TokenKind::Number)
+            return std::nullopt;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, name + 2);
+        if (!unit || name + 3 + unit->count >= tokens_.size() || tokens_[name + 3 + unit->count].text != ")")
+            return std::nullopt;
+        static constexpr std::array<std::string_view, 3> per_mole = {"g/mol", "kg/kmol", "lb/lbmol"};
+        if (!is_one_of_words(py::lower_text(unit->text), per_mole)) return std::nullopt;
+        return name + 2;
+    }
+
+    // The token after a substance's name and the molar mass in brackets
+    // that goes with it ("methanol (32.04 g/mol)").
+    std::size_t past_name(std::size_t name) const {
+        std::size_t after = name + 1;
+        if (const std::optional<std::size_t> mass = molar_mass_in_brackets(name)) {
+            after = *mass + 1;
+            while (after < tokens_.size() && tokens_[after].text != ")") ++after;
+            ++after;
+        }
+        return after;
+    }
+
+    // "of methanol (32.042 g/mol) and water (18.015 g/mol)": the molar
+    // masses of the components, each in brackets after its name, make the
+    // list of molar masses in the order written; read only for the one such
+    // list left to fill, and only when no molar mass stands elsewhere.
+    std::optional<ListCandidate> molar_masses_after_names() {
+        const pack::InputSpec* target = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "vector" && py::lower_text(input.meaning).contains("molar mass") &&
+                !values_.contains(input.symbol)) {
+                if (target) return std::nullopt;
+                target = &input;
+            }
+        if (!target) return std::nullopt;
+        std::vector<std::size_t> items;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word || !is_substance_word(tokens_[i].lower)) continue;
+            if (const std::optional<std::size_t> at = molar_mass_in_brackets(i); at && !used_[*at]) items.push_back(*at);
+        }
+        if (items.size() < 2) return std::nullopt;
+        // Another number in a unit of molar mass may be one more of them.
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Number || used_[i] ||
+                std::find(items.begin(), items.end(), i) != items.end())
+                continue;
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+                unit && unit->text.find("mol") != std::string::npos)
+                return std::nullopt;
+        }
+        json::Value masses = json::Value::array();
+        for (const std::size_t k : items) {
+            masses.push_back(json::Value(tokens_[k].number));
+            used_[k] = true;
+        }
+        lists_of_named_.push_back(target->symbol);
+        return ListCandidate{items.front(), std::move(masses), items.back(), target->symbol};
+    }
+
+    static bool is_one_of_words(std::string_view word, std::span<const std::string_view> table) {
+        return std::find(table.begin(), table.end(), word) != table.end();
+    }
+
     std::vector<ListCandidate> list_candidates() {
         bool has_list_input = false;
         for (const pack::InputSpec& input : procedure_.inputs)
@@ -6792,6 +6950,8 @@ private:
         std::vector<ListCandidate> out;
         for (ListCandidate& numbered : numbered_) out.push_back(std::move(numbered));
         numbered_.clear();
+        if (std::optional<ListCandidate> shares = weight_percents_of_substances()) out.push_back(std::move(*shares));
+        if (std::optional<ListCandidate> masses = molar_masses_after_names()) out.push_back(std::move(*masses));
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (used_[i]) continue;
             const QuestionToken& token = tokens_[i];
@@ -12887,10 +13047,25 @@ private:
     // (a bare "%" or "wt%" may be a share of the mass) and they make the
     // whole mixture: "[0.3, 0.7] mol%" or "[30, 60] mol%" is a slip the
     // reader cannot mend. Rewrites the list and tells whether it did.
+    // "w = [50, 50] wt%" and "w = [60, 30, 10] %" for mass fractions read
+    // the same way: a bare "%" only right after the input's own symbol, which
+    // names the basis ("x = [30, 70] %" may still be a share of the mass).
     bool mole_percent_list(const std::string& symbol, std::size_t last) {
-        if (last + 1 >= tokens_.size() || mole_percent_width(last + 1) == 0) return false;
+        if (last + 1 >= tokens_.size()) return false;
         const pack::InputSpec* input = input_of(symbol);
-        if (!input || !py::lower_text(input->meaning).contains("mole fraction")) return false;
+        if (!input) return false;
+        if (fraction_basis(*input) == "mass") {
+            // Beside another composition of the same basis ("W = [[90, 10],
+            // [20, 80]] wt%, p = [50, 50] wt%") one list read as fractions
+            // and the other as written would not match.
+            for (const pack::InputSpec& other : procedure_.inputs)
+                if (&other != input && fraction_basis(other) == "mass") return false;
+            const bool own_symbol = last >= 2 && tokens_[last - 1].text == "=" && tokens_[last - 2].text == symbol;
+            const bool bare = tokens_[last + 1].text == "%" &&
+                (last + 2 >= tokens_.size() || tokens_[last + 2].kind != TokenKind::Word);
+            if (percent_basis_after(last) != "mass" && !(own_symbol && bare)) return false;
+        } else if (mole_percent_width(last + 1) == 0 || !py::lower_text(input->meaning).contains("mole fraction"))
+            return false;
         const auto it = values_.find(symbol);
         if (it == values_.end()) return false;
         const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
@@ -13367,6 +13542,19 @@ private:
     // the list before it holds one item for each of that list's items; lists
     // of other lengths have lost or gained a value somewhere.
     void check_paired_lists() {
+        // "60 wt% ethanol, 30 wt% water, 10 wt% glycerol with molar masses
+        // 46.07 and 18.02 g/mol": the substances named are counted, and a
+        // list of theirs with another count has lost or gained one.
+        for (const std::string& symbol : lists_of_named_)
+            if (const std::optional<ListItems> named = list_items_of(symbol))
+                for (const pack::InputSpec& other : procedure_.inputs) {
+                    if (other.type != "vector" || other.symbol == symbol) continue;
+                    const std::optional<ListItems> items = list_items_of(other.symbol);
+                    if (!items || items->values.size() == named->values.size()) continue;
+                    doubt("the question names " + std::to_string(named->values.size()) + " substances and gives " +
+                          std::to_string(items->values.size()) + " values of " + other.symbol);
+                    return;
+                }
         const pack::InputSpec* before = nullptr;
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (input.type != "vector") continue;
@@ -14596,7 +14784,8 @@ private:
             const bool opens = start < asked_tokens_.size() && asked_tokens_[start].kind == TokenKind::Word &&
                 is_question_word(asked_tokens_[start].lower);
             std::size_t from = opens ? start + 1 : start;
-            if (!opens)
+            if (const std::optional<std::size_t> into = asked_after_convert(asked_tokens_, start, end)) from = *into;
+            else if (!opens)
                 if (const std::optional<std::size_t> after = asked_after_colon(asked_tokens_, end)) from = *after;
             phrase = asked_phrase(asked_tokens_, asked_tokens_.size(), from, end);
         }
@@ -20024,6 +20213,11 @@ private:
             static constexpr std::array<std::string_view, 5> sheet_kinds = {
                 "two-point", "three-point", "four-point", "multi-point", "plate-and-frame"};
             if (is_one_word_of(token.lower, sheet_kinds)) continue;
+            // "Counter-current" of a capability named "Countercurrent ...":
+            // its own word written with a hyphen.
+            if (token.lower.find('-') != std::string::npos &&
+                own.contains(normalize_word(strings::without(token.lower, '-'))))
+                continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 // "whose" opens a clause about the thing named before it.
@@ -20388,6 +20582,10 @@ private:
             const QuestionToken& next = tokens_[i + 1];
             if (next.kind != TokenKind::Word || unit_text_[i + 1] ||
                 !name.contains(normalize_word(strings::without(next.lower, '\''))))
+                continue;
+            // "Counter-current extraction": the name's own word with a hyphen.
+            if (token.lower.find('-') != std::string::npos &&
+                name.contains(normalize_word(strings::without(token.lower, '-'))))
                 continue;
             bool unknown = true;
             // "benzene-toluene column", "a liquid reacting first order":
@@ -20846,6 +21044,7 @@ private:
     // The list written as numbered items ("tau1 = 5 min, tau2 = 2 min").
     std::vector<ListCandidate> numbered_;
     std::size_t gap_lists_ = 0; // written lists left out for an empty item
+    std::vector<std::string> lists_of_named_; // lists read item by item after the names of substances
     // Count words read as the value of an input ("three equal CSTRs").
     std::set<std::size_t> counts_read_;
     // "a 2 m deep bed": the word that says a length is the bed's depth.

@@ -5317,6 +5317,15 @@ private:
                     text_says(meaning, w) || text_says(name, w) || is_choice(w) || is_chosen_rate_unit(w) ||
                     is_chosen_reservoir_barrel(w, k) || texts_say(beside, w) || medium_place(spec, w) || names_light_component(spec, w) ||
                     plug_flow_tubular(w) || ordered_reaction_noun(k, w) ||
+                    // "50 wt% methanol" for a mass fraction: the basis it is
+                    // of, and the substance the item is, for a list.
+                    (spec.type == "vector" && q_.tokens[position].kind == TokenKind::Number &&
+                     text_says(meaning, "fraction") &&
+                     (is_substance_word(w) || ((w == "wt" || w == "weight") && text_says(meaning, "mass")))) ||
+                    // "4 stages counter-current" of a "Countercurrent ..."
+                    // capability: its own name word written with a hyphen.
+                    (t.lower.find('-') != std::string::npos &&
+                     text_says(name, normalize_word(strings::without(t.lower, '-')))) ||
                     // "k2 = 0.001 1/s back": the way back is the reverse one.
                     ((w == "back" || w == "backward" || w == "backwards") && text_says(meaning, "reverse")))
                     continue;

@@ -427,6 +427,8 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
 // In a clause that no question word opens: the token after its last colon
 // when only words follow it ("...: phase?"), where the asked phrase begins.
 std::optional<std::size_t> asked_after_colon(std::span<const QuestionToken> tokens, std::size_t end);
+std::optional<std::size_t> asked_after_convert(std::span<const QuestionToken> tokens, std::size_t start,
+                                               std::size_t end);
 
 // The question's asked phrase; empty when it asks none.
 AskedPhrase asked_head_phrase(std::span<const QuestionToken> tokens, std::size_t length);

@@ -119,7 +119,8 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
     if (!asked_words(tokens, tokens.size()).empty()) {
         const bool opens = tokens[start].kind == TokenKind::Word && is_question_word(tokens[start].lower);
         std::size_t from = opens ? start + 1 : start;
-        if (!opens)
+        if (const std::optional<std::size_t> into = asked_after_convert(tokens, start, end)) from = *into;
+        else if (!opens)
             if (const std::optional<std::size_t> after = asked_after_colon(tokens, end)) from = *after;
         const AskedPhrase phrase = asked_phrase(tokens, tokens.size(), from, end);
         for (const std::string& word : phrase.head) asked_head.push_back(normalize_word(word));
