@@ -11718,3 +11718,59 @@ TEST(SureReading, AnotherVesselAskedIsNotTheOneDescribed) {
     };
     for (const Answered& a : answered) expect_answered(a);
 }
+
+// A well-mixed tank told in prose: the flow and concentration after the
+// verb of its taking in a feed ("is fed 0.01 m3/s of brine at 500 mol/m3",
+// "receives 36 m3/h of brine at 0.5 mol/L") are the feed's, a tank "of pure
+// water" (or starting from it, with the zero restated in brackets) holds
+// none of the solute, and "same flow out", "equal outflow", "outflow equals
+// inflow" restate the constant volume. A concentration told of another
+// stream or vessel, a second feed, a tank of water not said to be free of
+// the solute, a restated start that is not zero or an outflow that differs
+// leave the form with a doubt.
+TEST(SureReading, AMixedTankToldInProseReadsItsFeedAndItsStart) {
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    const Answered answered[] = {
+        {"A 10 m3 tank of pure water is fed 0.01 m3/s of brine at 500 mol/m3, same flow out. Concentration after "
+         "1000 s?",
+         tank, "C", R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"A stirred tank of 10 m3 initially free of salt receives 36 m3/h of brine at 0.5 mol/L with equal outflow. "
+         "Concentration after 1000 s?",
+         tank, "C", R"j({"V":"10 m^3","q":"36 m^3/h","C_in":"0.5 mol/L","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Well-mixed tank, 8 m3, fed 0.02 m3/s of brine at 300 mol/m3, starting from fresh water (0 mol/m3). "
+         "Concentration after 10 min?",
+         tank, "C", R"j({"V":"8 m^3","q":"0.02 m^3/s","C_in":"300 mol/m^3","C0":"0 mol/m^3","t":"10 min"})j"},
+        {"Stirred tank, V = 10 m3, throughput 0.02 m3/s, feed 500 mol/m3, initial 0 mol/m3, t = 1000 s. What is the "
+         "concentration?",
+         tank, "C", R"j({"V":"10 m^3","q":"0.02 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Mixing tank: V = 10 m3, q = 0.01 m3/s, C_in = 500 mol/m3, C0 = 0, t = 1000 s. C? Outflow equals inflow.",
+         tank, "C", R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        // The concentration is of the vessel the feed comes from.
+        {"A 10 m3 tank of pure water is fed 0.01 m3/s of brine at 500 mol/m3 from a tank at 800 mol/m3, same flow "
+         "out. Concentration after 1000 s?",
+         tank, "it needs: C_in"},
+        // Two feeds: the tank's flow is neither of them alone.
+        {"A 10 m3 tank of pure water is fed 0.01 m3/s of brine at 500 mol/m3 and 0.005 m3/s of water, same flow "
+         "out. Concentration after 1000 s?",
+         tank, "it needs: q"},
+        // Water not said to be free of the solute, or with something in it.
+        {"A 10 m3 tank of water is fed 0.01 m3/s of brine at 500 mol/m3, same flow out. Concentration after 1000 s?",
+         tank, "it needs: C0"},
+        {"A 10 m3 tank of pure water and salt is fed 0.01 m3/s of brine at 500 mol/m3, same flow out. Concentration "
+         "after 1000 s?",
+         tank, "it needs: C0"},
+        // A start restated in brackets that is not zero.
+        {"Well-mixed tank, 8 m3, fed 0.02 m3/s of brine at 300 mol/m3, starting from fresh water (20 mol/m3). "
+         "Concentration after 10 min?",
+         tank, "it needs: C_in, C0"},
+        // An outflow that is not the inflow.
+        {"A 10 m3 tank of pure water is fed 0.01 m3/s of brine at 500 mol/m3, half the flow out. Concentration after "
+         "1000 s?",
+         tank, "'half the flow out'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

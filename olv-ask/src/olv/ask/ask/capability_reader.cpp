@@ -226,7 +226,7 @@ public:
             if (written_as_symbol(output.symbol)) own_symbols_.insert(normalize_word(py::lower_text(output.symbol)));
         // An assumption that excludes something ("no water influx", "non-
         // polar") names what the capability leaves out: its words stay foreign.
-        for (const std::string& assumption : procedure.assumptions) {
+        for (const std::string& assumption : assumption_texts(procedure)) {
             const Tokens said = tokenize(assumption);
             if (std::any_of(said.begin(), said.end(), [](const QuestionToken& t) {
                     return t.lower == "no" || t.lower == "not" || t.lower == "non" || t.lower == "without" ||
@@ -1298,11 +1298,30 @@ private:
                     width = 3;
                 }
             }
+            // "a 10 m3 tank of pure water is fed ...", "a tank of clean water
+            // fed 0.01 m3/s": what the tank holds as the feed starts.
+            if (!width && (w == "tank" || w == "vessel") && word(k + 1) == "of")
+                if (const std::size_t clean = says_clean(k + 1); clean == 3) {
+                    const std::string& verb = word(k + 1 + clean);
+                    if ((clause_end(k + 1 + clean) || verb == "fed" || verb == "flushed") && only_tank_before(k)) {
+                        spans.emplace_back(k + 1, k + 1 + clean);
+                        continue;
+                    }
+                }
             if (!width || !clause_end(k + width) || !only_tank_before(k)) continue;
             if (tokens_[k + width - 1].kind == TokenKind::Number) zero_at = k + width - 1;
             spans.emplace_back(k, k + width);
         }
         if (spans.size() != 1) return;
+        // "initially fresh water (0 mol/m3)": a zero in a unit of the
+        // concentration in brackets right after the words restates them.
+        if (const std::size_t e = spans.front().second;
+            zero_at == n && e + 2 < n && tokens_[e].text == "(" && bare_zero_with_unit(e + 1, *start))
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, e + 1);
+                unit && e + 2 + unit->count < n && tokens_[e + 2 + unit->count].text == ")") {
+                use_value_tokens(e + 1, e + 2);
+                for (std::size_t j = e + 2; j < e + 2 + unit->count; ++j) unit_text_[j] = true;
+            }
         if (!stated_zero) {
             values_.insert_or_assign(start->symbol,
                                      engine::InputValue{engine::InputValue::Str{"0 " + kind->second.unit}});
@@ -1314,6 +1333,14 @@ private:
             read_as_value_[j] = true;
             clean_tank_at_.insert(j);
         }
+    }
+
+    // A zero written in a unit of the input's kind ("0 mol/m3").
+    bool bare_zero_with_unit(std::size_t k, const pack::InputSpec& input) const {
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Number || tokens_[k].number != 0.0) return false;
+        const std::optional<units::Dim> dim = kind_dim(input);
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+        return dim && unit && dims_equal(unit->unit.dim, *dim);
     }
 
     // "flushed with pure water", "fed clean water": a well-mixed tank whose
@@ -8662,6 +8689,8 @@ private:
                 while (k > 1 && (tokens_[k - 1].lower == "with" || tokens_[k - 1].lower == "at")) --k;
                 if (k > 0 && k + 2 >= i && tokens_[k - 1].lower == "fed")
                     number.context.insert(number.context.begin(), ContextWord{"feed", 1.0f});
+                else if (told_of_tank_feed(i))
+                    number.context.insert(number.context.begin(), ContextWord{"feed", 1.0f});
             }
             numbers.push_back(std::move(number));
         }
@@ -9373,7 +9402,7 @@ private:
         if ((number.position == 0 ||
              (!reaches_named_value(number.position - 1, label) && !counted_item_value(number.position))) &&
             !done_to_value(number.position, number.trailing) && !flow_after_moving_verb(number) &&
-            !feed_after_taking_verb(number, label))
+            !feed_after_taking_verb(number, label) && !(label.contains("feed") && told_of_tank_feed(number.position)))
             if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
         return foreign_head_before(number.position, label);
     }
@@ -10473,6 +10502,40 @@ private:
         assignment.pairs.emplace_back(*row, *column);
         assignment.open_columns.erase(column);
         std::erase(assignment.open_rows, *row);
+    }
+
+    // "a 10 m3 tank is fed 0.01 m3/s of brine at 500 mol/m3", "receives
+    // 36 m3/h of brine at 0.5 mol/L", "receives brine at 200 mol/m3": the
+    // flow and the concentration told after the verb of a well-mixed tank
+    // taking in its feed are the feed's. Only the first two values after
+    // the verb, with nothing but words of the stream between ("of brine
+    // at", "with brine at"); any other word ("from", "and", "holding")
+    // tells of something else.
+    bool told_of_tank_feed(std::size_t i) const {
+        if (std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const pack::InputSpec& input) {
+                return py::lower_text(input.meaning) == "inlet concentration";
+            }))
+            return false;
+        static constexpr std::array<std::string_view, 4> verbs = {"fed", "receives", "receive", "receiving"};
+        static constexpr std::array<std::string_view, 8> between = {"with", "at", "of", "a", "an", "brine", "feed", "solution"};
+        const std::size_t n = tokens_.size();
+        for (std::size_t v = 0; v < i; ++v) {
+            if (tokens_[v].kind != TokenKind::Word || !is_one_word_of(tokens_[v].lower, verbs)) continue;
+            std::size_t values = 0;
+            for (std::size_t j = v + 1; j < n && j <= i;) {
+                const QuestionToken& t = tokens_[j];
+                if (t.kind == TokenKind::Number) {
+                    if (j == i) return values < 2;
+                    const std::optional<UnitReading> unit = read_unit_text(tokens_, j);
+                    if (!unit || ++values >= 2) break;
+                    j += 1 + unit->count;
+                    continue;
+                }
+                if (t.kind != TokenKind::Word || unit_text_[j] || !is_one_word_of(t.lower, between)) break;
+                ++j;
+            }
+        }
+        return false;
     }
 
     // "A CSTR takes 0.01 m3/s of feed", "the reactor treats 2 m3/h of fresh

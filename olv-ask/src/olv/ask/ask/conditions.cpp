@@ -6481,7 +6481,7 @@ private:
         std::vector<std::string> content;
         for (const std::string& w : words)
             if (!is_stop_word(w)) content.push_back(w);
-        for (const std::string& assumption : q_.procedure.assumptions) {
+        for (const std::string& assumption : assumption_texts(q_.procedure)) {
             std::vector<std::string> own;
             for (const std::string& w : text_pieces(assumption))
                 if (!is_stop_word(w)) own.push_back(w);
