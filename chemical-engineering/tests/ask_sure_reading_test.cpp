@@ -11774,3 +11774,38 @@ TEST(SureReading, AMixedTankToldInProseReadsItsFeedAndItsStart) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "pure A at 1000 mol/m3": a charge or feed of the species alone gives its
+// initial (feed) concentration, and "pure" then says no solvent is meant.
+// Another species said pure, a value changed after it ("diluted to"), a
+// second species beside it or a charge only nearly pure leave the form
+// with a doubt.
+TEST(SureReading, APureSpeciesAtAConcentrationIsItsInitialConcentration) {
+    constexpr const char* series = "chemeng_series_reaction_maximum";
+    const Answered answered[] = {
+        {"A -> B -> C in a batch, k1 = 0.002 1/s, k2 = 0.001 1/s, pure A at 1000 mol/m3. When does B peak?", series,
+         "t_max", R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3"})j"},
+        {"Consecutive first-order reactions A -> B -> C in a batch from pure A at 1000 mol/m3: k1 = 0.12 min-1, k2 = "
+         "0.06 min-1. What is the maximum concentration of B?",
+         series, "CB_max", R"j({"k1":"0.12 min^-1","k2":"0.06 min^-1","CA0":"1000 mol/m^3"})j"},
+        // The symbol written too: "pure" is said of A, whose value it is.
+        {"A -> B -> C in a batch, k1 = 0.002 1/s, k2 = 0.001 1/s, pure A at CA0 = 1000 mol/m3. Highest concentration "
+         "of B?",
+         series, "CB_max", R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        {"A -> B -> C in a batch, k1 = 0.002 1/s, k2 = 0.001 1/s, pure B at 1000 mol/m3. When does B peak?", series,
+         "it needs: CA0"},
+        {"A -> B -> C in a batch, k1 = 0.002 1/s, k2 = 0.001 1/s, pure A at 1000 mol/m3 diluted to 500 mol/m3. When "
+         "does B peak?",
+         series, "it needs: CA0"},
+        {"A -> B -> C in a batch, k1 = 0.002 1/s, k2 = 0.001 1/s, pure A at 1000 mol/m3 and B at 100 mol/m3. When "
+         "does B peak?",
+         series, "it needs: CA0"},
+        {"A -> B -> C in a batch, k1 = 0.002 1/s, k2 = 0.001 1/s, nearly pure A at 1000 mol/m3. When does B peak?",
+         series, "'nearly'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

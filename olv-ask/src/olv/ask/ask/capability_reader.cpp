@@ -8691,6 +8691,9 @@ private:
                     number.context.insert(number.context.begin(), ContextWord{"feed", 1.0f});
                 else if (told_of_tank_feed(i))
                     number.context.insert(number.context.begin(), ContextWord{"feed", 1.0f});
+                if (const pack::InputSpec* charge = pure_species_charge(i))
+                    number.context.insert(number.context.begin(),
+                                          ContextWord{normalize_word(py::lower_text(charge->symbol)), 1.0f});
             }
             numbers.push_back(std::move(number));
         }
@@ -10502,6 +10505,26 @@ private:
         assignment.pairs.emplace_back(*row, *column);
         assignment.open_columns.erase(column);
         std::erase(assignment.open_rows, *row);
+    }
+
+    // "pure A at 1000 mol/m3", "starting from pure A at 1 mol/L": the
+    // concentration of a charge or feed said to be the species alone is
+    // that species' initial (feed) concentration. Read only where one
+    // input is that concentration ("feed (initial) concentration of A").
+    const pack::InputSpec* pure_species_charge(std::size_t i) const {
+        if (i < 3 || tokens_[i - 1].lower != "at" || !is_species_letter(tokens_[i - 2].text) ||
+            tokens_[i - 3].lower != "pure")
+            return nullptr;
+        const std::string of = "concentration of " + py::lower_text(tokens_[i - 2].text);
+        const pack::InputSpec* found = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::string meaning = py::lower_text(input.meaning);
+            if (!meaning.ends_with(of) || input.kind != "molar_concentration") continue;
+            if (meaning.find("initial") == std::string::npos && meaning.find("feed") == std::string::npos) continue;
+            if (found) return nullptr;
+            found = &input;
+        }
+        return found;
     }
 
     // "a 10 m3 tank is fed 0.01 m3/s of brine at 500 mol/m3", "receives
