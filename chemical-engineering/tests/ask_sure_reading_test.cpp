@@ -11809,3 +11809,32 @@ TEST(SureReading, APureSpeciesAtAConcentrationIsItsInitialConcentration) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "forward k = 0.002 1/s, backward k = 0.001 1/s": a bare k after the word
+// of its direction is that direction's rate constant, as "kf" and "kb" are.
+// A k with no direction, or two said of one direction, stay off the form.
+TEST(SureReading, ABareRateConstantAfterItsDirectionIsThatDirections) {
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    const Answered answered[] = {
+        {"Reversible A <-> B batch: forward k = 0.002 1/s, backward k = 0.001 1/s, CA0 = 1000 mol/m3, CB0 = 0, t = "
+         "300 s. Conversion?",
+         reversible, "X",
+         R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3","CB0":"0 mol/m^3","t":"300 s"})j"},
+        {"A <-> B in a batch: forward k = 0.005 1/s, reverse k = 0.002 1/s, CA0 = 2 mol/L, CB0 = 0, t = 5 min. "
+         "Conversion of A?",
+         reversible, "X",
+         R"j({"k1":"0.005 1/s","k2":"0.002 1/s","CA0":"2 mol/L","CB0":"0 mol/m^3","t":"5 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        {"Reversible A <-> B batch: forward k = 0.002 1/s, k = 0.001 1/s, CA0 = 1000 mol/m3, CB0 = 0, t = 300 s. "
+         "Conversion?",
+         reversible, "it needs: k2"},
+        {"Reversible A <-> B batch: forward k = 0.002 1/s, forward k = 0.001 1/s, CA0 = 1000 mol/m3, CB0 = 0, t = "
+         "300 s. Conversion?",
+         reversible, "k1 is given twice"},
+        {"First-order batch: forward k = 0.002 1/s, t = 300 s. Conversion?", reversible, "it needs: k2"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

@@ -5856,8 +5856,10 @@ private:
              "containing", "treats",  "processes", "handles",  "takes",   "gets",    "gives",   "one",       "two",
              "three",      "four",    "five",      "six",      "both",    "several", "new",     "while",     "whereas"};
         // Words of one sense: any of them says what the others say.
-        static const std::array<std::vector<std::string_view>, 9> same_sense = {{
+        static const std::array<std::vector<std::string_view>, 10> same_sense = {{
             {"constant", "coefficient", "parameter"},
+            // The reverse step of a reversible reaction runs backward.
+            {"reverse", "backward", "back"},
             {"composition", "fraction"},
             {"inlet", "entering", "incoming"},
             {"outlet", "leaving", "exit", "exiting"},
@@ -6557,6 +6559,19 @@ private:
             if (strings::without(spec.symbol, '_') == written) return &spec;
         if (const std::optional<std::size_t> directed = rate_constant_of_direction(written))
             return &procedure_.inputs[*directed];
+        // "forward k = 0.002 1/s, backward k = 0.001 1/s": a bare k after
+        // the word of its direction is the constant of that direction, as
+        // "kf" and "kb" are.
+        if (written == "k" && &name > tokens_.data() && &name < tokens_.data() + tokens_.size()) {
+            const QuestionToken& before = *(&name - 1);
+            static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> directions = {
+                {{"forward", "kf"}, {"reverse", "kr"}, {"backward", "kb"}, {"back", "kb"}}};
+            if (before.kind == TokenKind::Word)
+                for (const auto& [word, short_form] : directions)
+                    if (before.lower == word)
+                        if (const std::optional<std::size_t> directed = rate_constant_of_direction(short_form))
+                            return &procedure_.inputs[*directed];
+        }
         if (const pack::InputSpec* flowing = flowing_pressure_input(written)) return flowing;
         // "ω = 0.1 rad/s": omega is the letter of an angular frequency and
         // names the one input of that kind, where no input is spelt so (an
@@ -20099,6 +20114,9 @@ private:
                     both_of_placed_pair(i) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
+                    // "backward k = 0.001 1/s": the direction the bare k is read in.
+                    ((w == "backward" || w == "back") && i + 1 < tokens_.size() && tokens_[i + 1].text == "k" &&
+                     assigned_symbol(i + 1)) ||
                     // "Flash drum", "in this drum": a flash is done in a drum.
                     (w == "drum" && own.contains("flash")) ||
                     // "100 kmol/h containing 40 mol%": the joiner of a stream's share.
