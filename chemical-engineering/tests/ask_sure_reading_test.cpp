@@ -12064,3 +12064,116 @@ TEST(SureReading, TheMarksOfATypedDataListAreNoValues) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+TEST(SureReading, AMixedTankToldInProseReadsItsFeedAndItsStart) {
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    const Answered answered[] = {
+        {"A 10 m3 tank of pure water is fed 0.01 m3/s of brine at 500 mol/m3, same flow out. Concentration after "
+         "1000 s?",
+         tank, "C", R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"A stirred tank of 10 m3 initially free of salt receives 36 m3/h of brine at 0.5 mol/L with equal outflow. "
+         "Concentration after 1000 s?",
+         tank, "C", R"j({"V":"10 m^3","q":"36 m^3/h","C_in":"0.5 mol/L","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Well-mixed tank, 8 m3, fed 0.02 m3/s of brine at 300 mol/m3, starting from fresh water (0 mol/m3). "
+         "Concentration after 10 min?",
+         tank, "C", R"j({"V":"8 m^3","q":"0.02 m^3/s","C_in":"300 mol/m^3","C0":"0 mol/m^3","t":"10 min"})j"},
+        {"Stirred tank, V = 10 m3, throughput 0.02 m3/s, feed 500 mol/m3, initial 0 mol/m3, t = 1000 s. What is the "
+         "concentration?",
+         tank, "C", R"j({"V":"10 m^3","q":"0.02 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Mixing tank: V = 10 m3, q = 0.01 m3/s, C_in = 500 mol/m3, C0 = 0, t = 1000 s. C? Outflow equals inflow.",
+         tank, "C", R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        // The concentration is of the vessel the feed comes from.
+        {"A 10 m3 tank of pure water is fed 0.01 m3/s of brine at 500 mol/m3 from a tank at 800 mol/m3, same flow "
+         "out. Concentration after 1000 s?",
+         tank, "it needs: C_in"},
+        // Two feeds: the tank's flow is neither of them alone.
+        {"A 10 m3 tank of pure water is fed 0.01 m3/s of brine at 500 mol/m3 and 0.005 m3/s of water, same flow "
+         "out. Concentration after 1000 s?",
+         tank, "it needs: q"},
+        // Water not said to be free of the solute, or with something in it.
+        {"A 10 m3 tank of water is fed 0.01 m3/s of brine at 500 mol/m3, same flow out. Concentration after 1000 s?",
+         tank, "it needs: C0"},
+        {"A 10 m3 tank of pure water and salt is fed 0.01 m3/s of brine at 500 mol/m3, same flow out. Concentration "
+         "after 1000 s?",
+         tank, "it needs: C0"},
+        // A start restated in brackets that is not zero.
+        {"Well-mixed tank, 8 m3, fed 0.02 m3/s of brine at 300 mol/m3, starting from fresh water (20 mol/m3). "
+         "Concentration after 10 min?",
+         tank, "it needs: C_in, C0"},
+        // An outflow that is not the inflow.
+        {"A 10 m3 tank of pure water is fed 0.01 m3/s of brine at 500 mol/m3, half the flow out. Concentration after "
+         "1000 s?",
+         tank, "'half the flow out'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "pure A at 1000 mol/m3": a charge or feed of the species alone gives its
+// initial (feed) concentration, and "pure" then says no solvent is meant.
+// Another species said pure, a value changed after it ("diluted to"), a
+// second species beside it or a charge only nearly pure leave the form
+// with a doubt.
+
+TEST(SureReading, APureSpeciesAtAConcentrationIsItsInitialConcentration) {
+    constexpr const char* series = "chemeng_series_reaction_maximum";
+    const Answered answered[] = {
+        {"A -> B -> C in a batch, k1 = 0.002 1/s, k2 = 0.001 1/s, pure A at 1000 mol/m3. When does B peak?", series,
+         "t_max", R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3"})j"},
+        {"Consecutive first-order reactions A -> B -> C in a batch from pure A at 1000 mol/m3: k1 = 0.12 min-1, k2 = "
+         "0.06 min-1. What is the maximum concentration of B?",
+         series, "CB_max", R"j({"k1":"0.12 min^-1","k2":"0.06 min^-1","CA0":"1000 mol/m^3"})j"},
+        // The symbol written too: "pure" is said of A, whose value it is.
+        {"A -> B -> C in a batch, k1 = 0.002 1/s, k2 = 0.001 1/s, pure A at CA0 = 1000 mol/m3. Highest concentration "
+         "of B?",
+         series, "CB_max", R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        {"A -> B -> C in a batch, k1 = 0.002 1/s, k2 = 0.001 1/s, pure B at 1000 mol/m3. When does B peak?", series,
+         "it needs: CA0"},
+        {"A -> B -> C in a batch, k1 = 0.002 1/s, k2 = 0.001 1/s, pure A at 1000 mol/m3 diluted to 500 mol/m3. When "
+         "does B peak?",
+         series, "it needs: CA0"},
+        {"A -> B -> C in a batch, k1 = 0.002 1/s, k2 = 0.001 1/s, pure A at 1000 mol/m3 and B at 100 mol/m3. When "
+         "does B peak?",
+         series, "it needs: CA0"},
+        {"A -> B -> C in a batch, k1 = 0.002 1/s, k2 = 0.001 1/s, nearly pure A at 1000 mol/m3. When does B peak?",
+         series, "'nearly'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "forward k = 0.002 1/s, backward k = 0.001 1/s": a bare k after the word
+// of its direction is that direction's rate constant, as "kf" and "kb" are.
+// A k with no direction, or two said of one direction, stay off the form.
+
+TEST(SureReading, ABareRateConstantAfterItsDirectionIsThatDirections) {
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    const Answered answered[] = {
+        {"Reversible A <-> B batch: forward k = 0.002 1/s, backward k = 0.001 1/s, CA0 = 1000 mol/m3, CB0 = 0, t = "
+         "300 s. Conversion?",
+         reversible, "X",
+         R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3","CB0":"0 mol/m^3","t":"300 s"})j"},
+        {"A <-> B in a batch: forward k = 0.005 1/s, reverse k = 0.002 1/s, CA0 = 2 mol/L, CB0 = 0, t = 5 min. "
+         "Conversion of A?",
+         reversible, "X",
+         R"j({"k1":"0.005 1/s","k2":"0.002 1/s","CA0":"2 mol/L","CB0":"0 mol/m^3","t":"5 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        {"Reversible A <-> B batch: forward k = 0.002 1/s, k = 0.001 1/s, CA0 = 1000 mol/m3, CB0 = 0, t = 300 s. "
+         "Conversion?",
+         reversible, "it needs: k2"},
+        {"Reversible A <-> B batch: forward k = 0.002 1/s, forward k = 0.001 1/s, CA0 = 1000 mol/m3, CB0 = 0, t = "
+         "300 s. Conversion?",
+         reversible, "k1 is given twice"},
+        {"First-order batch: forward k = 0.002 1/s, t = 300 s. Conversion?", reversible, "it needs: k2"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

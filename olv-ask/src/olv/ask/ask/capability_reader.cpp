@@ -226,7 +226,7 @@ public:
             if (written_as_symbol(output.symbol)) own_symbols_.insert(normalize_word(py::lower_text(output.symbol)));
         // An assumption that excludes something ("no water influx", "non-
         // polar") names what the capability leaves out: its words stay foreign.
-        for (const std::string& assumption : procedure.assumptions) {
+        for (const std::string& assumption : assumption_texts(procedure)) {
             const Tokens said = tokenize(assumption);
             if (std::any_of(said.begin(), said.end(), [](const QuestionToken& t) {
                     return t.lower == "no" || t.lower == "not" || t.lower == "non" || t.lower == "without" ||
@@ -1298,11 +1298,30 @@ private:
                     width = 3;
                 }
             }
+            // "a 10 m3 tank of pure water is fed ...", "a tank of clean water
+            // fed 0.01 m3/s": what the tank holds as the feed starts.
+            if (!width && (w == "tank" || w == "vessel") && word(k + 1) == "of")
+                if (const std::size_t clean = says_clean(k + 1); clean == 3) {
+                    const std::string& verb = word(k + 1 + clean);
+                    if ((clause_end(k + 1 + clean) || verb == "fed" || verb == "flushed") && only_tank_before(k)) {
+                        spans.emplace_back(k + 1, k + 1 + clean);
+                        continue;
+                    }
+                }
             if (!width || !clause_end(k + width) || !only_tank_before(k)) continue;
             if (tokens_[k + width - 1].kind == TokenKind::Number) zero_at = k + width - 1;
             spans.emplace_back(k, k + width);
         }
         if (spans.size() != 1) return;
+        // "initially fresh water (0 mol/m3)": a zero in a unit of the
+        // concentration in brackets right after the words restates them.
+        if (const std::size_t e = spans.front().second;
+            zero_at == n && e + 2 < n && tokens_[e].text == "(" && bare_zero_with_unit(e + 1, *start))
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, e + 1);
+                unit && e + 2 + unit->count < n && tokens_[e + 2 + unit->count].text == ")") {
+                use_value_tokens(e + 1, e + 2);
+                for (std::size_t j = e + 2; j < e + 2 + unit->count; ++j) unit_text_[j] = true;
+            }
         if (!stated_zero) {
             values_.insert_or_assign(start->symbol,
                                      engine::InputValue{engine::InputValue::Str{"0 " + kind->second.unit}});
@@ -1314,6 +1333,14 @@ private:
             read_as_value_[j] = true;
             clean_tank_at_.insert(j);
         }
+    }
+
+    // A zero written in a unit of the input's kind ("0 mol/m3").
+    bool bare_zero_with_unit(std::size_t k, const pack::InputSpec& input) const {
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Number || tokens_[k].number != 0.0) return false;
+        const std::optional<units::Dim> dim = kind_dim(input);
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+        return dim && unit && dims_equal(unit->unit.dim, *dim);
     }
 
     // "flushed with pure water", "fed clean water": a well-mixed tank whose
@@ -5830,8 +5857,10 @@ private:
              "three",      "four",    "five",      "six",      "both",    "several", "new",     "while",     "whereas",
              "convert"};
         // Words of one sense: any of them says what the others say.
-        static const std::array<std::vector<std::string_view>, 9> same_sense = {{
+        static const std::array<std::vector<std::string_view>, 10> same_sense = {{
             {"constant", "coefficient", "parameter"},
+            // The reverse step of a reversible reaction runs backward.
+            {"reverse", "backward", "back"},
             {"composition", "fraction"},
             {"inlet", "entering", "incoming"},
             {"outlet", "leaving", "exit", "exiting"},
@@ -6531,6 +6560,19 @@ private:
             if (strings::without(spec.symbol, '_') == written) return &spec;
         if (const std::optional<std::size_t> directed = rate_constant_of_direction(written))
             return &procedure_.inputs[*directed];
+        // "forward k = 0.002 1/s, backward k = 0.001 1/s": a bare k after
+        // the word of its direction is the constant of that direction, as
+        // "kf" and "kb" are.
+        if (written == "k" && &name > tokens_.data() && &name < tokens_.data() + tokens_.size()) {
+            const QuestionToken& before = *(&name - 1);
+            static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> directions = {
+                {{"forward", "kf"}, {"reverse", "kr"}, {"backward", "kb"}, {"back", "kb"}}};
+            if (before.kind == TokenKind::Word)
+                for (const auto& [word, short_form] : directions)
+                    if (before.lower == word)
+                        if (const std::optional<std::size_t> directed = rate_constant_of_direction(short_form))
+                            return &procedure_.inputs[*directed];
+        }
         if (const pack::InputSpec* flowing = flowing_pressure_input(written)) return flowing;
         // "ω = 0.1 rad/s": omega is the letter of an angular frequency and
         // names the one input of that kind, where no input is spelt so (an
@@ -8822,6 +8864,11 @@ private:
                 while (k > 1 && (tokens_[k - 1].lower == "with" || tokens_[k - 1].lower == "at")) --k;
                 if (k > 0 && k + 2 >= i && tokens_[k - 1].lower == "fed")
                     number.context.insert(number.context.begin(), ContextWord{"feed", 1.0f});
+                else if (told_of_tank_feed(i))
+                    number.context.insert(number.context.begin(), ContextWord{"feed", 1.0f});
+                if (const pack::InputSpec* charge = pure_species_charge(i))
+                    number.context.insert(number.context.begin(),
+                                          ContextWord{normalize_word(py::lower_text(charge->symbol)), 1.0f});
             }
             numbers.push_back(std::move(number));
         }
@@ -9533,7 +9580,7 @@ private:
         if ((number.position == 0 ||
              (!reaches_named_value(number.position - 1, label) && !counted_item_value(number.position))) &&
             !done_to_value(number.position, number.trailing) && !flow_after_moving_verb(number) &&
-            !feed_after_taking_verb(number, label))
+            !feed_after_taking_verb(number, label) && !(label.contains("feed") && told_of_tank_feed(number.position)))
             if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
         return foreign_head_before(number.position, label);
     }
@@ -10633,6 +10680,60 @@ private:
         assignment.pairs.emplace_back(*row, *column);
         assignment.open_columns.erase(column);
         std::erase(assignment.open_rows, *row);
+    }
+
+    // "pure A at 1000 mol/m3", "starting from pure A at 1 mol/L": the
+    // concentration of a charge or feed said to be the species alone is
+    // that species' initial (feed) concentration. Read only where one
+    // input is that concentration ("feed (initial) concentration of A").
+    const pack::InputSpec* pure_species_charge(std::size_t i) const {
+        if (i < 3 || tokens_[i - 1].lower != "at" || !is_species_letter(tokens_[i - 2].text) ||
+            tokens_[i - 3].lower != "pure")
+            return nullptr;
+        const std::string of = "concentration of " + py::lower_text(tokens_[i - 2].text);
+        const pack::InputSpec* found = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::string meaning = py::lower_text(input.meaning);
+            if (!meaning.ends_with(of) || input.kind != "molar_concentration") continue;
+            if (meaning.find("initial") == std::string::npos && meaning.find("feed") == std::string::npos) continue;
+            if (found) return nullptr;
+            found = &input;
+        }
+        return found;
+    }
+
+    // "a 10 m3 tank is fed 0.01 m3/s of brine at 500 mol/m3", "receives
+    // 36 m3/h of brine at 0.5 mol/L", "receives brine at 200 mol/m3": the
+    // flow and the concentration told after the verb of a well-mixed tank
+    // taking in its feed are the feed's. Only the first two values after
+    // the verb, with nothing but words of the stream between ("of brine
+    // at", "with brine at"); any other word ("from", "and", "holding")
+    // tells of something else.
+    bool told_of_tank_feed(std::size_t i) const {
+        if (std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const pack::InputSpec& input) {
+                return py::lower_text(input.meaning) == "inlet concentration";
+            }))
+            return false;
+        static constexpr std::array<std::string_view, 4> verbs = {"fed", "receives", "receive", "receiving"};
+        static constexpr std::array<std::string_view, 8> between = {"with", "at", "of", "a", "an", "brine", "feed", "solution"};
+        const std::size_t n = tokens_.size();
+        for (std::size_t v = 0; v < i; ++v) {
+            if (tokens_[v].kind != TokenKind::Word || !is_one_word_of(tokens_[v].lower, verbs)) continue;
+            std::size_t values = 0;
+            for (std::size_t j = v + 1; j < n && j <= i;) {
+                const QuestionToken& t = tokens_[j];
+                if (t.kind == TokenKind::Number) {
+                    if (j == i) return values < 2;
+                    const std::optional<UnitReading> unit = read_unit_text(tokens_, j);
+                    if (!unit || ++values >= 2) break;
+                    j += 1 + unit->count;
+                    continue;
+                }
+                if (t.kind != TokenKind::Word || unit_text_[j] || !is_one_word_of(t.lower, between)) break;
+                ++j;
+            }
+        }
+        return false;
     }
 
     // "A CSTR takes 0.01 m3/s of feed", "the reactor treats 2 m3/h of fresh
@@ -20228,6 +20329,9 @@ private:
                     both_of_placed_pair(i) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
+                    // "backward k = 0.001 1/s": the direction the bare k is read in.
+                    ((w == "backward" || w == "back") && i + 1 < tokens_.size() && tokens_[i + 1].text == "k" &&
+                     assigned_symbol(i + 1)) ||
                     // "Flash drum", "in this drum": a flash is done in a drum.
                     (w == "drum" && own.contains("flash")) ||
                     fluid_setting_word(w) ||

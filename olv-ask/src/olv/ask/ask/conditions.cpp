@@ -2108,9 +2108,19 @@ private:
             }
             return before;
         };
-        const auto says_none = [](std::span<const std::string> before) -> std::optional<std::string> {
+        // "pure A at 1000 mol/m3" of the concentration of A itself: the
+        // species said pure is the one the value is of, no solvent.
+        const std::string lower_meaning = py::lower_text(spec->meaning);
+        const auto pure_of_own = [&](std::span<const std::string> before) {
+            for (std::size_t k = 0; k + 1 < before.size(); ++k)
+                if (before[k] == "pure" && before[k + 1].size() == 1 && before[k + 1][0] >= 'a' &&
+                    before[k + 1][0] <= 'z' && lower_meaning.ends_with("concentration of " + before[k + 1]))
+                    return true;
+            return false;
+        };
+        const auto says_none = [&](std::span<const std::string> before) -> std::optional<std::string> {
             for (std::string_view w : {"pure", "solute free", "free of solute", "clean"})
-                if (text_says(before, w)) return std::string(w);
+                if (text_says(before, w) && !(w == "pure" && pure_of_own(before))) return std::string(w);
             return std::nullopt;
         };
         std::optional<std::string> none = says_none(words_before(placed.position));
@@ -6490,7 +6500,7 @@ private:
         std::vector<std::string> content;
         for (const std::string& w : words)
             if (!is_stop_word(w)) content.push_back(w);
-        for (const std::string& assumption : q_.procedure.assumptions) {
+        for (const std::string& assumption : assumption_texts(q_.procedure)) {
             std::vector<std::string> own;
             for (const std::string& w : text_pieces(assumption))
                 if (!is_stop_word(w)) own.push_back(w);

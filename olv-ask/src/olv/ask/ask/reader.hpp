@@ -229,6 +229,10 @@ bool is_list_word(std::string_view word);
 // "settings" of a capability that gives a controller's gain: what a tuning
 // rule gives a controller is its settings.
 bool controller_setting_word(const pack::Procedure& procedure, std::string_view word);
+// The capability's assumptions, and the other ways a question restates
+// them in words ("the same flow out" of a tank whose inflow equals its
+// outflow).
+std::vector<std::string> assumption_texts(const pack::Procedure& procedure);
 bool is_question_word(std::string_view word);
 // "at the liquid surface", "at one side", "at the other": the place of an end
 // of a diffusion path written from the "at" at `at`, for the input of that

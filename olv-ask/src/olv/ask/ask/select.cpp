@@ -99,6 +99,18 @@ WordSet input_label_words(const pack::InputSpec& input) {
     // fills the jacket: "a jacket at 120 °C", "hot water in the jacket at
     // 95 °C" give the medium's temperature.
     if (set.contains("medium") && set.contains("heating") && set.contains("cooling")) set.insert("jacket");
+    // What a well-mixed tank takes in is its feed: "fed 0.01 m3/s", "feed
+    // 500 mol/m3" give its inflow and its inlet concentration. A flow in and
+    // out is the inflow too ("inflow 0.01 m3/s", "throughput 0.02 m3/s").
+    {
+        const std::string lower = py::lower_text(input.meaning);
+        if (lower == "inlet concentration" || lower == "volumetric inflow" || lower == "volumetric flow in and out")
+            set.insert("feed");
+        if (lower == "volumetric flow in and out") {
+            set.insert(normalize_word("inflow"));
+            set.insert(normalize_word("throughput"));
+        }
+    }
     add_symbol_pieces(set, input.symbol);
     add_heat_sign_spellings(set, input.meaning);
     return set;

@@ -43,6 +43,23 @@ bool controller_setting_word(const pack::Procedure& procedure, std::string_view 
                        [](const pack::OutputSpec& output) { return output.meaning == "controller gain"; });
 }
 
+std::vector<std::string> assumption_texts(const pack::Procedure& procedure) {
+    std::vector<std::string> texts = procedure.assumptions;
+    // A tank whose inflow equals its outflow keeps its volume: a question
+    // says so of the flows as often as of the volume.
+    const bool equal_flows = std::any_of(texts.begin(), texts.end(), [](const std::string& a) {
+        const std::string lower = py::lower_text(a);
+        return lower.find("inflow = outflow") != std::string::npos;
+    });
+    if (equal_flows)
+        for (std::string_view said :
+             {"same flow out", "same outflow", "outflow equal to inflow", "outflow equals inflow",
+              "inflow equal to outflow", "inflow equals outflow", "equal outflow", "overflows at the same rate",
+              "flow in and out equal", "same flow leaves"})
+            texts.emplace_back(said);
+    return texts;
+}
+
 std::size_t path_end_place_at(std::span<const QuestionToken> tokens, std::size_t at, std::string_view meaning) {
     // Where the liquid is, the path starts; where the gas is open, it ends.
     static constexpr std::array<std::string_view, 4> starts = {"surface", "interface", "bottom", "base"};
