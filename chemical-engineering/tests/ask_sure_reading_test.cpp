@@ -11718,3 +11718,87 @@ TEST(SureReading, AnotherVesselAskedIsNotTheOneDescribed) {
     };
     for (const Answered& a : answered) expect_answered(a);
 }
+
+// "Brake horsepower", "brake power" is the power at the pump's shaft; the
+// motor's, a horsepower of no named kind, or a brake power without the
+// efficiency it needs stay refused.
+TEST(SureReading, BrakeHorsepowerIsTheShaftPower) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* data = "Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. ";
+    constexpr const char* inputs = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j";
+    const std::string asked[] = {"What is the brake horsepower?", "Brake power?", "Brake horsepower in hp?"};
+    for (const std::string& tail : asked) {
+        const std::string question = data + tail;
+        expect_answered({question.c_str(), pump, "P_shaft", inputs});
+    }
+    const std::pair<std::string, const char*> refused[] = {
+        {"What is the brake horsepower of the motor?", "the result P_shaft is not about the asked 'motor'"},
+        {"What is the horsepower?", "the asked 'horsepower' is not a word of this capability"},
+        {"What is the water horsepower?", "the asked 'water' is not a word of this capability"},
+        {"What is the brake head?", "the asked 'brake' is not a word of this capability"},
+        {"What is the brake horsepower at twice the flow?", "a case its values do not state"},
+    };
+    for (const auto& [tail, doubt] : refused) {
+        const std::string question = data + tail;
+        expect_refused({question.c_str(), pump, doubt});
+    }
+    expect_refused({"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s. What is the brake horsepower?",
+                    pump, "it needs: eta"});
+}
+
+// A sphere that dissolves into the liquid flowing past it, or sublimes into
+// the gas, is the sphere of the Ranz-Marshall correlation, and "by
+// Ranz-Marshall" names the correlation of the sphere read. A bubble, a
+// sphere part dissolved, the time to dissolve, or a correlation of another
+// geometry than the one read stay refused.
+TEST(SureReading, ADissolvingSphereIsTheRanzMarshallSphere) {
+    constexpr const char* transfer = "chemeng_mass_transfer_coefficient";
+    constexpr const char* water =
+        R"j({"geometry":"sphere","u":"0.1 m/s","L":"1 mm","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j";
+    const Answered answered[] = {
+        {"A 1 mm sphere dissolves in water flowing at 0.1 m/s: D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa*s. "
+         "Mass-transfer coefficient by Ranz-Marshall?",
+         transfer, "kc", water},
+        {"Dissolving sphere of 1 mm diameter in water flowing at 0.1 m/s; D = 5e-9 m^2/s, rho = 1000 kg/m^3, "
+         "mu = 0.001 Pa*s. Mass-transfer coefficient?",
+         transfer, "kc", water},
+        {"Dissolution test. Sphere, diameter L = 1 mm, water velocity u = 0.1 m/s, D = 5e-9 m^2/s, "
+         "rho = 1000 kg/m^3, mu = 0.001 Pa*s. Mass-transfer coefficient kc?",
+         transfer, "kc", water},
+        {"A 1 mm sphere in water flowing past at 0.1 m/s; D = 5e-9 m^2/s, rho = 1000 kg/m^3, mu = 0.001 Pa*s. kc?",
+         transfer, "kc", water},
+        {"Naphthalene sphere, 10 mm, subliming into air at 1 m/s: D = 6e-6 m^2/s, rho = 1.18 kg/m^3, "
+         "mu = 1.85e-5 Pa*s. k_c by Ranz-Marshall?",
+         transfer, "kc",
+         R"j({"geometry":"sphere","u":"1 m/s","L":"10 mm","D":"6e-6 m^2/s","rho":"1.18 kg/m^3","mu":"1.85e-5 Pa*s"})j"},
+        {"Water flows at 2 m/s in a pipe of 25 mm diameter: D = 1e-9 m^2/s, rho = 1000 kg/m^3, mu = 0.001 Pa*s. "
+         "Mass-transfer coefficient by Linton-Sherwood?",
+         transfer, "kc",
+         R"j({"geometry":"pipe","u":"2 m/s","L":"25 mm","D":"1e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"A 1 mm gas bubble dissolves in water flowing at 0.1 m/s: D = 5e-9 m2/s, rho = 1000 kg/m3, "
+         "mu = 0.001 Pa*s. Mass-transfer coefficient?",
+         transfer, "the question says 'bubble'"},
+        {"A 1 mm sphere dissolves in water flowing at 0.1 m/s: D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa*s. "
+         "Mass-transfer coefficient when half of it has dissolved?",
+         transfer, "a case its values do not state"},
+        {"A 1 mm sphere dissolves in water flowing at 0.1 m/s: D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa*s. "
+         "How long until it has dissolved?",
+         transfer, "the question does not name a result this capability gives"},
+        {"Water flows at 2 m/s in a pipe of 25 mm diameter: D = 1e-9 m^2/s, rho = 1000 kg/m^3, mu = 0.001 Pa*s. "
+         "Mass-transfer coefficient by Ranz-Marshall?",
+         transfer, "which geometry pipe is not"},
+        {"A 1 mm sphere in water at 0.1 m/s: D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa*s. Mass-transfer "
+         "coefficient by Linton-Sherwood?",
+         transfer, "which geometry sphere is not"},
+        {"A 1 mm sphere in water at 0.1 m/s: D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa*s. Mass-transfer "
+         "coefficient by Frossling-Marshall?",
+         transfer, "the question says 'Frossling-Marshall'"},
+        {"A 1 mm sphere in water at 0.1 m/s over the past 10 min: D = 5e-9 m2/s, rho = 1000 kg/m3, "
+         "mu = 0.001 Pa*s. Mass-transfer coefficient?",
+         transfer, "1 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -14467,6 +14467,16 @@ private:
         }
     }
 
+    // "brake horsepower", "brake power": the power a brake on the shaft
+    // would take up, the shaft power.
+    bool brake_power_said() const {
+        for (std::size_t k = 0; k + 1 < asked_tokens_.size(); ++k)
+            if (asked_tokens_[k].lower == "brake" &&
+                (asked_tokens_[k + 1].lower == "horsepower" || asked_tokens_[k + 1].lower == "power"))
+                return true;
+        return false;
+    }
+
     // "Filtrate per m2?", "filtrate/m2?": the asking words divide the asked
     // thing by another.
     bool asks_share_per() const {
@@ -14557,6 +14567,8 @@ private:
             // "liquid composition" says the liquid mole fractions.
             if (*missing == "mole" && question_set_.contains("composition") && gives_mole_fractions(output->meaning))
                 continue;
+            // "brake horsepower" is the power at the shaft.
+            if ((*missing == "shaft" || *missing == "power") && brake_power_said()) continue;
             doubt("the result is the '" + *missing + "' one, which the question does not say");
             return;
         }
@@ -19320,6 +19332,35 @@ private:
                            [&](const std::string& t) { return py::lower_text(t).find(text) != std::string::npos; });
     }
 
+    // "kc by Ranz-Marshall" with the sphere chosen: a compound name that a
+    // choice of the capability writes beside it ("sphere (Ranz-Marshall)")
+    // names the correlation that choice computes by. Beside another choice
+    // than the one read ("pipe (Linton-Sherwood)") it names another.
+    bool names_chosen_method(std::string_view compound) const {
+        if (compound.find('-') == std::string_view::npos) return false;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.choices.empty()) continue;
+            const std::string meaning = py::lower_text(input.meaning);
+            const std::size_t at = meaning.find(compound);
+            if (at == std::string::npos) continue;
+            std::string_view beside;
+            std::size_t nearest = 0;
+            for (const std::string& choice : input.choices) {
+                const std::size_t c = meaning.rfind(py::lower_text(choice), at);
+                if (c != std::string::npos && (beside.empty() || c > nearest)) {
+                    nearest = c;
+                    beside = choice;
+                }
+            }
+            if (beside.empty() || unsure_.contains(input.symbol)) return false;
+            const auto it = values_.find(input.symbol);
+            if (it == values_.end()) return false;
+            const auto* chosen = std::get_if<engine::InputValue::Str>(&it->second.value);
+            return chosen && chosen->value == beside;
+        }
+        return false;
+    }
+
     // "Lee-Kesler vapour pressure of a mixture of octane and heptane": a
     // capability that takes one value of each property computes for a pure
     // substance; a mixture's answer would be a pure component's.
@@ -19513,6 +19554,7 @@ private:
             for (std::size_t j = i + 1; j < last; ++j) {
                 const QuestionToken& token = tokens_[j];
                 if (own_symbols_.contains(normalize_word(strings::without(token.lower, '\'')))) continue;
+                if (names_chosen_method(token.lower)) continue;
                 // A compound proper name names one method whole:
                 // "T-K-Wilson" is not Wilson, "Burke-Plummer" not Ergun.
                 const bool capital = std::any_of(token.text.begin(), token.text.end(),
@@ -19967,6 +20009,20 @@ private:
             if (w == "layer") return i > 0 && tokens_[i - 1].lower == "stagnant";
             return w == "tube" && i > 0 && (tokens_[i - 1].lower == "stefan" || tokens_[i - 1].lower == "evaporation");
         };
+        // "water flowing past at 0.1 m/s": the fluid going by the body.
+        const auto flowing_past = [&](std::size_t i, const std::string& w) {
+            static constexpr std::array<std::string_view, 4> flowing = {"flowing", "flows", "blowing", "blows"};
+            return w == "past" && i > 0 && is_one_word_of(tokens_[i - 1].lower, flowing);
+        };
+        // A solid that dissolves into the liquid flowing past it, or
+        // sublimes into the gas, is the setting of a Sherwood correlation:
+        // "a dissolving sphere", "a naphthalene sphere subliming in air".
+        const auto dissolving_setting = [&](const std::string& w) {
+            static constexpr std::array<std::string_view, 8> dissolving = {
+                "dissolve", "dissolving", "dissolved", "dissolution",
+                "sublime",  "subliming",  "sublimed",  "sublimation"};
+            return own.contains("sherwood") && is_one_word_of(w, dissolving);
+        };
         // A digital controller is a discrete one: "Digital PID", "Digital PI
         // controller" say the same model in other words. Said of anything
         // else ("digital filter") it is no word of it.
@@ -20008,7 +20064,7 @@ private:
                 // "whose" opens a clause about the thing named before it.
                 if (w.size() < 3 || is_stop_word(w) || w == "whose" || index_.term_weights.contains(w) ||
                     is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) ||
+                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || dissolving_setting(w) || flowing_past(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) ||
                     controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
                     both_of_placed_pair(i) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
