@@ -11802,3 +11802,34 @@ TEST(SureReading, ADissolvingSphereIsTheRanzMarshallSphere) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// A frequency response is the response to a sine: "driven by a sine at
+// 0.1 rad/s", "input sine of 0.1 Hz" name its input. Another input (a
+// square wave, a ramp), a sine beside a step, or a second frequency stay
+// refused.
+TEST(SureReading, AFrequencyResponseIsDrivenByASine) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    constexpr const char* one_lag = R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j";
+    const Answered answered[] = {
+        {"A process 2/(10s+1) (time in s) is driven by a sine at 0.1 rad/s. Amplitude ratio?", lags, "AR", one_lag},
+        {"A first-order lag, K = 2, tau = 10 s, driven by a sine of 0.1 rad/s: amplitude ratio?", lags, "AR", one_lag},
+        {"A process 2/((10s+1)(5s+1)) (time in s) is driven by a sine at 0.1 rad/s. Phase angle?", lags, "phase_deg",
+         R"j({"K":2.0,"taus":[10.0,5.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"A process 2/(10s+1) (time in s) is driven by a sine of 0.1 Hz. Amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.6283185307179586 rad/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"A process 2/(10s+1) (time in s) is driven by a square wave at 0.1 rad/s. Amplitude ratio?", lags,
+         "the question names 'square'"},
+        {"A process 2/(10s+1) (time in s) is driven by a ramp at 0.1 per s. Amplitude ratio?", lags,
+         "the question asks for the result 'by a ramp'"},
+        {"A process 2/(10s+1) (time in s) is driven by a sine at 0.1 rad/s and a step of 2. Amplitude ratio?", lags,
+         "1 stated value(s) could not be placed"},
+        {"A process 2/(10s+1) (time in s) is driven by a sine at 0.1 rad/s, 0.5 Hz. Amplitude ratio?", lags,
+         "0.5 Hz is a second frequency"},
+        {"A process 2/(10s+1) (time in s) is driven by a sine at 0.1 rad/s with amplitude 3. Output amplitude?", lags,
+         "the asked amplitude is not the result AR"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -19332,6 +19332,14 @@ private:
                            [&](const std::string& t) { return py::lower_text(t).find(text) != std::string::npos; });
     }
 
+    // "driven by a sine at 0.1 rad/s": the input whose steady response a
+    // frequency response is, said of a capability named for one.
+    bool sine_input(std::string_view w) const {
+        static constexpr std::array<std::string_view, 4> sine = {"sine", "sinusoid", "sinusoidal", "sinewave"};
+        const std::string name = py::lower_text(procedure_.name);
+        return name.find("frequency response") != std::string::npos && is_one_word_of(w, sine);
+    }
+
     // "kc by Ranz-Marshall" with the sphere chosen: a compound name that a
     // choice of the capability writes beside it ("sphere (Ranz-Marshall)")
     // names the correlation that choice computes by. Beside another choice
@@ -19566,7 +19574,7 @@ private:
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(strings::without(piece, '\''));
                     if (unicode::length(w) < 3 || is_stop_word(w) || own_symbols_.contains(w) || one_of(w, plain) ||
-                        in_doc(w) || result_symbol_word(w))
+                        in_doc(w) || result_symbol_word(w) || sine_input(w))
                         continue;
                     if (asked || capital ||
                         !(index_.term_weights.contains(w) || is_common_word(w) || is_substance_word(w)))
@@ -20023,6 +20031,7 @@ private:
                 "sublime",  "subliming",  "sublimed",  "sublimation"};
             return own.contains("sherwood") && is_one_word_of(w, dissolving);
         };
+
         // A digital controller is a discrete one: "Digital PID", "Digital PI
         // controller" say the same model in other words. Said of anything
         // else ("digital filter") it is no word of it.
@@ -20064,7 +20073,7 @@ private:
                 // "whose" opens a clause about the thing named before it.
                 if (w.size() < 3 || is_stop_word(w) || w == "whose" || index_.term_weights.contains(w) ||
                     is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || dissolving_setting(w) || flowing_past(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) ||
+                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || dissolving_setting(w) || flowing_past(i, w) || sine_input(w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) ||
                     controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
                     both_of_placed_pair(i) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
