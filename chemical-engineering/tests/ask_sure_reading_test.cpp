@@ -11833,3 +11833,31 @@ TEST(SureReading, AFrequencyResponseIsDrivenByASine) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "(both absolute)" right after a suction and a discharge pressure says again
+// what the pump's inputs are. Said of a pair that is not two absolute
+// pressures, of gauge pressures, with a doubt, or with a "not", it stays
+// refused.
+TEST(SureReading, BothAbsoluteRestatesThePumpPressures) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        {"Pump: suction 1 bar, discharge 4 bar (both absolute), water density 1000 kg/m^3. Total head?", pump, "H",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Shaft power? Q = 50 m^3/h, eta = 72 %, suction 1 bar, discharge 5 bar (both abs.), rho = 1000 kg/m^3", pump,
+         "P_shaft", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"50 m^3/h","eta":0.72})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Pump: suction 1 bar, discharge 4 bar (both gauge), water density 1000 kg/m^3. Total head?", pump,
+         "the question says 'gauge' of p2"},
+        {"Pump: suction 1 bar, discharge 4 bar (both absolute?), water density 1000 kg/m^3. Total head?", pump,
+         "which makes it unsure"},
+        {"Pump: suction 1 bar, water density 1000 kg/m^3 (both absolute), discharge 4 bar. Total head?", pump,
+         "the question says 'both', which no capability reads"},
+        {"Pump: suction 1 bar, discharge 4 bar (both not absolute), water density 1000 kg/m^3. Total head?", pump,
+         "the word 'not' changes the meaning"},
+        {"Pump: suction 1 bar g, discharge 4 bar (both absolute), water density 1000 kg/m^3. Total head?", pump,
+         "it needs: p1"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

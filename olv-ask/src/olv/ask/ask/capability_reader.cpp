@@ -20075,7 +20075,7 @@ private:
                     is_common_word(w) ||
                     is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || dissolving_setting(w) || flowing_past(i, w) || sine_input(w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) ||
                     controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
-                    both_of_placed_pair(i) ||
+                    both_of_placed_pair(i) || both_absolute_of_pair(i) || (i > 0 && both_absolute_of_pair(i - 1)) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
                     // "Flash drum", "in this drum": a flash is done in a drum.
@@ -20134,6 +20134,37 @@ private:
     // "fuel and air both entering at 300 K" for the temperature of the fuel
     // and air entering: "both" before a placed value whose input's meaning
     // joins two things by "and" says the value is of each of them.
+    // "suction 1 bar, discharge 4 bar (both absolute)": the two values
+    // right before, each of an input that is an absolute pressure, said
+    // to be absolute again.
+    bool both_absolute_of_pair(std::size_t i) const {
+        if (tokens_[i].lower != "both" || i + 1 >= tokens_.size()) return false;
+        const std::string& what = tokens_[i + 1].lower;
+        if (what != "absolute" && what != "abs" && what != "abs.") return false;
+        std::size_t after = i + 2;
+        if (after < tokens_.size() && tokens_[after].text == ".") ++after;
+        if (after < tokens_.size() && tokens_[after].text != ")" && tokens_[after].text != "," &&
+            tokens_[after].text != ";" && tokens_[after].text != "?")
+            return false;
+        std::vector<const PlacedValue*> before;
+        for (const PlacedValue& placed : placed_)
+            if (placed.position < i) before.push_back(&placed);
+        std::sort(before.begin(), before.end(),
+                  [](const PlacedValue* a, const PlacedValue* b) { return a->position > b->position; });
+        if (before.size() < 2 || before[0]->symbol == before[1]->symbol) return false;
+        for (std::size_t k = 0; k < 2; ++k) {
+            if (unsure_.contains(before[k]->symbol)) return false;
+            const pack::InputSpec* input = input_of(before[k]->symbol);
+            if (!input || input->kind != "pressure" ||
+                py::lower_text(input->meaning).find("(absolute)") == std::string::npos)
+                return false;
+        }
+        // No other value stands between the pair and the words.
+        for (std::size_t k = before[0]->position + 1; k < i; ++k)
+            if (tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List) return false;
+        return true;
+    }
+
     bool both_of_placed_pair(std::size_t i) const {
         if (tokens_[i].lower != "both") return false;
         for (std::size_t k = i + 1; k < tokens_.size() && k <= i + 5; ++k) {
