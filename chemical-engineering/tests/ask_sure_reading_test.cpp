@@ -11861,3 +11861,34 @@ TEST(SureReading, BothAbsoluteRestatesThePumpPressures) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "This level loop", "Analyser loop": a control loop named for what it
+// controls says which loop the data are of. A second loop named beside it,
+// or a level that is a value, stays refused.
+TEST(SureReading, ALoopNamedForItsVariableIsTheLoopOfTheData) {
+    constexpr const char* tuning = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* lags = R"j({"K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min","controller":"PID"})j";
+    const Answered answered[] = {
+        {"This level loop: process gain 2 and three lags of 1 min each. Ziegler-Nichols closed-loop PID settings: "
+         "what controller gain?",
+         tuning, "Kc", lags},
+        {"This flow loop: process gain 2 and three lags of 1 min each. Ziegler-Nichols closed-loop PID settings: "
+         "what controller gain?",
+         tuning, "Kc", lags},
+        {"Analyser loop on line L-7: a lag with K = 2, tau = 10 s, disturbed at w = 0.1 rad/s. Amplitude ratio?",
+         "chemeng_lag_frequency_response", "AR", R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"This level loop: process gain 2 and three lags of 1 min each. Ziegler-Nichols closed-loop PID settings of "
+         "the flow controller: what controller gain?",
+         tuning, "the question says 'level', which no capability reads"},
+        {"Cascade: the level loop is the master of the flow loop; process gain 2 and three lags of 1 min each. "
+         "Ziegler-Nichols closed-loop PID settings: what controller gain?",
+         tuning, "which no capability reads"},
+        {"Process gain 2 and three lags of 1 min each, the tank level 3 m. Ziegler-Nichols closed-loop PID settings: "
+         "what controller gain?",
+         tuning, "1 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

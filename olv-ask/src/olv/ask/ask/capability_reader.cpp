@@ -19332,6 +19332,26 @@ private:
                            [&](const std::string& t) { return py::lower_text(t).find(text) != std::string::npos; });
     }
 
+    // "This level loop", "the analyser control": a loop named for what it
+    // controls tells which loop of the plant, in a capability of process
+    // control, no model.
+    bool loop_of_variable(std::size_t i, std::string_view w) const {
+        static constexpr std::array<std::string_view, 7> variables = {
+            "level", "flow", "temperature", "pressure", "composition", "analyser", "analyzer"};
+        static constexpr std::array<std::string_view, 4> loops = {"loop", "control", "controller", "controlled"};
+        const auto loop_at = [&](std::size_t k) {
+            return k + 1 < tokens_.size() && is_one_word_of(tokens_[k].lower, variables) &&
+                is_one_word_of(tokens_[k + 1].lower, loops);
+        };
+        if (!procedure_.topic.starts_with("process control") || !is_one_word_of(w, variables) || !loop_at(i))
+            return false;
+        // "the level loop ... the flow controller": the values of one loop
+        // may be asked of another.
+        for (std::size_t k = 0; k + 1 < tokens_.size(); ++k)
+            if (loop_at(k) && tokens_[k].lower != tokens_[i].lower) return false;
+        return true;
+    }
+
     // "driven by a sine at 0.1 rad/s": the input whose steady response a
     // frequency response is, said of a capability named for one.
     bool sine_input(std::string_view w) const {
@@ -20073,7 +20093,7 @@ private:
                 // "whose" opens a clause about the thing named before it.
                 if (w.size() < 3 || is_stop_word(w) || w == "whose" || index_.term_weights.contains(w) ||
                     is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || dissolving_setting(w) || flowing_past(i, w) || sine_input(w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) ||
+                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || dissolving_setting(w) || flowing_past(i, w) || sine_input(w) || loop_of_variable(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) ||
                     controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
                     both_of_placed_pair(i) || both_absolute_of_pair(i) || (i > 0 && both_absolute_of_pair(i - 1)) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
@@ -20383,7 +20403,7 @@ private:
                     w == "assuming" || w == "whose" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
                     plug_flow_tube(i, w) ||
                     (w == "digital" && name.contains("discrete")) || upright_well(i, w) ||
-                    names_placed_value(i, w) ||
+                    names_placed_value(i, w) || loop_of_variable(i, w) ||
                     // A centrifugal pump is the pump of every head and power
                     // worked here; the word tells no other model.
                     (w == "centrifugal" && normalize_word(next.lower) == "pump"))
