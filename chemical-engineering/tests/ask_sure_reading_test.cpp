@@ -12177,3 +12177,178 @@ TEST(SureReading, ABareRateConstantAfterItsDirectionIsThatDirections) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+TEST(SureReading, BrakeHorsepowerIsTheShaftPower) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* data = "Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. ";
+    constexpr const char* inputs = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j";
+    const std::string asked[] = {"What is the brake horsepower?", "Brake power?", "Brake horsepower in hp?"};
+    for (const std::string& tail : asked) {
+        const std::string question = data + tail;
+        expect_answered({question.c_str(), pump, "P_shaft", inputs});
+    }
+    const std::pair<std::string, const char*> refused[] = {
+        {"What is the brake horsepower of the motor?", "the result P_shaft is not about the asked 'motor'"},
+        {"What is the horsepower?", "the asked 'horsepower' is not a word of this capability"},
+        {"What is the water horsepower?", "the asked 'water' is not a word of this capability"},
+        {"What is the brake head?", "the asked 'brake' is not a word of this capability"},
+        {"What is the brake horsepower at twice the flow?", "a case its values do not state"},
+    };
+    for (const auto& [tail, doubt] : refused) {
+        const std::string question = data + tail;
+        expect_refused({question.c_str(), pump, doubt});
+    }
+    expect_refused({"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s. What is the brake horsepower?",
+                    pump, "it needs: eta"});
+}
+
+// A sphere that dissolves into the liquid flowing past it, or sublimes into
+// the gas, is the sphere of the Ranz-Marshall correlation, and "by
+// Ranz-Marshall" names the correlation of the sphere read. A bubble, a
+// sphere part dissolved, the time to dissolve, or a correlation of another
+// geometry than the one read stay refused.
+
+TEST(SureReading, ADissolvingSphereIsTheRanzMarshallSphere) {
+    constexpr const char* transfer = "chemeng_mass_transfer_coefficient";
+    constexpr const char* water =
+        R"j({"geometry":"sphere","u":"0.1 m/s","L":"1 mm","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j";
+    const Answered answered[] = {
+        {"A 1 mm sphere dissolves in water flowing at 0.1 m/s: D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa*s. "
+         "Mass-transfer coefficient by Ranz-Marshall?",
+         transfer, "kc", water},
+        {"Dissolving sphere of 1 mm diameter in water flowing at 0.1 m/s; D = 5e-9 m^2/s, rho = 1000 kg/m^3, "
+         "mu = 0.001 Pa*s. Mass-transfer coefficient?",
+         transfer, "kc", water},
+        {"Dissolution test. Sphere, diameter L = 1 mm, water velocity u = 0.1 m/s, D = 5e-9 m^2/s, "
+         "rho = 1000 kg/m^3, mu = 0.001 Pa*s. Mass-transfer coefficient kc?",
+         transfer, "kc", water},
+        {"A 1 mm sphere in water flowing past at 0.1 m/s; D = 5e-9 m^2/s, rho = 1000 kg/m^3, mu = 0.001 Pa*s. kc?",
+         transfer, "kc", water},
+        {"Naphthalene sphere, 10 mm, subliming into air at 1 m/s: D = 6e-6 m^2/s, rho = 1.18 kg/m^3, "
+         "mu = 1.85e-5 Pa*s. k_c by Ranz-Marshall?",
+         transfer, "kc",
+         R"j({"geometry":"sphere","u":"1 m/s","L":"10 mm","D":"6e-6 m^2/s","rho":"1.18 kg/m^3","mu":"1.85e-5 Pa*s"})j"},
+        {"Water flows at 2 m/s in a pipe of 25 mm diameter: D = 1e-9 m^2/s, rho = 1000 kg/m^3, mu = 0.001 Pa*s. "
+         "Mass-transfer coefficient by Linton-Sherwood?",
+         transfer, "kc",
+         R"j({"geometry":"pipe","u":"2 m/s","L":"25 mm","D":"1e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"A 1 mm gas bubble dissolves in water flowing at 0.1 m/s: D = 5e-9 m2/s, rho = 1000 kg/m3, "
+         "mu = 0.001 Pa*s. Mass-transfer coefficient?",
+         transfer, "the question says 'bubble'"},
+        {"A 1 mm sphere dissolves in water flowing at 0.1 m/s: D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa*s. "
+         "Mass-transfer coefficient when half of it has dissolved?",
+         transfer, "a case its values do not state"},
+        {"A 1 mm sphere dissolves in water flowing at 0.1 m/s: D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa*s. "
+         "How long until it has dissolved?",
+         transfer, "the question does not name a result this capability gives"},
+        {"Water flows at 2 m/s in a pipe of 25 mm diameter: D = 1e-9 m^2/s, rho = 1000 kg/m^3, mu = 0.001 Pa*s. "
+         "Mass-transfer coefficient by Ranz-Marshall?",
+         transfer, "which geometry pipe is not"},
+        {"A 1 mm sphere in water at 0.1 m/s: D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa*s. Mass-transfer "
+         "coefficient by Linton-Sherwood?",
+         transfer, "which geometry sphere is not"},
+        {"A 1 mm sphere in water at 0.1 m/s: D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa*s. Mass-transfer "
+         "coefficient by Frossling-Marshall?",
+         transfer, "the question says 'Frossling-Marshall'"},
+        {"A 1 mm sphere in water at 0.1 m/s over the past 10 min: D = 5e-9 m2/s, rho = 1000 kg/m3, "
+         "mu = 0.001 Pa*s. Mass-transfer coefficient?",
+         transfer, "1 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A frequency response is the response to a sine: "driven by a sine at
+// 0.1 rad/s", "input sine of 0.1 Hz" name its input. Another input (a
+// square wave, a ramp), a sine beside a step, or a second frequency stay
+// refused.
+
+TEST(SureReading, AFrequencyResponseIsDrivenByASine) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    constexpr const char* one_lag = R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j";
+    const Answered answered[] = {
+        {"A process 2/(10s+1) (time in s) is driven by a sine at 0.1 rad/s. Amplitude ratio?", lags, "AR", one_lag},
+        {"A first-order lag, K = 2, tau = 10 s, driven by a sine of 0.1 rad/s: amplitude ratio?", lags, "AR", one_lag},
+        {"A process 2/((10s+1)(5s+1)) (time in s) is driven by a sine at 0.1 rad/s. Phase angle?", lags, "phase_deg",
+         R"j({"K":2.0,"taus":[10.0,5.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"A process 2/(10s+1) (time in s) is driven by a sine of 0.1 Hz. Amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.6283185307179586 rad/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"A process 2/(10s+1) (time in s) is driven by a square wave at 0.1 rad/s. Amplitude ratio?", lags,
+         "the question names 'square'"},
+        {"A process 2/(10s+1) (time in s) is driven by a ramp at 0.1 per s. Amplitude ratio?", lags,
+         "the question asks for the result 'by a ramp'"},
+        {"A process 2/(10s+1) (time in s) is driven by a sine at 0.1 rad/s and a step of 2. Amplitude ratio?", lags,
+         "1 stated value(s) could not be placed"},
+        {"A process 2/(10s+1) (time in s) is driven by a sine at 0.1 rad/s, 0.5 Hz. Amplitude ratio?", lags,
+         "0.5 Hz is a second frequency"},
+        {"A process 2/(10s+1) (time in s) is driven by a sine at 0.1 rad/s with amplitude 3. Output amplitude?", lags,
+         "the asked amplitude is not the result AR"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "(both absolute)" right after a suction and a discharge pressure says again
+// what the pump's inputs are. Said of a pair that is not two absolute
+// pressures, of gauge pressures, with a doubt, or with a "not", it stays
+// refused.
+
+TEST(SureReading, BothAbsoluteRestatesThePumpPressures) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        {"Pump: suction 1 bar, discharge 4 bar (both absolute), water density 1000 kg/m^3. Total head?", pump, "H",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Shaft power? Q = 50 m^3/h, eta = 72 %, suction 1 bar, discharge 5 bar (both abs.), rho = 1000 kg/m^3", pump,
+         "P_shaft", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"50 m^3/h","eta":0.72})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Pump: suction 1 bar, discharge 4 bar (both gauge), water density 1000 kg/m^3. Total head?", pump,
+         "the question says 'gauge' of p2"},
+        {"Pump: suction 1 bar, discharge 4 bar (both absolute?), water density 1000 kg/m^3. Total head?", pump,
+         "which makes it unsure"},
+        {"Pump: suction 1 bar, water density 1000 kg/m^3 (both absolute), discharge 4 bar. Total head?", pump,
+         "the question says 'both', which no capability reads"},
+        {"Pump: suction 1 bar, discharge 4 bar (both not absolute), water density 1000 kg/m^3. Total head?", pump,
+         "the word 'not' changes the meaning"},
+        {"Pump: suction 1 bar g, discharge 4 bar (both absolute), water density 1000 kg/m^3. Total head?", pump,
+         "it needs: p1"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "This level loop", "Analyser loop": a control loop named for what it
+// controls says which loop the data are of. A second loop named beside it,
+// or a level that is a value, stays refused.
+
+TEST(SureReading, ALoopNamedForItsVariableIsTheLoopOfTheData) {
+    constexpr const char* tuning = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* lags = R"j({"K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min","controller":"PID"})j";
+    const Answered answered[] = {
+        {"This level loop: process gain 2 and three lags of 1 min each. Ziegler-Nichols closed-loop PID settings: "
+         "what controller gain?",
+         tuning, "Kc", lags},
+        {"This flow loop: process gain 2 and three lags of 1 min each. Ziegler-Nichols closed-loop PID settings: "
+         "what controller gain?",
+         tuning, "Kc", lags},
+        {"Analyser loop on line L-7: a lag with K = 2, tau = 10 s, disturbed at w = 0.1 rad/s. Amplitude ratio?",
+         "chemeng_lag_frequency_response", "AR", R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"This level loop: process gain 2 and three lags of 1 min each. Ziegler-Nichols closed-loop PID settings of "
+         "the flow controller: what controller gain?",
+         tuning, "the question says 'level', which no capability reads"},
+        {"Cascade: the level loop is the master of the flow loop; process gain 2 and three lags of 1 min each. "
+         "Ziegler-Nichols closed-loop PID settings: what controller gain?",
+         tuning, "which no capability reads"},
+        {"Process gain 2 and three lags of 1 min each, the tank level 3 m. Ziegler-Nichols closed-loop PID settings: "
+         "what controller gain?",
+         tuning, "1 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

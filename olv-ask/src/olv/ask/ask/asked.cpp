@@ -123,6 +123,18 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
             // the asking, no word of it. "NPSH required" names a quantity.
             break;
         }
+        // "brake horsepower", "brake power": the power at the shaft, as a
+        // brake on it would measure it; the words of a result the shaft power.
+        // ("BHP" alone is also a bottom-hole pressure and stays as written.)
+        if (word == "brake" && i + 1 < end && (tokens[i + 1].lower == "horsepower" || tokens[i + 1].lower == "power")) {
+            phrase.head.push_back("shaft");
+            phrase.head.push_back("power");
+            phrase.head_at.push_back(i);
+            phrase.head_at.push_back(i + 1);
+            i += 2;
+            if (phrase.head.size() >= max_head_words) break;
+            continue;
+        }
         phrase.head.push_back(std::move(word));
         phrase.head_at.push_back(i);
         ++i;

@@ -14769,6 +14769,16 @@ private:
         }
     }
 
+    // "brake horsepower", "brake power": the power a brake on the shaft
+    // would take up, the shaft power.
+    bool brake_power_said() const {
+        for (std::size_t k = 0; k + 1 < asked_tokens_.size(); ++k)
+            if (asked_tokens_[k].lower == "brake" &&
+                (asked_tokens_[k + 1].lower == "horsepower" || asked_tokens_[k + 1].lower == "power"))
+                return true;
+        return false;
+    }
+
     // "Filtrate per m2?", "filtrate/m2?": the asking words divide the asked
     // thing by another.
     bool asks_share_per() const {
@@ -14859,6 +14869,8 @@ private:
             // "liquid composition" says the liquid mole fractions.
             if (*missing == "mole" && question_set_.contains("composition") && gives_mole_fractions(output->meaning))
                 continue;
+            // "brake horsepower" is the power at the shaft.
+            if ((*missing == "shaft" || *missing == "power") && brake_power_said()) continue;
             doubt("the result is the '" + *missing + "' one, which the question does not say");
             return;
         }
@@ -19624,6 +19636,63 @@ private:
                            [&](const std::string& t) { return py::lower_text(t).find(text) != std::string::npos; });
     }
 
+    // "This level loop", "the analyser control": a loop named for what it
+    // controls tells which loop of the plant, in a capability of process
+    // control, no model.
+    bool loop_of_variable(std::size_t i, std::string_view w) const {
+        static constexpr std::array<std::string_view, 7> variables = {
+            "level", "flow", "temperature", "pressure", "composition", "analyser", "analyzer"};
+        static constexpr std::array<std::string_view, 4> loops = {"loop", "control", "controller", "controlled"};
+        const auto loop_at = [&](std::size_t k) {
+            return k + 1 < tokens_.size() && is_one_word_of(tokens_[k].lower, variables) &&
+                is_one_word_of(tokens_[k + 1].lower, loops);
+        };
+        if (!procedure_.topic.starts_with("process control") || !is_one_word_of(w, variables) || !loop_at(i))
+            return false;
+        // "the level loop ... the flow controller": the values of one loop
+        // may be asked of another.
+        for (std::size_t k = 0; k + 1 < tokens_.size(); ++k)
+            if (loop_at(k) && tokens_[k].lower != tokens_[i].lower) return false;
+        return true;
+    }
+
+    // "driven by a sine at 0.1 rad/s": the input whose steady response a
+    // frequency response is, said of a capability named for one.
+    bool sine_input(std::string_view w) const {
+        static constexpr std::array<std::string_view, 4> sine = {"sine", "sinusoid", "sinusoidal", "sinewave"};
+        const std::string name = py::lower_text(procedure_.name);
+        return name.find("frequency response") != std::string::npos && is_one_word_of(w, sine);
+    }
+
+    // "kc by Ranz-Marshall" with the sphere chosen: a compound name that a
+    // choice of the capability writes beside it ("sphere (Ranz-Marshall)")
+    // names the correlation that choice computes by. Beside another choice
+    // than the one read ("pipe (Linton-Sherwood)") it names another.
+    bool names_chosen_method(std::string_view compound) const {
+        if (compound.find('-') == std::string_view::npos) return false;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.choices.empty()) continue;
+            const std::string meaning = py::lower_text(input.meaning);
+            const std::size_t at = meaning.find(compound);
+            if (at == std::string::npos) continue;
+            std::string_view beside;
+            std::size_t nearest = 0;
+            for (const std::string& choice : input.choices) {
+                const std::size_t c = meaning.rfind(py::lower_text(choice), at);
+                if (c != std::string::npos && (beside.empty() || c > nearest)) {
+                    nearest = c;
+                    beside = choice;
+                }
+            }
+            if (beside.empty() || unsure_.contains(input.symbol)) return false;
+            const auto it = values_.find(input.symbol);
+            if (it == values_.end()) return false;
+            const auto* chosen = std::get_if<engine::InputValue::Str>(&it->second.value);
+            return chosen && chosen->value == beside;
+        }
+        return false;
+    }
+
     // "Lee-Kesler vapour pressure of a mixture of octane and heptane": a
     // capability that takes one value of each property computes for a pure
     // substance; a mixture's answer would be a pure component's.
@@ -19817,6 +19886,7 @@ private:
             for (std::size_t j = i + 1; j < last; ++j) {
                 const QuestionToken& token = tokens_[j];
                 if (own_symbols_.contains(normalize_word(strings::without(token.lower, '\'')))) continue;
+                if (names_chosen_method(token.lower)) continue;
                 // A compound proper name names one method whole:
                 // "T-K-Wilson" is not Wilson, "Burke-Plummer" not Ergun.
                 const bool capital = std::any_of(token.text.begin(), token.text.end(),
@@ -19828,7 +19898,7 @@ private:
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(strings::without(piece, '\''));
                     if (unicode::length(w) < 3 || is_stop_word(w) || own_symbols_.contains(w) || one_of(w, plain) ||
-                        in_doc(w) || result_symbol_word(w) || own_named_method(j, w))
+                        in_doc(w) || result_symbol_word(w) || own_named_method(j, w) || sine_input(w))
                         continue;
                     if (asked || capital ||
                         !(index_.term_weights.contains(w) || is_common_word(w) || is_substance_word(w)))
@@ -20272,6 +20342,21 @@ private:
             if (w == "layer") return i > 0 && tokens_[i - 1].lower == "stagnant";
             return w == "tube" && i > 0 && (tokens_[i - 1].lower == "stefan" || tokens_[i - 1].lower == "evaporation");
         };
+        // "water flowing past at 0.1 m/s": the fluid going by the body.
+        const auto flowing_past = [&](std::size_t i, const std::string& w) {
+            static constexpr std::array<std::string_view, 4> flowing = {"flowing", "flows", "blowing", "blows"};
+            return w == "past" && i > 0 && is_one_word_of(tokens_[i - 1].lower, flowing);
+        };
+        // A solid that dissolves into the liquid flowing past it, or
+        // sublimes into the gas, is the setting of a Sherwood correlation:
+        // "a dissolving sphere", "a naphthalene sphere subliming in air".
+        const auto dissolving_setting = [&](const std::string& w) {
+            static constexpr std::array<std::string_view, 8> dissolving = {
+                "dissolve", "dissolving", "dissolved", "dissolution",
+                "sublime",  "subliming",  "sublimed",  "sublimation"};
+            return own.contains("sherwood") && is_one_word_of(w, dissolving);
+        };
+
         // A digital controller is a discrete one: "Digital PID", "Digital PI
         // controller" say the same model in other words. Said of anything
         // else ("digital filter") it is no word of it.
@@ -20324,9 +20409,9 @@ private:
                 // "whose" opens a clause about the thing named before it.
                 if (w.size() < 3 || is_stop_word(w) || w == "whose" || index_.term_weights.contains(w) ||
                     is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) ||
+                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || dissolving_setting(w) || flowing_past(i, w) || sine_input(w) || loop_of_variable(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) ||
                     controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
-                    both_of_placed_pair(i) ||
+                    both_of_placed_pair(i) || both_absolute_of_pair(i) || (i > 0 && both_absolute_of_pair(i - 1)) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
                     // "backward k = 0.001 1/s": the direction the bare k is read in.
@@ -20486,6 +20571,37 @@ private:
     // "fuel and air both entering at 300 K" for the temperature of the fuel
     // and air entering: "both" before a placed value whose input's meaning
     // joins two things by "and" says the value is of each of them.
+    // "suction 1 bar, discharge 4 bar (both absolute)": the two values
+    // right before, each of an input that is an absolute pressure, said
+    // to be absolute again.
+    bool both_absolute_of_pair(std::size_t i) const {
+        if (tokens_[i].lower != "both" || i + 1 >= tokens_.size()) return false;
+        const std::string& what = tokens_[i + 1].lower;
+        if (what != "absolute" && what != "abs" && what != "abs.") return false;
+        std::size_t after = i + 2;
+        if (after < tokens_.size() && tokens_[after].text == ".") ++after;
+        if (after < tokens_.size() && tokens_[after].text != ")" && tokens_[after].text != "," &&
+            tokens_[after].text != ";" && tokens_[after].text != "?")
+            return false;
+        std::vector<const PlacedValue*> before;
+        for (const PlacedValue& placed : placed_)
+            if (placed.position < i) before.push_back(&placed);
+        std::sort(before.begin(), before.end(),
+                  [](const PlacedValue* a, const PlacedValue* b) { return a->position > b->position; });
+        if (before.size() < 2 || before[0]->symbol == before[1]->symbol) return false;
+        for (std::size_t k = 0; k < 2; ++k) {
+            if (unsure_.contains(before[k]->symbol)) return false;
+            const pack::InputSpec* input = input_of(before[k]->symbol);
+            if (!input || input->kind != "pressure" ||
+                py::lower_text(input->meaning).find("(absolute)") == std::string::npos)
+                return false;
+        }
+        // No other value stands between the pair and the words.
+        for (std::size_t k = before[0]->position + 1; k < i; ++k)
+            if (tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List) return false;
+        return true;
+    }
+
     bool both_of_placed_pair(std::size_t i) const {
         if (tokens_[i].lower != "both") return false;
         for (std::size_t k = i + 1; k < tokens_.size() && k <= i + 5; ++k) {
@@ -20710,7 +20826,7 @@ private:
                     (w == "digital" && name.contains("discrete")) || upright_well(i, w) ||
                     // "via Rachford-Rice": by that method, naming no kind of it.
                     w == "via" || short_form_of_known(w) ||
-                    names_placed_value(i, w) ||
+                    names_placed_value(i, w) || loop_of_variable(i, w) ||
                     // A centrifugal pump is the pump of every head and power
                     // worked here; the word tells no other model.
                     (w == "centrifugal" && normalize_word(next.lower) == "pump"))

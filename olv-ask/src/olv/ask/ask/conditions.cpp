@@ -391,13 +391,14 @@ constexpr std::array<std::string_view, 24> material_words = {"water",     "air",
 
 // Chemical names a flow or an amount is of ("200 kmol/h of a benzene-toluene
 // feed", "2 kg/s of ethanol").
-constexpr std::array<std::string_view, 52> chemical_names = {
+constexpr std::array<std::string_view, 54> chemical_names = {
     "benzene",   "toluene",  "xylene",     "methane", "ethane",   "propane",  "butane",   "pentane",   "hexane",
     "heptane",   "octane",   "methanol",   "ethanol", "propanol", "butanol",  "acetone",  "ammonia",   "nitrogen",
     "oxygen",    "hydrogen", "chlorine",   "carbon",  "dioxide",  "monoxide", "ethylene", "propylene", "acetylene",
     "styrene",   "phenol",   "chloroform", "acetic",  "acid",     "ether",    "glycol",   "glycerol",  "cyclohexane",
     "isobutane", "argon",    "helium",     "sulfur",  "sulphur",  "co2",      "co",       "h2",        "n2",
-    "o2",        "ch4",      "nh3",        "h2o",     "crude",    "mixture",  "product",
+    "o2",        "ch4",      "nh3",        "h2o",     "crude",    "mixture",  "product",  "naphthalene",
+    "benzoic",
 };
 
 // Counts written in words: of items ("two lags", "a single stage") or of
@@ -593,14 +594,14 @@ constexpr std::array<std::string_view, 4> share_nouns = {"fraction", "percent", 
 
 // Verbs whose clause follows a value ("... 2 m^3/s leaves", "... 6 min
 // controls a process"): they say what the thing does, not what the value is.
-constexpr std::array<std::string_view, 35> clause_verbs = {"entering", "leaving",  "flowing",  "passing",  "leaves",
+constexpr std::array<std::string_view, 36> clause_verbs = {"entering", "leaving",  "flowing",  "passing",  "leaves",
                                                            "enters",   "flows",    "runs",     "controls", "receives",
                                                            "feeds",    "passes",   "goes",     "reaches",  "starts",
                                                            "begins",   "holds",    "contains", "gives",    "takes",
                                                            "operates", "produces", "reacts",   "boils",    "condenses",
                                                            "falls",    "rises",    "drops",    "decays",   "declines",
                                                            "follows",  "serves",   "treats",   "handles",
-                                                           "driven"};
+                                                           "driven",   "dissolves"};
 
 // Units the question asks its answer in ("... in degrees?").
 constexpr std::array<std::string_view, 12> answer_units = {"degrees", "degree",  "radians", "radian",
