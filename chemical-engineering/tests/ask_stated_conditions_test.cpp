@@ -1698,6 +1698,158 @@ TEST(StatedConditions, APartOfAColumnFedIsNoColumnFeed) {
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
 }
 
+// One word that names another model than the capability's, which would
+// answer with its own all the same. A co-current column for the
+// countercurrent Kremser and Colburn relations, hyphenated or not; the
+// column without the word stays answered.
+TEST(StatedConditions, ACoCurrentColumnIsNoCountercurrentOne) {
+    constexpr const char* packed = "chemeng_absorber_transfer_units";
+    constexpr const char* staged = "chemeng_kremser_absorber";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    constexpr const char* why = "the question names a co-current column; this capability's equations are for "
+                                "countercurrent flow";
+    const Refused refused[] = {
+        {"Co-current absorber: y1 = 0.05, y2 = 0.0025, x2 = 0, m = 0.9, A = 1.4, HOG = 80 cm. Z?", packed, why,
+         R"j({"y1":0.05,"y2":0.0025,"x2":0.0,"m":0.9,"A":1.4,"HOG":"80 cm"})j"},
+        {"Packed absorber, gas and liquid flowing co-current: y1 = 0.05, y2 = 0.0025, x2 = 0, m = 0.9, A = 1.4, "
+         "HOG = 80 cm. NOG?",
+         packed, why, R"j({"y1":0.05,"y2":0.0025,"x2":0.0,"m":0.9,"A":1.4,"HOG":"80 cm"})j"},
+        {"Co-current absorber with N = 5 ideal stages: A = 1.4, m = 2, y_in = 0.05, x_in = 0. Fraction absorbed?",
+         staged, why, R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Co-current stripper: N = 6, S = 1.5, m = 3, x_in = 0.01, y_in = 0. What is the solute mole fraction in "
+         "the leaving liquid?",
+         stripper, why, R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const ask_expect::Answered answered[] = {
+        {"Absorber: y1 = 0.05, y2 = 0.0025, x2 = 0, m = 0.9, A = 1.4, HOG = 80 cm. Z?", packed, "Z",
+         R"j({"y1":0.05,"y2":0.0025,"x2":0.0,"m":0.9,"A":1.4,"HOG":"80 cm"})j"},
+        {"Absorber with N = 5 ideal stages: A = 1.4, m = 2, y_in = 0.05, x_in = 0. Fraction absorbed?", staged,
+         "recovery", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Stripper: N = 6, S = 1.5, m = 3, x_in = 0.01, y_in = 0. What is the solute mole fraction in the leaving "
+         "liquid?",
+         stripper, "x_out", R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// Kozeny's name, in any order, dash or spelling, names the laminar
+// Kozeny-Carman law (180/Re' alone), which Carman's full-range correlation
+// exceeds by its turbulent term. Carman named alone is the capability's own.
+TEST(StatedConditions, TheKozenyCarmanLawIsNoCarmanCorrelation) {
+    constexpr const char* carman = "chemeng_carman_pressure_drop";
+    constexpr const char* why = "the question names the Kozeny-Carman (laminar) equation; this capability uses "
+                                "Carman's correlation, which adds a turbulent term";
+    constexpr const char* form =
+        R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j";
+    const Refused refused[] = {
+        {"Kozeny-Carman: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 0.001 Pa s, L = 1 m. dP?",
+         carman, why, form},
+        {"Carman\u2013Kozeny: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 0.001 Pa s, L = 1 m. "
+         "dP?",
+         carman, why, form},
+        {"Kozeny Carman equation: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 0.001 Pa s, L = "
+         "1 m. dP?",
+         carman, why, form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const ask_expect::Answered answered[] = {
+        {"Carman correlation: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 0.001 Pa s, L = 1 m. "
+         "dP?",
+         carman, "dP", form},
+        {"Carman's equation: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 0.001 Pa s, L = 1 m. "
+         "dP?",
+         carman, "dP", form},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// A continuous or flow-through tank has a stream through it that a batch
+// heated by steam has not. A batch or a plain stirred tank stays answered.
+TEST(StatedConditions, ATankWithThroughFlowIsNoBatch) {
+    constexpr const char* after_time = "chemeng_batch_heating_temperature";
+    constexpr const char* to_reach = "chemeng_batch_heating_time";
+    constexpr const char* why = "the question describes a tank with through-flow; this capability models a closed "
+                                "batch";
+    constexpr const char* heated =
+        R"j({"m":"2500 kg","cp":"3.1 kJ/(kg*K)","UA":"4.5 kW/K","T_s":"150 degC","T0":"25 degC","t":"45 min"})j";
+    constexpr const char* reaching =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j";
+    const Refused refused[] = {
+        {"Continuous stirred tank heated by steam: m = 2500 kg, cp = 3.1 kJ/(kg*K), UA = 4.5 kW/K, T_s = 150 degC, "
+         "T0 = 25 degC, t = 45 min. T?",
+         after_time, why, heated},
+        {"Continuous-flow stirred tank heated by steam: m = 2500 kg, cp = 3.1 kJ/(kg*K), UA = 4.5 kW/K, T_s = 150 "
+         "degC, T0 = 25 degC, t = 45 min. T?",
+         after_time, why, heated},
+        {"Flow-through vessel heated by steam: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = "
+         "20 degC. Time to reach 80 degC?",
+         to_reach, why, reaching},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const ask_expect::Answered answered[] = {
+        {"Stirred tank heated by steam: m = 2500 kg, cp = 3.1 kJ/(kg*K), UA = 4.5 kW/K, T_s = 150 degC, T0 = 25 "
+         "degC, t = 45 min. T?",
+         after_time, "T", heated},
+        {"Batch tank heated by steam: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC. "
+         "Time to reach 80 degC?",
+         to_reach, "t", reaching},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// The open loop asked of a capability of the closed-loop poles: its poles
+// are the process's own. The open-loop transfer function named as the
+// given, or the closed loop asked beside it, stays answered.
+TEST(StatedConditions, TheOpenLoopAskedIsNoClosedLoop) {
+    constexpr const char* loop = "chemeng_closed_loop_stability";
+    constexpr const char* why = "the question asks about the open loop; this capability gives the closed-loop poles";
+    constexpr const char* form = R"j({"num":[1],"den":[1,3,3,1],"Kc":10.0})j";
+    const Refused refused[] = {
+        {"Open loop: num = [1], den = [1, 3, 3, 1], Kc = 10. n_rhp?", loop, why, form},
+        {"Open-loop poles: num = [1], den = [1, 3, 3, 1], Kc = 10. max_real?", loop, why, form},
+        {"num = [1], den = [1, 3, 3, 1], Kc = 10. Is the open-loop system stable? n_rhp?", loop, why, form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const ask_expect::Answered answered[] = {
+        {"Closed loop: num = [1], den = [1, 3, 3, 1], Kc = 10. n_rhp?", loop, "n_rhp", form},
+        {"Open-loop transfer function: num = [1], den = [1, 3, 3, 1], Kc = 10. n_rhp?", loop, "n_rhp", form},
+        {"Open-loop system: num = [1], den = [1, 3, 3, 1], Kc = 10. Closed-loop n_rhp?", loop, "n_rhp", form},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// Steam condensing in the coil stays at one temperature and heats; the
+// coolant of this capability warms along the coil. Cooling water in the
+// coil is its own case.
+TEST(StatedConditions, CondensingSteamIsNoCoolantInACoil) {
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    constexpr const char* why = "the question puts condensing steam in the coil, which stays at one temperature and "
+                                "heats";
+    constexpr const char* form = R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)",)j"
+                                 R"j("t_in":"15 °C","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j";
+    const Refused refused[] = {
+        {"Coil cooling with condensing steam in the coil: M = 5000 kg, cp = 2500 J/(kg K), W = 2 kg/s, cp_c = 4180 "
+         "J/(kg K), t_in = 15 °C, UA = 3000 W/K, T0 = 120 °C, t = 2 h. Find T.",
+         coil, why, form},
+        {"Batch cooled by steam condensing in a coil: M = 5000 kg, cp = 2500 J/(kg K), W = 2 kg/s, cp_c = 4180 "
+         "J/(kg K), t_in = 15 °C, UA = 3000 W/K, T0 = 120 °C, t = 2 h. Find T.",
+         coil, why, form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const ask_expect::Answered answered[] = {
+        {"Coil cooling with cooling water in the coil: M = 5000 kg, cp = 2500 J/(kg K), W = 2 kg/s, cp_c = 4180 "
+         "J/(kg K), t_in = 15 °C, UA = 3000 W/K, T0 = 120 °C, t = 2 h. Find T.",
+         coil, "T", form},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
 } // namespace
 
 // "Vertical well": the upright well of the radial picture is the

@@ -410,25 +410,43 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
         // the question names, not of one that only shares its common words.
         // Only a word the first reading itself leaves unread ("the question
         // says 'declining', which no capability reads") may move the form.
+        // A name the first reading says it does not mention ("the question
+        // names 'Carman', which this capability does not mention", "asks
+        // about 'carman'") may be another capability's own, refused only for
+        // a word that names a sibling model of it ("Kozeny-Carman"): the
+        // question names that capability, and its form is shown with that
+        // doubt.
         std::vector<std::string> said;
         std::vector<std::string> unread;
+        std::vector<std::string> foreign;
         for (const std::string& piece : word_pieces(tokens)) said.push_back(normalize_word(piece));
         static constexpr std::string_view says = "the question says '";
+        static constexpr std::string_view names = "the question names '";
+        static constexpr std::string_view asks = "the question asks about '";
+        const auto quoted = [](const std::string& doubt, std::size_t from) -> std::optional<std::string> {
+            const std::size_t end = doubt.find('\'', from);
+            if (end == std::string::npos) return std::nullopt;
+            return normalize_word(py::lower_text(doubt.substr(from, end - from)));
+        };
         for (const std::string& doubt : readings.front().doubt) {
-            if (!doubt.starts_with(says) || !doubt.ends_with("which no capability reads")) continue;
-            const std::size_t end = doubt.find('\'', says.size());
-            if (end != std::string::npos)
-                unread.push_back(normalize_word(py::lower_text(doubt.substr(says.size(), end - says.size()))));
+            if (doubt.starts_with(says) && doubt.ends_with("which no capability reads"))
+                if (auto w = quoted(doubt, says.size())) unread.push_back(*w);
+            for (std::string_view opening : {names, asks})
+                if (doubt.starts_with(opening) && doubt.ends_with("which this capability does not mention"))
+                    if (auto w = quoted(doubt, opening.size())) foreign.push_back(*w);
         }
         const Reading* named = &readings.front();
         std::size_t most = 0;
         for (const Reading& r : readings) {
             if (r.capability == readings.front().capability) continue;
             if (!(r.score >= named_rival_fraction * readings.front().score)) break;
-            if (said_own_name_words(package, r.capability, readings.front().capability, unread) == 0) continue;
+            const bool by_name = said_own_name_words(package, r.capability, readings.front().capability, foreign) > 0 &&
+                std::any_of(r.doubt.begin(), r.doubt.end(), names_another_model);
+            if (!by_name && said_own_name_words(package, r.capability, readings.front().capability, unread) == 0)
+                continue;
             const std::size_t own = said_own_name_words(package, r.capability, readings.front().capability, said);
             const std::size_t front = said_own_name_words(package, readings.front().capability, r.capability, said);
-            if (own >= 2 && own > front && own > most) {
+            if ((own >= 2 || by_name) && own > front && own > most) {
                 most = own;
                 named = &r;
             }

@@ -249,6 +249,75 @@ const std::vector<Process>& processes() {
     return table;
 }
 
+// One word that names another model than the capability's, where the
+// capability's own name says which it is: a co-current column for the
+// countercurrent Kremser and Colburn relations, the laminar Kozeny-Carman
+// law for Carman's full-range correlation, a tank with through-flow for a
+// batch, the open loop for the closed-loop poles, condensing steam for a
+// coolant that warms along its coil.
+struct NamedModel {
+    std::vector<std::string_view> own; // words of the capability's name, one enough
+    std::vector<std::string_view> flowing; // words of its name that take the case after all
+    std::vector<std::string_view> spellings;
+    std::vector<std::string_view> after; // one of these within three words after, if any
+    std::vector<std::string_view> not_after; // none of these as the next word
+    std::vector<std::string_view> near; // one of these within four words either side, if any
+    std::vector<std::string_view> unless_said; // the question names the capability's own case
+    std::string_view why;
+};
+
+const std::vector<NamedModel>& named_models() {
+    static const std::vector<NamedModel> table = {
+        {{"absorber", "stripper"},
+         {},
+         {"co current", "cocurrent", "co currently", "cocurrently", "parallel flow"},
+         {},
+         {},
+         {},
+         {},
+         "the question names a co-current column; this capability's equations are for countercurrent flow, and "
+         "co-current contact reaches at most one equilibrium stage"},
+        {{"carman"},
+         {},
+         {"kozeny"},
+         {},
+         {},
+         {},
+         {},
+         "the question names the Kozeny-Carman (laminar) equation; this capability uses Carman's correlation, "
+         "which adds a turbulent term"},
+        {{"batch"},
+         {"semi", "pfr", "cstr", "continuous", "flow", "plug"},
+         {"continuous", "flow through"},
+         {"tank", "vessel", "stirred", "reactor", "heater", "kettle"},
+         {},
+         {},
+         {},
+         "the question describes a tank with through-flow; this capability models a closed batch with no stream "
+         "in or out, and the flow is not given"},
+        // "the open-loop transfer function" names what is given, and a
+        // question that says the closed loop asks of it.
+        {{"closed loop pole"},
+         {},
+         {"open loop"},
+         {},
+         {"transfer", "tf", "function", "g", "gain", "process", "plant", "model"},
+         {},
+         {"closed loop"},
+         "the question asks about the open loop; this capability gives the closed-loop poles"},
+        {{"non isothermal coolant"},
+         {},
+         {"condensing", "condense", "condensation", "steam"},
+         {},
+         {},
+         {"coil"},
+         {},
+         "the question puts condensing steam in the coil, which stays at one temperature and heats; this "
+         "capability's coolant warms along the coil"},
+    };
+    return table;
+}
+
 // Words before a value that make it a bound, not the value.
 constexpr std::array<std::string_view, 12> bound_before = {
     "at least",     "at most",   "more than", "less than", "greater than", "up to",
@@ -1440,6 +1509,7 @@ private:
         // An assumption said in so many words ("assuming isothermal
         // coolant") is named more exactly than a contrast of the model.
         if (auto d = assumed_otherwise()) return general(d);
+        if (auto d = another_model_named()) return general(d);
         if (auto d = model_contrast()) return general(d);
         if (auto d = unsteady_input()) return with_doubted(std::move(*d));
         if (auto d = voiding_state()) return with_doubted(std::move(*d));
@@ -2771,6 +2841,51 @@ private:
                     return "the question states " + placed.symbol + " for '" + r.text + "', which " + spec->symbol +
                         " is not: it is the " + spec->meaning;
             }
+        return std::nullopt;
+    }
+
+    // One word that names another model than the capability's (the
+    // table of named_models): the answer would be the capability's model
+    // all the same, so the reading is a doubt. A word the question denies ("not the Kozeny law") names
+    // nothing, and one that the capability's own words write is its own.
+    std::optional<std::string> another_model_named() const {
+        const std::vector<NamedModel>& table = named_models();
+        const std::vector<std::string> name = text_pieces(q_.procedure.name);
+        const std::vector<std::string> question = texts_of(all_);
+        for (const NamedModel& entry : table) {
+            if (std::none_of(entry.own.begin(), entry.own.end(),
+                             [&](std::string_view w) { return text_says(name, w); }))
+                continue;
+            if (std::any_of(entry.flowing.begin(), entry.flowing.end(),
+                            [&](std::string_view w) { return text_says(name, w); }))
+                continue;
+            if (std::any_of(entry.unless_said.begin(), entry.unless_said.end(),
+                            [&](std::string_view w) { return text_says(question, w); }))
+                continue;
+            for (std::string_view spelling : entry.spellings) {
+                if (texts_say(vocabulary_, spelling)) continue;
+                const std::size_t length = spelling_pieces(spelling).size();
+                for (std::size_t from = 0;;) {
+                    const auto at = find_spelling(
+                        question.size(), [&](std::size_t i) -> const std::string& { return question[i]; }, spelling,
+                        from);
+                    if (!at) break;
+                    from = *at + 1;
+                    const std::size_t end = *at + length;
+                    const auto within = [&](std::span<const std::string_view> words, std::size_t first,
+                                            std::size_t last) {
+                        for (std::size_t k = first; k < last && k < question.size(); ++k)
+                            if (is_one_of(question[k], words)) return true;
+                        return false;
+                    };
+                    if (!entry.after.empty() && !within(entry.after, end, end + 3)) continue;
+                    if (!entry.not_after.empty() && within(entry.not_after, end, end + 1)) continue;
+                    if (!entry.near.empty() && !within(entry.near, *at >= 4 ? *at - 4 : 0, end + 4)) continue;
+                    if (denied_before(all_[*at].token)) continue;
+                    return std::string(entry.why);
+                }
+            }
+        }
         return std::nullopt;
     }
 
@@ -8311,6 +8426,11 @@ std::optional<std::string> another_part_named(const pack::InputSpec& spec, const
         if (!elsewhere) return std::nullopt;
     }
     return named;
+}
+
+bool names_another_model(std::string_view doubt) {
+    const std::vector<NamedModel>& table = named_models();
+    return std::any_of(table.begin(), table.end(), [&](const NamedModel& m) { return doubt == m.why; });
 }
 
 std::optional<ConditionDoubt> stated_condition_doubt(const ConditionQuestion& question) {

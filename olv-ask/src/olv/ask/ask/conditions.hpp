@@ -84,6 +84,11 @@ bool in_written_reaction(std::span<const QuestionToken> tokens, std::size_t i);
 // conversion. None for another reaction, more than one, or none.
 std::optional<double> written_moles_gained_per_a(std::span<const QuestionToken> tokens);
 
+// Whether a doubt is the one the reader states when a word of the question
+// names another model than the capability's ("Kozeny-Carman" for Carman's
+// correlation): the capability is still the one the question names.
+bool names_another_model(std::string_view doubt);
+
 // Whether a word is one of the plain words that questions are told with
 // ("calculate", "runs", "fed"), which name no method or model.
 bool is_common_word(std::string_view word);
