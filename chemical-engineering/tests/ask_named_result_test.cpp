@@ -2312,3 +2312,42 @@ TEST(NamedResult, ASlopeAskedInItsUnitPerLogCycle) {
     };
     for (const NearMiss& r : refused) expect_refused(r);
 }
+
+// "Heat required?", "Heat needed?": the need that ends the asked clause
+// after the heat is the asking, the heat put in while the gas warms. A need
+// with more words ("per mole", "extra"), a cooling (said or in the stated
+// values) or a heat at constant volume is not the heat added that cp gives.
+TEST(NamedResult, TheHeatRequiredIsTheHeatAddedWhileWarming) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* data = "Sensible heat: n = 2 kmol, a = 29, b = 0.002, T1 = 25 degC, T2 = 400 degC. ";
+    constexpr const char* inputs = R"j({"n":"2 kmol","a":29.0,"b":0.002,"T1":"25 degC","T2":"400 degC"})j";
+    constexpr const char* falling = R"j({"n":"2 kmol","a":29.0,"b":0.002,"T1":"400 degC","T2":"25 degC"})j";
+    constexpr const char* ten_mol = R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j";
+    const auto q = [&](const char* asked) { return std::string(data) + asked; };
+    const std::string required = q("Heat required?");
+    const std::string what_is = q("What is the heat required?");
+    const Answered answered[] = {
+        {required.c_str(), sensible, "Q", inputs},
+        {what_is.c_str(), sensible, "Q", inputs},
+        {"Heat 10 mol of gas from 300 K to 500 K, cp = 29 + 0.002 T J/(mol K). Heat needed?", sensible, "Q",
+         ten_mol},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string per_mole = q("Heat required per mole?");
+    const std::string extra = q("Extra heat required?");
+    const NearMiss refused[] = {
+        {per_mole.c_str(), sensible, "", inputs},
+        {extra.c_str(), sensible, "", inputs},
+        {"Sensible heat: n = 2 kmol, a = 29, b = 0.002, cooled from 400 degC to 25 degC. Heat required?", sensible,
+         "the heat needed to cool", falling},
+        {"Sensible heat: n = 2 kmol, a = 29, b = 0.002, T1 = 400 degC, T2 = 25 degC. Heat needed?", sensible,
+         "the heat needed to cool", falling},
+        {"Ten moles of nitrogen at constant volume are heated from 300 K to 500 K; cp = 29 + 0.002 T J/(mol K). "
+         "Heat required?",
+         sensible, "'constant volume'", ten_mol},
+        {"Ten moles of nitrogen at constant volume are heated from 300 K to 500 K; cp = 29 + 0.002 T J/(mol K). Q?",
+         sensible, "'constant volume'", ten_mol},
+    };
+    for (const NearMiss& r : refused) expect_refused(r);
+}

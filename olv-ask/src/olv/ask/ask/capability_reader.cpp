@@ -687,7 +687,27 @@ private:
         // required"), and one said of a symbol ("What volume V is needed?")
         // may be of an input the question's other reading takes.
         if (i == 0 || !names_result(i - 1) || tokens_[i - 1].text == output->symbol) return false;
+        // "Heat required?": one plain word that names the result and the need
+        // alone make the clause.
+        if (ends_or_leads(i + 1) && plain_asked_name(i - 1)) return true;
         return i + 1 < tokens_.size() && (tokens_[i + 1].lower == "to" || tokens_[i + 1].lower == "for");
+    }
+
+    // Whether the word at k, written in small letters (a capital first one
+    // aside), opens the asked clause alone or after "the": "Heat required?",
+    // "What is the heat required?". Not an acronym ("NPSH required").
+    bool plain_asked_name(std::size_t k) const {
+        const std::string& text = tokens_[k].text;
+        if (tokens_[k].kind != TokenKind::Word || text.size() < 3) return false;
+        for (std::size_t c = 1; c < text.size(); ++c)
+            if (text[c] < 'a' || text[c] > 'z') return false;
+        if (!std::isalpha(static_cast<unsigned char>(text[0]))) return false;
+        std::size_t before = k;
+        if (before > 0 && tokens_[before - 1].lower == "the") --before;
+        if (before == 0) return true;
+        const QuestionToken& prior = tokens_[before - 1];
+        return (prior.kind == TokenKind::Punct && (prior.text == "." || prior.text == ":" || prior.text == "?")) ||
+            prior.lower == "is" || prior.lower == "find" || prior.lower == "calculate";
     }
 
     // "a second-order reaction", "the reaction time": the reaction named as
