@@ -1701,7 +1701,7 @@ TEST(NamedResult, AClippedWordOfTheResultsOwnMeaning) {
          R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","b":0.5,"t":"3 yr"})j"},
         {cum_gas.c_str(), "chemeng_hyperbolic_decline", "the asked 'gas' is not a word of this capability",
          R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","b":0.5,"t":"3 yr"})j"},
-        {temp.c_str(), "chemeng_pfr_conversion_second_order", "the asked 'temp' is not a word of this capability",
+        {temp.c_str(), "chemeng_pfr_conversion_second_order", "the asked 'temperature' is not a word of this capability",
          R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
         {cum_conversion.c_str(), "chemeng_pfr_conversion_second_order", "the result X is not the asked 'cum'",
          R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
@@ -2348,6 +2348,33 @@ TEST(NamedResult, TheHeatRequiredIsTheHeatAddedWhileWarming) {
          sensible, "'constant volume'", ten_mol},
         {"Ten moles of nitrogen at constant volume are heated from 300 K to 500 K; cp = 29 + 0.002 T J/(mol K). Q?",
          sensible, "'constant volume'", ten_mol},
+    };
+    for (const NearMiss& r : refused) expect_refused(r);
+}
+
+// "Flame temp?": the trade's clipped "temp" names the temperature the words
+// around it name, no other; a temperature of another thing ("Inlet temp")
+// or a change of it ("temp rise") is still not the result.
+TEST(NamedResult, TheClippedTempIsTheTemperature) {
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    constexpr const char* burner = "Propane burner, 15 % excess air, air and fuel at 100 degF. ";
+    constexpr const char* inputs = R"j({"fuel":"C3H8","excess_air":0.15,"T_in":"100 degF"})j";
+    const auto q = [&](const char* asked) { return std::string(burner) + asked; };
+    const std::string flame_temp = q("Flame temp?");
+    const std::string in_kelvin = q("Flame temp in K?");
+    const Answered answered[] = {
+        {flame_temp.c_str(), flame, "T_ad", inputs},
+        {in_kelvin.c_str(), flame, "T_ad", inputs},
+        {"Adiabatic flame temp of methane with stoichiometric air, reactants at 300 K?", flame, "T_ad",
+         R"j({"fuel":"CH4","excess_air":0.0,"T_in":"300 K"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string inlet = q("Inlet temp?");
+    const std::string rise = q("Adiabatic flame temp rise?");
+    const NearMiss refused[] = {
+        {inlet.c_str(), "chemeng_combustion_flue_gas", "'inlet'"},
+        {rise.c_str(), flame, "'rise'", inputs},
     };
     for (const NearMiss& r : refused) expect_refused(r);
 }

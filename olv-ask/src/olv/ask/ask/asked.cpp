@@ -47,6 +47,9 @@ std::string phrase_word(const QuestionToken& token) {
     out.reserve(token.lower.size());
     for (char ch : token.lower)
         if (ch != '\'') out.push_back(ch);
+    // "Flame temp?": the trade's clipped word names the temperature, and
+    // nothing else.
+    if (out == "temp") return "temperature";
     return out;
 }
 
