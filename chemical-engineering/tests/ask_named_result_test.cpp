@@ -2378,3 +2378,29 @@ TEST(NamedResult, TheClippedTempIsTheTemperature) {
     };
     for (const NearMiss& r : refused) expect_refused(r);
 }
+
+// "qi = 800 STB/D, Di = 0.25 1/yr, rate after 3 years?": after data stated
+// as assignments, the last piece after a comma that names a result by its
+// words asks for it as after a colon. A piece that asks for an input by its
+// words, states a value of its own or names no result stays refused.
+TEST(NamedResult, TheLastPieceAfterStatedDataAsksForItsResult) {
+    constexpr const char* decline = "chemeng_exponential_decline";
+    constexpr const char* data = "Exponential decline: qi = 800 STB/D, Di = 0.25 1/yr, ";
+    constexpr const char* inputs = R"j({"qi":"800 STB/day","Di":"0.25 1/yr","t":"3 yr"})j";
+    const auto q = [&](const char* asked) { return std::string(data) + asked; };
+    const std::string rate = q("rate after 3 years?");
+    const Answered answered[] = {
+        {rate.c_str(), decline, "q", inputs},
+        {"Exponential decline: qi = 800 STB/D, nominal D = 25 %/yr, rate after 3 years?", decline, "q",
+         R"j({"qi":"800 STB/day","Di":"25 %/yr","t":"3 yr"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string initial = q("initial rate after 3 years?");
+    const std::string stated = q("rate after 3 years is 500 STB/D?");
+    const NearMiss refused[] = {
+        {initial.c_str(), decline, "the asked quantity is the input qi", inputs},
+        {stated.c_str(), decline, "", inputs},
+    };
+    for (const NearMiss& r : refused) expect_refused(r);
+}

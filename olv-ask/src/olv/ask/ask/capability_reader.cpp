@@ -14470,6 +14470,7 @@ private:
         if (start >= end || end > asked_tokens_.size()) return;
         if (asked_tokens_[start].kind == TokenKind::Word && is_question_word(asked_tokens_[start].lower)) return;
         if (asked_after_colon(asked_tokens_, end)) return;
+        if (asked_after_stated_data(start, end)) return;
         for (std::size_t i = start; i < end; ++i)
             if (asked_tokens_[i].kind == TokenKind::Number || asked_tokens_[i].kind == TokenKind::List ||
                 asked_tokens_[i].text == "=")
@@ -14485,6 +14486,43 @@ private:
             asked_tokens_ = std::move(marked);
             return;
         }
+    }
+
+    // "qi = 800 STB/D, Di = 0.25 1/yr, rate after 3 years?": after data
+    // stated as assignments, the last piece after a comma that opens with a
+    // word, assigns nothing and names a result by its words asks for it, as
+    // after a colon. A piece that names no result, or names it by a symbol
+    // that may be an input, keeps the clause as it is.
+    bool asked_after_stated_data(std::size_t start, std::size_t end) {
+        std::size_t comma = end;
+        for (std::size_t c = end; c-- > start + 1;)
+            if (asked_tokens_[c].kind == TokenKind::Punct && asked_tokens_[c].text == ",") {
+                comma = c;
+                break;
+            }
+        if (comma == end || comma + 1 >= end) return false;
+        bool assigned = false;
+        for (std::size_t i = start; i < comma; ++i) assigned = assigned || asked_tokens_[i].text == "=";
+        if (!assigned) return false;
+        const QuestionToken& first = asked_tokens_[comma + 1];
+        if (first.kind != TokenKind::Word || is_question_word(first.lower) || own_symbols_.contains(first.text) ||
+            is_stop_word(first.lower) || first.lower == "per")
+            return false;
+        // The words before the comma that name a result themselves ask
+        // ("Heat of reaction at T = 700 K, per mole of extent?").
+        const TargetReading whole = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
+        if (whole.symbol || !whole.tied.empty()) return false;
+        for (std::size_t i = comma + 1; i < end; ++i)
+            if (asked_tokens_[i].text == "=" || asked_tokens_[i].text == "," || asked_tokens_[i].text == ";" ||
+                asked_tokens_[i].kind == TokenKind::List)
+                return false;
+        if (end >= asked_tokens_.size() || asked_tokens_[end].text != "?") return false;
+        Tokens marked = asked_tokens_;
+        marked[comma].text = marked[comma].lower = ":";
+        const TargetReading after = read_target_reading(procedure_, marked, marked.size());
+        if (!after.symbol || after.way == TargetWay::Name || after.way == TargetWay::Symbol) return false;
+        asked_tokens_ = std::move(marked);
+        return true;
     }
 
     // "Filtrate per m2?", "filtrate/m2?": the asking words divide the asked
