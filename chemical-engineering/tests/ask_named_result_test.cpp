@@ -1701,7 +1701,7 @@ TEST(NamedResult, AClippedWordOfTheResultsOwnMeaning) {
          R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","b":0.5,"t":"3 yr"})j"},
         {cum_gas.c_str(), "chemeng_hyperbolic_decline", "the asked 'gas' is not a word of this capability",
          R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","b":0.5,"t":"3 yr"})j"},
-        {temp.c_str(), "chemeng_pfr_conversion_second_order", "the asked 'temp' is not a word of this capability",
+        {temp.c_str(), "chemeng_pfr_conversion_second_order", "the asked 'temperature' is not a word of this capability",
          R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
         {cum_conversion.c_str(), "chemeng_pfr_conversion_second_order", "the result X is not the asked 'cum'",
          R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
@@ -2341,4 +2341,94 @@ TEST(NamedResult, ConvertDataToResult) {
          "the asked quantity is the input w"},
     };
     for (const NearMiss& q : refused) expect_refused(q);
+}
+
+TEST(NamedResult, TheHeatRequiredIsTheHeatAddedWhileWarming) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* data = "Sensible heat: n = 2 kmol, a = 29, b = 0.002, T1 = 25 degC, T2 = 400 degC. ";
+    constexpr const char* inputs = R"j({"n":"2 kmol","a":29.0,"b":0.002,"T1":"25 degC","T2":"400 degC"})j";
+    constexpr const char* falling = R"j({"n":"2 kmol","a":29.0,"b":0.002,"T1":"400 degC","T2":"25 degC"})j";
+    constexpr const char* ten_mol = R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j";
+    const auto q = [&](const char* asked) { return std::string(data) + asked; };
+    const std::string required = q("Heat required?");
+    const std::string what_is = q("What is the heat required?");
+    const Answered answered[] = {
+        {required.c_str(), sensible, "Q", inputs},
+        {what_is.c_str(), sensible, "Q", inputs},
+        {"Heat 10 mol of gas from 300 K to 500 K, cp = 29 + 0.002 T J/(mol K). Heat needed?", sensible, "Q",
+         ten_mol},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string per_mole = q("Heat required per mole?");
+    const std::string extra = q("Extra heat required?");
+    const NearMiss refused[] = {
+        {per_mole.c_str(), sensible, "", inputs},
+        {extra.c_str(), sensible, "", inputs},
+        {"Sensible heat: n = 2 kmol, a = 29, b = 0.002, cooled from 400 degC to 25 degC. Heat required?", sensible,
+         "the heat needed to cool", falling},
+        {"Sensible heat: n = 2 kmol, a = 29, b = 0.002, T1 = 400 degC, T2 = 25 degC. Heat needed?", sensible,
+         "the heat needed to cool", falling},
+        {"Ten moles of nitrogen at constant volume are heated from 300 K to 500 K; cp = 29 + 0.002 T J/(mol K). "
+         "Heat required?",
+         sensible, "'constant volume'", ten_mol},
+        {"Ten moles of nitrogen at constant volume are heated from 300 K to 500 K; cp = 29 + 0.002 T J/(mol K). Q?",
+         sensible, "'constant volume'", ten_mol},
+    };
+    for (const NearMiss& r : refused) expect_refused(r);
+}
+
+// "Flame temp?": the trade's clipped "temp" names the temperature the words
+// around it name, no other; a temperature of another thing ("Inlet temp")
+// or a change of it ("temp rise") is still not the result.
+
+TEST(NamedResult, TheClippedTempIsTheTemperature) {
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    constexpr const char* burner = "Propane burner, 15 % excess air, air and fuel at 100 degF. ";
+    constexpr const char* inputs = R"j({"fuel":"C3H8","excess_air":0.15,"T_in":"100 degF"})j";
+    const auto q = [&](const char* asked) { return std::string(burner) + asked; };
+    const std::string flame_temp = q("Flame temp?");
+    const std::string in_kelvin = q("Flame temp in K?");
+    const Answered answered[] = {
+        {flame_temp.c_str(), flame, "T_ad", inputs},
+        {in_kelvin.c_str(), flame, "T_ad", inputs},
+        {"Adiabatic flame temp of methane with stoichiometric air, reactants at 300 K?", flame, "T_ad",
+         R"j({"fuel":"CH4","excess_air":0.0,"T_in":"300 K"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string inlet = q("Inlet temp?");
+    const std::string rise = q("Adiabatic flame temp rise?");
+    const NearMiss refused[] = {
+        {inlet.c_str(), "chemeng_combustion_flue_gas", "'inlet'"},
+        {rise.c_str(), flame, "'rise'", inputs},
+    };
+    for (const NearMiss& r : refused) expect_refused(r);
+}
+
+// "qi = 800 STB/D, Di = 0.25 1/yr, rate after 3 years?": after data stated
+// as assignments, the last piece after a comma that names a result by its
+// words asks for it as after a colon. A piece that asks for an input by its
+// words, states a value of its own or names no result stays refused.
+
+TEST(NamedResult, TheLastPieceAfterStatedDataAsksForItsResult) {
+    constexpr const char* decline = "chemeng_exponential_decline";
+    constexpr const char* data = "Exponential decline: qi = 800 STB/D, Di = 0.25 1/yr, ";
+    constexpr const char* inputs = R"j({"qi":"800 STB/day","Di":"0.25 1/yr","t":"3 yr"})j";
+    const auto q = [&](const char* asked) { return std::string(data) + asked; };
+    const std::string rate = q("rate after 3 years?");
+    const Answered answered[] = {
+        {rate.c_str(), decline, "q", inputs},
+        {"Exponential decline: qi = 800 STB/D, nominal D = 25 %/yr, rate after 3 years?", decline, "q",
+         R"j({"qi":"800 STB/day","Di":"25 %/yr","t":"3 yr"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string initial = q("initial rate after 3 years?");
+    const std::string stated = q("rate after 3 years is 500 STB/D?");
+    const NearMiss refused[] = {
+        {initial.c_str(), decline, "the asked quantity is the input qi", inputs},
+        {stated.c_str(), decline, "", inputs},
+    };
+    for (const NearMiss& r : refused) expect_refused(r);
 }

@@ -47,6 +47,9 @@ std::string phrase_word(const QuestionToken& token) {
     out.reserve(token.lower.size());
     for (char ch : token.lower)
         if (ch != '\'') out.push_back(ch);
+    // "Flame temp?": the trade's clipped word names the temperature, and
+    // nothing else.
+    if (out == "temp") return "temperature";
     return out;
 }
 
@@ -69,6 +72,27 @@ std::optional<std::size_t> bracketed_words(std::span<const QuestionToken> tokens
     const QuestionToken& next = tokens[k + 1];
     if (next.kind != TokenKind::Word || in_table(connective_words, phrase_word(next))) return std::nullopt;
     return k;
+}
+
+// Whether the word at i is the last of its clause: the end of the words, a
+// "?" or "." right after it, or the end of the span before a sign. Not a
+// span that ends before more words ("time needed | in minutes").
+bool need_ends_clause(std::span<const QuestionToken> tokens, std::size_t i, std::size_t end) {
+    const std::size_t next = i + 1;
+    if (next > end) return false;
+    return next >= tokens.size() || tokens[next].text == "?" || tokens[next].text == "." ||
+        (next == end && tokens[next].kind != TokenKind::Word);
+}
+
+// A word written in small letters, its first one alone may be a capital
+// ("Heat", "heat"); not an acronym ("NPSH", "LMTD") or a symbol.
+bool plain_word(const QuestionToken& token) {
+    if (token.kind != TokenKind::Word || token.text.size() < 3) return false;
+    for (std::size_t k = 0; k < token.text.size(); ++k) {
+        const char ch = token.text[k];
+        if (!(ch >= 'a' && ch <= 'z') && !(k == 0 && ch >= 'A' && ch <= 'Z')) return false;
+    }
+    return true;
 }
 
 constexpr std::size_t max_head_words = 8;
@@ -121,6 +145,14 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
             // "the time required to reach", "the volume needed for": the
             // need said after the thing asked, leading to what it is for, is
             // the asking, no word of it. "NPSH required" names a quantity.
+            break;
+        } else if ((word == "needed" || word == "required") && need_ends_clause(tokens, i, end) &&
+                   phrase.head.size() == 1 && plain_word(tokens[i - 1]) &&
+                   phrase.head.front() == "heat") {
+            // "Heat required?": the need that ends the clause after the heat
+            // alone is the asking too, the heat to be put in. A name in
+            // capitals before it ("NPSH required") is a quantity of its own,
+            // and "time needed" may be a result's own name.
             break;
         }
         // "brake horsepower", "brake power": the power at the shaft, as a

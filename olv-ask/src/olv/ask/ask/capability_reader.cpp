@@ -687,7 +687,27 @@ private:
         // required"), and one said of a symbol ("What volume V is needed?")
         // may be of an input the question's other reading takes.
         if (i == 0 || !names_result(i - 1) || tokens_[i - 1].text == output->symbol) return false;
+        // "Heat required?": one plain word that names the result and the need
+        // alone make the clause.
+        if (ends_or_leads(i + 1) && plain_asked_name(i - 1)) return true;
         return i + 1 < tokens_.size() && (tokens_[i + 1].lower == "to" || tokens_[i + 1].lower == "for");
+    }
+
+    // Whether the word at k, written in small letters (a capital first one
+    // aside), opens the asked clause alone or after "the": "Heat required?",
+    // "What is the heat required?". Not an acronym ("NPSH required").
+    bool plain_asked_name(std::size_t k) const {
+        const std::string& text = tokens_[k].text;
+        if (tokens_[k].kind != TokenKind::Word || text.size() < 3) return false;
+        for (std::size_t c = 1; c < text.size(); ++c)
+            if (text[c] < 'a' || text[c] > 'z') return false;
+        if (!std::isalpha(static_cast<unsigned char>(text[0]))) return false;
+        std::size_t before = k;
+        if (before > 0 && tokens_[before - 1].lower == "the") --before;
+        if (before == 0) return true;
+        const QuestionToken& prior = tokens_[before - 1];
+        return (prior.kind == TokenKind::Punct && (prior.text == "." || prior.text == ":" || prior.text == "?")) ||
+            prior.lower == "is" || prior.lower == "find" || prior.lower == "calculate";
     }
 
     // "a second-order reaction", "the reaction time": the reaction named as
@@ -14752,6 +14772,7 @@ private:
         if (start >= end || end > asked_tokens_.size()) return;
         if (asked_tokens_[start].kind == TokenKind::Word && is_question_word(asked_tokens_[start].lower)) return;
         if (asked_after_colon(asked_tokens_, end)) return;
+        if (asked_after_stated_data(start, end)) return;
         for (std::size_t i = start; i < end; ++i)
             if (asked_tokens_[i].kind == TokenKind::Number || asked_tokens_[i].kind == TokenKind::List ||
                 asked_tokens_[i].text == "=")
@@ -14777,6 +14798,43 @@ private:
                 (asked_tokens_[k + 1].lower == "horsepower" || asked_tokens_[k + 1].lower == "power"))
                 return true;
         return false;
+    }
+
+    // "qi = 800 STB/D, Di = 0.25 1/yr, rate after 3 years?": after data
+    // stated as assignments, the last piece after a comma that opens with a
+    // word, assigns nothing and names a result by its words asks for it, as
+    // after a colon. A piece that names no result, or names it by a symbol
+    // that may be an input, keeps the clause as it is.
+    bool asked_after_stated_data(std::size_t start, std::size_t end) {
+        std::size_t comma = end;
+        for (std::size_t c = end; c-- > start + 1;)
+            if (asked_tokens_[c].kind == TokenKind::Punct && asked_tokens_[c].text == ",") {
+                comma = c;
+                break;
+            }
+        if (comma == end || comma + 1 >= end) return false;
+        bool assigned = false;
+        for (std::size_t i = start; i < comma; ++i) assigned = assigned || asked_tokens_[i].text == "=";
+        if (!assigned) return false;
+        const QuestionToken& first = asked_tokens_[comma + 1];
+        if (first.kind != TokenKind::Word || is_question_word(first.lower) || own_symbols_.contains(first.text) ||
+            is_stop_word(first.lower) || first.lower == "per")
+            return false;
+        // The words before the comma that name a result themselves ask
+        // ("Heat of reaction at T = 700 K, per mole of extent?").
+        const TargetReading whole = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
+        if (whole.symbol || !whole.tied.empty()) return false;
+        for (std::size_t i = comma + 1; i < end; ++i)
+            if (asked_tokens_[i].text == "=" || asked_tokens_[i].text == "," || asked_tokens_[i].text == ";" ||
+                asked_tokens_[i].kind == TokenKind::List)
+                return false;
+        if (end >= asked_tokens_.size() || asked_tokens_[end].text != "?") return false;
+        Tokens marked = asked_tokens_;
+        marked[comma].text = marked[comma].lower = ":";
+        const TargetReading after = read_target_reading(procedure_, marked, marked.size());
+        if (!after.symbol || after.way == TargetWay::Name || after.way == TargetWay::Symbol) return false;
+        asked_tokens_ = std::move(marked);
+        return true;
     }
 
     // "Filtrate per m2?", "filtrate/m2?": the asking words divide the asked

@@ -1530,6 +1530,7 @@ private:
         if (auto d = level_direction()) return general(d);
         if (auto d = frozen_water_temperature()) return with_doubted(std::move(*d));
         if (auto d = manner_of_heating()) return general(d);
+        if (auto d = heat_at_constant_volume()) return general(d);
         if (auto d = equimolar_against_reaction()) return general(d);
         if (auto d = species_beyond_the_pair()) return general(d);
         if (auto d = logarithm_of_value()) return d;
@@ -6286,6 +6287,26 @@ private:
         return kelvin(symbol);
     }
 
+    // Whether the question says a cooling ("cooled", "cooling", "chill").
+    bool says_cooling() const {
+        return std::any_of(q_.tokens.begin(), q_.tokens.end(), [](const QuestionToken& t) {
+            return t.kind == TokenKind::Word && (t.lower.starts_with("cool") || t.lower.starts_with("chill"));
+        });
+    }
+
+    // Whether the stated final temperature is below the initial one.
+    bool falling_temperature() const {
+        std::optional<double> from;
+        std::optional<double> to;
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            if (spec.kind != "temperature") continue;
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            if (text_says(meaning, "initial")) from = kelvin(spec.symbol);
+            else if (text_says(meaning, "final")) to = kelvin(spec.symbol);
+        }
+        return from && to && *to < *from;
+    }
+
     // "steam at 120 K", "water from 20 K": where the question speaks of
     // steam or water, a temperature far below the freezing point of water
     // (below 200 K; water supercooled or ice at -10 °C is one) is no
@@ -6345,6 +6366,28 @@ private:
             if ((k > 0 && q_.tokens[k - 1].lower == "or") || (k + 1 < n && q_.tokens[k + 1].lower == "or")) continue;
             return "the question says '" + t.text + "', but " + in->symbol + " is " +
                 (*q_in > *q_out ? "more" : "less") + " than " + out->symbol;
+        }
+        return std::nullopt;
+    }
+
+    // "Ten moles at constant volume are heated ...": the heat that changes a
+    // temperature at constant volume is n times the integral of cv, not of
+    // the cp a heat computed from cp takes. Said anywhere, not only between
+    // the verb and its range.
+    std::optional<std::string> heat_at_constant_volume() const {
+        const std::vector<std::string> method = text_pieces(q_.procedure.method);
+        if (!text_says(method, "cp")) return std::nullopt;
+        const bool heat = std::any_of(q_.procedure.outputs.begin(), q_.procedure.outputs.end(),
+                                      [](const pack::OutputSpec& o) { return o.kind == "energy"; });
+        if (!heat) return std::nullopt;
+        const std::size_t n = q_.tokens.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::string& w = q_.tokens[k].lower;
+            const bool said = w == "isochoric" || w == "isochorically" || w == "constant-volume" ||
+                (w == "constant" && k + 1 < n && q_.tokens[k + 1].lower == "volume");
+            if (said)
+                return "the question says '" + q_.tokens[k].text +
+                    (w == "constant" ? " volume" : "") + "', but this capability's heat is taken at constant pressure (cp)";
         }
         return std::nullopt;
     }
@@ -7387,6 +7430,13 @@ private:
                         if (said(w))
                             return "the question asks for the heat " + std::string(w) + ", but " + target->symbol +
                                 " is the " + target->meaning;
+            // "cooled from 400 to 25 degC. Heat required?": the heat a cooling
+            // needs is the heat taken out, the other sign of a heat added.
+            const bool needed = text_says(clause, "required") || text_says(clause, "needed");
+            if (heat && needed && !text_says(meaning, "required") && !text_says(meaning, "needed") &&
+                (says_cooling() || falling_temperature()))
+                return "the question asks for the heat needed to cool, but " + target->symbol + " is the " +
+                    target->meaning;
         }
         const std::string symbol = normalize_word(py::lower_text(target->symbol));
         for (std::size_t k = 0; k < clause.size(); ++k) {
