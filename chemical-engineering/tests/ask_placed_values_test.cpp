@@ -572,6 +572,55 @@ TEST(PlacedValues, ListsInAnOrderTheWordsChangeAreLeftEmpty) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Components named after a list in another order than the numbered labels
+// ("propane (1), butane (2) and pentane (3)"), another list's names or a run
+// of names before it: which value is whose is a guess, and the lists stay
+// off the form. Lists named in one order, or one list named with no other
+// order stated, are read as written.
+TEST(PlacedValues, ComponentsNamedInAnotherOrderThanTheLabelsOrAnotherList) {
+    constexpr const char* mass_to_mole = "chemeng_mass_to_mole_fractions";
+    constexpr const char* flash = "chemeng_rachford_rice_flash";
+    const Refused refused[] = {
+        {"Mass to mole: methanol (1) and water (2), w = [0.3, 0.7] for water and methanol, M = [32.042, 18.015] "
+         "g/mol. Mole fractions?",
+         mass_to_mole, "the items of w are named in orders that differ", "{}"},
+        {"Mass to mole: methanol (1), water (2) and ethanol (3): w = [0.3, 0.5, 0.2] for water, methanol, ethanol; M "
+         "= [32.042, 18.015, 46.07] g/mol. Mole fractions?",
+         mass_to_mole, "the items of w are named in orders that differ", "{}"},
+        {"Mass to mole: w = [0.3, 0.7] for water and methanol, M = [18.015, 32.042] g/mol for methanol and water. "
+         "Mole fractions?",
+         mass_to_mole, "the items of MW are named in orders that differ", "{}"},
+        {"Mass to mole: methanol, water and ethanol with M = [32.042, 18.015, 46.07] g/mol; w = [0.3, 0.5, 0.2] for "
+         "water, methanol and ethanol. Mole fractions?",
+         mass_to_mole, "the items of w are named in orders that differ", "{}"},
+        // The form falls to the flash that takes z alone.
+        {"Flash drum: z = [0.2, 0.3, 0.5] for pentane, butane and propane; K = [1.685, 0.742, 0.532] for propane, "
+         "butane and pentane. V/F?",
+         "chemeng_wilson_k_flash", "the items of z are named in orders that differ", "{}"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Mass to mole: methanol (1) and water (2), w = [0.3, 0.7] for methanol and water, M = [32.042, 18.015] "
+         "g/mol. Mole fractions?",
+         mass_to_mole, "z", R"j({"w":[0.3,0.7],"MW":[32.042,18.015]})j"},
+        {"Mass to mole: methanol (1), water (2) and ethanol (3): w = [0.3, 0.5, 0.2] for methanol, water, ethanol; M "
+         "= [32.042, 18.015, 46.07] g/mol. Mole fractions?",
+         mass_to_mole, "z", R"j({"w":[0.3,0.5,0.2],"MW":[32.042,18.015,46.07]})j"},
+        {"Mass to mole: methanol, water and ethanol with M = [32.042, 18.015, 46.07] g/mol; w = [0.3, 0.5, 0.2] for "
+         "methanol, water and ethanol. Mole fractions?",
+         mass_to_mole, "z", R"j({"w":[0.3,0.5,0.2],"MW":[32.042,18.015,46.07]})j"},
+        {"Mass to mole: w = [0.3, 0.7] for water and methanol, M = [18.015, 32.042] g/mol. Mole fractions?",
+         mass_to_mole, "z", R"j({"w":[0.3,0.7],"MW":[18.015,32.042]})j"},
+        {"Flash drum: z = [0.5, 0.3, 0.2] for propane, butane and pentane; K = [1.685, 0.742, 0.532] for propane, "
+         "butane and pentane. V/F?",
+         flash, "VF", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+        {"Flash drum: propane (1), butane (2) and pentane (3): z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. V/F?",
+         flash, "VF", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A relation before a number ("≥", "<", "at least", "less than") states a
 // bound, not the value: no input takes it, whatever its words. The reader
 // writes "≥" as ">=".

@@ -17677,8 +17677,12 @@ private:
         // may call its one vessel anything, so a vessel makes a case only
         // beside values said to be of a tagged vessel: then another tag, or
         // "the new reactor", asked is a vessel whose values are not stated.
-        static constexpr std::array<std::string_view, 8> vessel_nouns = {
-            "reactor", "tank", "vessel", "kettle", "column", "drum", "exchanger", "absorber"};
+        static constexpr std::array<std::string_view, 9> vessel_nouns = {
+            "reactor", "tank", "vessel", "kettle", "column", "drum", "exchanger", "absorber", "flash"};
+        // Words that put a vessel before or after the tagged one in a line
+        // of them ("the downstream drum", "the next reactor"): another vessel.
+        static constexpr std::array<std::string_view, 7> neighbours = {
+            "downstream", "upstream", "next", "following", "preceding", "previous", "subsequent"};
         // Words that name another case on their own.
         static constexpr std::array<std::string_view, 3> bare_others = {"alt", "alternative", "replacement"};
         const std::size_t n = tokens_.size();
@@ -17774,7 +17778,9 @@ private:
                 // A tag holds a digit: "reactor X?" asks for a result.
                 if (label && std::any_of(label->begin(), label->end(), [](char c) { return c >= '0' && c <= '9'; }))
                     asked = *label;
-                else if (!qualifier.empty() && is_one_word_of(qualifier, changes)) asked = "the " + qualifier + " " + word(j);
+                else if (!qualifier.empty() &&
+                         (is_one_word_of(qualifier, changes) || is_one_word_of(qualifier, neighbours)))
+                    asked = "the " + qualifier + " " + word(j);
                 if (!asked) continue;
                 if (std::any_of(stated_tags.begin(), stated_tags.end(),
                                 [&](const std::string& s) { return same_case(s, *asked); }))
