@@ -3514,9 +3514,9 @@ TEST(PlacedValues, AnOilRateInFieldUnitsIsBarrelsADay) {
 
 // "Activity coefficient of component 1": the number after "component" is
 // the one the asked result's own meaning gives, and names that result. A
-// component whose result is not the one answered (component 2 of a result
-// given for component 1, a third of a binary) or a quantity the words do not
-// name in full ("activity") leaves the number unread.
+// component whose result is not the one answered (component 2 of a mole
+// fraction given for component 1, a third of a binary) or a quantity the
+// words do not name in full ("activity") leaves the number unread.
 TEST(PlacedValues, TheComponentOfTheAskedResultIsNoValue) {
     constexpr const char* wilson = "chemeng_wilson_activity_coefficients";
     constexpr const char* uniquac = "chemeng_uniquac_activity_coefficients";
@@ -3543,11 +3543,60 @@ TEST(PlacedValues, TheComponentOfTheAskedResultIsNoValue) {
         {"UNIQUAC: x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], tau = [[1, 0.9], [1.1, 1]]. What is the "
          "activity coefficient of component 3?",
          uniquac, "1 stated value(s) could not be placed", uniquac_inputs},
-        {"Wilson equation: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of component 2?", wilson,
-         "1 stated value(s) could not be placed", wilson_inputs},
         {"Modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] kPa. What is the vapour mole "
          "fraction of component 2?",
          modified, "1 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Activity coefficient of component 2", "gamma of component 2": another
+// component of a result the capability gives for component 1 and, as a
+// list, for every component. The list holds the component asked, so it is
+// the answer where the number is one of the components the lists have.
+// Component 1 keeps its own result; a component beyond the lists, a symbol
+// that is no result ("gamma2") or another quantity ("activity") stays open.
+TEST(PlacedValues, AnotherComponentOfAResultGivenForEveryComponentAsksTheList) {
+    constexpr const char* nrtl = "chemeng_nrtl_activity_coefficients";
+    constexpr const char* wilson = "chemeng_wilson_activity_coefficients";
+    constexpr const char* uniquac = "chemeng_uniquac_activity_coefficients";
+    constexpr const char* nrtl_inputs = R"j({"x":[0.4,0.6],"tau":[[0,1.1],[0.6,0]],"alpha":[[0,0.3],[0.3,0]]})j";
+    constexpr const char* wilson_inputs = R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j";
+    constexpr const char* ternary = R"j({"x":[0.2,0.5,0.3],"Lam":[[1,0.6,0.4],[1.2,1,0.8],[1.5,1.1,1]]})j";
+    const Answered answered[] = {
+        {"NRTL: x = [0.4, 0.6], tau = [[0, 1.1], [0.6, 0]], alpha = [[0, 0.3], [0.3, 0]]. Activity coefficient of "
+         "component 2?",
+         nrtl, "gamma", nrtl_inputs},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. gamma of component 2?", wilson, "gamma", wilson_inputs},
+        {"Wilson equation: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of component 2?", wilson,
+         "gamma", wilson_inputs},
+        {"UNIQUAC: x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], tau = [[1, 0.9], [1.1, 1]]. What is the "
+         "activity coefficient of component 2?",
+         uniquac, "gamma",
+         R"j({"x":[0.3,0.7],"r":[2.1055,0.92],"q":[1.972,1.4],"tau":[[1,0.9],[1.1,1]]})j"},
+        {"Wilson: x = [0.2, 0.5, 0.3], Lam = [[1, 0.6, 0.4], [1.2, 1, 0.8], [1.5, 1.1, 1]]. Activity coefficient of "
+         "component 3?",
+         wilson, "gamma", ternary},
+        // Component 1 is its own result's, answered as before.
+        {"Wilson equation: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of component 1?", wilson,
+         "", wilson_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. gamma of component 3?", wilson,
+         "1 stated value(s) could not be placed", wilson_inputs},
+        {"Wilson: x = [0.2, 0.5, 0.3], Lam = [[1, 0.6, 0.4], [1.2, 1, 0.8], [1.5, 1.1, 1]]. Activity coefficient of "
+         "component 4?",
+         wilson, "1 stated value(s) could not be placed", ternary},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of component 0?", wilson,
+         "1 stated value(s) could not be placed", wilson_inputs},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. What is gamma2?", wilson,
+         "the question does not name a result this capability gives", wilson_inputs},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity of component 2?", wilson,
+         "1 stated value(s) could not be placed", wilson_inputs},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Excess Gibbs energy of component 2?", wilson,
+         "1 stated value(s) could not be placed", wilson_inputs},
     };
     for (const Refused& q : refused) expect_refused(q);
 }
