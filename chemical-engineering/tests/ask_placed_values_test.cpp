@@ -572,6 +572,55 @@ TEST(PlacedValues, ListsInAnOrderTheWordsChangeAreLeftEmpty) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Components named after a list in another order than the numbered labels
+// ("propane (1), butane (2) and pentane (3)"), another list's names or a run
+// of names before it: which value is whose is a guess, and the lists stay
+// off the form. Lists named in one order, or one list named with no other
+// order stated, are read as written.
+TEST(PlacedValues, ComponentsNamedInAnotherOrderThanTheLabelsOrAnotherList) {
+    constexpr const char* mass_to_mole = "chemeng_mass_to_mole_fractions";
+    constexpr const char* flash = "chemeng_rachford_rice_flash";
+    const Refused refused[] = {
+        {"Mass to mole: methanol (1) and water (2), w = [0.3, 0.7] for water and methanol, M = [32.042, 18.015] "
+         "g/mol. Mole fractions?",
+         mass_to_mole, "the items of w are named in orders that differ", "{}"},
+        {"Mass to mole: methanol (1), water (2) and ethanol (3): w = [0.3, 0.5, 0.2] for water, methanol, ethanol; M "
+         "= [32.042, 18.015, 46.07] g/mol. Mole fractions?",
+         mass_to_mole, "the items of w are named in orders that differ", "{}"},
+        {"Mass to mole: w = [0.3, 0.7] for water and methanol, M = [18.015, 32.042] g/mol for methanol and water. "
+         "Mole fractions?",
+         mass_to_mole, "the items of MW are named in orders that differ", "{}"},
+        {"Mass to mole: methanol, water and ethanol with M = [32.042, 18.015, 46.07] g/mol; w = [0.3, 0.5, 0.2] for "
+         "water, methanol and ethanol. Mole fractions?",
+         mass_to_mole, "the items of w are named in orders that differ", "{}"},
+        // The form falls to the flash that takes z alone.
+        {"Flash drum: z = [0.2, 0.3, 0.5] for pentane, butane and propane; K = [1.685, 0.742, 0.532] for propane, "
+         "butane and pentane. V/F?",
+         "chemeng_wilson_k_flash", "the items of z are named in orders that differ", "{}"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Mass to mole: methanol (1) and water (2), w = [0.3, 0.7] for methanol and water, M = [32.042, 18.015] "
+         "g/mol. Mole fractions?",
+         mass_to_mole, "z", R"j({"w":[0.3,0.7],"MW":[32.042,18.015]})j"},
+        {"Mass to mole: methanol (1), water (2) and ethanol (3): w = [0.3, 0.5, 0.2] for methanol, water, ethanol; M "
+         "= [32.042, 18.015, 46.07] g/mol. Mole fractions?",
+         mass_to_mole, "z", R"j({"w":[0.3,0.5,0.2],"MW":[32.042,18.015,46.07]})j"},
+        {"Mass to mole: methanol, water and ethanol with M = [32.042, 18.015, 46.07] g/mol; w = [0.3, 0.5, 0.2] for "
+         "methanol, water and ethanol. Mole fractions?",
+         mass_to_mole, "z", R"j({"w":[0.3,0.5,0.2],"MW":[32.042,18.015,46.07]})j"},
+        {"Mass to mole: w = [0.3, 0.7] for water and methanol, M = [18.015, 32.042] g/mol. Mole fractions?",
+         mass_to_mole, "z", R"j({"w":[0.3,0.7],"MW":[18.015,32.042]})j"},
+        {"Flash drum: z = [0.5, 0.3, 0.2] for propane, butane and pentane; K = [1.685, 0.742, 0.532] for propane, "
+         "butane and pentane. V/F?",
+         flash, "VF", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+        {"Flash drum: propane (1), butane (2) and pentane (3): z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. V/F?",
+         flash, "VF", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A relation before a number ("≥", "<", "at least", "less than") states a
 // bound, not the value: no input takes it, whatever its words. The reader
 // writes "≥" as ">=".
@@ -3465,9 +3514,9 @@ TEST(PlacedValues, AnOilRateInFieldUnitsIsBarrelsADay) {
 
 // "Activity coefficient of component 1": the number after "component" is
 // the one the asked result's own meaning gives, and names that result. A
-// component whose result is not the one answered (component 2 of a result
-// given for component 1, a third of a binary) or a quantity the words do not
-// name in full ("activity") leaves the number unread.
+// component whose result is not the one answered (component 2 of a mole
+// fraction given for component 1, a third of a binary) or a quantity the
+// words do not name in full ("activity") leaves the number unread.
 TEST(PlacedValues, TheComponentOfTheAskedResultIsNoValue) {
     constexpr const char* wilson = "chemeng_wilson_activity_coefficients";
     constexpr const char* uniquac = "chemeng_uniquac_activity_coefficients";
@@ -3494,11 +3543,60 @@ TEST(PlacedValues, TheComponentOfTheAskedResultIsNoValue) {
         {"UNIQUAC: x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], tau = [[1, 0.9], [1.1, 1]]. What is the "
          "activity coefficient of component 3?",
          uniquac, "1 stated value(s) could not be placed", uniquac_inputs},
-        {"Wilson equation: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of component 2?", wilson,
-         "1 stated value(s) could not be placed", wilson_inputs},
         {"Modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] kPa. What is the vapour mole "
          "fraction of component 2?",
          modified, "1 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Activity coefficient of component 2", "gamma of component 2": another
+// component of a result the capability gives for component 1 and, as a
+// list, for every component. The list holds the component asked, so it is
+// the answer where the number is one of the components the lists have.
+// Component 1 keeps its own result; a component beyond the lists, a symbol
+// that is no result ("gamma2") or another quantity ("activity") stays open.
+TEST(PlacedValues, AnotherComponentOfAResultGivenForEveryComponentAsksTheList) {
+    constexpr const char* nrtl = "chemeng_nrtl_activity_coefficients";
+    constexpr const char* wilson = "chemeng_wilson_activity_coefficients";
+    constexpr const char* uniquac = "chemeng_uniquac_activity_coefficients";
+    constexpr const char* nrtl_inputs = R"j({"x":[0.4,0.6],"tau":[[0,1.1],[0.6,0]],"alpha":[[0,0.3],[0.3,0]]})j";
+    constexpr const char* wilson_inputs = R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j";
+    constexpr const char* ternary = R"j({"x":[0.2,0.5,0.3],"Lam":[[1,0.6,0.4],[1.2,1,0.8],[1.5,1.1,1]]})j";
+    const Answered answered[] = {
+        {"NRTL: x = [0.4, 0.6], tau = [[0, 1.1], [0.6, 0]], alpha = [[0, 0.3], [0.3, 0]]. Activity coefficient of "
+         "component 2?",
+         nrtl, "gamma", nrtl_inputs},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. gamma of component 2?", wilson, "gamma", wilson_inputs},
+        {"Wilson equation: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of component 2?", wilson,
+         "gamma", wilson_inputs},
+        {"UNIQUAC: x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], tau = [[1, 0.9], [1.1, 1]]. What is the "
+         "activity coefficient of component 2?",
+         uniquac, "gamma",
+         R"j({"x":[0.3,0.7],"r":[2.1055,0.92],"q":[1.972,1.4],"tau":[[1,0.9],[1.1,1]]})j"},
+        {"Wilson: x = [0.2, 0.5, 0.3], Lam = [[1, 0.6, 0.4], [1.2, 1, 0.8], [1.5, 1.1, 1]]. Activity coefficient of "
+         "component 3?",
+         wilson, "gamma", ternary},
+        // Component 1 is its own result's, answered as before.
+        {"Wilson equation: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of component 1?", wilson,
+         "", wilson_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. gamma of component 3?", wilson,
+         "1 stated value(s) could not be placed", wilson_inputs},
+        {"Wilson: x = [0.2, 0.5, 0.3], Lam = [[1, 0.6, 0.4], [1.2, 1, 0.8], [1.5, 1.1, 1]]. Activity coefficient of "
+         "component 4?",
+         wilson, "1 stated value(s) could not be placed", ternary},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of component 0?", wilson,
+         "1 stated value(s) could not be placed", wilson_inputs},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. What is gamma2?", wilson,
+         "the question does not name a result this capability gives", wilson_inputs},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity of component 2?", wilson,
+         "1 stated value(s) could not be placed", wilson_inputs},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Excess Gibbs energy of component 2?", wilson,
+         "1 stated value(s) could not be placed", wilson_inputs},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

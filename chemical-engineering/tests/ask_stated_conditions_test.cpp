@@ -1392,6 +1392,47 @@ TEST(StatedConditions, SeveralItemsWhereTheCapabilityModelsOne) {
                            "chemeng_hyperbolic_decline");
 }
 
+// "one of three inlet streams", "one of 3 feeds", "one of the inlets": the
+// tank's stated inlet is one of several, whatever the count is written as,
+// and the flow and inlet concentration may be that stream's or the mixed
+// one's. One inlet stream, or a single feed, stays answered.
+TEST(StatedConditions, OneOfSeveralInletsOfATank) {
+    using ask_expect::Answered;
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    const auto with = [](const char* head, const char* tail) {
+        return std::string("Well-mixed tank") + head +
+            ": V = 10 m^3, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0 mol/m^3, t = 1000 s" + tail + ". Concentration?";
+    };
+    const std::string three_streams = with("", ", one of three inlet streams");
+    const std::string three_feeds = with("", ", one of three feeds");
+    const std::string digits = with("", ", one of 3 feeds");
+    const std::string several = with("", ", one of several inlets");
+    const std::string the_inlets = with("", ", one of the inlets");
+    const std::string five = with("", ", one of five feeds");
+    constexpr const char* form = R"j({"V":"10 m^3","C0":"0 mol/m^3","t":"1000 s"})j";
+    const Refused refused[] = {
+        {three_streams.c_str(), tank,
+         "the question says 'one of three inlet streams', but the capability models one inlet: whether q and C_in "
+         "are of one inlet or of all three is unclear",
+         form},
+        {three_feeds.c_str(), tank, "the question says 'one of three feeds', but the capability models one feed",
+         form},
+        {digits.c_str(), tank, "the question says 'one of 3 feeds'", form},
+        {several.c_str(), tank, "the question says 'one of several inlets'", form},
+        {the_inlets.c_str(), tank, "the question says 'one of the inlets'", form},
+        {five.c_str(), tank, "the question says 'one of five feeds'", form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string one_stream = with(" with one inlet stream", "");
+    const std::string single_feed = with(" with a single feed", "");
+    constexpr const char* read = R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j";
+    const Answered answered[] = {
+        {one_stream.c_str(), tank, "C", read},
+        {single_feed.c_str(), tank, "C", read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "two 5 m3 tanks", "three equal CSTRs": a count of tanks says nothing of
 // how they are joined, and tanks side by side, each fed a share, convert as
 // one does. The reading keeps every value it read and says the arrangement

@@ -2129,10 +2129,11 @@ TEST(SureReading, AWholeOrAPartIsNotTheInput) {
          "0.05. Distillate flow D?",
          separator, "the question says 'benzene in a benzene-toluene feed' after the value of F",
          R"j({"zF":0.4,"xD":0.95,"xB":0.05})j"},
+        // Beside two inlets, C_in may be one inlet's or the mixed one's too.
         {"Unsteady mixing tank: V = 2 m^3, two inlets of q = 0.01 m^3/s each, C_in = 1 mol/L, C0 = 0 mol/L, t = 10 "
          "min. Concentration in the tank?",
          "chemeng_unsteady_mixing_tank", "the question says 'each' of q",
-         R"j({"V":"2 m^3","C_in":"1 mol/L","C0":"0 mol/L","t":"10 min"})j"},
+         R"j({"V":"2 m^3","C0":"0 mol/L","t":"10 min"})j"},
         {"Equimolar counterdiffusion: D = 2e-5 m^2/s, partial pressure of A P = 30 kPa, T = 300 K, L = 5 mm, yA1 = "
          "0.3, yA2 = 0.05. What is the flux NA?",
          "chemeng_equimolar_counterdiffusion", "the question says 'partial' of P",
@@ -11689,6 +11690,40 @@ TEST(SureReading, AFlashIsDoneInADrum) {
          "chemeng_rachford_rice_flash", "the question names drum 2, one of several"},
     };
     for (const Refused& q : refused) expect_refused(q);
+}
+
+// A flash is a vessel too: another tag asked after "of flash" or "of drum",
+// or the drum before or after the tagged one in the line ("the downstream
+// drum"), is one whose values the question does not give. The tag itself
+// asked, or no vessel asked, stays answered, and so does "the drum
+// downstream of the valve", which names no other drum. The form falls to
+// the flash that takes z alone.
+TEST(SureReading, AnotherFlashDrumAskedIsNotTheOneDescribed) {
+    using ask_expect::Answered;
+    using ask_expect::Refused;
+    constexpr const char* flash = "chemeng_rachford_rice_flash";
+    constexpr const char* form = R"j({"z":[0.5,0.3,0.2]})j";
+    const Refused refused[] = {
+        {"Flash V-3: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. V/F of flash V-4?", "chemeng_wilson_k_flash",
+         "the question asks about V-4, but its values are those of V-3", form},
+        {"Flash V-3: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. V/F of drum V-7?", "chemeng_wilson_k_flash",
+         "the question asks about V-7, but its values are those of V-3", form},
+        {"Flash drum V-3 has z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. What is V/F in the downstream drum?",
+         "chemeng_wilson_k_flash", "the question asks about the downstream drum, but its values are those of V-3",
+         form},
+        {"Flash drum V-3 has z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. What is V/F in the next drum?",
+         "chemeng_wilson_k_flash", "the question asks about the next drum, but its values are those of V-3", form},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+    constexpr const char* read = R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j";
+    const Answered answered[] = {
+        {"Flash V-3: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. V/F of flash V-3?", flash, "VF", read},
+        {"Flash V-3: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. V/F?", flash, "VF", read},
+        {"Flash drum V-3 has z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. What is V/F in the drum downstream of "
+         "the valve?",
+         flash, "VF", read},
+    };
+    for (const Answered& a : answered) expect_answered(a);
 }
 
 TEST(SureReading, AnotherVesselAskedIsNotTheOneDescribed) {

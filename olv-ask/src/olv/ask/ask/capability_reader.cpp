@@ -14704,9 +14704,58 @@ private:
         if (i + 1 < tokens_.size() && tokens_[i + 1].kind == TokenKind::Number) return false;
         const auto [start, end] = question_span(tokens_);
         if (i < start || i >= end) return false;
-        return std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& output) {
-            return meaning_component(output) == tokens_[i].text && named_before(output, i - 2);
-        });
+        if (std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& output) {
+                return meaning_component(output) == tokens_[i].text && named_before(output, i - 2);
+            }))
+            return true;
+        // "activity coefficient of component 2", "gamma of component 2":
+        // another component of a result the capability also gives for every
+        // component; which components there are, the asked result decides.
+        const auto [one, every] = component_results();
+        return one && every && tokens_[i].text != "0" &&
+            (named_before(*one, i - 2) || tokens_[i - 3].lower == py::lower_text(every->symbol));
+    }
+
+    // A result of one numbered component ("activity coefficient of component
+    // 1") and the result that gives it for every component ("activity
+    // coefficients of every component"), when the capability has both.
+    std::pair<const pack::OutputSpec*, const pack::OutputSpec*> component_results() const {
+        const pack::OutputSpec* one = nullptr;
+        const pack::OutputSpec* every = nullptr;
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            if (meaning_component(output)) one = &output;
+            const std::string meaning = py::lower_text(output.meaning);
+            if (meaning.ends_with(" of every component") || meaning.ends_with(" of each component")) every = &output;
+        }
+        if (!one || !every) return {nullptr, nullptr};
+        // The same quantity: the one component's words are the others' in
+        // the singular ("activity coefficient" of "activity coefficients").
+        const auto head = [](const std::string& meaning) {
+            std::string words;
+            for (const QuestionToken& t : tokenize(meaning)) {
+                if (t.lower == "of") break;
+                words += normalize_word(t.lower) + " ";
+            }
+            return words;
+        };
+        if (head(one->meaning) != head(every->meaning)) return {nullptr, nullptr};
+        return {one, every};
+    }
+
+    // The number of items of the list inputs, when they agree: the
+    // components a mixture's lists are of.
+    std::optional<std::size_t> component_count() const {
+        std::optional<std::size_t> count;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "vector") continue;
+            auto it = values_.find(input.symbol);
+            if (it == values_.end()) continue;
+            const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+            if (!list || !list->value.is_array()) return std::nullopt;
+            if (count && *count != list->value.size()) return std::nullopt;
+            count = list->value.size();
+        }
+        return count;
     }
 
     // The number of the one component a result's meaning is about, written
@@ -14753,6 +14802,20 @@ private:
                 if (output.symbol == procedure_.primary) target = &output;
         for (std::size_t i : component_numbers_) {
             if (target && meaning_component(*target) == tokens_[i].text && named_before(*target, i - 2)) continue;
+            // "activity coefficient of component 2": the result of every
+            // component holds component 2's, when the lists have that many
+            // components and the asked words name the one component's
+            // result or the list's own symbol.
+            const auto [one, every] = component_results();
+            const std::optional<std::size_t> count = component_count();
+            const std::string& number = tokens_[i].text;
+            const std::size_t component = number.size() <= 3 ? std::stoul(number) : 0;
+            if (one && every && component_numbers_.size() == 1 && count &&
+                (!target || target == one || target == every) && meaning_component(*one) != number &&
+                component >= 1 && component <= *count) {
+                reading_.target = every->symbol;
+                continue;
+            }
             ++reading_.unread;
             leftovers_.push_back({i, std::nullopt});
         }
@@ -18050,8 +18113,12 @@ private:
         // may call its one vessel anything, so a vessel makes a case only
         // beside values said to be of a tagged vessel: then another tag, or
         // "the new reactor", asked is a vessel whose values are not stated.
-        static constexpr std::array<std::string_view, 8> vessel_nouns = {
-            "reactor", "tank", "vessel", "kettle", "column", "drum", "exchanger", "absorber"};
+        static constexpr std::array<std::string_view, 9> vessel_nouns = {
+            "reactor", "tank", "vessel", "kettle", "column", "drum", "exchanger", "absorber", "flash"};
+        // Words that put a vessel before or after the tagged one in a line
+        // of them ("the downstream drum", "the next reactor"): another vessel.
+        static constexpr std::array<std::string_view, 7> neighbours = {
+            "downstream", "upstream", "next", "following", "preceding", "previous", "subsequent"};
         // Words that name another case on their own.
         static constexpr std::array<std::string_view, 3> bare_others = {"alt", "alternative", "replacement"};
         const std::size_t n = tokens_.size();
@@ -18147,7 +18214,9 @@ private:
                 // A tag holds a digit: "reactor X?" asks for a result.
                 if (label && std::any_of(label->begin(), label->end(), [](char c) { return c >= '0' && c <= '9'; }))
                     asked = *label;
-                else if (!qualifier.empty() && is_one_word_of(qualifier, changes)) asked = "the " + qualifier + " " + word(j);
+                else if (!qualifier.empty() &&
+                         (is_one_word_of(qualifier, changes) || is_one_word_of(qualifier, neighbours)))
+                    asked = "the " + qualifier + " " + word(j);
                 if (!asked) continue;
                 if (std::any_of(stated_tags.begin(), stated_tags.end(),
                                 [&](const std::string& s) { return same_case(s, *asked); }))

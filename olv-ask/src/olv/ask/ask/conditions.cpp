@@ -606,7 +606,10 @@ struct CountedItem {
 
 const std::vector<CountedItem>& counted_items() {
     static const std::vector<CountedItem> table = {
-        {"feed", "feeds", {"feed"}, {"feed"}},
+        // A tank's inlet is its feed ("one of three feeds", "one of three
+        // inlet streams"), and the flow in is the inlet's.
+        {"feed", "feeds", {"feed", "inlet"}, {"feed", "inlet", "flow in"}},
+        {"inlet", "inlets", {"feed", "inlet"}, {"feed", "inlet", "flow in"}},
         {"liquid", "liquids", {"liquid"}, {"liquid"}},
         {"fluid", "fluids", {"fluid"}, {"fluid"}},
         {"solvent", "solvents", {"solvent"}, {"solvent"}},
@@ -4535,23 +4538,38 @@ private:
                         if (const auto noun = singular(halves[1])) found.push_back({i, i, *count, *noun});
                 continue;
             }
-            const auto count = count_of(t.lower, t.kind == TokenKind::Number);
+            auto count = count_of(t.lower, t.kind == TokenKind::Number);
+            // "one of three feeds", "one of the inlets": the count, or a
+            // plural the one is taken from, follows; the words said start
+            // at "one".
+            std::size_t first = i;
+            std::size_t from = i;
+            const bool one_of = t.lower == "one" && word_at(i + 1) && q_.tokens[i + 1].lower == "of" && i + 2 < n;
+            if (!count && one_of) {
+                static constexpr std::array<std::string_view, 5> pointers = {"the", "its", "their", "these", "those"};
+                if (word_at(i + 2) && is_one_of(q_.tokens[i + 2].lower, pointers)) {
+                    count = std::optional<std::size_t>();
+                    from = i + 2;
+                }
+            }
             if (!count) continue;
+            if (i >= 2 && q_.tokens[i - 2].lower == "one" && q_.tokens[i - 1].lower == "of") first = i - 2;
             // The noun within three words: "two separate liquid feeds",
             // "two particle sizes", "two kinds of feed".
-            for (std::size_t j = i + 1, seen = 0; word_at(j) && seen < 3; ++j, ++seen) {
+            for (std::size_t j = from + 1, seen = 0; word_at(j) && seen < 3; ++j, ++seen) {
                 const std::string& w = q_.tokens[j].lower;
                 if (plural(w)) {
-                    found.push_back({i, j, *count, *singular(w)});
+                    found.push_back({first, j, *count, *singular(w)});
                     break;
                 }
                 if (singular(w) && word_at(j + 1) && is_one_of(q_.tokens[j + 1].lower, counted_sorts)) {
-                    found.push_back({i, j + 1, *count, *singular(w), false, normalize_word(q_.tokens[j + 1].lower)});
+                    found.push_back(
+                        {first, j + 1, *count, *singular(w), false, normalize_word(q_.tokens[j + 1].lower)});
                     break;
                 }
                 if (is_one_of(w, counted_sorts) && word_at(j + 2) && q_.tokens[j + 1].lower == "of" &&
                     singular(q_.tokens[j + 2].lower)) {
-                    found.push_back({i, j + 2, *count, *singular(q_.tokens[j + 2].lower)});
+                    found.push_back({first, j + 2, *count, *singular(q_.tokens[j + 2].lower)});
                     break;
                 }
                 // Another plural is what the count is of ("two CSTRs").

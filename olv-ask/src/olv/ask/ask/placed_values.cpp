@@ -100,6 +100,17 @@ bool ends_sentence(const QuestionToken& token) {
     return token.text == "." || token.text == "?" || token.text == "!" || token.text == ";";
 }
 
+// A component's name ("pentane", "water", "n-butane"), not a word for a
+// kind of material ("feed", "mixture").
+bool is_component_name(std::string_view word) {
+    static constexpr std::array<std::string_view, 16> kinds = {
+        "mixture", "product", "feed",  "liquid", "gas",    "fluid",   "vapour", "vapor",
+        "steam",   "solvent", "crude", "acid",   "carbon", "coolant", "slurry", "catalyst"};
+    const std::size_t dash = word.rfind('-');
+    if (dash != std::string_view::npos) word = word.substr(dash + 1);
+    return is_material_name(word) && std::find(kinds.begin(), kinds.end(), word) == kinds.end();
+}
+
 bool is_name_word(const QuestionToken& token) {
     if (token.kind != TokenKind::Word || unicode::length(token.lower) < 3 || is_stop_word(token.lower)) return false;
     return token.lower != "and" && token.lower != "with" && token.lower != "for";
@@ -275,16 +286,59 @@ std::vector<std::vector<std::string>> named_orders(std::span<const QuestionToken
         std::size_t j = k + 1;
         while (j < tokens.size() && (tokens[j].lower == "a" || tokens[j].lower == "an" || tokens[j].lower == "the"))
             ++j;
+        bool joined_by_and = false;
         while (j < tokens.size() && is_name_word(tokens[j])) {
             names.push_back(tokens[j].lower);
             if (++j >= tokens.size()) break;
-            // A comma joins names only in parentheses: after "for" it ends
-            // the phrase ("for benzene and toluene, units ...").
-            const bool comma = tokens[j].text == "," && token.text == "(";
+            // A comma joins names in parentheses, and after "for" before the
+            // "and" of a run when a component's name follows ("for pentane,
+            // butane and propane"); else it ends the phrase ("for benzene and
+            // toluene, units ...").
+            const bool comma = tokens[j].text == "," &&
+                (token.text == "(" ||
+                 (!joined_by_and && j + 1 < tokens.size() && is_component_name(tokens[j + 1].lower)));
+            if (tokens[j].lower == "and") joined_by_and = true;
             if ((comma || tokens[j].text == "/" || tokens[j].lower == "and")) ++j;
             else break;
         }
         if (names.size() >= 2) orders.push_back(std::move(names));
+    }
+    // "propane, butane and pentane with K = [...]": components named in a
+    // run of their own, where no "for" or "of" leads it in.
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        if (!is_component_name(tokens[k].lower)) continue;
+        std::size_t lead = k;
+        while (lead > 0 && (tokens[lead - 1].lower == "a" || tokens[lead - 1].lower == "an" ||
+                            tokens[lead - 1].lower == "the"))
+            --lead;
+        const bool led = lead > 0 &&
+            (tokens[lead - 1].lower == "for" || tokens[lead - 1].lower == "of" || tokens[lead - 1].text == "(");
+        std::vector<std::string> names{tokens[k].lower};
+        std::size_t j = k + 1;
+        while (j + 1 < tokens.size() &&
+               (tokens[j].text == "," || tokens[j].text == "/" || tokens[j].lower == "and") &&
+               is_component_name(tokens[j + 1].lower)) {
+            names.push_back(tokens[j + 1].lower);
+            j += 2;
+        }
+        if (!led && names.size() >= 2) orders.push_back(names);
+        k = j - 1;
+    }
+    // "methanol (1) and water (2)": the numbers label the components, and
+    // give the order their lists stand in.
+    std::vector<std::pair<long, std::string>> labelled;
+    for (std::size_t k = 0; k + 3 < tokens.size(); ++k)
+        if (is_name_word(tokens[k]) && tokens[k + 1].text == "(" && tokens[k + 2].kind == TokenKind::Number &&
+            tokens[k + 3].text == ")" && tokens[k + 2].text.find_first_not_of("0123456789") == std::string::npos &&
+            tokens[k + 2].text.size() <= 2)
+            labelled.emplace_back(std::stol(tokens[k + 2].text), tokens[k].lower);
+    std::sort(labelled.begin(), labelled.end());
+    bool counted = labelled.size() >= 2;
+    for (std::size_t i = 0; counted && i < labelled.size(); ++i) counted = labelled[i].first == static_cast<long>(i + 1);
+    if (counted) {
+        std::vector<std::string> names;
+        for (const auto& [number, name] : labelled) names.push_back(name);
+        orders.push_back(std::move(names));
     }
     return orders;
 }
