@@ -142,6 +142,48 @@ TEST(Ask, AReadingBecomesAReplyWithItsInputsAndDistinctAlternatives) {
     EXPECT_TRUE(reply->answered);
 }
 
+TEST(Ask, TheAskedResultIsTheReadersTargetAndTheFormsTargetTheRequests) {
+    // A procedure computes all its outputs and its request takes no target;
+    // only the reader's own "target" says which of them the question asks.
+    struct Row {
+        const char* result;
+        std::optional<std::string> asked, target;
+    };
+    const Row rows[] = {
+        {R"({"target": "gamma", "request": {"target": null}})", "gamma", std::nullopt},
+        {R"({"target": "H", "request": {"target": "H"}})", "H", "H"},
+        {R"({"target": null, "request": {"target": null}})", std::nullopt, std::nullopt},
+        {R"({"target": 5, "request": {}})", std::nullopt, std::nullopt},
+        {R"({"request": {"target": "Z"}})", std::nullopt, "Z"},
+    };
+    for (const Row& row : rows) {
+        json::Value result = parse(row.result);
+        result.set("capability", json::Value("chemeng_pump_head"));
+        const auto outcome = search::read_result(result, "q");
+        const auto* reply = std::get_if<search::AskReply>(&outcome);
+        ASSERT_NE(reply, nullptr) << row.result;
+        EXPECT_EQ(reply->asked, row.asked) << row.result;
+        EXPECT_EQ(reply->target, row.target) << row.result;
+    }
+    // Questions whose asked result is not their capability's first output.
+    const std::pair<const char*, const char*> questions[] = {
+        {"NRTL: x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]], alpha = [[0, 0.3], [0.3, 0]]. What is the activity "
+         "coefficient of component 2?",
+         "gamma"},
+        {"Pump head and power: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the "
+         "shaft power?",
+         "P_shaft"},
+    };
+    for (const auto& [question, asked] : questions) {
+        const auto outcome = search::ask(question);
+        const auto* reply = std::get_if<search::AskReply>(&outcome);
+        ASSERT_NE(reply, nullptr) << question;
+        EXPECT_TRUE(reply->answered) << question;
+        EXPECT_EQ(reply->asked, asked) << question;
+        EXPECT_EQ(reply->target, std::nullopt) << question;
+    }
+}
+
 TEST(Ask, AnAmbiguousReadingIsNeverAnswered) {
     const auto outcome = search::read_result(
         parse(R"({"capability": "chemeng_absorber_transfer_units", "outcome": "AMBIGUOUS", "answer": {}})"), "q");

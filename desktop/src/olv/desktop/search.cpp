@@ -245,6 +245,7 @@ AskOutcome read_result(const json::Value& result, std::string_view question) {
     if (inputs)
         for (const auto& [symbol, value] : inputs->members()) reply.inputs.push_back(read_input(symbol, value));
     if (member(request, "target").is_string()) reply.target = member(request, "target").as_string();
+    if (member(result, "target").is_string()) reply.asked = member(result, "target").as_string();
     for (CapabilityHit& alternative : alternatives_of(result)) {
         if (reply.alternatives.size() == most_alternatives) break;
         if (same(alternative, reply.hit)) continue;

@@ -42,7 +42,12 @@ struct AskReply {
     std::string outcome;
     std::string message;
     std::vector<std::string> needs;
+    // The field a formula's form solves for (the request's target).
     std::optional<std::string> target;
+    // The result the question asks for, as the reader names it: a formula's
+    // target, or the one output of a procedure (which computes them all and
+    // takes no target) that answers the question.
+    std::optional<std::string> asked;
     bool answered = false;
 };
 
