@@ -110,6 +110,80 @@ TEST(Compute, SolvedWorkedExample) {
     EXPECT_FALSE(other_thread_sees_it);
 }
 
+// A procedure answers with every output in its own order; the one a question
+// asked for is put first, the others keep their order, and no row changes.
+TEST(Compute, TheAskedOutputLeadsAndTheOthersKeepTheirOrder) {
+    struct Row {
+        const char* key;
+        std::map<std::string, std::string> values; // set on the worked example's form
+        const char* asked;
+        std::vector<std::string> own_order, asked_order;
+    };
+    const Row rows[] = {
+        {"chemeng_nrtl_activity_coefficients",
+         {},
+         "gamma",
+         {"gamma1", "gamma", "GE_RT"},
+         {"gamma", "gamma1", "GE_RT"}},
+        {"chemeng_pump_head",
+         {{"p1", "1"}, {"p2", "5"}, {"Q", "0.01"}, {"eta", "0.7"}},
+         "P_shaft",
+         {"H", "dp_equivalent", "P_hydraulic", "P_shaft"},
+         {"P_shaft", "H", "dp_equivalent", "P_hydraulic"}},
+        {"chemeng_pump_head",
+         {{"p1", "1"}, {"p2", "5"}, {"Q", "0.01"}, {"eta", "0.7"}},
+         "P_hydraulic",
+         {"H", "dp_equivalent", "P_hydraulic", "P_shaft"},
+         {"P_hydraulic", "H", "dp_equivalent", "P_shaft"}},
+        // Already first: the order stays, the row is still the asked one.
+        {"chemeng_pump_head",
+         {{"p1", "1"}, {"p2", "5"}, {"Q", "0.01"}, {"eta", "0.7"}},
+         "H",
+         {"H", "dp_equivalent", "P_hydraulic", "P_shaft"},
+         {"H", "dp_equivalent", "P_hydraulic", "P_shaft"}},
+        {"chemeng_mass_to_mole_fractions", {}, "MW_mean", {"z", "MW_mean"}, {"MW_mean", "z"}},
+    };
+    auto symbols = [](const compute::ComputeResult& r) {
+        std::vector<std::string> out;
+        for (const auto& row : r.rows) out.push_back(row.symbol);
+        return out;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.key) + " asked " + row.asked);
+        auto form = data::form_for(row.key);
+        ASSERT_TRUE(form);
+        for (data::FormField& f : form->fields)
+            if (auto value = row.values.find(f.symbol); value != row.values.end()) {
+                f.value = value->second;
+                if (f.symbol == "p1" || f.symbol == "p2") f.unit = "bar";
+            }
+        const compute::ComputeResult own = compute::compute(lib::registration, *form);
+        ASSERT_TRUE(own.solved) << own.outcome << " " << own.message;
+        EXPECT_FALSE(own.asked_first);
+        EXPECT_EQ(symbols(own), row.own_order);
+
+        compute::ComputeResult asked = own;
+        EXPECT_TRUE(compute::lead_with(asked, row.asked));
+        EXPECT_TRUE(asked.asked_first);
+        EXPECT_EQ(symbols(asked), row.asked_order);
+        for (const compute::AnswerRow& shown : asked.rows) {
+            auto same = std::find_if(own.rows.begin(), own.rows.end(),
+                                     [&](const auto& r) { return r.symbol == shown.symbol; });
+            ASSERT_NE(same, own.rows.end());
+            EXPECT_EQ(shown.meaning, same->meaning);
+            EXPECT_EQ(shown.value_text, same->value_text);
+            EXPECT_EQ(shown.digits, same->digits);
+            EXPECT_EQ(shown.unit, same->unit);
+        }
+
+        // An output the answer does not have changes nothing.
+        compute::ComputeResult unknown = own;
+        EXPECT_FALSE(compute::lead_with(unknown, "not_an_output"));
+        EXPECT_FALSE(unknown.asked_first);
+        EXPECT_EQ(symbols(unknown), row.own_order);
+    }
+}
+
 // The PI loop's worked example shows its integral time in minutes, the unit
 // it means beside lags in minutes, and answers with the margins of 5 min.
 TEST(Compute, PiLoopWorkedExampleKeepsItsMargins) {

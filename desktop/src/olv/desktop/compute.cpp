@@ -119,6 +119,15 @@ json::Value explanation_value(std::string_view type, std::string_view v) {
     return json::Value(std::string(v));
 }
 
+bool lead_with(ComputeResult& result, std::string_view asked) {
+    auto row = std::find_if(result.rows.begin(), result.rows.end(),
+                            [&](const AnswerRow& r) { return r.symbol == asked; });
+    if (row == result.rows.end()) return false;
+    std::rotate(result.rows.begin(), row, row + 1);
+    result.asked_first = true;
+    return true;
+}
+
 std::string request_text(const data::Form& form) { return json::write(build_request(form).first); }
 
 void remember_answer(std::optional<CachedAnswer> entry) { last_answer = std::move(entry); }

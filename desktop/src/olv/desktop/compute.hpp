@@ -37,7 +37,8 @@ struct AnswerRow {
 struct ComputeResult {
     std::string outcome;
     std::string message;
-    std::vector<AnswerRow> rows;
+    std::vector<AnswerRow> rows; // the outputs in the capability's order, or the asked one first
+    bool asked_first = false; // the first row is the result a question asked for
     std::string heading;
     std::vector<std::string> assumptions;
     std::optional<std::string> explanation;
@@ -49,6 +50,12 @@ struct ComputeResult {
 // Runs the form's computation on the calling thread. Never fails: every
 // engine outcome, and a request or answer that cannot be read, is a result.
 ComputeResult compute(const lib::ModelRegistration& registration, const data::Form& form);
+
+// Puts the row of the output a question asked for first, the others after
+// it in their own order, and marks the result so; false, and nothing
+// changed, when no row is that output. A procedure answers with all its
+// outputs in its own order, whichever one was asked.
+bool lead_with(ComputeResult& result, std::string_view asked);
 
 // The request text of a form: {"key", "inputs", "target"}, each input the
 // trimmed value, or the value, one space and the trimmed unit when the input's
