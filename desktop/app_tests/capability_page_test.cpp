@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <mutex>
 
 namespace {
@@ -288,6 +289,104 @@ TEST(ReadingCard, AClickOnAnOtherReadingOpensIt) {
     // reading back.
     EXPECT_TRUE(drawn::find_in_window("##central-panel", "(your choice)"));
     EXPECT_TRUE(drawn::find_in_window("##central-panel", app->ask_reply->hit.name));
+}
+
+std::vector<std::string> row_symbols(const app::CapabilityPage& page) {
+    std::vector<std::string> out;
+    if (page.answer)
+        for (const compute::AnswerRow& row : page.answer->rows) out.push_back(row.symbol);
+    return out;
+}
+
+TEST(AskedAnswer, LeadsWithTheAskedOutputWhileTheInputsAreTheQuestions) {
+    // Procedures answer with all their outputs in their own order; the one
+    // the question asked for comes first, marked, as long as the answer is
+    // the question's. Computed from changed inputs, or after Reset, the
+    // answer is the form's own again.
+    struct Row {
+        const char* question;
+        const char* edited; // a field changed by the user, and its new value
+        const char* value;
+        std::vector<std::string> asked_order, own_order;
+    };
+    const Row rows[] = {
+        {"NRTL: x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]], alpha = [[0, 0.3], [0.3, 0]]. What is the activity "
+         "coefficient of component 2?",
+         "x", "0.4, 0.6", {"gamma", "gamma1", "GE_RT"}, {"gamma1", "gamma", "GE_RT"}},
+        {"Pump head and power: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the "
+         "shaft power?",
+         "eta", "0.8", {"P_shaft", "H", "dp_equivalent", "P_hydraulic"},
+         {"H", "dp_equivalent", "P_hydraulic", "P_shaft"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.question);
+        Frames frames(1320.0f, 3000.0f); // the whole page in view
+        auto app = std::make_unique<app::App>(); // the real compute bridge
+        app->question = row.question;
+        app::ask(*app, frames.context);
+        ASSERT_TRUE(wait_until_done(frames, *app));
+        app::CapabilityPage* page = app::capability_page(*app);
+        ASSERT_TRUE(page && page->answer && page->answer->solved);
+        EXPECT_EQ(row_symbols(*page), row.asked_order);
+        EXPECT_TRUE(page->answer->asked_first);
+        frames.frames(*app, 2);
+        const std::string first_meaning = page->answer->rows.front().meaning;
+        EXPECT_TRUE(drawn::find_in_window("##central-panel", first_meaning + " \u00b7 asked"));
+
+        // Computed again unchanged, it is still the question's answer.
+        app::spawn_compute(*app, frames.context);
+        ASSERT_TRUE(wait_until_done(frames, *app));
+        EXPECT_EQ(row_symbols(*page), row.asked_order);
+
+        auto field = std::find_if(page->form.fields.begin(), page->form.fields.end(),
+                                  [&](const data::FormField& f) { return f.symbol == row.edited; });
+        ASSERT_NE(field, page->form.fields.end());
+        field->value = row.value;
+        app::spawn_compute(*app, frames.context);
+        ASSERT_TRUE(wait_until_done(frames, *app));
+        ASSERT_TRUE(page->answer->solved) << page->answer->message;
+        EXPECT_EQ(row_symbols(*page), row.own_order);
+        EXPECT_FALSE(page->answer->asked_first);
+        frames.frames(*app, 2);
+        EXPECT_FALSE(drawn::find_in_window("##central-panel", "\u00b7 asked"));
+    }
+}
+
+TEST(AskedAnswer, ResetForgetsTheQuestion) {
+    Frames frames(1320.0f, 3000.0f); // the whole page in view
+    auto app = std::make_unique<app::App>();
+    app->question = "Pump head and power: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. "
+                    "What is the shaft power?";
+    app::ask(*app, frames.context);
+    ASSERT_TRUE(wait_until_done(frames, *app));
+    app::CapabilityPage* page = app::capability_page(*app);
+    ASSERT_TRUE(page && page->answer);
+    ASSERT_EQ(row_symbols(*page).front(), "P_shaft");
+    ASSERT_TRUE(page->asked);
+    const std::string question_request = page->asked->request;
+    frames.frames(*app, 2);
+    const auto reset = drawn::find_in_window("##central-panel", "Reset");
+    ASSERT_TRUE(reset);
+    frames.click(*app, reset->centre());
+    ASSERT_TRUE(wait_until_done(frames, *app));
+    EXPECT_FALSE(page->asked);
+    // The worked example, then the question's own values typed in again:
+    // the user's computation, in the form's order.
+    for (data::FormField& field : page->form.fields) {
+        const std::map<std::string, std::pair<std::string, std::string>> typed{
+            {"p1", {"1", "bar"}}, {"p2", {"5", "bar"}}, {"rho", {"1000", "kg/m^3"}},
+            {"Q", {"0.01", "m^3/s"}}, {"eta", {"0.7", ""}}};
+        if (auto at = typed.find(field.symbol); at != typed.end()) {
+            field.value = at->second.first;
+            if (!at->second.second.empty()) field.unit = at->second.second;
+        }
+    }
+    ASSERT_EQ(compute::request_text(page->form), question_request);
+    app::spawn_compute(*app, frames.context);
+    ASSERT_TRUE(wait_until_done(frames, *app));
+    ASSERT_TRUE(page->answer->solved) << page->answer->message;
+    EXPECT_EQ(row_symbols(*page).front(), "H");
+    EXPECT_FALSE(page->answer->asked_first);
 }
 
 struct LongQuestionCase {

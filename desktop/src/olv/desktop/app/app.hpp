@@ -119,6 +119,13 @@ struct Rerendered {
 using WorkerMessage = std::variant<Computed, Rerendered>;
 using WorkerChannel = Channel<WorkerMessage>;
 
+// The output a question asked for, and the request its read inputs made:
+// an answer to exactly that request lists that output first.
+struct AskedOutput {
+    std::string symbol;
+    std::string request;
+};
+
 // One open capability.
 struct CapabilityPage {
     std::string key;
@@ -128,6 +135,8 @@ struct CapabilityPage {
     std::vector<ShownFigure> figures;
     std::optional<compute::ComputeResult> answer;
     std::optional<std::string> request_text;
+    // Set when the page opened for a question it reads; dropped by Reset.
+    std::optional<AskedOutput> asked;
     const lib::ModelRegistration* registration = nullptr;
     const data::CapData* cap_data = nullptr;
     bool figures_dark = false;

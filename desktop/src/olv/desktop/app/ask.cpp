@@ -67,6 +67,11 @@ void open_with_request(App& app, Context& context, std::string_view model, std::
         }
         if (field.required && strings::trim(field.value).empty() && !missing) missing = field.symbol;
     }
+    // A procedure answers with all its outputs; the one the question asked
+    // for leads while the inputs are the question's. A formula's form
+    // already solves for the asked field alone.
+    if (same && reply.asked && !form.choose_target)
+        page->asked = AskedOutput{*reply.asked, compute::request_text(form)};
     const bool complete = !missing;
     if ((same && reply.answered) || (!same && complete)) {
         spawn_compute(app, context);

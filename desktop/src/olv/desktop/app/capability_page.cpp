@@ -390,7 +390,8 @@ void copy_digits_button(const compute::AnswerRow& value) {
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Copy every digit");
 }
 
-void answer_value(const compute::AnswerRow& value, ImU32 text, ImU32 weak_text, ImU32 accent, int index) {
+void answer_value(const compute::AnswerRow& value, ImU32 text, ImU32 weak_text, ImU32 accent, int index,
+                  bool asked) {
     Id scope(index);
     const float width = available_width();
     {
@@ -403,7 +404,8 @@ void answer_value(const compute::AnswerRow& value, ImU32 text, ImU32 weak_text, 
     const float right = ImGui::GetCursorPosX() + available_width();
     ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), right - button));
     copy_digits_button(value);
-    if (!value.meaning.empty()) small(value.meaning, weak_text);
+    if (asked) small(value.meaning.empty() ? "asked" : value.meaning + "  \xC2\xB7  asked", weak_text);
+    else if (!value.meaning.empty()) small(value.meaning, weak_text);
 }
 
 } // namespace
@@ -417,7 +419,8 @@ void answer_block(const compute::ComputeResult& answer, const Palette& palette) 
     for (std::size_t i = 0; i < answer.rows.size(); ++i) {
         {
             Card card(available_width(), CardStyle{palette.inset, 0, 8.0f, ImVec2(12.0f, 8.0f)});
-            answer_value(answer.rows[i], palette.text, palette.weak_text, palette.accent, static_cast<int>(i));
+            answer_value(answer.rows[i], palette.text, palette.weak_text, palette.accent, static_cast<int>(i),
+                         i == 0 && answer.asked_first);
         }
         vspace(2.0f);
     }
@@ -640,6 +643,7 @@ void page_body(float width, App& app, const Palette& palette, Context& context) 
                 field.unit = field.example_unit;
             }
             page->form.target = page->form.example_target;
+            page->asked.reset();
             // A field being edited keeps its own copy of the text; let go of
             // it so that the worked example shows.
             ImGui::ClearActiveID();

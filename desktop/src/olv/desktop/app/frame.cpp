@@ -68,6 +68,8 @@ void drain(App& app, Context& context) {
         } else if (auto* computed = std::get_if<Computed>(&*message)) {
             if (computed->request != current) continue;
             page->computing = false;
+            if (page->asked && page->asked->request == computed->result.request)
+                compute::lead_with(computed->result, page->asked->symbol);
             want_answer_glyphs(computed->result);
             page->request_text = computed->result.request;
             page->answer = std::move(computed->result);
