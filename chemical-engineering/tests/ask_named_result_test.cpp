@@ -2211,6 +2211,38 @@ TEST(NamedResult, MolesOfWaterPerMoleOfFuelIsTheFlueGasH2O) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "from Pitzer's acentric-factor correlation?": the capability's own method,
+// named by its own proper name and closing the question, says how the result
+// is had. Another name's method (Riedel, virial), the two-name correlation
+// of another capability and words after the method ("..., corrected?") stay
+// open.
+TEST(NamedResult, TheOwnMethodClosingTheQuestionSaysHowNotWhich) {
+    constexpr const char* pitzer = "chemeng_pitzer_heat_of_vaporization";
+    constexpr const char* inputs = R"j({"T":"450 K","Tc":"591.8 K","omega":0.263})j";
+    const Answered answered[] = {
+        {"For the toluene in this reboiler at 450 K: Tc = 591.8 K and acentric factor 0.263. What is its heat of "
+         "vaporisation from Pitzer's acentric-factor correlation?",
+         pitzer, "Hvap", inputs},
+        {"Tc = 591.8 K and acentric factor 0.263, T = 450 K. What is its heat of vaporisation from Pitzer's "
+         "correlation?",
+         pitzer, "Hvap", inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss near_misses[] = {
+        {"Tc = 591.8 K and acentric factor 0.263, T = 450 K. What is its heat of vaporisation from Pitzer's "
+         "acentric-factor correlation, corrected?",
+         pitzer, "the asked 'correlation'", inputs},
+        {"Tc = 591.8 K and acentric factor 0.263, T = 450 K. What is its heat of vaporisation from the Riedel "
+         "correlation?",
+         pitzer, "'riedel'", inputs},
+        {"Tc = 591.8 K and acentric factor 0.263, T = 450 K. What is its heat of vaporisation from Pitzer's virial "
+         "correlation?",
+         pitzer, "'virial'", inputs},
+    };
+    for (const NearMiss& q : near_misses) expect_refused(q);
+}
+
 } // namespace
 
 // A data block under the question names the moment of the result by the

@@ -3601,6 +3601,55 @@ TEST(PlacedValues, AnotherComponentOfAResultGivenForEveryComponentAsksTheList) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Activity coefficient of the second component": the component counted in
+// a word is read as its number, so the list of every component's
+// coefficients answers it as it does "of component 2". A component beyond
+// the lists, another quantity ("activity", "fugacity coefficient"), a
+// symbol of component 1 ("gamma1 of the second component"), the logarithm
+// or another state stay open.
+TEST(PlacedValues, AComponentCountedInAWordAsksTheListOfEveryComponent) {
+    constexpr const char* nrtl = "chemeng_nrtl_activity_coefficients";
+    constexpr const char* wilson = "chemeng_wilson_activity_coefficients";
+    constexpr const char* uniquac = "chemeng_uniquac_activity_coefficients";
+    constexpr const char* wilson_inputs = R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j";
+    constexpr const char* ternary = R"j({"x":[0.2,0.5,0.3],"Lam":[[1,0.6,0.4],[1.2,1,0.8],[1.5,1.1,1]]})j";
+    const Answered answered[] = {
+        {"Wilson equation: x = [0.3, 0.7], Lambda = [[1, 0.5], [1.5, 1]]. Activity coefficient of the second "
+         "component?",
+         wilson, "gamma", wilson_inputs},
+        {"NRTL, binary. Given: x = [0.5, 0.5]; tau = [[0, 1.1], [0.4, 0]]; alpha = [[0, 0.2], [0.2, 0]]. What is the "
+         "activity coefficient of the second component?",
+         nrtl, "gamma", R"j({"x":[0.5,0.5],"tau":[[0,1.1],[0.4,0]],"alpha":[[0,0.2],[0.2,0]]})j"},
+        {"UNIQUAC activity coefficients of a binary with x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4] and "
+         "tau = [[1, 0.9], [1.1, 1]]. What is the activity coefficient of the second component?",
+         uniquac, "gamma", R"j({"x":[0.3,0.7],"r":[2.1055,0.92],"q":[1.972,1.4],"tau":[[1,0.9],[1.1,1]]})j"},
+        {"Wilson: x = [0.2, 0.5, 0.3], Lam = [[1, 0.6, 0.4], [1.2, 1, 0.8], [1.5, 1.1, 1]]. gamma of the third "
+         "component?",
+         wilson, "gamma", ternary},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of the third component?", wilson,
+         "1 stated value(s) could not be placed", wilson_inputs},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity of the second component?", wilson,
+         "the question asks about 'second'", wilson_inputs},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Fugacity coefficient of the second component?", wilson,
+         "1 stated value(s) could not be placed", wilson_inputs},
+        {"NRTL activity coefficients with x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]], alpha = [[0, 0.3], [0.3, 0]]. "
+         "What is gamma1 of the second component?",
+         nrtl, "the question asks about 'second'",
+         R"j({"x":[0.3,0.7],"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})j"},
+        {"For a binary, x = [0.3, 0.7] and Lam = [[1, 0.5], [1.5, 1]]. Find the activity coefficient of the second "
+         "component only, as ln gamma2.",
+         wilson, "the question asks for the 'ln' result", wilson_inputs},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of the second component at "
+         "infinite dilution?",
+         wilson, "infinite dilution", wilson_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Vapour-liquid data written plainly: the flash state after "at" beside the
 // lists of a Wilson K flash, and the Antoine convention written as one
 // slashed pair ("mmHg/°C"), also before rows of several substances, are

@@ -1948,3 +1948,30 @@ TEST(StatedConditions, OwnNameWordWithAHyphen) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "Ideal gas" beside an equation of state or a virial correlation: the two
+// models give different compressibilities, so whichever way the words are
+// joined or placed the reading stays open; the same question without them
+// is answered.
+TEST(StatedConditions, AnIdealGasIsNoRealGasModel) {
+    constexpr const char* srk = "chemeng_srk";
+    constexpr const char* pr = "chemeng_peng_robinson";
+    constexpr const char* inputs = R"j({"Tc":"190.6 K","Pc":"46 bar","omega":0.011,"T":"300 K","P":"50 bar"})j";
+    const ask_expect::Answered answered[] = {
+        {"SRK: Tc = 190.6 K, Pc = 46 bar, omega = 0.011, T = 300 K, P = 50 bar. Z_vapour?", srk, "Z_vapour", inputs},
+        {"Peng-Robinson: Tc = 190.6 K, Pc = 46 bar, omega = 0.011, T = 300 K, P = 50 bar. Z_vapour?", pr,
+         "Z_vapour", inputs},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+    const Refused refused[] = {
+        {"Ideal gas: Tc = 190.6 K, Pc = 46 bar, omega = 0.011, T = 300 K, P = 50 bar. SRK Z_vapour?", srk,
+         "'ideal gas'", inputs},
+        {"Ideal gas: Tc = 190.6 K, Pc = 46 bar, omega = 0.011, T = 300 K, P = 50 bar. Peng-Robinson Z_vapour?", pr,
+         "'ideal gas'", inputs},
+        {"Methane as an ideal-gas, SRK: Tc = 190.6 K, Pc = 46 bar, omega = 0.011, T = 300 K, P = 50 bar. Z_vapour?",
+         srk, "'ideal gas'", inputs},
+        {"SRK, deviation from ideal gas: Tc = 190.6 K, Pc = 46 bar, omega = 0.011, T = 300 K, P = 50 bar. Z_vapour?",
+         srk, "'ideal gas'", inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -18569,6 +18569,11 @@ private:
             const std::string word = strings::without(token.lower, '\'');
             if (std::find(of_fillers.begin(), of_fillers.end(), word) != of_fillers.end()) continue;
             if (std::find(connective_words.begin(), connective_words.end(), word) != connective_words.end()) break;
+            // "from Pitzer's acentric-factor correlation?": the capability's
+            // own method closing the question says how the result is had,
+            // not which. Words after it ("..., corrected?") stay read.
+            if (own_named_method(i, word) && i + 1 < asked_tokens_.size() && asked_tokens_[i + 1].text == "?")
+                continue;
             for (std::string_view piece : split(word, '-'))
                 if (!piece.empty()) {
                     group.push_back(normalize_word(piece));
@@ -19213,6 +19218,9 @@ private:
                 return;
             }
             if (vocabulary.contains(w) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
+            // "heat of vaporisation from Pitzer's correlation": the method
+            // word after the capability's own proper name says how, not what.
+            if (k < phrase.head_at.size() && own_named_method(phrase.head_at[k], w)) continue;
             // "cum production": a clipped word stands for a word of the asked
             // result's own meaning; one of the capability's name only ("cum
             // rate" of a capability of rate and cumulative production) may

@@ -1486,6 +1486,7 @@ private:
             return ConditionDoubt{std::move(*d), about_values ? about_values->symbols : std::vector<std::string>{}};
         };
         if (auto d = excluded()) return general(d);
+        if (auto d = ideal_gas_for_real_gas()) return general(d);
         if (auto d = situation()) return general(d);
         if (auto d = data_left_out()) return general(d);
         if (auto d = reaction()) return general(d);
@@ -1715,6 +1716,25 @@ private:
         if (next >= q_.tokens.size()) return true;
         const QuestionToken& t = q_.tokens[next];
         return t.kind == TokenKind::Punct && std::string_view(",;.?!").find(t.text) != std::string_view::npos;
+    }
+
+    // "Ideal gas: Tc = ..., SRK Z_vapour?": an equation of state or a virial
+    // correlation gives the compressibility of a real gas, which an ideal
+    // gas has as 1. A question that says "ideal gas" beside it asks one
+    // model or the other, or compares them ("deviation from ideal gas").
+    std::optional<std::string> ideal_gas_for_real_gas() const {
+        const std::string name = py::lower_text(q_.procedure.name);
+        if (name.find("equation of state") == std::string::npos && name.find("virial") == std::string::npos)
+            return std::nullopt;
+        for (std::size_t i = 0; i < q_.tokens.size(); ++i) {
+            const QuestionToken& t = q_.tokens[i];
+            if (t.kind != TokenKind::Word) continue;
+            const bool joined = t.lower == "ideal-gas" || t.lower == "ideal-gases";
+            const bool apart = t.lower == "ideal" && i + 1 < q_.tokens.size() &&
+                (q_.tokens[i + 1].lower == "gas" || q_.tokens[i + 1].lower == "gases");
+            if (joined || apart) return "the question says 'ideal gas', which this model of a real gas does not assume";
+        }
+        return std::nullopt;
     }
 
     // "no dissociation" among the assumptions: the question that says it

@@ -2169,6 +2169,34 @@ std::u32string figured_orders(std::u32string text) {
     return text;
 }
 
+// "activity coefficient of the second component": the component counted
+// with a word, read as the figure ("of component 2") the reader checks
+// against the components the lists have. Only right after "coefficient" or
+// "gamma" reads so; elsewhere ("vapour mole fraction of the second
+// component", "gamma1 of the second component") the words stay as written.
+std::u32string counted_components(std::u32string text) {
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 3> ordinals = {
+        {{U"second", U"2"}, {U"third", U"3"}, {U"fourth", U"4"}}};
+    const auto lower = [](char32_t c) -> char32_t { return c >= U'A' && c <= U'Z' ? static_cast<char32_t>(c - U'A' + U'a') : c; };
+    std::u32string low = text;
+    for (char32_t& c : low) c = lower(c);
+    for (const auto& [word, figure] : ordinals) {
+        const std::u32string phrase = U" of the " + std::u32string(word) + U" component";
+        for (std::size_t at = low.find(phrase); at != std::u32string::npos; at = low.find(phrase, at + 1)) {
+            const std::size_t end = at + phrase.size();
+            if (end < low.size() && is_alphanumeric(low[end])) continue;
+            const std::u32string_view before = std::u32string_view(low).substr(0, at);
+            const bool named = (before.ends_with(U"coefficient") && (at == 11 || !is_alphanumeric(low[at - 12]))) ||
+                (before.ends_with(U"gamma") && (at == 5 || !is_alphanumeric(low[at - 6])));
+            if (!named) continue;
+            const std::u32string with = U" of component " + std::u32string(figure);
+            text.replace(at, phrase.size(), with);
+            low.replace(at, phrase.size(), with);
+        }
+    }
+    return text;
+}
+
 // Whether a line states a value as a data sheet does: "V = 10 m3",
 // "fresh feed: 100 kmol/h", "- excess air 20 %".
 bool stating_line(std::u32string_view line) {
@@ -2207,7 +2235,7 @@ std::u32string ended_lines(std::u32string_view text) {
 } // namespace
 
 Tokens tokenize(std::string_view text) {
-    return Splitter(figured_orders(dictated_points(ended_lines(table_rows(headed_items(marked_items(normalise(text)))))))).run();
+    return Splitter(counted_components(figured_orders(dictated_points(ended_lines(table_rows(headed_items(marked_items(normalise(text))))))))).run();
 }
 
 } // namespace ask
