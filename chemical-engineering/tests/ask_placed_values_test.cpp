@@ -2480,6 +2480,38 @@ TEST(PlacedValues, AShareWrittenAfterAStreamsFlowIsThatStreamsMakeUp) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "top product 95 mol% light", "overhead 95 %", "bottom product 5 %": the
+// plant's names of a column's distillate and bottoms name those streams'
+// compositions. "top" alone is a place, and a share of the heavy component
+// is not the light one's.
+TEST(PlacedValues, TopProductAndOverheadNameTheDistillate) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* read = R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j";
+    const Answered answered[] = {
+        {"Fenske: relative volatility 2.5, top product 95 mol% light, bottoms 5 mol% light. Minimum number of "
+         "stages?",
+         fenske, "Nmin", read},
+        {"Fenske: relative volatility 2.5, overhead 95 mol% light, bottoms 5 mol% light. Minimum number of stages?",
+         fenske, "Nmin", read},
+        {"Fenske: relative volatility 2.5, overheads 95 % light, bottoms 5 % light. Minimum number of stages?", fenske,
+         "Nmin", read},
+        {"Fenske: relative volatility 2.5, top product 95 mol% light, bottom product 5 mol% light. Minimum number of "
+         "stages?",
+         fenske, "Nmin", read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Fenske: relative volatility 2.5, top 95 mol% light, bottoms 5 mol% light. Minimum number of stages?", fenske,
+         "could not be placed"},
+        {"Fenske: relative volatility 2.5, top product 95 mol% heavy, bottoms 5 mol% light. Minimum number of "
+         "stages?",
+         fenske, "'heavy' of xD", R"j({"alpha":2.5,"xB":0.05})j"},
+        {"Fenske: relative volatility 2.5, overhead 95 mol% light. Minimum number of stages?", fenske, "it needs: xB",
+         R"j({"alpha":2.5,"xD":0.95})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A decline runs from its initial rate: "decline from 1000 STB/d" gives qi,
 // though the rate asked is of the same kind. A rate it runs to, or an
 // initial rate stated as well, leaves the value unplaced.

@@ -10076,6 +10076,17 @@ private:
                             [&](const pack::InputSpec& input) { return input_label_words(input).contains(w); });
     }
 
+    // "overhead", "overheads", the two words of "top product": a column's
+    // distillate. "top" alone stays a place.
+    bool names_distillate_at(std::size_t k) const {
+        const std::string& w = tokens_[k].lower;
+        if (w == "overhead" || w == "overheads") return true;
+        const auto product = [&](std::size_t i) {
+            return i < tokens_.size() && (tokens_[i].lower == "product" || tokens_[i].lower == "products");
+        };
+        return (w == "top" && product(k + 1)) || (product(k) && k > 0 && tokens_[k - 1].lower == "top");
+    }
+
     std::optional<std::string> foreign_words_before(std::size_t position, const WordSet& label) const {
         std::size_t counted = 0;
         for (std::size_t k = position; k-- > 0 && counted < 2;) {
@@ -10131,7 +10142,13 @@ private:
                 // "Mixing tank 12 m3": the kind of the tank the model is of.
                 const bool tank_kind = tank_kind_word(w) && k + 1 < position &&
                     normalize_word(tokens_[k + 1].lower) == normalize_word("tank");
-                if (!label.contains(w) && !in_use && !own_action && !tank_kind && !names_sole_fluid(w, position, label) &&
+                // "top product 95 mol%", "overhead 98 %": the distillate by
+                // the plant's names of it; "bottom product 5 mol%" the bottoms.
+                const bool distillate = label.contains("distillate") && names_distillate_at(k);
+                const bool bottoms = label.contains("bottom") && (w == "product" || w == "products") && k > 0 &&
+                    tokens_[k - 1].lower == "bottom";
+                if (!label.contains(w) && !in_use && !own_action && !tank_kind && !distillate && !bottoms &&
+                    !names_sole_fluid(w, position, label) &&
                     !substance_before_own_name(k, position, w, label) && !model_word_before_label(k, position, w, label))
                     return w;
             }
