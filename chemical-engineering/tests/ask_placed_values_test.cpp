@@ -2480,6 +2480,38 @@ TEST(PlacedValues, AShareWrittenAfterAStreamsFlowIsThatStreamsMakeUp) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "top product 95 mol% light", "overhead 95 %", "bottom product 5 %": the
+// plant's names of a column's distillate and bottoms name those streams'
+// compositions. "top" alone is a place, and a share of the heavy component
+// is not the light one's.
+TEST(PlacedValues, TopProductAndOverheadNameTheDistillate) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* read = R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j";
+    const Answered answered[] = {
+        {"Fenske: relative volatility 2.5, top product 95 mol% light, bottoms 5 mol% light. Minimum number of "
+         "stages?",
+         fenske, "Nmin", read},
+        {"Fenske: relative volatility 2.5, overhead 95 mol% light, bottoms 5 mol% light. Minimum number of stages?",
+         fenske, "Nmin", read},
+        {"Fenske: relative volatility 2.5, overheads 95 % light, bottoms 5 % light. Minimum number of stages?", fenske,
+         "Nmin", read},
+        {"Fenske: relative volatility 2.5, top product 95 mol% light, bottom product 5 mol% light. Minimum number of "
+         "stages?",
+         fenske, "Nmin", read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Fenske: relative volatility 2.5, top 95 mol% light, bottoms 5 mol% light. Minimum number of stages?", fenske,
+         "could not be placed"},
+        {"Fenske: relative volatility 2.5, top product 95 mol% heavy, bottoms 5 mol% light. Minimum number of "
+         "stages?",
+         fenske, "'heavy' of xD", R"j({"alpha":2.5,"xB":0.05})j"},
+        {"Fenske: relative volatility 2.5, overhead 95 mol% light. Minimum number of stages?", fenske, "it needs: xB",
+         R"j({"alpha":2.5,"xD":0.95})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A decline runs from its initial rate: "decline from 1000 STB/d" gives qi,
 // though the rate asked is of the same kind. A rate it runs to, or an
 // initial rate stated as well, leaves the value unplaced.
@@ -4907,6 +4939,54 @@ TEST(PlacedValues, MolarMassesInBracketsAfterNames) {
          mass_to_mole, "the question names 3 substances and gives 2 values of MW"},
     };
     for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Mass fractions 0.3 and 0.7": two numbers with no unit under a plural
+// noun and the word before it that name one list input only are that list.
+// The same two numbers tied to streams ("in the feed", "of the feed and
+// product"), under a name of another basis, or in counts and sums the
+// computation does not take are not answered; so is a pair beside a list
+// of another count.
+TEST(PlacedValues, TwoItemListsUnderTheNameOfTheirInput) {
+    constexpr const char* mass_to_mole = "chemeng_mass_to_mole_fractions";
+    const Answered answered[] = {
+        {"Mass fractions 0.3 and 0.7, molar masses 44.01 and 28.01 kg/kmol. Mean molar mass?", mass_to_mole,
+         "MW_mean", R"j({"w":[0.3,0.7],"MW":[44.01,28.01]})j"},
+        {"Mass fractions 0.5 and 0.5 of methanol and water, molar masses 32.04 and 18.02 g/mol. Mean molar mass?",
+         mass_to_mole, "MW_mean", R"j({"w":[0.5,0.5],"MW":[32.04,18.02]})j"},
+        {"Mass fractions 0.3 and 0.7, molar masses 44.01 and 28.01 g/mol. Mole fractions?", mass_to_mole, "z",
+         R"j({"w":[0.3,0.7],"MW":[44.01,28.01]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Mass fractions 0.3 and 0.7 in the feed, molar masses 44.01 and 28.01 g/mol. Mean molar mass?",
+         mass_to_mole, "could not be placed"},
+        {"Mass fractions 0.3 and 0.7 of the feed and product, molar masses 44.01 and 28.01 g/mol. Mean molar "
+         "mass?",
+         mass_to_mole, "could not be placed"},
+        {"Mole fractions 0.3 and 0.7, molar masses 44.01 and 28.01 g/mol. Mean molar mass?", mass_to_mole,
+         "could not be placed"},
+        {"Fractions 0.3 and 0.7, molar masses 44.01 and 28.01 g/mol. Mean molar mass?", mass_to_mole,
+         "could not be placed"},
+        {"Mass fractions 0.3 and 0.7, w = [0.4, 0.6], molar masses 44.01 and 28.01 g/mol. Mean molar mass?",
+         mass_to_mole, "may be one more item of w"},
+        // Three molar masses to two fractions: the pair is no list beside them.
+        {"Mass fractions 0.3 and 0.7, molar masses 44.01, 28.01 and 18.02 g/mol. Mean molar mass?", mass_to_mole,
+         "2 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    // Read as written, fractions that do not make up a whole come back from
+    // the computation refused, with no value.
+    const std::pair<const char*, const char*> invalid[] = {
+        {"Mass fractions 0.3 and 0.6, molar masses 44.01 and 28.01 g/mol. Mean molar mass?", "must sum to 1"},
+    };
+    for (const auto& [question, why] : invalid) {
+        const json::Value result = ask_expect::asked(question);
+        SCOPED_TRACE(question);
+        EXPECT_EQ(result["outcome"], json::Value("INVALID_INPUT")) << json::write(result);
+        ASSERT_TRUE(result["message"].is_string());
+        EXPECT_NE(result["message"].as_string().find(why), std::string::npos) << json::write(result);
+    }
 }
 
 TEST(PlacedValues, ListsRunOverCommasAfterAnEqualsSign) {

@@ -7010,6 +7010,7 @@ private:
             if (token.kind == TokenKind::List && token.text.starts_with('(')) ++pairs;
 
         std::vector<ListCandidate> out;
+        std::vector<ListCandidate> named_pairs; // two numbers under the name of their input
         for (ListCandidate& numbered : numbered_) out.push_back(std::move(numbered));
         numbered_.clear();
         if (std::optional<ListCandidate> shares = weight_percents_of_substances()) out.push_back(std::move(*shares));
@@ -7050,8 +7051,12 @@ private:
                 std::vector<std::size_t> run = number_run(i);
                 if (run.size() == 1)
                     if (std::vector<std::size_t> each = unit_on_each_run(i); !each.empty()) run = std::move(each);
-                if (run.size() < 3 && !(run.size() == 2 && run_named_by_list_noun(i) &&
-                                          run.back() + 1 < tokens_.size() && unit_text_[run.back() + 1]))
+                std::string named_input;
+                if (run.size() == 2 && !(run.back() + 1 < tokens_.size() && unit_text_[run.back() + 1]))
+                    named_input = list_input_named_before(run);
+                if (run.size() < 3 && named_input.empty() &&
+                    !(run.size() == 2 && run_named_by_list_noun(i) && run.back() + 1 < tokens_.size() &&
+                      unit_text_[run.back() + 1]))
                     continue;
                 if (mixed_run_commas(run) || (tight_comma_run(run) && unit_item_follows(run.back()))) {
                     doubt("the numbers from " + tokens_[i].text +
@@ -7090,13 +7095,63 @@ private:
                 for (std::size_t k : run) {
                     const double x = tokens_[k].number;
                     array.push_back(std::isfinite(x) ? json::Value(x) : json::Value(nullptr));
-                    used_[k] = true;
+                    if (named_input.empty()) used_[k] = true;
                 }
-                out.push_back({i, std::move(array), run.back()});
+                if (named_input.empty()) out.push_back({i, std::move(array), run.back()});
+                else named_pairs.push_back({i, std::move(array), run.back(), named_input});
                 i = run.back();
             }
         }
+        // A pair under its input's name is that list only beside another
+        // list of as many items ("mass fractions 0.3 and 0.7, molar masses
+        // 44.01 and 28.01 g/mol"); alone, "0.2 and 0.8" may as well be two
+        // values of their own.
+        std::vector<ListCandidate> pairs_read;
+        for (ListCandidate& pair : named_pairs) {
+            const bool matched = std::any_of(out.begin(), out.end(), [&](const ListCandidate& other) {
+                return other.value.is_array() && other.value.size() == pair.value.size();
+            });
+            if (!matched) continue;
+            used_[pair.position] = true;
+            used_[pair.last] = true;
+            pairs_read.push_back(std::move(pair));
+        }
+        for (ListCandidate& pair : pairs_read) out.push_back(std::move(pair));
         return out;
+    }
+
+    // "Mass fractions 0.3 and 0.7, molar masses ...", "mass fractions 0.5
+    // and 0.5 of methanol and water": two numbers with no unit make a list
+    // only when the plural noun and the word before it right ahead of them
+    // both stand in the meaning of one list input, and no other, that is
+    // still to fill, and the run closes its clause (or names its substances
+    // after "of"). "mole fractions 0.4 and 0.95 in the feed and the
+    // distillate" are values of two streams, not one list. The symbol of
+    // that input, or empty.
+    std::string list_input_named_before(const std::vector<std::size_t>& run) const {
+        const std::size_t first = run.front();
+        const std::size_t n = tokens_.size();
+        if (first < 2) return {};
+        const QuestionToken& noun = tokens_[first - 1];
+        const QuestionToken& qualifier = tokens_[first - 2];
+        if (noun.kind != TokenKind::Word || qualifier.kind != TokenKind::Word || unit_text_[first - 1] ||
+            unit_text_[first - 2] || normalize_word(noun.lower) == noun.lower)
+            return {};
+        const std::size_t after = run.back() + 1;
+        static constexpr std::array<std::string_view, 6> closers = {",", ".", ";", "?", ")", ":"};
+        const bool closes = after >= n || is_one_of_words(tokens_[after].text, closers) ||
+            (tokens_[after].lower == "of" && after + 1 < n && tokens_[after + 1].kind == TokenKind::Word &&
+             is_substance_word(tokens_[after + 1].lower));
+        if (!closes) return {};
+        const pack::InputSpec* named = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "vector" || !word_set_contains(input.meaning, noun.lower)) continue;
+            if (!word_set_contains(input.meaning, qualifier.lower)) continue;
+            if (named) return {};
+            named = &input;
+        }
+        if (!named || values_.contains(named->symbol)) return {};
+        return named->symbol;
     }
 
     // "tau1 = 5 min, tau2 = 2 min", "x1 = 0.3, x2 = 0.7": values assigned to
@@ -10021,6 +10076,17 @@ private:
                             [&](const pack::InputSpec& input) { return input_label_words(input).contains(w); });
     }
 
+    // "overhead", "overheads", the two words of "top product": a column's
+    // distillate. "top" alone stays a place.
+    bool names_distillate_at(std::size_t k) const {
+        const std::string& w = tokens_[k].lower;
+        if (w == "overhead" || w == "overheads") return true;
+        const auto product = [&](std::size_t i) {
+            return i < tokens_.size() && (tokens_[i].lower == "product" || tokens_[i].lower == "products");
+        };
+        return (w == "top" && product(k + 1)) || (product(k) && k > 0 && tokens_[k - 1].lower == "top");
+    }
+
     std::optional<std::string> foreign_words_before(std::size_t position, const WordSet& label) const {
         std::size_t counted = 0;
         for (std::size_t k = position; k-- > 0 && counted < 2;) {
@@ -10076,7 +10142,13 @@ private:
                 // "Mixing tank 12 m3": the kind of the tank the model is of.
                 const bool tank_kind = tank_kind_word(w) && k + 1 < position &&
                     normalize_word(tokens_[k + 1].lower) == normalize_word("tank");
-                if (!label.contains(w) && !in_use && !own_action && !tank_kind && !names_sole_fluid(w, position, label) &&
+                // "top product 95 mol%", "overhead 98 %": the distillate by
+                // the plant's names of it; "bottom product 5 mol%" the bottoms.
+                const bool distillate = label.contains("distillate") && names_distillate_at(k);
+                const bool bottoms = label.contains("bottom") && (w == "product" || w == "products") && k > 0 &&
+                    tokens_[k - 1].lower == "bottom";
+                if (!label.contains(w) && !in_use && !own_action && !tank_kind && !distillate && !bottoms &&
+                    !names_sole_fluid(w, position, label) &&
                     !substance_before_own_name(k, position, w, label) && !model_word_before_label(k, position, w, label))
                     return w;
             }

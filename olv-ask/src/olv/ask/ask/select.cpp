@@ -46,6 +46,16 @@ void append_pieces(std::vector<ContextWord>& out, const QuestionToken& token, fl
     }
 }
 
+// "overhead", "overheads", "top product": the names of a column's
+// distillate in the plant's own words, read as that stream. "top" alone
+// stays a place ("the top tray", "gas leaving the top").
+bool names_distillate(std::span<const QuestionToken> tokens, std::size_t i) {
+    const std::string& w = tokens[i].lower;
+    if (w == "overhead" || w == "overheads") return true;
+    return w == "top" && i + 1 < tokens.size() &&
+        (tokens[i + 1].lower == "product" || tokens[i + 1].lower == "products");
+}
+
 } // namespace
 
 const pack::InputSpec* next_number_input(std::span<const pack::InputSpec>& rest, const ValueMap& values) {
@@ -149,6 +159,7 @@ std::vector<ContextWord> context_words(std::span<const QuestionToken> tokens, st
         if (token.kind != TokenKind::Word) continue;
         ++counted;
         append_pieces(out, token, counted <= 2 ? 1.0f : 0.8f);
+        if (names_distillate(tokens, i)) out.push_back({"distillate", counted <= 2 ? 1.0f : 0.8f});
     }
     counted = 0;
     for (std::size_t i = start + extra + 1; i < length && counted < 3; ++i) {
@@ -157,6 +168,7 @@ std::vector<ContextWord> context_words(std::span<const QuestionToken> tokens, st
         if (token.kind != TokenKind::Word) continue;
         ++counted;
         append_pieces(out, token, counted == 1 ? 1.5f : 0.5f);
+        if (names_distillate(tokens, i)) out.push_back({"distillate", counted == 1 ? 1.5f : 0.5f});
     }
     return out;
 }
