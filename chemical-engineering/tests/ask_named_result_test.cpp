@@ -1181,6 +1181,32 @@ TEST(NamedResult, WordsOfThePrimaryResultDoNotMarkAnOptionalInput) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// The NPSH a pump needs, must have or is rated for is its required NPSH, a
+// property of the pump the capability takes, whatever verb says so; the NPSH
+// the pump sees or gets, or the one there is at it, is the available head.
+TEST(NamedResult, TheNpshThePumpNeedsIsItsRequiredNpsh) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    const std::string data =
+        "Pump suction: p_s = 101.3 kPa, p_v = 7.38 kPa, rho = 992 kg/m3, z_s = -3 m, h_f = 0.4 m. ";
+    constexpr const char* form =
+        R"j({"p_s":"101.3 kPa","p_v":"7.38 kPa","rho":"992 kg/m^3","z_s":"-3 m","h_f":"0.4 m"})j";
+    constexpr const char* needs = "the question asks the NPSH the pump needs (NPSHr), a property of the pump";
+    const std::string traps[] = {
+        data + "What NPSH does the pump need?",    data + "What NPSH must the pump have?",
+        data + "What NPSH does the pump demand?",  data + "What NPSH does the new pump need?",
+        data + "What NPSH should the pump have?",  data + "What NPSH must the pump be rated for?",
+        data + "What NPSH does the pump require?",
+    };
+    for (const std::string& q : traps) expect_refused({q.c_str(), npsh, needs, form});
+    const std::string near[] = {
+        data + "What NPSH will the pump see?",
+        data + "How much NPSH is there at the pump?",
+        data + "What NPSH does the pump get?",
+        data + "NPSH available?",
+    };
+    for (const std::string& q : near) expect_answered({q.c_str(), npsh, "NPSHa", form});
+}
+
 // "pump efficiency (optional, with Q)": the symbol of the input it goes
 // with is no word of the efficiency, so a stated flow asks for no
 // efficiency where the hydraulic power needs none. The shaft power needs

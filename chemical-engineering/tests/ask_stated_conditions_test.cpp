@@ -1867,6 +1867,49 @@ TEST(StatedConditions, TheOpenLoopAskedIsNoClosedLoop) {
 // Steam condensing in the coil stays at one temperature and heats; the
 // coolant of this capability warms along the coil. Cooling water in the
 // coil is its own case.
+// A mixed-flow (back-mixed) reactor, by any of its names, is no batch or
+// plug-flow reactor: its series maximum, conversion and time are other
+// values, so a batch or PFR capability refuses it. A batch reactor, and a
+// plug-flow one where the capability is for plug flow, stay answered.
+TEST(StatedConditions, AMixedFlowReactorIsNoBatchOrPlugFlowOne) {
+    using ask_expect::Answered;
+    using ask_expect::expect_answered;
+    constexpr const char* series = "chemeng_series_reaction_maximum";
+    constexpr const char* series_form = R"j({"k1":"0.003 1/s","k2":"0.001 1/s","CA0":"1 mol/L"})j";
+    const auto in = [](const char* reactor) {
+        return std::string("Series A -> B -> C in a ") + reactor +
+            ", k1 = 0.003 1/s, k2 = 0.001 1/s, CA0 = 1 mol/L. Max CB?";
+    };
+    const std::string series_traps[] = {in("mixed-flow reactor"), in("back-mixed reactor"), in("single ideal mixer"),
+                                        in("mixed flow reactor"), in("backmixed reactor"),  in("CSTR")};
+    for (const std::string& q : series_traps)
+        expect_refused({q.c_str(), series, "which this capability does not take into account", series_form});
+    const Refused others[] = {
+        {"First-order reaction in a mixed-flow reactor: k = 0.12 1/min, 90 % conversion. Time?",
+         "chemeng_batch_time_first_order", "the question names a mixed-flow (back-mixed) reactor"},
+        {"Second-order reaction in a back-mixed reactor: k = 0.2 L/(mol min), CA0 = 2 mol/L, t = 10 min. Conversion?",
+         "chemeng_batch_conversion_second_order", "the question names a mixed-flow (back-mixed) reactor"},
+        {"Liquid first-order reaction in a mixed-flow reactor: k = 0.05 1/s, v0 = 20 L/s, 95% conversion. Volume?",
+         "chemeng_pfr_volume_first_order", "the question says 'mixed flow'"},
+        {"Liquid first-order reaction in a single ideal mixer: k = 0.05 1/s, v0 = 20 L/s, 95% conversion. Volume?",
+         "chemeng_pfr_volume_first_order", "the question says 'ideal mixer'",
+         R"j({"v0":"20 L/s","k":"0.05 1/s","X":0.95})j"},
+    };
+    for (const Refused& q : others) expect_refused(q);
+    const std::string batch = in("batch reactor");
+    const Answered near[] = {
+        {batch.c_str(), series, "CB_max", series_form},
+        {"Liquid first-order reaction in a plug-flow reactor: V = 2 m^3, v0 = 5 L/s, k = 0.004 1/s. Conversion?",
+         "chemeng_pfr_conversion_first_order", "X", R"j({"v0":"5 L/s","V":"2 m^3","k":"0.004 1/s"})j"},
+        // The CSTR's own capabilities take the same names as their own.
+        {"Mixed-flow reactor (CSTR), first order: V = 20 m3, v0 = 10 L/s, k = 0.001 1/s. Conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"10 L/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"CSTR (back-mixed), first order: V = 20 m3, v0 = 10 L/s, k = 0.001 1/s. Conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"10 L/s","V":"20 m^3","k":"0.001 1/s"})j"},
+    };
+    for (const Answered& q : near) expect_answered(q);
+}
+
 TEST(StatedConditions, CondensingSteamIsNoCoolantInACoil) {
     constexpr const char* coil = "chemeng_batch_coil_cooling";
     constexpr const char* why = "the question puts condensing steam in the coil, which stays at one temperature and "

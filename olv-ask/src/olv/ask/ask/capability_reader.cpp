@@ -15189,7 +15189,62 @@ private:
                std::find(linking.begin(), linking.end(), asked_tokens_[k].lower) != linking.end())
             ++k;
         if (k > at + 1 && k < n && (k + 1 >= n || asked_tokens_[k + 1].kind == TokenKind::Punct))
-            names_input(k, said_words(at, k + 1));
+            if (names_input(k, said_words(at, k + 1))) return;
+        asked_need_of_subject(at, head);
+    }
+
+    // "What NPSH does the pump need?", "What NPSH must the pump be rated
+    // for?": the asked noun is what the clause's subject needs, which is the
+    // input whose meaning says that noun required of that subject ("required
+    // NPSH of the pump"), not a result. "What NPSH does the pump get?" and
+    // "What NPSH will the pump see?" ask what the system gives it, and stay.
+    void asked_need_of_subject(std::size_t at, const std::string& head) {
+        static constexpr std::array<std::string_view, 8> helpers = {"does",  "do",   "did",    "will",
+                                                                    "would", "must", "should", "shall"};
+        static constexpr std::array<std::string_view, 6> needing = {"need",     "needs",  "require",
+                                                                    "requires", "demand", "demands"};
+        const std::size_t n = asked_tokens_.size();
+        std::size_t k = at + 1;
+        if (k >= n || asked_tokens_[k].kind != TokenKind::Word ||
+            std::find(helpers.begin(), helpers.end(), asked_tokens_[k].lower) == helpers.end())
+            return;
+        // Only "must" and "should" make having a thing needing it: "What NPSH
+        // does the pump have?" asks what it has.
+        const bool obliged = asked_tokens_[k].lower == "must" || asked_tokens_[k].lower == "should";
+        std::size_t subject = 0;
+        for (++k; k < n && asked_tokens_[k].kind == TokenKind::Word && !unit_text_[k]; ++k) {
+            const std::string& word = asked_tokens_[k].lower;
+            std::size_t verb_end = 0;
+            if (std::find(needing.begin(), needing.end(), word) != needing.end()) verb_end = k + 1;
+            else if (obliged && word == "have") verb_end = k + 1;
+            else if (obliged && word == "be" && k + 2 < n && asked_tokens_[k + 1].lower == "rated" &&
+                     asked_tokens_[k + 2].lower == "for")
+                verb_end = k + 3;
+            if (verb_end == 0) {
+                if (!is_stop_word(word)) subject = k;
+                continue;
+            }
+            if (subject == 0 || (verb_end < n && asked_tokens_[verb_end].kind != TokenKind::Punct)) return;
+            const std::string who = normalize_word(asked_tokens_[subject].lower);
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                const Tokens meaning = tokenize(input.meaning);
+                bool needed = false, of_subject = false;
+                for (std::size_t m = 0; m < meaning.size(); ++m) {
+                    const std::string w = normalize_word(meaning[m].lower);
+                    if (w == who) of_subject = true;
+                    if ((w == "required" || w == "needed") && m + 1 < meaning.size() &&
+                        normalize_word(meaning[m + 1].lower) == head)
+                        needed = true;
+                }
+                if (!needed || !of_subject) continue;
+                const std::string noun = said_words(at, at + 1);
+                doubt("the question asks the " + noun + " the " + asked_tokens_[subject].text + " needs (" +
+                      input.symbol + "), a property of the " + asked_tokens_[subject].text +
+                      " this capability takes, not a result it computes");
+                return;
+            }
+            return;
+        }
     }
 
     // "... acentric factor 0.21. Reduced vapour pressure?": a question of

@@ -131,7 +131,12 @@ const std::vector<Contrast>& contrasts() {
          {{"total condenser", "condenser is total"},
           {"partial condenser", "condenser is partial", "partially condensed", "partial condensation"}}},
         {model_scope, {{"constant pressure"}, {"constant rate", "constant flow rate"}}},
-        {model_scope, {{"well mixed", "perfectly mixed", "stirred", "cstr"}, {"plug flow", "pfr"}}},
+        // The names of a back-mixed flow reactor, whose results are not a
+        // plug-flow reactor's ("mixed-flow reactor", "single ideal mixer").
+        {model_scope,
+         {{"well mixed", "perfectly mixed", "stirred", "cstr", "mixed flow", "back mixed", "backmixed", "backmix",
+           "ideal mixer", "perfect mixer"},
+          {"plug flow", "pfr"}}},
         {model_scope,
          {{"plug flow", "pfr"}, {"laminar", "segregated", "segregation", "axial dispersion", "dispersion model"}}},
         // Tuning from a sustained oscillation against tuning from a step
@@ -295,6 +300,17 @@ const std::vector<NamedModel>& named_models() {
          {},
          "the question describes a tank with through-flow; this capability models a closed batch with no stream "
          "in or out, and the flow is not given"},
+        // A closed batch is no back-mixed flow reactor either, though a batch
+        // tank is stirred: the words that name only the flow reactor.
+        {{"batch"},
+         {"semi", "pfr", "cstr", "continuous", "flow", "plug"},
+         {"mixed flow", "back mixed", "backmixed", "backmix", "ideal mixer", "perfect mixer"},
+         {},
+         {},
+         {},
+         {},
+         "the question names a mixed-flow (back-mixed) reactor; this capability models a closed batch, whose "
+         "result is not a mixed-flow reactor's"},
         // "the open-loop transfer function" names what is given, and a
         // question that says the closed loop asks of it.
         {{"closed loop pole"},
