@@ -14611,7 +14611,7 @@ private:
                                [&](const std::string& piece) { return own.contains(normalize_word(piece)); });
         };
         if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) {
-                return own.contains(w) || names_leaving_stream(w) || own_pieces(w);
+                return own.contains(w) || names_leaving_stream(w) || own_pieces(w) || names_stated_liquid(w);
             }))
             return false;
         // A word of the target's head that the question says and another
@@ -18615,7 +18615,7 @@ private:
                 (asked == "composition" && gives_mole_fractions(target->meaning)) ||
                 rate_names_flow(procedure_, *target, asked) ||
                 (asked == "change" && gives_deviation(target->meaning)) ||
-                (asked == "latent" && gives_heat_of_vaporisation(target->meaning)) ||
+                (asked == "latent" && gives_heat_of_vaporisation(target->meaning)) || names_stated_liquid(asked) ||
                 std::any_of(own_head.begin(), own_head.end(), is_asked) ||
                 std::any_of(counted.begin(), counted.end(), is_asked);
             // A word of the capability's name asks for the capability.
@@ -18795,7 +18795,7 @@ private:
                 // synonyms) may qualify it ("liquid plug-flow reactor").
                 if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w) ||
                     name.contains(w) || w == own_symbol || (doc_ && in_doc(w)) || outlet_of_flow_reactor(w) ||
-                    names_leaving_stream(w))
+                    names_leaving_stream(w) || names_stated_liquid(w))
                     continue;
                 if (target_reading_.way == TargetWay::Duration && w == "long") continue;
                 if (target_reading_.way == TargetWay::ShareReacted && w == "fraction") continue;
@@ -19122,6 +19122,40 @@ private:
         return target && is_one_word_of(word, leaving) && word_set_contains(target->meaning, "leaving");
     }
 
+    // "800 kg of oil ... Oil temperature after 45 min?": the liquid a tank
+    // holds, named right after its stated mass, is the liquid whose
+    // temperature the result is. A word said once more outside the asked
+    // sentence ("heated by hot oil") may name the medium instead.
+    bool names_stated_liquid(std::string_view word) const {
+        const pack::OutputSpec* target = target_output();
+        if (!target || !word_set_contains(target->meaning, "liquid") || unicode::length(word) < 3) return false;
+        // "of water at 20 degC": a word that starts a clause of its own, not
+        // one that goes on naming the liquid ("water glycol").
+        static constexpr std::array<std::string_view, 3> after_liquid = {"at", "in", "with"};
+        std::optional<std::size_t> named;
+        for (const PlacedValue& placed : placed_) {
+            const pack::InputSpec* spec = input_of(placed.symbol);
+            if (!spec || spec->kind != "mass" || !word_set_contains(spec->meaning, "liquid") ||
+                unsure_.contains(spec->symbol))
+                continue;
+            std::size_t k = placed.position + 1;
+            while (k < tokens_.size() && unit_text_[k]) ++k;
+            if (k < tokens_.size() && tokens_[k].lower == "of") ++k;
+            if (k < tokens_.size() && tokens_[k].kind == TokenKind::Word && normalize_word(tokens_[k].lower) == word &&
+                !(k + 1 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Word &&
+                  !is_one_word_of(tokens_[k + 1].lower, after_liquid)))
+                named = k;
+        }
+        if (!named) return false;
+        const auto [start, end] = question_span(tokens_);
+        if (*named >= start) return false;
+        for (std::size_t i = 0; i < tokens_.size(); ++i)
+            if (i != *named && (i < start || i >= end) && tokens_[i].kind == TokenKind::Word &&
+                normalize_word(tokens_[i].lower) == word)
+                return false;
+        return true;
+    }
+
     // Whether a word is a piece of the target's symbol written as a word
     // ("margin"): the question names the asked result by its own name.
     bool names_target_symbol(std::string_view word) const {
@@ -19212,7 +19246,8 @@ private:
                 doubt("the asked quantity is written as the symbol '" + w + "'");
                 return;
             }
-            if (vocabulary.contains(w) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
+            if (vocabulary.contains(w) || outlet_of_flow_reactor(w) || names_leaving_stream(w) || names_stated_liquid(w))
+                continue;
             // "cum production": a clipped word stands for a word of the asked
             // result's own meaning; one of the capability's name only ("cum
             // rate" of a capability of rate and cumulative production) may
@@ -19652,7 +19687,9 @@ private:
                         continue;
                     // "to reach 90 % conversion", "Exit conversion?": a verb said of
                     // an own value, the one outlet of a flow reactor.
-                    if (reaches_placed_value(i) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
+                    if (reaches_placed_value(i) || outlet_of_flow_reactor(w) || names_leaving_stream(w) ||
+                        names_stated_liquid(w))
+                        continue;
                     // "When does B reach its maximum?": the verb of the maximum asked.
                     if (reaching_verb(i) && time_of_asked_maximum(procedure_, asked_tokens_)) continue;
                     if (reaches_asked_result(i)) continue;
