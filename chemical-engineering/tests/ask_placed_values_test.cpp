@@ -5199,3 +5199,41 @@ TEST(PlacedValues, AValueTheQuestionChangesInWordsLeavesTheForm) {
     };
     for (const Answered& a : answered) expect_answered(a);
 }
+
+// "The well produced 300 bbl/day for 500 h": of a build-up test, the rate
+// the tested well produced and the time it produced it for are the rate and
+// the producing time before the shut-in. Another well, a second rate, a
+// time said of something else, a stock-tank rate or a producing time also
+// stated by its symbol stay refused.
+
+TEST(PlacedValues, TheRateAWellProducedForATimeIsTheRateBeforeShutIn) {
+    constexpr const char* horner = "chemeng_horner_buildup";
+    const auto test = [](const char* production, const char* asked) {
+        return std::string("Horner build-up: shut-in times dt = [2, 4, 8, 16, 24] h with pws = [2960, 3015, 3069, "
+                           "3122, 3150] psi. ") +
+            production + "; mu = 0.8 cP, net pay h = 20 ft. " + asked;
+    };
+    constexpr const char* inputs =
+        R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h","q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j";
+    const std::string reservoir = test("The well produced 300 bbl/day (reservoir) for 500 h", "Extrapolated pressure p*?");
+    const std::string at = test("The well produced at 300 bbl/day for 500 h", "Permeability?");
+    const Answered answered[] = {
+        {reservoir.c_str(), horner, "p_star", inputs},
+        {at.c_str(), horner, "k", inputs},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string offset = test("The offset well produced 300 bbl/day for 500 h", "Permeability?");
+    const std::string two_rates = test("The well produced 300 bbl/day for 500 h, then 200 bbl/day for 10 h", "Permeability?");
+    const std::string cleanup = test("The well produced 300 bbl/day for 500 h after a 10 h cleanup", "Permeability?");
+    const std::string stated = test("The well produced 300 bbl/day for 500 h, tp = 480 h", "Permeability?");
+    const std::string stock_tank = test("The well produced 300 STB/day for 500 h", "Permeability?");
+    const Refused refused[] = {
+        {offset.c_str(), horner, "it needs: tp, q"},
+        {two_rates.c_str(), horner, "it needs: tp, q"},
+        {cleanup.c_str(), horner, "it needs: tp, q"},
+        {stated.c_str(), horner, "it needs: q"},
+        {stock_tank.c_str(), horner, "'stb'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

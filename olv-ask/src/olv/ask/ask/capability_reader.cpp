@@ -21894,6 +21894,106 @@ std::optional<Tokens> concentration_in_own_words(const pack::Procedure& procedur
     return rewritten;
 }
 
+// "The well produced 300 bbl/day for 500 h; shut-in times ...": of a
+// build-up test, the rate a well produced and the time it produced it for
+// are the rate and the producing time before the shut-in; the phrase is read
+// as "q = 300 bbl/day, tp = 500 h". Only where the verb is said once, the
+// rate is the one volume flow of the question, the time closes its clause
+// and neither input is stated by its symbol: a well that produced at two
+// rates, or a time said of anything else, stays as written.
+std::optional<Tokens> production_before_shut_in_in_own_words(const pack::Procedure& procedure,
+                                                             std::span<const QuestionToken> tokens) {
+    const pack::InputSpec* rate = nullptr;
+    const pack::InputSpec* time = nullptr;
+    for (const pack::InputSpec& input : procedure.inputs) {
+        if (input.meaning.starts_with("flow rate before shut-in")) rate = &input;
+        if (input.kind == "time" && input.meaning == "producing time before shut-in") time = &input;
+    }
+    if (!rate || !time) return std::nullopt;
+    units::Dim volume_flow;
+    volume_flow.exponents[units::Dim::length] = units::Rational{3, 1};
+    volume_flow.exponents[units::Dim::time] = units::Rational{-1, 1};
+    const std::string rate_symbol = py::lower_text(rate->symbol);
+    const std::string time_symbol = py::lower_text(time->symbol);
+    std::optional<std::size_t> verb;
+    std::size_t flows = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const QuestionToken& token = tokens[i];
+        if (token.kind == TokenKind::Word && (token.lower == rate_symbol || token.lower == time_symbol))
+            return std::nullopt;
+        if (token.kind == TokenKind::Word && (token.lower == "produced" || token.lower == "flowed")) {
+            if (verb) return std::nullopt;
+            verb = i;
+        }
+        if (token.kind == TokenKind::Number)
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens, i);
+                unit && dims_equal(unit->unit.dim, volume_flow))
+                ++flows;
+    }
+    if (!verb || flows != 1) return std::nullopt;
+    // "The well produced", "it produced": the tested well itself; "the
+    // offset well produced" tells of another one.
+    const auto word_at = [&](std::size_t at) -> std::string_view {
+        return at < tokens.size() && tokens[at].kind == TokenKind::Word ? std::string_view(tokens[at].lower) : "";
+    };
+    const bool own_well = *verb >= 1 &&
+        (word_at(*verb - 1) == "it" ||
+         (word_at(*verb - 1) == "well" &&
+          (*verb == 1 || word_at(*verb - 2) == "the" || word_at(*verb - 2) == "this" ||
+           tokens[*verb - 2].kind == TokenKind::Punct)));
+    if (!own_well) return std::nullopt;
+    std::size_t k = *verb + 1;
+    const bool at = k < tokens.size() && tokens[k].lower == "at";
+    if (at) ++k;
+    const std::size_t rate_at = k;
+    if (rate_at >= tokens.size() || tokens[rate_at].kind != TokenKind::Number) return std::nullopt;
+    const std::optional<UnitReading> rate_unit = read_unit_text(tokens, rate_at);
+    if (!rate_unit || !dims_equal(rate_unit->unit.dim, volume_flow)) return std::nullopt;
+    k = rate_at + 1 + rate_unit->count;
+    // "(reservoir)": the conditions of the rate, read as its own words.
+    if (k < tokens.size() && tokens[k].text == "(") {
+        std::size_t close = k + 1;
+        while (close < tokens.size() && tokens[close].kind == TokenKind::Word) ++close;
+        if (close >= tokens.size() || tokens[close].text != ")") return std::nullopt;
+        k = close + 1;
+    }
+    const std::size_t for_at = k;
+    if (for_at + 1 >= tokens.size() || tokens[for_at].lower != "for" || tokens[for_at + 1].kind != TokenKind::Number)
+        return std::nullopt;
+    const std::optional<UnitReading> time_unit = read_unit_text(tokens, for_at + 1);
+    units::Dim duration;
+    duration.exponents[units::Dim::time] = units::Rational{1, 1};
+    if (!time_unit || !dims_equal(time_unit->unit.dim, duration)) return std::nullopt;
+    const std::size_t end = for_at + 2 + time_unit->count;
+    if (end < tokens.size() && tokens[end].text != ";" && tokens[end].text != "," && tokens[end].text != ".")
+        return std::nullopt;
+    const auto made = [&](const QuestionToken& like, TokenKind kind, const std::string& text) {
+        QuestionToken token = like;
+        token.kind = kind;
+        token.text = text;
+        token.lower = py::lower_text(text);
+        token.number = std::numeric_limits<double>::quiet_NaN();
+        token.space_before = true;
+        return token;
+    };
+    Tokens rewritten;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (i == *verb) {
+            rewritten.push_back(made(tokens[i], TokenKind::Word, rate->symbol));
+            rewritten.push_back(made(tokens[i], TokenKind::Punct, "="));
+        } else if (i == for_at) {
+            QuestionToken comma = made(tokens[i], TokenKind::Punct, ",");
+            comma.space_before = false;
+            rewritten.push_back(comma);
+            rewritten.push_back(made(tokens[i], TokenKind::Word, time->symbol));
+            rewritten.push_back(made(tokens[i], TokenKind::Punct, "="));
+        } else if (!(at && i == *verb + 1)) {
+            rewritten.push_back(tokens[i]);
+        }
+    }
+    return rewritten;
+}
+
 } // namespace
 
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
@@ -21912,6 +22012,13 @@ Reading read_for_capability(const pack::Package& package, const ReaderIndex& ind
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> own = concentration_in_own_words(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
+    if (std::optional<Tokens> own = production_before_shut_in_in_own_words(procedure, tokens)) {
+        Reading reading = read_for_capability(package, index, procedure, *own);
+        // Its positions are of the rewritten tokens, not the question's.
+        reading.taken_back.clear();
+        reading.assumed_denials.clear();
+        return reading;
+    }
     if (std::optional<Tokens> angular = cyclic_frequency_as_angular(procedure, tokens))
         return read_tokens(package, index, procedure, *angular, true);
     return read_tokens(package, index, procedure, tokens, false);
