@@ -5237,3 +5237,39 @@ TEST(PlacedValues, TheRateAWellProducedForATimeIsTheRateBeforeShutIn) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+// "q = 300 rb/d": a rate in reservoir barrels a day is a barrel a day
+// measured at reservoir conditions. "rb/STB" (a formation volume factor),
+// a bare volume "rb" and a prefixed "Mrb/d" stay unread as a rate.
+
+TEST(PlacedValues, AReservoirBarrelRateIsABarrelADay) {
+    constexpr const char* horner = "chemeng_horner_buildup";
+    const auto test = [](const char* rate) {
+        return std::string("Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, "
+                           "q = ") +
+            rate + ", tp = 500 h, mu = 0.8 cP, h = 20 ft. Permeability?";
+    };
+    const std::string per_d = test("300 rb/d");
+    const std::string per_day = test("300 rb/day");
+    constexpr const char* inputs =
+        R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h","q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j";
+    const Answered answered[] = {
+        {per_d.c_str(), horner, "k", inputs},
+        {per_day.c_str(), horner, "k", inputs},
+        {"Line-source drawdown: q = 500 rb/d, mu = 1.5 cP, k = 50 md, h = 30 ft, phi = 0.18, ct = 1.2e-5 1/psi, "
+         "r = 100 ft, t = 24 h, pi = 4000 psia. Pressure drop dp?",
+         "chemeng_line_source_drawdown", "dp",
+         R"j({"q":"500 bbl/day","mu":"1.5 cP","k":"50 md","h":"30 ft","phi":0.18,"ct":"1.2e-5 1/psi","r":"100 ft","t":"24 h","pi":"4000 psi"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string factor = test("300 rb/STB");
+    const std::string volume = test("300 rb");
+    const std::string prefixed = test("300 Mrb/d");
+    const Refused refused[] = {
+        {factor.c_str(), horner, "q needs a unit of its kind"},
+        {volume.c_str(), horner, "q needs a unit of its kind"},
+        {prefixed.c_str(), horner, "q needs a unit of its kind"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
