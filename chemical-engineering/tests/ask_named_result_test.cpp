@@ -2490,3 +2490,44 @@ TEST(NamedResult, TheLastPieceAfterStatedDataAsksForItsResult) {
     };
     for (const NearMiss& r : refused) expect_refused(r);
 }
+
+// "1000 kg of water ... Water temperature after 1 h?": the liquid named
+// right after the tank's mass is the liquid whose temperature the result
+// is. Another liquid, or the same word said again of the medium ("hot oil in
+// the jacket"), or a word that goes on naming a mixture, stays refused.
+
+TEST(NamedResult, TheLiquidNamedAfterTheBatchMassAsksForItsTemperature) {
+    constexpr const char* batch = "chemeng_batch_heating_temperature";
+    const auto tank = [](const char* liquid, const char* medium, const char* asked) {
+        return std::string("Tank: 1000 kg of ") + liquid + " at 20 °C, cp 4180 J/(kg K). Jacket UA = 2000 W/K, " +
+            medium + " in the jacket. " + asked;
+    };
+    constexpr const char* steam = "steam condensing at 120 °C";
+    constexpr const char* inputs =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j";
+    const std::string water = tank("water", steam, "What will the water temperature be after 1 h?");
+    const std::string oil = tank("oil", steam, "Oil temperature after 1 h?");
+    const Answered answered[] = {
+        {water.c_str(), batch, "T", inputs},
+        {oil.c_str(), batch, "T", inputs},
+        {"A jacketed kettle holds m = 800 kg of oil (cp = 2.1 kJ/(kg K)) at T0 = 15 degC; steam at T_s = 150 degC "
+         "heats it through UA = 1.2 kW/K. Oil temperature after t = 45 min?",
+         batch, "T",
+         R"j({"m":"800 kg","cp":"2.1 kJ/(kg*K)","UA":"1.2 kW/K","T_s":"150 degC","T0":"15 degC","t":"45 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string other = tank("oil", steam, "Water temperature after 1 h?");
+    const std::string hot_water = tank("water", "hot water at 90 °C", "Water temperature after 1 h?");
+    const std::string hot_oil = tank("oil", "hot oil at 200 °C", "Oil temperature after 1 h?");
+    const std::string jacket = tank("oil", steam, "Jacket oil temperature after 1 h?");
+    const std::string both = tank("oil", steam, "Oil and steam temperature after 1 h?");
+    const NearMiss refused[] = {
+        {other.c_str(), batch, "the asked 'water'", inputs},
+        {hot_water.c_str(), batch, "the asked 'water'"},
+        {hot_oil.c_str(), batch, "the asked 'oil'"},
+        {jacket.c_str(), batch, "'jacket'", inputs},
+        {both.c_str(), batch, "", inputs},
+    };
+    for (const NearMiss& r : refused) expect_refused(r);
+}

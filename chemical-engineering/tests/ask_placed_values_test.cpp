@@ -5328,3 +5328,77 @@ TEST(PlacedValues, AValueTheQuestionChangesInWordsLeavesTheForm) {
     };
     for (const Answered& a : answered) expect_answered(a);
 }
+
+// "The well produced 300 bbl/day for 500 h": of a build-up test, the rate
+// the tested well produced and the time it produced it for are the rate and
+// the producing time before the shut-in. Another well, a second rate, a
+// time said of something else, a stock-tank rate or a producing time also
+// stated by its symbol stay refused.
+
+TEST(PlacedValues, TheRateAWellProducedForATimeIsTheRateBeforeShutIn) {
+    constexpr const char* horner = "chemeng_horner_buildup";
+    const auto test = [](const char* production, const char* asked) {
+        return std::string("Horner build-up: shut-in times dt = [2, 4, 8, 16, 24] h with pws = [2960, 3015, 3069, "
+                           "3122, 3150] psi. ") +
+            production + "; mu = 0.8 cP, net pay h = 20 ft. " + asked;
+    };
+    constexpr const char* inputs =
+        R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h","q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j";
+    const std::string reservoir = test("The well produced 300 bbl/day (reservoir) for 500 h", "Extrapolated pressure p*?");
+    const std::string at = test("The well produced at 300 bbl/day for 500 h", "Permeability?");
+    const Answered answered[] = {
+        {reservoir.c_str(), horner, "p_star", inputs},
+        {at.c_str(), horner, "k", inputs},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string offset = test("The offset well produced 300 bbl/day for 500 h", "Permeability?");
+    const std::string two_rates = test("The well produced 300 bbl/day for 500 h, then 200 bbl/day for 10 h", "Permeability?");
+    const std::string cleanup = test("The well produced 300 bbl/day for 500 h after a 10 h cleanup", "Permeability?");
+    const std::string stated = test("The well produced 300 bbl/day for 500 h, tp = 480 h", "Permeability?");
+    const std::string stock_tank = test("The well produced 300 STB/day for 500 h", "Permeability?");
+    const Refused refused[] = {
+        {offset.c_str(), horner, "it needs: tp, q"},
+        {two_rates.c_str(), horner, "it needs: tp, q"},
+        {cleanup.c_str(), horner, "it needs: tp, q"},
+        {stated.c_str(), horner, "it needs: q"},
+        {stock_tank.c_str(), horner, "'stb'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "q = 300 rb/d": a rate in reservoir barrels a day is a barrel a day
+// measured at reservoir conditions. "rb/STB" (a formation volume factor),
+// a bare volume "rb" and a prefixed "Mrb/d" stay unread as a rate.
+
+TEST(PlacedValues, AReservoirBarrelRateIsABarrelADay) {
+    constexpr const char* horner = "chemeng_horner_buildup";
+    const auto test = [](const char* rate) {
+        return std::string("Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, "
+                           "q = ") +
+            rate + ", tp = 500 h, mu = 0.8 cP, h = 20 ft. Permeability?";
+    };
+    const std::string per_d = test("300 rb/d");
+    const std::string per_day = test("300 rb/day");
+    constexpr const char* inputs =
+        R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h","q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j";
+    const Answered answered[] = {
+        {per_d.c_str(), horner, "k", inputs},
+        {per_day.c_str(), horner, "k", inputs},
+        {"Line-source drawdown: q = 500 rb/d, mu = 1.5 cP, k = 50 md, h = 30 ft, phi = 0.18, ct = 1.2e-5 1/psi, "
+         "r = 100 ft, t = 24 h, pi = 4000 psia. Pressure drop dp?",
+         "chemeng_line_source_drawdown", "dp",
+         R"j({"q":"500 bbl/day","mu":"1.5 cP","k":"50 md","h":"30 ft","phi":0.18,"ct":"1.2e-5 1/psi","r":"100 ft","t":"24 h","pi":"4000 psi"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string factor = test("300 rb/STB");
+    const std::string volume = test("300 rb");
+    const std::string prefixed = test("300 Mrb/d");
+    const Refused refused[] = {
+        {factor.c_str(), horner, "q needs a unit of its kind"},
+        {volume.c_str(), horner, "q needs a unit of its kind"},
+        {prefixed.c_str(), horner, "q needs a unit of its kind"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

@@ -14683,7 +14683,7 @@ private:
                                [&](const std::string& piece) { return own.contains(normalize_word(piece)); });
         };
         if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) {
-                return own.contains(w) || names_leaving_stream(w) || own_pieces(w);
+                return own.contains(w) || names_leaving_stream(w) || own_pieces(w) || names_stated_liquid(w);
             }))
             return false;
         // A word of the target's head that the question says and another
@@ -18747,7 +18747,7 @@ private:
                 (asked == "composition" && gives_mole_fractions(target->meaning)) ||
                 rate_names_flow(procedure_, *target, asked) ||
                 (asked == "change" && gives_deviation(target->meaning)) ||
-                (asked == "latent" && gives_heat_of_vaporisation(target->meaning)) ||
+                (asked == "latent" && gives_heat_of_vaporisation(target->meaning)) || names_stated_liquid(asked) ||
                 std::any_of(own_head.begin(), own_head.end(), is_asked) ||
                 std::any_of(counted.begin(), counted.end(), is_asked);
             // A word of the capability's name asks for the capability.
@@ -18927,7 +18927,7 @@ private:
                 // synonyms) may qualify it ("liquid plug-flow reactor").
                 if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w) ||
                     name.contains(w) || w == own_symbol || (doc_ && in_doc(w)) || outlet_of_flow_reactor(w) ||
-                    names_leaving_stream(w))
+                    names_leaving_stream(w) || names_stated_liquid(w))
                     continue;
                 if (target_reading_.way == TargetWay::Duration && w == "long") continue;
                 if (target_reading_.way == TargetWay::ShareReacted && w == "fraction") continue;
@@ -19254,6 +19254,40 @@ private:
         return target && is_one_word_of(word, leaving) && word_set_contains(target->meaning, "leaving");
     }
 
+    // "800 kg of oil ... Oil temperature after 45 min?": the liquid a tank
+    // holds, named right after its stated mass, is the liquid whose
+    // temperature the result is. A word said once more outside the asked
+    // sentence ("heated by hot oil") may name the medium instead.
+    bool names_stated_liquid(std::string_view word) const {
+        const pack::OutputSpec* target = target_output();
+        if (!target || !word_set_contains(target->meaning, "liquid") || unicode::length(word) < 3) return false;
+        // "of water at 20 degC": a word that starts a clause of its own, not
+        // one that goes on naming the liquid ("water glycol").
+        static constexpr std::array<std::string_view, 3> after_liquid = {"at", "in", "with"};
+        std::optional<std::size_t> named;
+        for (const PlacedValue& placed : placed_) {
+            const pack::InputSpec* spec = input_of(placed.symbol);
+            if (!spec || spec->kind != "mass" || !word_set_contains(spec->meaning, "liquid") ||
+                unsure_.contains(spec->symbol))
+                continue;
+            std::size_t k = placed.position + 1;
+            while (k < tokens_.size() && unit_text_[k]) ++k;
+            if (k < tokens_.size() && tokens_[k].lower == "of") ++k;
+            if (k < tokens_.size() && tokens_[k].kind == TokenKind::Word && normalize_word(tokens_[k].lower) == word &&
+                !(k + 1 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Word &&
+                  !is_one_word_of(tokens_[k + 1].lower, after_liquid)))
+                named = k;
+        }
+        if (!named) return false;
+        const auto [start, end] = question_span(tokens_);
+        if (*named >= start) return false;
+        for (std::size_t i = 0; i < tokens_.size(); ++i)
+            if (i != *named && (i < start || i >= end) && tokens_[i].kind == TokenKind::Word &&
+                normalize_word(tokens_[i].lower) == word)
+                return false;
+        return true;
+    }
+
     // Whether a word is a piece of the target's symbol written as a word
     // ("margin"): the question names the asked result by its own name.
     bool names_target_symbol(std::string_view word) const {
@@ -19344,7 +19378,8 @@ private:
                 doubt("the asked quantity is written as the symbol '" + w + "'");
                 return;
             }
-            if (vocabulary.contains(w) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
+            if (vocabulary.contains(w) || outlet_of_flow_reactor(w) || names_leaving_stream(w) || names_stated_liquid(w))
+                continue;
             // "heat of vaporisation from Pitzer's correlation": the method
             // word after the capability's own proper name says how, not what.
             if (k < phrase.head_at.size() && own_named_method(phrase.head_at[k], w)) continue;
@@ -19787,7 +19822,9 @@ private:
                         continue;
                     // "to reach 90 % conversion", "Exit conversion?": a verb said of
                     // an own value, the one outlet of a flow reactor.
-                    if (reaches_placed_value(i) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
+                    if (reaches_placed_value(i) || outlet_of_flow_reactor(w) || names_leaving_stream(w) ||
+                        names_stated_liquid(w))
+                        continue;
                     // "When does B reach its maximum?": the verb of the maximum asked.
                     if (reaching_verb(i) && time_of_asked_maximum(procedure_, asked_tokens_)) continue;
                     if (reaches_asked_result(i)) continue;
@@ -21992,6 +22029,106 @@ std::optional<Tokens> concentration_in_own_words(const pack::Procedure& procedur
     return rewritten;
 }
 
+// "The well produced 300 bbl/day for 500 h; shut-in times ...": of a
+// build-up test, the rate a well produced and the time it produced it for
+// are the rate and the producing time before the shut-in; the phrase is read
+// as "q = 300 bbl/day, tp = 500 h". Only where the verb is said once, the
+// rate is the one volume flow of the question, the time closes its clause
+// and neither input is stated by its symbol: a well that produced at two
+// rates, or a time said of anything else, stays as written.
+std::optional<Tokens> production_before_shut_in_in_own_words(const pack::Procedure& procedure,
+                                                             std::span<const QuestionToken> tokens) {
+    const pack::InputSpec* rate = nullptr;
+    const pack::InputSpec* time = nullptr;
+    for (const pack::InputSpec& input : procedure.inputs) {
+        if (input.meaning.starts_with("flow rate before shut-in")) rate = &input;
+        if (input.kind == "time" && input.meaning == "producing time before shut-in") time = &input;
+    }
+    if (!rate || !time) return std::nullopt;
+    units::Dim volume_flow;
+    volume_flow.exponents[units::Dim::length] = units::Rational{3, 1};
+    volume_flow.exponents[units::Dim::time] = units::Rational{-1, 1};
+    const std::string rate_symbol = py::lower_text(rate->symbol);
+    const std::string time_symbol = py::lower_text(time->symbol);
+    std::optional<std::size_t> verb;
+    std::size_t flows = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const QuestionToken& token = tokens[i];
+        if (token.kind == TokenKind::Word && (token.lower == rate_symbol || token.lower == time_symbol))
+            return std::nullopt;
+        if (token.kind == TokenKind::Word && (token.lower == "produced" || token.lower == "flowed")) {
+            if (verb) return std::nullopt;
+            verb = i;
+        }
+        if (token.kind == TokenKind::Number)
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens, i);
+                unit && dims_equal(unit->unit.dim, volume_flow))
+                ++flows;
+    }
+    if (!verb || flows != 1) return std::nullopt;
+    // "The well produced", "it produced": the tested well itself; "the
+    // offset well produced" tells of another one.
+    const auto word_at = [&](std::size_t at) -> std::string_view {
+        return at < tokens.size() && tokens[at].kind == TokenKind::Word ? std::string_view(tokens[at].lower) : "";
+    };
+    const bool own_well = *verb >= 1 &&
+        (word_at(*verb - 1) == "it" ||
+         (word_at(*verb - 1) == "well" &&
+          (*verb == 1 || word_at(*verb - 2) == "the" || word_at(*verb - 2) == "this" ||
+           tokens[*verb - 2].kind == TokenKind::Punct)));
+    if (!own_well) return std::nullopt;
+    std::size_t k = *verb + 1;
+    const bool at = k < tokens.size() && tokens[k].lower == "at";
+    if (at) ++k;
+    const std::size_t rate_at = k;
+    if (rate_at >= tokens.size() || tokens[rate_at].kind != TokenKind::Number) return std::nullopt;
+    const std::optional<UnitReading> rate_unit = read_unit_text(tokens, rate_at);
+    if (!rate_unit || !dims_equal(rate_unit->unit.dim, volume_flow)) return std::nullopt;
+    k = rate_at + 1 + rate_unit->count;
+    // "(reservoir)": the conditions of the rate, read as its own words.
+    if (k < tokens.size() && tokens[k].text == "(") {
+        std::size_t close = k + 1;
+        while (close < tokens.size() && tokens[close].kind == TokenKind::Word) ++close;
+        if (close >= tokens.size() || tokens[close].text != ")") return std::nullopt;
+        k = close + 1;
+    }
+    const std::size_t for_at = k;
+    if (for_at + 1 >= tokens.size() || tokens[for_at].lower != "for" || tokens[for_at + 1].kind != TokenKind::Number)
+        return std::nullopt;
+    const std::optional<UnitReading> time_unit = read_unit_text(tokens, for_at + 1);
+    units::Dim duration;
+    duration.exponents[units::Dim::time] = units::Rational{1, 1};
+    if (!time_unit || !dims_equal(time_unit->unit.dim, duration)) return std::nullopt;
+    const std::size_t end = for_at + 2 + time_unit->count;
+    if (end < tokens.size() && tokens[end].text != ";" && tokens[end].text != "," && tokens[end].text != ".")
+        return std::nullopt;
+    const auto made = [&](const QuestionToken& like, TokenKind kind, const std::string& text) {
+        QuestionToken token = like;
+        token.kind = kind;
+        token.text = text;
+        token.lower = py::lower_text(text);
+        token.number = std::numeric_limits<double>::quiet_NaN();
+        token.space_before = true;
+        return token;
+    };
+    Tokens rewritten;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (i == *verb) {
+            rewritten.push_back(made(tokens[i], TokenKind::Word, rate->symbol));
+            rewritten.push_back(made(tokens[i], TokenKind::Punct, "="));
+        } else if (i == for_at) {
+            QuestionToken comma = made(tokens[i], TokenKind::Punct, ",");
+            comma.space_before = false;
+            rewritten.push_back(comma);
+            rewritten.push_back(made(tokens[i], TokenKind::Word, time->symbol));
+            rewritten.push_back(made(tokens[i], TokenKind::Punct, "="));
+        } else if (!(at && i == *verb + 1)) {
+            rewritten.push_back(tokens[i]);
+        }
+    }
+    return rewritten;
+}
+
 } // namespace
 
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
@@ -22010,6 +22147,13 @@ Reading read_for_capability(const pack::Package& package, const ReaderIndex& ind
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> own = concentration_in_own_words(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
+    if (std::optional<Tokens> own = production_before_shut_in_in_own_words(procedure, tokens)) {
+        Reading reading = read_for_capability(package, index, procedure, *own);
+        // Its positions are of the rewritten tokens, not the question's.
+        reading.taken_back.clear();
+        reading.assumed_denials.clear();
+        return reading;
+    }
     if (std::optional<Tokens> angular = cyclic_frequency_as_angular(procedure, tokens))
         return read_tokens(package, index, procedure, *angular, true);
     return read_tokens(package, index, procedure, tokens, false);

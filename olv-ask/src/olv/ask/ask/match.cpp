@@ -694,8 +694,17 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
             tokens[position + taken + 1].lower == "of" && tokens[position + taken + 2].kind == TokenKind::Word &&
             tokens[position + taken + 2].lower != "oil" && tokens[position + taken + 2].lower != "crude")
             break;
+        // "300 rb/d": a rate in reservoir barrels, the barrel measured where
+        // the rate's own words place it. "rb/STB" (a formation volume
+        // factor) and a bare "rb" stay as written.
+        const bool reservoir_barrel_rate = first && token.text == "rb" && position + taken + 2 < tokens.size() &&
+            tokens[position + taken + 1].text == "/" && !tokens[position + taken + 1].space_before &&
+            !tokens[position + taken + 2].space_before &&
+            (tokens[position + taken + 2].lower == "d" || tokens[position + taken + 2].lower == "day");
         // A middle dot between factors multiplies them ("Pa·s").
-        text += token.text == "\u00B7" ? std::string("*") : typed_unit_piece(token, text);
+        text += token.text == "\u00B7" ? std::string("*")
+            : reservoir_barrel_rate      ? std::string("bbl")
+                                         : typed_unit_piece(token, text);
         // Nothing longer reads as a unit.
         if (unicode::length(text) > max_unit_text_chars) break;
         if (text.ends_with('(') || text.ends_with('*') || text.ends_with('-') || text.ends_with('/') ||
