@@ -5199,3 +5199,27 @@ TEST(PlacedValues, AValueTheQuestionChangesInWordsLeavesTheForm) {
     };
     for (const Answered& a : answered) expect_answered(a);
 }
+
+TEST(PlacedValues, TheWorkingVolumeOfAStirredTankIsItsReactorVolume) {
+    const Answered answered[] = {
+        {"CSTR first order: v0 = 0.01 m^3/s, working volume 20 m^3, k = 0.001 1/s. X?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"CSTR first order: k 0.001 1/s, feed 36 m3/h, working volume 20 m3. Conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"36 m^3/h","V":"20 m^3","k":"0.001 1/s"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        // The vessel's own volume beside the working one: which the model takes is left to the person.
+        {"A 25 m3 CSTR, first order, working volume 20 m3, v0 = 0.01 m^3/s, k = 0.001 1/s. X?",
+         "chemeng_cstr_conversion_first_order", "could not be placed"},
+        {"CSTR first order: v0 = 0.01 m^3/s, working volume 80 % of 25 m^3, k = 0.001 1/s. X?",
+         "chemeng_cstr_conversion_first_order", "could not be placed"},
+        // Another working quantity is no volume.
+        {"CSTR first order: v0 = 0.01 m^3/s, V = 20 m^3, working temperature 350 K, k = 0.001 1/s. X?",
+         "chemeng_cstr_conversion_first_order", "could not be placed"},
+        // A tube is no stirred tank: what its working volume holds is not read.
+        {"PFR first order: v0 = 0.01 m^3/s, working volume 20 m^3, k = 0.001 1/s. X?",
+         "chemeng_pfr_conversion_first_order", "the question says 'working'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
