@@ -5223,3 +5223,36 @@ TEST(PlacedValues, TheWorkingVolumeOfAStirredTankIsItsReactorVolume) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+TEST(PlacedValues, ACountOfStirredTanksIsTheNumberOfCstrs) {
+    const Answered answered[] = {
+        {"Four equal stirred tanks, 2500 L each, in series; first-order reaction with k = 0.05 min^-1; feed 100 "
+         "L/min. X?",
+         "chemeng_cstrs_in_series_first_order", "X", R"j({"v0":"100 L/min","V":"2500 L","k":"0.05 min^-1","N":4})j"},
+        {"Four equal stirred tanks in series, 2nd order, V = 0.5 m3 each, k = 1e-4 m3/(mol*s), CA0 = 800 mol/m3, "
+         "v0 = 0.004 m3/s. Exit conc?",
+         "chemeng_cstrs_in_series_second_order", "CA",
+         R"j({"v0":"0.004 m^3/s","V":"0.5 m^3","k":"1e-4 m^3/(mol*s)","CA0":"800 mol/m^3","N":4})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"Four equal stirred tanks, 2500 L each, in series, one of them bypassed for maintenance; first-order "
+         "reaction with k = 0.05 min^-1; feed 100 L/min. X?",
+         "chemeng_cstrs_in_series_first_order", "'bypassed'"},
+        {"Three or four equal stirred tanks, 2500 L each, in series; first-order reaction with k = 0.05 min^-1; "
+         "feed 100 L/min. X?",
+         "chemeng_cstrs_in_series_first_order", "one of two counts"},
+        {"Four equal stirred tanks, 2500 L each, in parallel; first-order reaction with k = 0.05 min^-1; feed 100 "
+         "L/min. X?",
+         "chemeng_cstrs_in_series_first_order", "'in parallel'"},
+        {"Four equal stirred tanks, 2500 L each, in series, N = 3; first-order reaction with k = 0.05 min^-1; feed "
+         "100 L/min. X?",
+         "chemeng_cstrs_in_series_first_order", "disagrees with N"},
+        // One volume beside the count may be each tank's or the whole train's.
+        {"A train of three stirred tanks, 4 m3, takes 12 L/s of feed; first-order k = 0.003 1/s. Overall "
+         "conversion?",
+         "chemeng_cstrs_in_series_first_order", "each one's or the total",
+         R"j({"v0":"12 L/s","k":"0.003 1/s","N":3})j"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

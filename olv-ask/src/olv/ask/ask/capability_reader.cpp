@@ -8030,6 +8030,10 @@ private:
                     }
                     if (is_one_word_of(t.lower, alike) || t.lower.find('-') != std::string::npos) continue;
                     if (things.contains(w) && !is_stop_word(t.lower)) continue;
+                    // "four equal stirred tanks": the kind of tank a CSTR is.
+                    if (t.lower == "stirred" && k + 1 < tokens_.size() && tokens_[k + 1].lower == "tanks" &&
+                        things.contains("tank"))
+                        continue;
                     break;
                 }
                 if (!noun) continue;
