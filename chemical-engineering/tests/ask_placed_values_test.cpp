@@ -5402,3 +5402,60 @@ TEST(PlacedValues, AReservoirBarrelRateIsABarrelADay) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+TEST(PlacedValues, TheWorkingVolumeOfAStirredTankIsItsReactorVolume) {
+    const Answered answered[] = {
+        {"CSTR first order: v0 = 0.01 m^3/s, working volume 20 m^3, k = 0.001 1/s. X?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"CSTR first order: k 0.001 1/s, feed 36 m3/h, working volume 20 m3. Conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"36 m^3/h","V":"20 m^3","k":"0.001 1/s"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        // The vessel's own volume beside the working one: which the model takes is left to the person.
+        {"A 25 m3 CSTR, first order, working volume 20 m3, v0 = 0.01 m^3/s, k = 0.001 1/s. X?",
+         "chemeng_cstr_conversion_first_order", "could not be placed"},
+        {"CSTR first order: v0 = 0.01 m^3/s, working volume 80 % of 25 m^3, k = 0.001 1/s. X?",
+         "chemeng_cstr_conversion_first_order", "could not be placed"},
+        // Another working quantity is no volume.
+        {"CSTR first order: v0 = 0.01 m^3/s, V = 20 m^3, working temperature 350 K, k = 0.001 1/s. X?",
+         "chemeng_cstr_conversion_first_order", "could not be placed"},
+        // A tube is no stirred tank: what its working volume holds is not read.
+        {"PFR first order: v0 = 0.01 m^3/s, working volume 20 m^3, k = 0.001 1/s. X?",
+         "chemeng_pfr_conversion_first_order", "the question says 'working'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+TEST(PlacedValues, ACountOfStirredTanksIsTheNumberOfCstrs) {
+    const Answered answered[] = {
+        {"Four equal stirred tanks, 2500 L each, in series; first-order reaction with k = 0.05 min^-1; feed 100 "
+         "L/min. X?",
+         "chemeng_cstrs_in_series_first_order", "X", R"j({"v0":"100 L/min","V":"2500 L","k":"0.05 min^-1","N":4})j"},
+        {"Four equal stirred tanks in series, 2nd order, V = 0.5 m3 each, k = 1e-4 m3/(mol*s), CA0 = 800 mol/m3, "
+         "v0 = 0.004 m3/s. Exit conc?",
+         "chemeng_cstrs_in_series_second_order", "CA",
+         R"j({"v0":"0.004 m^3/s","V":"0.5 m^3","k":"1e-4 m^3/(mol*s)","CA0":"800 mol/m^3","N":4})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"Four equal stirred tanks, 2500 L each, in series, one of them bypassed for maintenance; first-order "
+         "reaction with k = 0.05 min^-1; feed 100 L/min. X?",
+         "chemeng_cstrs_in_series_first_order", "'bypassed'"},
+        {"Three or four equal stirred tanks, 2500 L each, in series; first-order reaction with k = 0.05 min^-1; "
+         "feed 100 L/min. X?",
+         "chemeng_cstrs_in_series_first_order", "one of two counts"},
+        {"Four equal stirred tanks, 2500 L each, in parallel; first-order reaction with k = 0.05 min^-1; feed 100 "
+         "L/min. X?",
+         "chemeng_cstrs_in_series_first_order", "'in parallel'"},
+        {"Four equal stirred tanks, 2500 L each, in series, N = 3; first-order reaction with k = 0.05 min^-1; feed "
+         "100 L/min. X?",
+         "chemeng_cstrs_in_series_first_order", "disagrees with N"},
+        // One volume beside the count may be each tank's or the whole train's.
+        {"A train of three stirred tanks, 4 m3, takes 12 L/s of feed; first-order k = 0.003 1/s. Overall "
+         "conversion?",
+         "chemeng_cstrs_in_series_first_order", "each one's or the total",
+         R"j({"v0":"12 L/s","k":"0.003 1/s","N":3})j"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

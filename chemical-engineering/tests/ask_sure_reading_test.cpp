@@ -2118,11 +2118,11 @@ TEST(SureReading, AWholeOrAPartIsNotTheInput) {
          "in each period. Gas initially in place?",
          "chemeng_gas_pz_material_balance", "the question says 'each period' of Gp",
          R"j({"p":[3000,2700,2400],"z":[0.87,0.86,0.86],"p_unit":"psi","gp_unit":"Bscf"})j"},
-        // The model's doubt comes first; the total still stays out.
+        // The count of stirred tanks is read; the total still stays out.
         {"A total reactor volume of 15 m^3 is divided into three equal stirred tanks in series fed at 0.01 m^3/s; "
          "first-order k = 0.001 s^-1. Overall conversion?",
-         tanks, "the question says 'in series', so the input N is needed",
-         R"j({"v0":"0.01 m^3/s","k":"0.001 s^-1"})j"},
+         tanks, "the question says 'total' of V, which is the volume of EACH tank",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 s^-1","N":3})j"},
         {"Countercurrent extraction: F = 100 kg/s of feed, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. XN?", counter,
          "the question says 'feed' after the value of F", R"j({"S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
         {"Binary separator: F = 40 kmol/h of benzene in a benzene-toluene feed with zF = 0.4, xD = 0.95 and xB = "

@@ -8085,6 +8085,10 @@ private:
                     }
                     if (is_one_word_of(t.lower, alike) || t.lower.find('-') != std::string::npos) continue;
                     if (things.contains(w) && !is_stop_word(t.lower)) continue;
+                    // "four equal stirred tanks": the kind of tank a CSTR is.
+                    if (t.lower == "stirred" && k + 1 < tokens_.size() && tokens_[k + 1].lower == "tanks" &&
+                        things.contains("tank"))
+                        continue;
                     break;
                 }
                 if (!noun) continue;
@@ -20711,7 +20715,8 @@ private:
                     is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || dissolving_setting(w) || flowing_past(i, w) || sine_input(w) || loop_of_variable(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) ||
                     controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
                     both_of_placed_pair(i) || both_absolute_of_pair(i) || (i > 0 && both_absolute_of_pair(i - 1)) ||
-                    both_steps_of_order(i) || plug_flow_tube(i, w) || names_kind_of_reaction(w) ||
+                    both_steps_of_order(i) || plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||
+                    names_kind_of_reaction(w) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
                     // "backward k = 0.001 1/s": the direction the bare k is read in.
                     ((w == "backward" || w == "back") && i + 1 < tokens_.size() && tokens_[i + 1].text == "k" &&
@@ -20988,6 +20993,16 @@ private:
         });
     }
 
+    // "CSTR ... working volume 20 m3": the volume a stirred tank works with
+    // is the liquid it holds, the reactor volume its design equation takes.
+    // Another volume beside it (the vessel's own) stays a value not placed.
+    bool working_volume_of_cstr(std::size_t i, const std::string& w) const {
+        if (w != "working" || i + 1 >= tokens_.size() || tokens_[i + 1].lower != "volume") return false;
+        const std::vector<std::string> name = name_words(procedure_.name);
+        return std::find(name.begin(), name.end(), "cstr") != name.end() ||
+            std::find(name.begin(), name.end(), "cstrs") != name.end();
+    }
+
     // "A -> B -> C, both first order", "first order both ways", "(1st order
     // both)": "both" right beside the order of the reaction says each of
     // its steps is of that order, which is what a capability with two rate
@@ -21121,7 +21136,7 @@ private:
                 // follows names that input, no kind of the capability.
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
                     w == "assuming" || w == "whose" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
-                    plug_flow_tube(i, w) ||
+                    plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||
                     (w == "digital" && name.contains("discrete")) || upright_well(i, w) ||
                     // "via Rachford-Rice": by that method, naming no kind of it.
                     w == "via" || short_form_of_known(w) ||

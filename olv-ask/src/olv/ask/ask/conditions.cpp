@@ -4956,12 +4956,15 @@ private:
             const bool count = (t.kind == TokenKind::Number && t.number >= 2 && k != position) ||
                 std::any_of(count_words.begin(), count_words.end(),
                             [&](const auto& c) { return c.second >= 2 && t.lower == c.first; });
-            if (!count || !is_one_of(q_.tokens[k + 1].lower, items)) continue;
+            // "three stirred tanks": the kind of the tanks between the count and them.
+            const std::size_t noun =
+                k + 2 < n && q_.tokens[k + 1].lower == "stirred" && q_.tokens[k + 2].lower == "tanks" ? k + 2 : k + 1;
+            if (!count || !is_one_of(q_.tokens[noun].lower, items)) continue;
             std::string value;
             for (std::size_t v = position; v < after; ++v)
                 value += (value.empty() || !q_.tokens[v].space_before ? "" : " ") + q_.tokens[v].text;
             return "the question gives " + value + " for " + spec.symbol + " beside " + t.text +
-                " " + q_.tokens[k + 1].text + ", without saying whether it is each one's or the total; " +
+                " " + q_.tokens[noun].text + ", without saying whether it is each one's or the total; " +
                 spec.symbol + " is the " + spec.meaning;
         }
         return std::nullopt;
