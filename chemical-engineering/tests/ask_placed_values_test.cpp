@@ -5459,3 +5459,89 @@ TEST(PlacedValues, ACountOfStirredTanksIsTheNumberOfCstrs) {
     };
     for (const Refused& r : refused) expect_refused(r);
 }
+
+TEST(PlacedValues, GaugeMarkAfterAPlainListOfPressures) {
+    constexpr const char* well = "chemeng_gas_well_backpressure";
+    constexpr const char* horner = "chemeng_horner_buildup";
+    const auto test = [](const char* pressures, const char* pr, const char* asked) {
+        return std::string("Back-pressure test: rates 4288, 9265, 15552, 20177 Mscf/d at flowing pressures ") +
+            pressures + ", pr = " + pr + ". " + asked;
+    };
+    const auto buildup = [](const char* unit, const char* asked) {
+        return std::string("Horner: shut-in times 2, 4, 8, 16, 24 h; pws 204.1, 207.9, 211.6, 215.3, 217.2 ") + unit +
+            "; tp = 500 h; q = 300 bbl/d; mu = 0.8 cP; h = 20 ft. " + asked;
+    };
+    const std::string bar_g = test("27.79, 27.17, 26.10, 25.00 bar(g)", "28.14 bar", "AOF?");
+    const std::string bar_space_g = test("27.79, 27.17, 26.10, 25.00 bar g", "28.14 bar", "AOF?");
+    const std::string bar_gauge = test("27.79, 27.17, 26.10, 25.00 bar (gauge)", "28.14 bar", "Exponent n?");
+    const std::string kpa_g = test("2779, 2717, 2610, 2500 kPa(g)", "2814 kPa", "AOF?");
+    const std::string psi_g = test("403.1, 394.0, 378.5, 362.6 psi(g)", "408.2 psia", "AOF?");
+    const std::string p_star_g = buildup("bar(g)", "p*?");
+    const std::string p_star_word = buildup("bar g", "p*?");
+    constexpr const char* well_form = R"j({"q":[4288.0,9265.0,15552.0,20177.0],"q_unit":"Mscf_per_day","p_unit":"bar","pr":"28.14 bar"})j";
+    const Refused refused[] = {
+        {bar_g.c_str(), well, "the question marks the values of pwf in bar '(g)', gauge readings", well_form},
+        {bar_space_g.c_str(), well, "the question marks the values of pwf in bar 'g', gauge readings", well_form},
+        {bar_gauge.c_str(), well, "the question marks the values of pwf in bar '(gauge)'", well_form},
+        {kpa_g.c_str(), well, "the values of pwf in kPa '(g)'"},
+        {psi_g.c_str(), well, "the values of pwf in psi '(g)'"},
+        {p_star_g.c_str(), horner, "the values of pws in bar '(g)', gauge readings, not the absolute pressures pws",
+         R"j({"dt":[2.0,4.0,8.0,16.0,24.0],"t_unit":"h","p_unit":"bar","tp":"500 h","q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j"},
+        {p_star_word.c_str(), horner, "the values of pws in bar 'g'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string bar_a = test("27.79, 27.17, 26.10, 25.00 bar(a)", "28.14 bar", "AOF?");
+    const std::string psia = test("403.1, 394.0, 378.5, 362.6 psia", "408.2 psia", "AOF?");
+    const std::string k_gauge = buildup("bar(g)", "k?");
+    const std::string m_gauge = buildup("bar(g)", "Slope m?");
+    constexpr const char* horner_form =
+        R"j({"dt":[2.0,4.0,8.0,16.0,24.0],"pws":[204.1,207.9,211.6,215.3,217.2],"t_unit":"h","p_unit":"bar","tp":"500 h","q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j";
+    const Answered answered[] = {
+        {bar_a.c_str(), well, "AOF",
+         R"j({"q":[4288.0,9265.0,15552.0,20177.0],"pwf":[27.79,27.17,26.1,25.0],"q_unit":"Mscf_per_day","p_unit":"bar","pr":"28.14 bar"})j"},
+        {psia.c_str(), well, "AOF",
+         R"j({"q":[4288.0,9265.0,15552.0,20177.0],"pwf":[403.1,394.0,378.5,362.6],"q_unit":"Mscf_per_day","p_unit":"psi","pr":"408.2 psi"})j"},
+        {k_gauge.c_str(), horner, "k", horner_form},
+        {m_gauge.c_str(), horner, "m", horner_form},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}
+
+// A step of the input said in words to go down ("stepped down by 5", "a
+// step down of 5", "a step of 5 down") around a size written without a
+// sign: the signed input may be meant as -5 or the magnitude as 5, so it
+// stays off the form. A size going up, or written with its own sign, is
+// read as it stands.
+
+TEST(PlacedValues, AStepSaidToGoDownIsNotPlacedWithoutItsSign) {
+    constexpr const char* fit = "chemeng_first_order_step_fit";
+    const auto question = [](const char* step) {
+        return std::string("First-order step fit: ") + step +
+            ", known dead time 60 s, times 0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20 min, output deviations 0.0, 0.0, "
+            "1.7, 3.1, 4.3, 5.2, 6.0, 7.1, 7.9, 8.4, 8.8, 9.1. What is the process gain?";
+    };
+    constexpr const char* series =
+        R"j("t":[0.0,1.0,2.0,3.0,4.0,5.0,6.0,8.0,10.0,12.0,15.0,20.0],"y":[0.0,0.0,1.7,3.1,4.3,5.2,6.0,7.1,7.9,8.4,8.8,9.1],"t_unit":"min")j";
+    const std::string without_m = std::string("{") + series + R"j(,"theta":"60 s"})j";
+    const std::string with_m = std::string("{") + series + R"j(,"M":5.0,"theta":"60 s"})j";
+    const std::string stepped_down = question("input stepped down by 5");
+    const std::string step_down_of = question("input step down of 5");
+    const std::string step_of_down = question("input step of 5 down");
+    const std::string stepped_up = question("input stepped up by 5");
+    const Refused refused[] = {
+        {stepped_down.c_str(), fit, "the question says 'down by 5', and M is the size of the input step, written with its sign",
+         without_m.c_str()},
+        {step_down_of.c_str(), fit, "the question says 'down of 5'", without_m.c_str()},
+        {step_of_down.c_str(), fit, "the question says '5 down'", without_m.c_str()},
+        // Going up: the size as written, the doubt only on the verb.
+        {stepped_up.c_str(), fit, "'stepped'", with_m.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string plus = question("a step of +5 in the input");
+    const std::string plain = question("input step of 5");
+    const Answered answered[] = {
+        {plus.c_str(), fit, "K", with_m.c_str()},
+        {plain.c_str(), fit, "K", with_m.c_str()},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}

@@ -339,6 +339,7 @@ public:
         check_list_meanings();
         close_inputs();
         read_asked_target();
+        check_list_pressure_marks();
         component_numbers_of_target();
         told_by_kind_alone();
         check_asked_unit();
@@ -3528,6 +3529,12 @@ private:
                     continue;
                 }
             }
+            if (!mark && spec && token.kind == TokenKind::Number)
+                if (const std::optional<std::string> way = direction_around(i, *spec)) {
+                    doubt_value(spec->symbol, "the question says '" + *way + "', and " +
+                                                  spec->symbol + " is the " + spec->meaning + ", written with its sign");
+                    continue;
+                }
             if (!mark) {
                 if (const std::optional<std::string> words = rough_after_words(i)) {
                     if (spec)
@@ -3544,6 +3551,33 @@ private:
                                 ", which makes it unsure");
             else doubt("the question writes " + *mark + " beside " + token.text + ", which makes it unsure");
         }
+    }
+
+    // "input stepped down by 5", "a step down of 5", "a step of 5 down": a
+    // change whose input carries its own sign, said in words to go down
+    // around a value written without one. The size may be meant as the
+    // signed change or as its magnitude; which, the reader cannot tell, so
+    // the value is not placed. Returns the words that say so.
+    std::optional<std::string> direction_around(std::size_t i, const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 20> down = {
+            "down",     "downward", "downwards", "drop",      "drops",   "dropped", "fall",
+            "falls",    "fell",     "decrease",  "decreases", "decreased", "reduction", "reduced",
+            "lowered",  "negative", "cut",       "lower",     "fallen",  "dropping"};
+        const std::string meaning = py::lower_text(input.meaning);
+        if (meaning.find("step") == std::string::npos && meaning.find("change") == std::string::npos)
+            return std::nullopt;
+        if (tokens_[i].text.starts_with("-") || tokens_[i].text.starts_with("+")) return std::nullopt;
+        const auto is_down = [&](std::size_t k) {
+            return tokens_[k].kind == TokenKind::Word && is_one_word_of(tokens_[k].lower, down);
+        };
+        if (i >= 1 && is_down(i - 1)) return tokens_[i - 1].text + " " + written_value(i);
+        if (i >= 2 && (tokens_[i - 1].lower == "by" || tokens_[i - 1].lower == "of") && is_down(i - 2))
+            return tokens_[i - 2].text + " " + tokens_[i - 1].text + " " + written_value(i);
+        const std::size_t k = value_end(i);
+        if (k < tokens_.size() && (tokens_[k].lower == "down" || tokens_[k].lower == "downward" ||
+                                   tokens_[k].lower == "downwards"))
+            return written_value(i) + " " + tokens_[k].text;
+        return std::nullopt;
     }
 
     // The first token after the value at `i` and the unit written after it.
@@ -13278,6 +13312,60 @@ private:
         }
         if (std::fabs(sum - 100.0) > 1e-6) return false;
         it->second = engine::InputValue{engine::InputValue::Json{std::move(fractions)}};
+        return true;
+    }
+
+    // Read once the asked result is known, which may make the mark matter
+    // nothing (`rests_on_differences_of`): the list then leaves the form.
+    void check_list_pressure_marks() {
+        for (const auto& [symbol, last] : list_end_) {
+            if (unsure_.contains(symbol)) continue;
+            const pack::InputSpec* input = input_of(symbol);
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
+            if (!input || !unit) continue;
+            const std::optional<PressureMark> mark = list_reading_mark(*input, *unit, last + 1 + unit->count);
+            if (!mark) continue;
+            doubt("the question marks the values of " + symbol + " in " + unit->text + " '" + mark->text + "', " +
+                  (mark->vacuum ? "vacuum" : "gauge") + " readings, not the absolute pressures " + symbol);
+            leave_empty(symbol);
+        }
+    }
+
+    // "27.79, 27.17, 26.10 bar(g)", "204.1, 207.9 bar g": a mark of gauge or
+    // vacuum after the unit of a list of pressures makes them readings
+    // against an atmosphere the question does not give, as it does for a
+    // single value; the unit alone would read them as absolute.
+    std::optional<PressureMark> list_reading_mark(const pack::InputSpec& input, const UnitReading& unit,
+                                                  std::size_t k) const {
+        if (!is_pressure(unit.unit.dim) || k >= tokens_.size()) return std::nullopt;
+        const std::string meaning = py::lower_text(input.meaning);
+        if (meaning.find("gauge") != std::string::npos || meaning.find("difference") != std::string::npos ||
+            meaning.find("drop") != std::string::npos)
+            return std::nullopt;
+        std::optional<PressureMark> mark = pressure_mark_after(tokens_, k);
+        static constexpr std::array<std::string_view, 4> gauge_words = {"g", "ga", "gauge", "gage"};
+        // "g = 9.81": the symbol of the next assignment, not a mark.
+        if (!mark && tokens_[k].kind == TokenKind::Word && is_one_word_of(tokens_[k].lower, gauge_words) &&
+            !(k + 1 < tokens_.size() && (tokens_[k + 1].text == "=" || tokens_[k + 1].text == ":")))
+            mark = PressureMark{tokens_[k].text, false};
+        if (!mark || (!mark->vacuum && rests_on_differences_of(input))) return std::nullopt;
+        return mark;
+    }
+
+    // A result drawn from the slope of a list of pressures (a semilog slope,
+    // the permeability from it) is the same whether the pressures are gauge
+    // or absolute readings, as long as no other pressure is set beside them
+    // on another footing: the atmosphere cancels from every difference.
+    bool rests_on_differences_of(const pack::InputSpec& list) const {
+        const pack::OutputSpec* output = target_output();
+        if (!output) return false;
+        const std::string meaning = py::lower_text(output->meaning);
+        const bool slope = output->kind == "pressure" && (meaning.find("slope") != std::string::npos ||
+                                                          meaning.find("change per") != std::string::npos);
+        if (!slope && output->kind != "rock_permeability") return false;
+        for (const pack::InputSpec& other : procedure_.inputs)
+            if (other.symbol != list.symbol && other.kind == "pressure" && values_.contains(other.symbol))
+                return false;
         return true;
     }
 
