@@ -2269,6 +2269,31 @@ TEST(NamedResult, TheOwnMethodClosingTheQuestionSaysHowNotWhich) {
     for (const NearMiss& q : near_misses) expect_refused(q);
 }
 
+// "..., corrected?", "... from Pitzer, adjusted?": a result asked corrected
+// or adjusted, the word closing the question, wants a correction the
+// question never names; the capability's own method before it does not make
+// it plain. Without the word the result is answered.
+TEST(NamedResult, AResultAskedCorrectedWithoutSayingHow) {
+    constexpr const char* pitzer = "chemeng_pitzer_heat_of_vaporization";
+    constexpr const char* inputs = R"j({"T":"400 K","Tc":"562.2 K","omega":0.212})j";
+    constexpr const char* given = "Pitzer heat of vaporisation: T = 400 K, Tc = 562.2 K, omega = 0.212. ";
+    const std::string from_pitzer = std::string(given) + "What is its heat of vaporisation from Pitzer?";
+    const std::string plain = std::string(given) + "What is its heat of vaporisation?";
+    expect_answered({from_pitzer.c_str(), pitzer, "Hvap", inputs});
+    expect_answered({plain.c_str(), pitzer, "Hvap", inputs});
+
+    const std::string corrected = std::string(given) + "What is its heat of vaporisation from Pitzer, corrected?";
+    const std::string adjusted = std::string(given) + "What is its heat of vaporisation from Pitzer, adjusted?";
+    const std::string bare = std::string(given) + "What is its heat of vaporisation, corrected?";
+    const NearMiss refused[] = {
+        {corrected.c_str(), pitzer, "the result is asked 'corrected', and the question does not say what correction",
+         inputs},
+        {adjusted.c_str(), pitzer, "the result is asked 'adjusted'", inputs},
+        {bare.c_str(), pitzer, "'corrected'", inputs},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 } // namespace
 
 // A data block under the question names the moment of the result by the

@@ -360,6 +360,7 @@ public:
         check_asked_expression(asked);
         check_asked_as_derived(asked);
         check_asked_list(asked);
+        check_asked_correction();
         check_asked_basis(asked);
         check_unsaid_dry_basis();
         check_asked_per_basis();
@@ -16089,6 +16090,24 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // "What is its heat of vaporisation, corrected?", "... from Pitzer,
+    // adjusted?": a result asked as corrected or adjusted, with the word
+    // closing the asking clause, wants some correction of the computed value
+    // that the question never names; the capability gives the value as it
+    // computes it.
+    void check_asked_correction() {
+        const auto [start, end] = question_span(tokens_);
+        if (end <= start + 1 || end > tokens_.size()) return;
+        const QuestionToken& last = tokens_[end - 1];
+        if (last.kind != TokenKind::Word || (last.lower != "corrected" && last.lower != "adjusted")) return;
+        // A doubt that already quotes the word says enough.
+        const std::string quoted = "'" + last.text + "'";
+        if (std::any_of(reading_.doubt.begin(), reading_.doubt.end(),
+                        [&](const std::string& d) { return d.find(quoted) != std::string::npos; }))
+            return;
+        doubt_once("the result is asked '" + last.text + "', and the question does not say what correction is meant");
     }
 
     // "What are D, B and V?", "D, B, L?", "What are D and B, and R?": every
