@@ -2294,6 +2294,39 @@ TEST(NamedResult, AResultAskedCorrectedWithoutSayingHow) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "in percent" of a result that is a share of a whole (a conversion, a
+// recovery, a mole fraction, V/F) shows the share in percent. Of a ratio or a
+// count (an activity coefficient, a compressibility factor, a number of
+// stages) it says nothing sure: the reader refuses rather than print the
+// ratio times 100.
+TEST(NamedResult, APercentOfAResultThatIsNoShare) {
+    const Answered answered[] = {
+        {"PFR conversion, first order: V = 50 ft3, v0 = 10 ft3/min, k = 0.3 min^-1. Conversion in percent?",
+         "chemeng_pfr_conversion_first_order", "X", R"j({"v0":"10 ft^3/min","V":"50 ft^3","k":"0.3 min^-1"})j"},
+        {"Flash: z = [0.5, 0.3, 0.2], K = [1.7, 0.74, 0.53]. VF in %?", "chemeng_rachford_rice_flash", "VF",
+         R"j({"z":[0.5,0.3,0.2],"K":[1.7,0.74,0.53]})j"},
+        {"Crosscurrent extraction: F = 100 kg/s, S = 20 kg/s, K = 1.5, N = 4, XF = 0.1. What is the recovery in "
+         "percent?",
+         "chemeng_crosscurrent_extraction", "recovery", R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        {"Methane CH4 is burned with 15% excess air. What is the dry-basis CO2 mole fraction in the flue gas in "
+         "percent?",
+         "chemeng_combustion_flue_gas", "y_CO2_dry", R"j({"fuel":"CH4","excess_air":0.15})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* wilson = "chemeng_wilson_activity_coefficients";
+    constexpr const char* wilson_inputs = R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j";
+    const NearMiss refused[] = {
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of component 2, in percent?",
+         wilson, "is a ratio, not a share of a whole; 'in percent' is unclear", wilson_inputs},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of component 1 in %?", wilson,
+         "'in percent' is unclear", wilson_inputs},
+        {"Fenske: alpha = 1.8, xD = 0.95, xB = 0.05. Minimum number of stages in percent?",
+         "chemeng_fenske_minimum_stages", "'in percent' is unclear", R"j({"alpha":1.8,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 } // namespace
 
 // A data block under the question names the moment of the result by the

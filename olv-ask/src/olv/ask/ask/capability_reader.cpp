@@ -15413,6 +15413,20 @@ private:
         return std::nullopt;
     }
 
+    // Whether a result may be shown in percent: a share of a whole (a
+    // conversion, a recovery, a mole fraction, an efficiency). An activity
+    // coefficient, a compressibility factor or a number of stages is a ratio
+    // or a count, and "in percent" of it says nothing sure; a result whose
+    // meaning tells neither keeps the reading it had.
+    static bool share_result(const pack::OutputSpec& output) {
+        static constexpr std::array<std::string_view, 5> shares = {"fraction", "conversion", "efficiency", "recovery",
+                                                                   "percent"};
+        static constexpr std::array<std::string_view, 3> ratios = {"coefficient", "factor", "number of"};
+        const std::string meaning = py::lower_text(output.meaning);
+        const auto has = [&](std::string_view w) { return meaning.find(w) != std::string::npos; };
+        return std::any_of(shares.begin(), shares.end(), has) || std::none_of(ratios.begin(), ratios.end(), has);
+    }
+
     // The result is given in its own unit; a unit of another kind asks for
     // another quantity ("Hvap in K", "the gain margin in dB").
     void check_asked_unit() {
@@ -15428,6 +15442,11 @@ private:
             if (output && per_cycle_asked_ && output->meaning.find("per log cycle") == std::string::npos) {
                 doubt("the question asks for " + output->symbol + " in " + written_text(at + 1, at + 1 + unit.count) +
                       ", which is no unit of it");
+                return;
+            }
+            if (output && (unit.text == "%" || py::lower_text(unit.text) == "percent") && !share_result(*output)) {
+                doubt("the question asks for " + output->symbol + " in percent, but " + output->symbol + " (" +
+                      output->meaning + ") is a ratio, not a share of a whole; 'in percent' is unclear");
                 return;
             }
             if (!output || unit.unit.dim == output_dim(*output)) return;
