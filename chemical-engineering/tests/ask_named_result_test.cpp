@@ -2269,6 +2269,64 @@ TEST(NamedResult, TheOwnMethodClosingTheQuestionSaysHowNotWhich) {
     for (const NearMiss& q : near_misses) expect_refused(q);
 }
 
+// "..., corrected?", "... from Pitzer, adjusted?": a result asked corrected
+// or adjusted, the word closing the question, wants a correction the
+// question never names; the capability's own method before it does not make
+// it plain. Without the word the result is answered.
+TEST(NamedResult, AResultAskedCorrectedWithoutSayingHow) {
+    constexpr const char* pitzer = "chemeng_pitzer_heat_of_vaporization";
+    constexpr const char* inputs = R"j({"T":"400 K","Tc":"562.2 K","omega":0.212})j";
+    constexpr const char* given = "Pitzer heat of vaporisation: T = 400 K, Tc = 562.2 K, omega = 0.212. ";
+    const std::string from_pitzer = std::string(given) + "What is its heat of vaporisation from Pitzer?";
+    const std::string plain = std::string(given) + "What is its heat of vaporisation?";
+    expect_answered({from_pitzer.c_str(), pitzer, "Hvap", inputs});
+    expect_answered({plain.c_str(), pitzer, "Hvap", inputs});
+
+    const std::string corrected = std::string(given) + "What is its heat of vaporisation from Pitzer, corrected?";
+    const std::string adjusted = std::string(given) + "What is its heat of vaporisation from Pitzer, adjusted?";
+    const std::string bare = std::string(given) + "What is its heat of vaporisation, corrected?";
+    const NearMiss refused[] = {
+        {corrected.c_str(), pitzer, "the result is asked 'corrected', and the question does not say what correction",
+         inputs},
+        {adjusted.c_str(), pitzer, "the result is asked 'adjusted'", inputs},
+        {bare.c_str(), pitzer, "'corrected'", inputs},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "in percent" of a result that is a share of a whole (a conversion, a
+// recovery, a mole fraction, V/F) shows the share in percent. Of a ratio or a
+// count (an activity coefficient, a compressibility factor, a number of
+// stages) it says nothing sure: the reader refuses rather than print the
+// ratio times 100.
+TEST(NamedResult, APercentOfAResultThatIsNoShare) {
+    const Answered answered[] = {
+        {"PFR conversion, first order: V = 50 ft3, v0 = 10 ft3/min, k = 0.3 min^-1. Conversion in percent?",
+         "chemeng_pfr_conversion_first_order", "X", R"j({"v0":"10 ft^3/min","V":"50 ft^3","k":"0.3 min^-1"})j"},
+        {"Flash: z = [0.5, 0.3, 0.2], K = [1.7, 0.74, 0.53]. VF in %?", "chemeng_rachford_rice_flash", "VF",
+         R"j({"z":[0.5,0.3,0.2],"K":[1.7,0.74,0.53]})j"},
+        {"Crosscurrent extraction: F = 100 kg/s, S = 20 kg/s, K = 1.5, N = 4, XF = 0.1. What is the recovery in "
+         "percent?",
+         "chemeng_crosscurrent_extraction", "recovery", R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        {"Methane CH4 is burned with 15% excess air. What is the dry-basis CO2 mole fraction in the flue gas in "
+         "percent?",
+         "chemeng_combustion_flue_gas", "y_CO2_dry", R"j({"fuel":"CH4","excess_air":0.15})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* wilson = "chemeng_wilson_activity_coefficients";
+    constexpr const char* wilson_inputs = R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j";
+    const NearMiss refused[] = {
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of component 2, in percent?",
+         wilson, "is a ratio, not a share of a whole; 'in percent' is unclear", wilson_inputs},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of component 1 in %?", wilson,
+         "'in percent' is unclear", wilson_inputs},
+        {"Fenske: alpha = 1.8, xD = 0.95, xB = 0.05. Minimum number of stages in percent?",
+         "chemeng_fenske_minimum_stages", "'in percent' is unclear", R"j({"alpha":1.8,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 } // namespace
 
 // A data block under the question names the moment of the result by the

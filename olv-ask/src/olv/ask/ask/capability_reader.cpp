@@ -361,6 +361,7 @@ public:
         check_asked_expression(asked);
         check_asked_as_derived(asked);
         check_asked_list(asked);
+        check_asked_correction();
         check_asked_basis(asked);
         check_unsaid_dry_basis();
         check_asked_per_basis();
@@ -15504,6 +15505,20 @@ private:
         return std::nullopt;
     }
 
+    // Whether a result may be shown in percent: a share of a whole (a
+    // conversion, a recovery, a mole fraction, an efficiency). An activity
+    // coefficient, a compressibility factor or a number of stages is a ratio
+    // or a count, and "in percent" of it says nothing sure; a result whose
+    // meaning tells neither keeps the reading it had.
+    static bool share_result(const pack::OutputSpec& output) {
+        static constexpr std::array<std::string_view, 5> shares = {"fraction", "conversion", "efficiency", "recovery",
+                                                                   "percent"};
+        static constexpr std::array<std::string_view, 3> ratios = {"coefficient", "factor", "number of"};
+        const std::string meaning = py::lower_text(output.meaning);
+        const auto has = [&](std::string_view w) { return meaning.find(w) != std::string::npos; };
+        return std::any_of(shares.begin(), shares.end(), has) || std::none_of(ratios.begin(), ratios.end(), has);
+    }
+
     // The result is given in its own unit; a unit of another kind asks for
     // another quantity ("Hvap in K", "the gain margin in dB").
     void check_asked_unit() {
@@ -15519,6 +15534,11 @@ private:
             if (output && per_cycle_asked_ && output->meaning.find("per log cycle") == std::string::npos) {
                 doubt("the question asks for " + output->symbol + " in " + written_text(at + 1, at + 1 + unit.count) +
                       ", which is no unit of it");
+                return;
+            }
+            if (output && (unit.text == "%" || py::lower_text(unit.text) == "percent") && !share_result(*output)) {
+                doubt("the question asks for " + output->symbol + " in percent, but " + output->symbol + " (" +
+                      output->meaning + ") is a ratio, not a share of a whole; 'in percent' is unclear");
                 return;
             }
             if (!output || unit.unit.dim == output_dim(*output)) return;
@@ -16181,6 +16201,24 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // "What is its heat of vaporisation, corrected?", "... from Pitzer,
+    // adjusted?": a result asked as corrected or adjusted, with the word
+    // closing the asking clause, wants some correction of the computed value
+    // that the question never names; the capability gives the value as it
+    // computes it.
+    void check_asked_correction() {
+        const auto [start, end] = question_span(tokens_);
+        if (end <= start + 1 || end > tokens_.size()) return;
+        const QuestionToken& last = tokens_[end - 1];
+        if (last.kind != TokenKind::Word || (last.lower != "corrected" && last.lower != "adjusted")) return;
+        // A doubt that already quotes the word says enough.
+        const std::string quoted = "'" + last.text + "'";
+        if (std::any_of(reading_.doubt.begin(), reading_.doubt.end(),
+                        [&](const std::string& d) { return d.find(quoted) != std::string::npos; }))
+            return;
+        doubt_once("the result is asked '" + last.text + "', and the question does not say what correction is meant");
     }
 
     // "What are D, B and V?", "D, B, L?", "What are D and B, and R?": every
