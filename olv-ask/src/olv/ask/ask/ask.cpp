@@ -505,8 +505,13 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
     // asked result better but lacks inputs, and doubts a word of the complete
     // reading's own name that the question says ("cstr"), is not the model
     // the question names.
-    const bool rival_lacks_named_model =
-        !top.needs.empty() && said_own_name_words(package, first.capability, top.capability, unmentioned_words(top)) > 0;
+    // So is a closed batch that lacks inputs, where the question names a
+    // stream or a mixed-flow reactor that its model has not.
+    const bool rival_lacks_named_model = !top.needs.empty() &&
+        (said_own_name_words(package, first.capability, top.capability, unmentioned_words(top)) > 0 ||
+         std::any_of(top.doubt.begin(), top.doubt.end(), [](const std::string& doubt) {
+             return doubt.find("this capability models a closed batch") != std::string::npos;
+         }));
     if (top.score >= 1.5f * first.score && !rival_reads_less && !rival_lacks_named_model) {
         json::Value result =
             write_answer(package, top, "reader", alternatives(package, std::vector<std::string>{first.capability}));

@@ -20869,7 +20869,7 @@ private:
                     controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
                     both_of_placed_pair(i) || both_absolute_of_pair(i) || (i > 0 && both_absolute_of_pair(i - 1)) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||
-                    names_kind_of_reaction(w) ||
+                    names_kind_of_reaction(w) || backmix_of_cstr(w) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
                     // "backward k = 0.001 1/s": the direction the bare k is read in.
                     ((w == "backward" || w == "back") && i + 1 < tokens_.size() && tokens_[i + 1].text == "k" &&
@@ -21289,7 +21289,7 @@ private:
                 // follows names that input, no kind of the capability.
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
                     w == "assuming" || w == "whose" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
-                    plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||
+                    plug_flow_tube(i, w) || working_volume_of_cstr(i, w) || backmix_of_cstr(w) ||
                     (w == "digital" && name.contains("discrete")) || upright_well(i, w) ||
                     // "via Rachford-Rice": by that method, naming no kind of it.
                     w == "via" || short_form_of_known(w) ||
@@ -21645,6 +21645,33 @@ private:
         return own.size() >= 2;
     }
 
+    // "a mixed-flow reactor", "a backmix reactor": the other names of the
+    // continuous stirred-tank reactor, said with the reactor they name, say
+    // "CSTR" as surely as its letters.
+    bool mixed_flow_reactor_said(std::string_view word) const {
+        if (word != "cstr") return false;
+        for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word) continue;
+            const std::string& w = tokens_[i].lower;
+            std::size_t next = i + 1;
+            bool mixer = w == "mixed-flow" || w == "backmix" || w == "back-mix" || w == "backmixed" ||
+                w == "back-mixed";
+            if (!mixer && (w == "mixed" || w == "back") && tokens_[i + 1].lower == (w == "back" ? "mixed" : "flow")) {
+                mixer = true;
+                next = i + 2;
+            }
+            if (mixer && next < tokens_.size() && tokens_[next].lower == "reactor") return true;
+        }
+        return false;
+    }
+
+    // "a backmix reactor" of a CSTR capability: the word names its own
+    // reactor, not a model of its own.
+    bool backmix_of_cstr(std::string_view word) const {
+        return (word == "backmix" || word == normalize_word("backmixed")) &&
+            content_word_set(procedure_.name).contains("cstr") && mixed_flow_reactor_said("cstr");
+    }
+
     void sibling_capabilities() {
         std::vector<std::string> keys;
         const auto collect = [&](const InputSignature& signature) {
@@ -21675,7 +21702,7 @@ private:
             std::sort(telling.begin(), telling.end());
             if (std::any_of(telling.begin(), telling.end(), [&](const std::string& w) {
                     return question_set_.contains(w) || w == said_by_value_ || spelled_out(w) || abbreviated(w) ||
-                        said_as_adverb(w);
+                        said_as_adverb(w) || mixed_flow_reactor_said(w);
                 }))
                 continue;
             doubt("the question does not say '" + telling.front() + "', which tells this capability from " +
