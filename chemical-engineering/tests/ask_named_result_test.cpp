@@ -2589,3 +2589,38 @@ TEST(NamedResult, TheLiquidNamedAfterTheBatchMassAsksForItsTemperature) {
     };
     for (const NearMiss& r : refused) expect_refused(r);
 }
+
+// The mean residence time of a perfectly mixed reactor at constant density
+// is V/v0, its space time: asked so of a CSTR named by the question, it is
+// the CSTR's space time, though a tracer's residence-time capability words
+// the result better. Where the two differ (a plug-flow or gas-phase reactor,
+// a chain of tanks) or where the residence time is stated rather than asked,
+// no space time is read.
+TEST(NamedResult, MeanResidenceTimeOfAConstantDensityCstrIsItsSpaceTime) {
+    constexpr const char* first = "chemeng_cstr_volume_first_order";
+    constexpr const char* rtd = "chemeng_rtd_moments";
+    const Answered answered[] = {
+        {"First-order CSTR: v0 = 0.5 L/s, k = 0.004 1/s, X = 0.7. Mean residence time?", first, "tau",
+         R"j({"v0":"0.5 L/s","k":"0.004 1/s","X":0.7})j"},
+        {"Residence time τ for a first-order CSTR: v₀ = 0.01 m³/s, k = 0.001 s⁻¹, X = 90 %?", first, "tau",
+         R"j({"v0":"0.01 m³/s","k":"0.001 s^-1","X":0.9})j"},
+        {"Second-order CSTR: v0 = 10 L/s, k = 0.01 L/(mol s), CA0 = 1 mol/L, X = 0.8. What is the mean residence "
+         "time in h?",
+         "chemeng_cstr_volume_second_order", "tau",
+         R"j({"v0":"10 L/s","k":"0.01 L/(mol*s)","CA0":"1 mol/L","X":0.8})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const NearMiss refused[] = {
+        {"First-order PFR: v0 = 0.5 L/s, k = 0.004 1/s, X = 0.7. Residence time?", rtd, "it needs: t, C"},
+        {"Gas-phase PFR, first order A -> 2B, eps = 1, v0 = 0.5 L/s, k = 0.004 1/s, X = 0.7. Mean residence time?",
+         "chemeng_pfr_gas_volume_first_order", "the asked 'mean' is not a word of this capability"},
+        {"Three CSTRs in series, first order: v0 = 0.5 L/s, k = 0.004 1/s, X = 0.7. Mean residence time?", rtd,
+         "it needs: t, C"},
+        {"First-order CSTR: v0 = 0.5 L/s, k = 0.004 1/s, X = 0.7. Residence time distribution variance?", rtd,
+         "it needs: t, C"},
+        {"First-order CSTR: v0 = 0.5 L/s, k = 0.004 1/s, mean residence time 600 s. Conversion?", rtd,
+         "it needs: t, C"},
+    };
+    for (const NearMiss& r : refused) expect_refused(r);
+}

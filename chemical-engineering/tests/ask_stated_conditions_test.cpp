@@ -1889,8 +1889,6 @@ TEST(StatedConditions, AMixedFlowReactorIsNoBatchOrPlugFlowOne) {
          "chemeng_batch_time_first_order", "the question names a mixed-flow (back-mixed) reactor"},
         {"Second-order reaction in a back-mixed reactor: k = 0.2 L/(mol min), CA0 = 2 mol/L, t = 10 min. Conversion?",
          "chemeng_batch_conversion_second_order", "the question names a mixed-flow (back-mixed) reactor"},
-        {"Liquid first-order reaction in a mixed-flow reactor: k = 0.05 1/s, v0 = 20 L/s, 95% conversion. Volume?",
-         "chemeng_pfr_volume_first_order", "the question says 'mixed flow'"},
         {"Liquid first-order reaction in a single ideal mixer: k = 0.05 1/s, v0 = 20 L/s, 95% conversion. Volume?",
          "chemeng_pfr_volume_first_order", "the question says 'ideal mixer'",
          R"j({"v0":"20 L/s","k":"0.05 1/s","X":0.95})j"},
@@ -1906,6 +1904,10 @@ TEST(StatedConditions, AMixedFlowReactorIsNoBatchOrPlugFlowOne) {
          "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"10 L/s","V":"20 m^3","k":"0.001 1/s"})j"},
         {"CSTR (back-mixed), first order: V = 20 m3, v0 = 10 L/s, k = 0.001 1/s. Conversion?",
          "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"10 L/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        // A mixed-flow reactor sized for a conversion is the CSTR's, never
+        // the plug-flow volume that shares its inputs.
+        {"Liquid first-order reaction in a mixed-flow reactor: k = 0.05 1/s, v0 = 20 L/s, 95% conversion. Volume?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"20 L/s","k":"0.05 1/s","X":0.95})j"},
     };
     for (const Answered& q : near) expect_answered(q);
 }

@@ -12387,3 +12387,42 @@ TEST(SureReading, ALoopNamedForItsVariableIsTheLoopOfTheData) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "Mixed-flow reactor" and "backmix reactor" are the continuous stirred-tank
+// reactor's other names: said with the reactor, they say "CSTR", and a
+// closed batch that lacks inputs is no rival for a question with a feed. A
+// mixed-flow reactor beside a plug-flow one, a recycle, several of them or a
+// run time is another case.
+TEST(SureReading, AMixedFlowOrBackmixReactorIsTheCstr) {
+    constexpr const char* conversion = "chemeng_cstr_conversion_first_order";
+    constexpr const char* inputs = R"j({"v0":"10 L/s","V":"20 m³","k":"0.001 1/s"})j";
+    const Answered answered[] = {
+        {"First-order reaction in a mixed-flow reactor of 20 m³, feed 10 L/s, k = 0.001 1/s. Conversion?", conversion,
+         "X", inputs},
+        {"First-order reaction in a backmix reactor of 20 m³, feed 10 L/s, k = 0.001 1/s. Conversion?", conversion,
+         "X", inputs},
+        {"Second-order liquid reaction in a mixed-flow reactor: k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3, "
+         "v0 = 0.01 m3/s, X = 0.8. Volume?",
+         "chemeng_cstr_volume_second_order", "V",
+         R"j({"v0":"0.01 m^3/s","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    constexpr const char* recycle = "chemeng_recycle_reactor_first_order";
+    constexpr const char* batch = "chemeng_reversible_first_order_batch";
+    const Refused refused[] = {
+        {"First-order reaction in a plug-flow reactor after a mixed-flow reactor of 20 m³, feed 10 L/s, "
+         "k = 0.001 1/s. Conversion?",
+         recycle, "it needs: R"},
+        {"First-order reaction in a mixed-flow reactor of 20 m³ with recycle, feed 10 L/s, k = 0.001 1/s. "
+         "Conversion?",
+         recycle, "it needs: R"},
+        {"First-order reaction in two mixed-flow reactors of 20 m³ each, feed 10 L/s, k = 0.001 1/s. Conversion?",
+         batch, "closed batch"},
+        {"First-order reaction in a backmixed zone of 20 m³, feed 10 L/s, k = 0.001 1/s. Conversion?", batch,
+         "closed batch"},
+        {"First-order reaction in a mixed-flow reactor of 20 m³, k = 0.001 1/s, run for 1 h. Conversion?", batch,
+         "the question names a mixed-flow (back-mixed) reactor", R"j({"t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

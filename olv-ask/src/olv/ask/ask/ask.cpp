@@ -222,6 +222,23 @@ std::size_t said_own_name_words(const pack::Package& package, std::string_view k
     return count;
 }
 
+// The words a reading doubts as not its capability's own ("the question
+// asks about 'cstr', which this capability does not mention").
+std::vector<std::string> unmentioned_words(const Reading& reading) {
+    std::vector<std::string> words;
+    for (const std::string& doubt : reading.doubt) {
+        if (!doubt.ends_with("which this capability does not mention")) continue;
+        for (std::string_view opening : {std::string_view("the question names '"),
+                                         std::string_view("the question asks about '")}) {
+            if (!doubt.starts_with(opening)) continue;
+            const std::size_t end = doubt.find('\'', opening.size());
+            if (end != std::string::npos)
+                words.push_back(normalize_word(py::lower_text(doubt.substr(opening.size(), end - opening.size()))));
+        }
+    }
+    return words;
+}
+
 bool trace_enabled() {
     const char* value = std::getenv("OLV_ASK_DEBUG");
     return value && std::string_view(value) == "1";
@@ -484,7 +501,18 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
     // complete reading places, reads less of the question: no reason to doubt.
     const bool rival_reads_less = top.needs.empty() && top.doubt.empty() && top.unread > 0 && top.target &&
         first.target && *top.target == *first.target;
-    if (top.score >= 1.5f * first.score && !rival_reads_less) {
+    // "First-order CSTR ... Mean residence time?": a rival that words the
+    // asked result better but lacks inputs, and doubts a word of the complete
+    // reading's own name that the question says ("cstr"), is not the model
+    // the question names.
+    // So is a closed batch that lacks inputs, where the question names a
+    // stream or a mixed-flow reactor that its model has not.
+    const bool rival_lacks_named_model = !top.needs.empty() &&
+        (said_own_name_words(package, first.capability, top.capability, unmentioned_words(top)) > 0 ||
+         std::any_of(top.doubt.begin(), top.doubt.end(), [](const std::string& doubt) {
+             return doubt.find("this capability models a closed batch") != std::string::npos;
+         }));
+    if (top.score >= 1.5f * first.score && !rival_reads_less && !rival_lacks_named_model) {
         json::Value result =
             write_answer(package, top, "reader", alternatives(package, std::vector<std::string>{first.capability}));
         result.set("outcome", json::Value("AMBIGUOUS"));

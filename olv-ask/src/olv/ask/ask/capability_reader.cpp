@@ -15157,6 +15157,15 @@ private:
                 continue;
             // "brake horsepower" is the power at the shaft.
             if ((*missing == "shaft" || *missing == "power") && brake_power_said()) continue;
+            // "Mean residence time?" of a constant-density mixed reactor is
+            // its space time, named by the asked words themselves.
+            if (*missing == "space" && residence_names_space_time(normalize_word("residence"))) {
+                const std::vector<std::string> asked = asked_words(asked_tokens_, asked_tokens_.size());
+                if (std::any_of(asked.begin(), asked.end(), [](const std::string& w) {
+                        return normalize_word(w) == normalize_word("residence");
+                    }))
+                    continue;
+            }
             doubt("the result is the '" + *missing + "' one, which the question does not say");
             return;
         }
@@ -19057,7 +19066,7 @@ private:
                 // synonyms) may qualify it ("liquid plug-flow reactor").
                 if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w) ||
                     name.contains(w) || w == own_symbol || (doc_ && in_doc(w)) || outlet_of_flow_reactor(w) ||
-                    names_leaving_stream(w) || names_stated_liquid(w))
+                    names_leaving_stream(w) || names_stated_liquid(w) || residence_names_space_time(w))
                     continue;
                 if (target_reading_.way == TargetWay::Duration && w == "long") continue;
                 if (target_reading_.way == TargetWay::ShareReacted && w == "fraction") continue;
@@ -19430,6 +19439,22 @@ private:
         return false;
     }
 
+    // "Mean residence time?" of a perfectly mixed reactor at constant
+    // density: the fluid's mean residence time there is V/v0, the space time
+    // itself. Where the density may change (a gas whose moles change) the
+    // two differ, so the word names the space time only of a capability that
+    // holds the density constant.
+    bool residence_names_space_time(std::string_view word) const {
+        const pack::OutputSpec* target = target_output();
+        if (!target || (word != normalize_word("residence") && word != "mean")) return false;
+        if (!py::lower_text(target->meaning).starts_with("space time")) return false;
+        return std::any_of(procedure_.assumptions.begin(), procedure_.assumptions.end(), [](const std::string& a) {
+            const std::string lower = py::lower_text(a);
+            return lower.find("perfect mixing") != std::string::npos &&
+                lower.find("constant density") != std::string::npos;
+        });
+    }
+
     void check_asked_vocabulary(const AskedPhrase& phrase) {
         // "How long until it boils?": the words of the time question itself
         // name the time result; what follows them is still read.
@@ -19508,7 +19533,8 @@ private:
                 doubt("the asked quantity is written as the symbol '" + w + "'");
                 return;
             }
-            if (vocabulary.contains(w) || outlet_of_flow_reactor(w) || names_leaving_stream(w) || names_stated_liquid(w))
+            if (vocabulary.contains(w) || outlet_of_flow_reactor(w) || names_leaving_stream(w) || names_stated_liquid(w) ||
+                residence_names_space_time(w))
                 continue;
             // "heat of vaporisation from Pitzer's correlation": the method
             // word after the capability's own proper name says how, not what.
@@ -19935,7 +19961,7 @@ private:
                     // aside told the asked result.
                     if (!set_aside_at_.empty() && set_aside_at_[i]) continue;
                     if (restates_assumption(i) || spells_own_controller(w)) continue;
-                    if (names_target_symbol(w)) continue;
+                    if (names_target_symbol(w) || residence_names_space_time(w)) continue;
                     if (final_of_stated_start(w)) continue;
                     // "What fraction of A is converted?" asks for the conversion.
                     if (target_reading_.way == TargetWay::ShareReacted &&
@@ -20634,6 +20660,7 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (is_stop_word(w) || unicode::length(w) < 3 || own_symbols_.contains(w)) continue;
                 if (!distinctive(w) || in_doc(w) || result_symbol_word(w) || spells_own_controller(w)) continue;
+                if (residence_names_space_time(w)) continue;
                 if (molar_ratio_word(w)) continue;
                 if (is_acronym(token.text) && name_initials(w)) continue;
                 if (plot_of_own_name(i, w)) continue;
@@ -20842,7 +20869,7 @@ private:
                     controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
                     both_of_placed_pair(i) || both_absolute_of_pair(i) || (i > 0 && both_absolute_of_pair(i - 1)) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||
-                    names_kind_of_reaction(w) ||
+                    names_kind_of_reaction(w) || backmix_of_cstr(w) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
                     // "backward k = 0.001 1/s": the direction the bare k is read in.
                     ((w == "backward" || w == "back") && i + 1 < tokens_.size() && tokens_[i + 1].text == "k" &&
@@ -21262,7 +21289,7 @@ private:
                 // follows names that input, no kind of the capability.
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
                     w == "assuming" || w == "whose" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
-                    plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||
+                    plug_flow_tube(i, w) || working_volume_of_cstr(i, w) || backmix_of_cstr(w) ||
                     (w == "digital" && name.contains("discrete")) || upright_well(i, w) ||
                     // "via Rachford-Rice": by that method, naming no kind of it.
                     w == "via" || short_form_of_known(w) ||
@@ -21618,6 +21645,33 @@ private:
         return own.size() >= 2;
     }
 
+    // "a mixed-flow reactor", "a backmix reactor": the other names of the
+    // continuous stirred-tank reactor, said with the reactor they name, say
+    // "CSTR" as surely as its letters.
+    bool mixed_flow_reactor_said(std::string_view word) const {
+        if (word != "cstr") return false;
+        for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word) continue;
+            const std::string& w = tokens_[i].lower;
+            std::size_t next = i + 1;
+            bool mixer = w == "mixed-flow" || w == "backmix" || w == "back-mix" || w == "backmixed" ||
+                w == "back-mixed";
+            if (!mixer && (w == "mixed" || w == "back") && tokens_[i + 1].lower == (w == "back" ? "mixed" : "flow")) {
+                mixer = true;
+                next = i + 2;
+            }
+            if (mixer && next < tokens_.size() && tokens_[next].lower == "reactor") return true;
+        }
+        return false;
+    }
+
+    // "a backmix reactor" of a CSTR capability: the word names its own
+    // reactor, not a model of its own.
+    bool backmix_of_cstr(std::string_view word) const {
+        return (word == "backmix" || word == normalize_word("backmixed")) &&
+            content_word_set(procedure_.name).contains("cstr") && mixed_flow_reactor_said("cstr");
+    }
+
     void sibling_capabilities() {
         std::vector<std::string> keys;
         const auto collect = [&](const InputSignature& signature) {
@@ -21648,7 +21702,7 @@ private:
             std::sort(telling.begin(), telling.end());
             if (std::any_of(telling.begin(), telling.end(), [&](const std::string& w) {
                     return question_set_.contains(w) || w == said_by_value_ || spelled_out(w) || abbreviated(w) ||
-                        said_as_adverb(w);
+                        said_as_adverb(w) || mixed_flow_reactor_said(w);
                 }))
                 continue;
             doubt("the question does not say '" + telling.front() + "', which tells this capability from " +
