@@ -5223,6 +5223,41 @@ TEST(PlacedValues, APlotNamedForTheMethodsOwnNameIsItsOwn) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Di = 0.3 1/yr (nominal)": one word in brackets that the input's own
+// meaning says, and no other input's, is what the value already is. A word
+// of another meaning ("effective"), one that two inputs share ("initial"
+// of qi and Di alike, "liquid" of T0, m and cp) or a second word leaves the
+// value off the form.
+TEST(PlacedValues, ABracketedWordOfTheInputsOwnMeaningIsRead) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    const Answered answered[] = {
+        {"Exponential decline: qi = 500 bbl/day, Di = 0.3 1/yr (nominal). Rate after 2 years?", exponential, "q",
+         R"j({"qi":"500 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Exponential decline: q_i = 1000 bbl/d, D_i = 0.3 yr⁻¹ (nominal), t = 2 yr. Rate q?", exponential, "q",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 yr^-1","t":"2 yr"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C (initial), "
+         "t = 1 h. T?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const char* no_rate = R"j({"qi":"500 bbl/day","t":"2 yr"})j";
+    const Refused refused[] = {
+        {"Exponential decline: qi = 500 bbl/day, Di = 0.3 1/yr (effective). Rate after 2 years?", exponential,
+         "the words after Di are not read", no_rate},
+        {"Exponential decline: qi = 500 bbl/day, Di = 0.3 1/yr (nominal annual). Rate after 2 years?", exponential,
+         "the words after Di are not read", no_rate},
+        {"Exponential decline: qi = 500 bbl/day (initial), Di = 0.3 1/yr. Rate after 2 years?", exponential,
+         "the words after qi are not read", R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C (liquid), "
+         "t = 1 h. T?",
+         "chemeng_batch_heating_temperature", "the words after T0 are not read",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "q = 300 bbl/day (reservoir conditions)": a remark that says again the basis
 // the rate's meaning states is read with the value. A denial, another basis
 // (stock tank) or another moment (after shut-in) in the remark leaves q open.

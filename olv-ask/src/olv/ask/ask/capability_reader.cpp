@@ -6240,6 +6240,19 @@ private:
             if (k >= tokens_.size()) return;
         }
         if (tokens_[k].text != "(") return;
+        // "Di = 0.3 1/yr (nominal)": one word in brackets that the input's
+        // meaning says of it and no other input's meaning says, is what the
+        // value already is.
+        if (k + 2 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Word && tokens_[k + 2].text == ")" &&
+            !unit_text_[k + 1] && !is_stop_word(tokens_[k + 1].lower)) {
+            const std::string word = normalize_word(tokens_[k + 1].lower);
+            const auto says = [&](const pack::InputSpec& spec) { return content_word_set(spec.meaning).contains(word); };
+            if (says(input) && std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                            [&](const pack::InputSpec& spec) { return &spec != &input && says(spec); })) {
+                used_[k + 1] = unit_text_[k + 1] = true;
+                return;
+            }
+        }
         // "z_s = 2 m (above the pump inlet)": a remark that is the input's
         // own relation and nothing more.
         if (k + 1 < tokens_.size() && restates_meaning(input, k + 1)) {
