@@ -2390,6 +2390,45 @@ TEST(PlacedValues, APolynomialReadWholeIsNoOperationButABoilingPointCrossedIsAPh
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "10 mol N2", "heat 10 mol gas, ...", "8 mol of air heated from 300 K": a
+// gas named right after the moles, with no "of", or a warming said after
+// the gas, tells what the amount is of and how it changes, as "10 mol of
+// N2 from 300 K" does. A second substance, a formula written as a symbol
+// would be ("n2") or a liquid that boils on the way leaves the amount open
+// or the question refused.
+TEST(PlacedValues, AGasNamedRightAfterTheMolesIsWhatTheyAreOf) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const Answered answered[] = {
+        {"Sensible heat, 12 kmol N2, cp = 28.9 + 0.0016 T J/(mol K), from 300 K to 800 K. Q?", sensible, "Q",
+         R"j({"n":"12 kmol","a":28.9,"b":0.0016,"T1":"300 K","T2":"800 K"})j"},
+        {"Heat 10 mol N2 from 300 K to 500 K, cp = 29 + 0.002 T J/(mol K). Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"Heat 10 mol gas, cp = 29 + 0.002 T J/(mol K), from 300 K to 500 K. Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"8 mol of air heated from 300 to 600 K, cp = 28.1 + 0.0020 T J/(mol K). Heat?", sensible, "Q",
+         R"j({"n":"8 mol","a":28.1,"b":0.002,"T1":"300 K","T2":"600 K"})j"},
+        {"5 mol of CO2 cooled from 600 K to 400 K, cp = 22.26 + 0.05981 T J/(mol K). Q?", sensible, "Q",
+         R"j({"n":"5 mol","a":22.26,"b":0.05981,"T1":"600 K","T2":"400 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const char* open = R"j({"a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j";
+    const Refused refused[] = {
+        {"Heat 10 mol N2 and 5 mol O2 from 300 K to 500 K, cp = 29 + 0.002 T J/(mol K). Q?", sensible,
+         "it needs: n", open},
+        {"Heat 10 mol N2 in air from 300 K to 500 K, cp = 29 + 0.002 T J/(mol K). Q?", sensible, "it needs: n",
+         open},
+        {"Sensible heat, 12 kmol n2, cp = 28.9 + 0.0016 T J/(mol K), from 300 K to 800 K. Q?", sensible,
+         "the question says 'n2' after the value of n", R"j({"a":28.9,"b":0.0016,"T1":"300 K","T2":"800 K"})j"},
+        {"Heat 10 mol water from 300 K to 500 K, cp = 29 + 0.002 T J/(mol K). Q?", sensible,
+         "which boils at 373.1 K", R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        // What heats the air is no warming the amount goes through.
+        {"8 mol of air heated by steam from 300 to 600 K, cp = 28.1 + 0.0020 T J/(mol K). Heat?", sensible,
+         "the question says 'heated' after the value of n", R"j({"a":28.1,"b":0.002,"T1":"300 K","T2":"600 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "heated from 300 K to 500 K": the ends of a range are the initial and the
 // final value where one open input of their kind is each, and no third
 // value of that kind is left over.
@@ -5180,6 +5219,41 @@ TEST(PlacedValues, APlotNamedForTheMethodsOwnNameIsItsOwn) {
         {"Build-up data on a Cartesian plot: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, "
          "tp = 500 h, q = 0.000552 m^3/s, mu = 0.8 cP, h = 20 ft. Extrapolated pressure p*?",
          horner, "names 'plot'", data},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Di = 0.3 1/yr (nominal)": one word in brackets that the input's own
+// meaning says, and no other input's, is what the value already is. A word
+// of another meaning ("effective"), one that two inputs share ("initial"
+// of qi and Di alike, "liquid" of T0, m and cp) or a second word leaves the
+// value off the form.
+TEST(PlacedValues, ABracketedWordOfTheInputsOwnMeaningIsRead) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    const Answered answered[] = {
+        {"Exponential decline: qi = 500 bbl/day, Di = 0.3 1/yr (nominal). Rate after 2 years?", exponential, "q",
+         R"j({"qi":"500 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Exponential decline: q_i = 1000 bbl/d, D_i = 0.3 yr⁻¹ (nominal), t = 2 yr. Rate q?", exponential, "q",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 yr^-1","t":"2 yr"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C (initial), "
+         "t = 1 h. T?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const char* no_rate = R"j({"qi":"500 bbl/day","t":"2 yr"})j";
+    const Refused refused[] = {
+        {"Exponential decline: qi = 500 bbl/day, Di = 0.3 1/yr (effective). Rate after 2 years?", exponential,
+         "the words after Di are not read", no_rate},
+        {"Exponential decline: qi = 500 bbl/day, Di = 0.3 1/yr (nominal annual). Rate after 2 years?", exponential,
+         "the words after Di are not read", no_rate},
+        {"Exponential decline: qi = 500 bbl/day (initial), Di = 0.3 1/yr. Rate after 2 years?", exponential,
+         "the words after qi are not read", R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C (liquid), "
+         "t = 1 h. T?",
+         "chemeng_batch_heating_temperature", "the words after T0 are not read",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","t":"1 h"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -6240,6 +6240,19 @@ private:
             if (k >= tokens_.size()) return;
         }
         if (tokens_[k].text != "(") return;
+        // "Di = 0.3 1/yr (nominal)": one word in brackets that the input's
+        // meaning says of it and no other input's meaning says, is what the
+        // value already is.
+        if (k + 2 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Word && tokens_[k + 2].text == ")" &&
+            !unit_text_[k + 1] && !is_stop_word(tokens_[k + 1].lower)) {
+            const std::string word = normalize_word(tokens_[k + 1].lower);
+            const auto says = [&](const pack::InputSpec& spec) { return content_word_set(spec.meaning).contains(word); };
+            if (says(input) && std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                            [&](const pack::InputSpec& spec) { return &spec != &input && says(spec); })) {
+                used_[k + 1] = unit_text_[k + 1] = true;
+                return;
+            }
+        }
         // "z_s = 2 m (above the pump inlet)": a remark that is the input's
         // own relation and nothing more.
         if (k + 1 < tokens_.size() && restates_meaning(input, k + 1)) {
@@ -10951,8 +10964,18 @@ private:
         const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
         if (!unit || !(unit->unit.dim == amount)) return false;
         if (after >= tokens_.size()) return true;
-        const QuestionToken& next = tokens_[after];
-        return next.lower == "from" || next.text == "," || next.text == ";" || next.text == "." || next.text == "?";
+        const auto ends_charge = [&](std::size_t k) {
+            if (k >= tokens_.size()) return true;
+            const QuestionToken& next = tokens_[k];
+            return next.lower == "from" || next.text == "," || next.text == ";" || next.text == "." || next.text == "?";
+        };
+        // "Heat 10 mol N2 from 300 K", "heat 10 mol gas, cp = ...": the one
+        // word naming the substance right after the moles is what they are
+        // of, as after "of".
+        if (tokens_[after].kind == TokenKind::Word && tokens_[after].space_before &&
+            is_material_name(normalize_word(tokens_[after].lower)) && ends_charge(after + 1))
+            return true;
+        return ends_charge(after);
     }
 
     // A mass or an amount of substance, with nothing per time or per volume.
@@ -19832,7 +19855,12 @@ private:
         const auto gas = [&](std::string_view w) { return std::find(gases.begin(), gases.end(), w) != gases.end(); };
         if (i < 3 || tokens_[i].kind != TokenKind::Word) return false;
         const std::string word = normalize_word(tokens_[i].lower);
-        if (word == "carbon" || !gas(word) || tokens_[i - 1].lower != "of") return false;
+        // "10 mol N2": a formula written in capitals right after the amount
+        // names what it is of as "10 mol of N2" does.
+        const bool of = tokens_[i - 1].lower == "of";
+        const bool formula = !of && tokens_[i].text != tokens_[i].lower && tokens_[i].space_before;
+        if (word == "carbon" || !gas(word) || (!of && !formula)) return false;
+        const std::size_t unit_end = of ? i - 1 : i;
         const pack::InputSpec* amount = nullptr;
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (input.type == "vector" || input.type == "matrix" || input.type == "list" || input.type == "text" ||
@@ -19844,12 +19872,12 @@ private:
             }
         }
         if (!amount || !values_.contains(amount->symbol) || unsure_.contains(amount->symbol)) return false;
-        // The amount's value and unit right before "of".
-        std::size_t k = i - 1;
+        // The amount's value and unit right before "of" (or the formula).
+        std::size_t k = unit_end;
         while (k > 0 && unit_text_[k - 1]) --k;
-        if (k == i - 1 || k == 0 || tokens_[k - 1].kind != TokenKind::Number) return false;
+        if (k == unit_end || k == 0 || tokens_[k - 1].kind != TokenKind::Number) return false;
         const std::optional<UnitReading> unit = read_unit_text(tokens_, k - 1);
-        if (!unit || k - 1 + 1 + unit->count != i - 1) return false;
+        if (!unit || k + unit->count != unit_end) return false;
         const std::optional<units::Dim> dim = kind_dim(*amount);
         if (!dim || !dims_equal(unit->unit.dim, *dim)) return false;
         for (std::size_t j = 0; j < tokens_.size(); ++j) {

@@ -5108,6 +5108,14 @@ private:
         return std::nullopt;
     }
 
+    // "heated from", "cooled to": a participle of warming or cooling that
+    // opens the temperatures a charge goes through.
+    bool warmed_towards(std::size_t k) const {
+        static constexpr std::array<std::string_view, 4> warmed = {"heated", "cooled", "warmed", "chilled"};
+        return is_one_of(q_.tokens[k].lower, warmed) && k + 1 < q_.tokens.size() &&
+            (q_.tokens[k + 1].lower == "from" || q_.tokens[k + 1].lower == "to");
+    }
+
     // The first token after a value and its unit.
     std::size_t after_unit(std::size_t position) const {
         std::size_t k = position + 1;
@@ -5458,10 +5466,7 @@ private:
             // "10 mol heated from 300 K to 500 K": the change the amount
             // goes through, told by the temperatures after it, not a word
             // of what the value is.
-            static constexpr std::array<std::string_view, 4> warmed = {"heated", "cooled", "warmed", "chilled"};
-            if (is_one_of(t.lower, warmed) && k + 1 < q_.tokens.size() &&
-                (q_.tokens[k + 1].lower == "from" || q_.tokens[k + 1].lower == "to"))
-                break;
+            if (warmed_towards(k)) break;
             if (t.lower == "in" && k + 1 < end && is_one_of(q_.tokens[k + 1].lower, answer_units)) break;
             if (runs_into_value && (is_one_of(t.lower, phrase_openers) || is_one_of(t.lower, run_openers))) break;
             // "a 2 m^3 CSTR fed (with, at) 0.01 m^3/s", "10 L/s containing 2
@@ -5490,6 +5495,11 @@ private:
                 is_substance_pair(q_.tokens, k + 1) && list_of_two(spec.symbol))
                 break;
             if (dimensional && is_one_of(t.lower, material_words)) continue;
+            // "10 mol N2": a formula in capitals right after an amount of
+            // substance names what it is of, as "10 mol of N2" does.
+            if (dimensional && k == after_unit(position) && spec.kind == "amount" && t.text != t.lower &&
+                is_one_of(normalize_word(t.lower), chemical_names))
+                continue;
             // "80 kg/s pure solvent" of a solute-free solvent flow: a pure
             // stream is all of it free of solute.
             if (dimensional && is_one_of(t.lower, solvent_states) && t.lower != "distilled" &&
@@ -5619,6 +5629,9 @@ private:
             if (is_one_of(t.lower, clause_words) || is_one_of(t.lower, clause_verbs) ||
                 is_one_of(t.lower, phrase_openers) || is_one_of(t.lower, run_openers))
                 break;
+            // "10 mol of air heated from 300 K": the change the amount goes
+            // through, as after the amount itself.
+            if (warmed_towards(k)) break;
             // A species letter is read with the species.
             if (is_species_letter(t.text)) {
                 species = true;
