@@ -12418,6 +12418,8 @@ TEST(SureReading, ASignOffOrDeadlineSentenceIsReadPast) {
         {"Batch reactor, first order, k = 0.001 1/s, X = 0.9. The report is due on Friday. Operators noted nothing "
          "unusual. Reaction time?",
          batch, "the question says 'Operators noted nothing unusual'"},
+        {"Shift engineer: Adiabatic. k = 0.001 1/s, X = 0.9. t?", "chemeng_adiabatic_reactor_temperature",
+         "could not be read completely"},
         {"Pump head: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3. The report on the old pump is due on Friday.", pump,
          "the question says 'old', which no capability reads"},
         {"Pump head: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3. The report is due on Friday for the spare pump.", pump,

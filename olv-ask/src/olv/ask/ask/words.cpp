@@ -244,8 +244,10 @@ bool states_gravity(FormatCursor& at) {
 }
 
 // A name a person signs with: "Novak", "P. Novak", "Tom": letters only,
-// capitalised, with at most one initial before it.
-bool person_name(FormatCursor& at) {
+// capitalised, with at most one initial before it. A `full` name has its
+// initial or a first name before it ("P. Novak", "Petra Novak"), so that a
+// lone capitalised word ("Engineer: Adiabatic.") is not taken for one.
+bool person_name(FormatCursor& at, bool full = false) {
     const auto capitalised = [&](std::size_t k) {
         if (k >= at.tokens.size() || at.tokens[k].kind != TokenKind::Word) return false;
         const std::string& text = at.tokens[k].text;
@@ -253,14 +255,19 @@ bool person_name(FormatCursor& at) {
         return std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     };
     const std::size_t from = at.i;
+    bool first = false;
     if (capitalised(at.i) && at.tokens[at.i].text.size() == 1) {
         ++at.i;
         if (!at.punct(".")) {
             at.i = from;
             return false;
         }
+        first = true;
+    } else if (full && capitalised(at.i) && capitalised(at.i + 1) && at.tokens[at.i + 1].text.size() >= 2) {
+        ++at.i;
+        first = true;
     }
-    if (!capitalised(at.i) || at.tokens[at.i].text.size() < 2) {
+    if (!capitalised(at.i) || at.tokens[at.i].text.size() < 2 || (full && !first)) {
         at.i = from;
         return false;
     }
@@ -291,7 +298,7 @@ bool idle_remark(FormatCursor& at) {
     }
     at.i = from;
     at.word({"shift", "duty", "night", "day", "lead"});
-    if (at.word({"engineer", "operator", "supervisor"}) && at.punct(":") && person_name(at) && at.end()) return true;
+    if (at.word({"engineer", "operator", "supervisor"}) && at.punct(":") && person_name(at, true) && at.end()) return true;
     at.i = from;
     // A closing greeting ends the text: "Thanks", "Thanks, Tom", "Cheers, Li".
     if (at.word({"thanks", "cheers", "regards"}) || (at.word({"thank"}) && at.word({"you"}))) {
