@@ -5619,3 +5619,44 @@ TEST(PlacedValues, AStepSaidToGoDownIsNotPlacedWithoutItsSign) {
     };
     for (const Answered& a : answered) expect_answered(a);
 }
+
+// "Temperatures in °C:" over the data, "(temperatures in degF)": a clause of
+// its own that says the unit of every temperature written bare. It gives no
+// unit to a value of another kind, and a clause that asks ("..., all
+// temperatures in degC?"), says more ("unless stated"), speaks of one
+// temperature, or disagrees with a second such clause leaves the bare
+// temperatures unread.
+
+TEST(PlacedValues, AStatedTemperatureUnitIsTheUnitOfTheBareTemperatures) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* data = "\nm = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, t = 1 h";
+    const auto with = [&](const char* lines) {
+        return std::string("Batch heating of a stirred tank, liquid temperature T?\n") + lines + data;
+    };
+    const std::string celsius = with("Temperatures in °C:\nT_s = 120\nT0 = 20");
+    const std::string fahrenheit_bracket = with("(temperatures in degF)\nT_s = 248\nT0 = 68");
+    const Answered answered[] = {
+        {celsius.c_str(), heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {fahrenheit_bracket.c_str(), heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"248 degF","T0":"68 degF","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string two = with("Temperatures in °C:\nT_s = 120\nTemperatures in °F:\nT0 = 68");
+    const std::string unless = with("Temperatures in °F unless stated:\nT_s = 120\nT0 = 68");
+    const std::string one = with("T_s = 120 (temperature in degC)\nT0 = 20");
+    const std::string asked =
+        "Steam-heated batch tank: what is the liquid temperature after the heating time, all temperatures in degC?\n"
+        "- m = 1000 kg\n- cp = 4180 J/(kg K)\n- UA = 2000 W/K\n- T_s = 120\n- T0 = 20\n- t = 1 h";
+    const std::string bare_mass =
+        "Batch heating of a stirred tank, liquid temperature T?\nTemperatures in °C:\nT_s = 120\nT0 = 20\n"
+        "m = 1000, cp = 4180 J/(kg K), UA = 2000 W/K, t = 1 h";
+    const Refused refused[] = {
+        {two.c_str(), heating, "T_s needs a unit of its kind"},
+        {unless.c_str(), heating, "T_s needs a unit of its kind"},
+        {one.c_str(), heating, "T0 needs a unit of its kind"},
+        {asked.c_str(), heating, "T_s needs a unit of its kind"},
+        {bare_mass.c_str(), heating, "m needs a unit of its kind"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

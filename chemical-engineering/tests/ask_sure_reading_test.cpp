@@ -12426,3 +12426,36 @@ TEST(SureReading, AMixedFlowOrBackmixReactorIsTheCstr) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+TEST(SureReading, ASignOffOrDeadlineSentenceIsReadPast) {
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    constexpr const char* batch_data = R"j({"k":"0.001 1/s","X":0.9})j";
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        {"k = 0.001 1/s, X = 0.9. The report is due on Friday. t?", batch, "t", batch_data},
+        {"Shift engineer: P. Novak. k = 0.001 1/s, X = 0.9. t?", batch, "t", batch_data},
+        {"Batch reactor, first order, k = 0.001 1/s, X = 0.9. Reaction time? Sent from my phone", batch, "t",
+         batch_data},
+        {"Pump head: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3. Thanks, Tom", pump, "",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Batch reactor, first order, k = 0.001 1/s, X = 0.9. Reaction time? Sent from my phone on the hot reactor",
+         batch, "the question says 'Sent from my phone on the hot reactor'"},
+        {"Pump head: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3. Thanks, Tom. Use p2 = 5 bar instead.", pump,
+         "p2 is given twice"},
+        {"Pump head: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3. Thanks, 5 bar is gauge.", pump,
+         "1 stated value(s) could not be placed"},
+        {"Batch reactor, first order, k = 0.001 1/s, X = 0.9. The report is due on Friday. Operators noted nothing "
+         "unusual. Reaction time?",
+         batch, "the question says 'Operators noted nothing unusual'"},
+        {"Shift engineer: Adiabatic. k = 0.001 1/s, X = 0.9. t?", "chemeng_adiabatic_reactor_temperature",
+         "could not be read completely"},
+        {"Pump head: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3. The report on the old pump is due on Friday.", pump,
+         "the question says 'old', which no capability reads"},
+        {"Pump head: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3. The report is due on Friday for the spare pump.", pump,
+         "the question says 'spare', which no capability reads"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -77,7 +77,9 @@ std::pair<std::size_t, std::size_t> strip_phrases(std::span<const QuestionToken>
 // The tokens without the sentences of a homework text that only say how to
 // present the answer ("Give your answer to 3 s.f.", "Show your working.")
 // or state standard gravity ("Take g = 9.81 m/s2.") where no capability reads
-// g: such a sentence is no question of its own and no input. Nothing is
+// g, and of the remarks of a message that hold no data ("Sent from my phone",
+// "The report is due on Friday.", "Shift engineer: P. Novak.", a closing
+// "Thanks"): such a sentence is no question of its own and no input. Nothing is
 // dropped when nothing else would remain.
 Tokens without_answer_format(Tokens tokens, bool gravity_read);
 

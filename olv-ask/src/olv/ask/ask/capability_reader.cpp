@@ -6730,6 +6730,52 @@ private:
         return 0;
     }
 
+    // "Temperatures in °C:", "(temperatures in degC)", "all temperatures in
+    // K.": a whole clause of its own, outside what is asked, that says the
+    // unit of every temperature the data give without one. The unit's text
+    // and the tokens of the clause; none where the clause says anything more
+    // ("temperatures in degF unless stated"), asks ("... in degC?"), or
+    // where two such clauses are written.
+    struct StatedUnit {
+        std::string text;
+        std::size_t from = 0, to = 0;
+    };
+    std::optional<StatedUnit> stated_temperature_unit() const {
+        const std::size_t n = tokens_.size();
+        const auto mark = [&](std::size_t k, std::initializer_list<std::string_view> marks) {
+            return k < n && tokens_[k].kind == TokenKind::Punct &&
+                std::find(marks.begin(), marks.end(), tokens_[k].text) != marks.end();
+        };
+        std::optional<StatedUnit> found;
+        for (std::size_t i = 0; i + 2 < n; ++i) {
+            std::size_t k = i;
+            const bool bracket = tokens_[k].text == "(";
+            if (bracket) ++k;
+            // The clause opens the text, a clause or a bracket.
+            if (!bracket && i > 0 && !mark(i - 1, {".", ":", ";", ",", "?", "!"})) continue;
+            if (k < n && tokens_[k].lower == "all") ++k;
+            if (k >= n || tokens_[k].lower != "temperatures") continue;
+            ++k;
+            if (k >= n || tokens_[k].lower != "in") continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+            if (!unit || !dims_equal(unit->unit.dim, units::parse_unit("K")->dim)) continue;
+            std::size_t after = k + 1 + unit->count;
+            if (bracket) {
+                if (!mark(after, {")"})) continue;
+                ++after;
+            }
+            // It ends there: at the end, at a mark of a clause's end, or
+            // where the next name is given its value.
+            if (mark(after, {":", ".", ";", ","})) ++after;
+            else if (after < n && !(tokens_[after].kind == TokenKind::Word && after + 1 < n &&
+                                    (tokens_[after + 1].text == "=" || tokens_[after + 1].text == ":")))
+                continue;
+            if (found) return std::nullopt;
+            found = StatedUnit{unit->text, i, after};
+        }
+        return found;
+    }
+
     static bool holds_one(const pack::InputSpec& input) {
         return input.type == "vector" && (!input.min_length || *input.min_length <= 1);
     }
@@ -6778,6 +6824,14 @@ private:
                           " Hz is a frequency in cycles per second: the symbol and the unit disagree");
                     return std::nullopt;
                 }
+                // "Temperatures in °C:" over "T_s = 120": the data's own
+                // statement of the unit every bare temperature is in.
+                if (!unit && !percent_after(at) && !unit_word_after(at) && input.kind == "temperature" &&
+                    dims_equal(*dim, units::parse_unit("K")->dim))
+                    if (const std::optional<StatedUnit> stated = stated_temperature_unit()) {
+                        for (std::size_t k = stated->from; k < stated->to; ++k) used_[k] = unit_text_[k] = true;
+                        return engine::InputValue{engine::InputValue::Str{token.text + " " + stated->text}};
+                    }
                 doubt(input.symbol + " needs a unit of its kind");
                 return std::nullopt;
             }

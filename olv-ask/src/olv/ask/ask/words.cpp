@@ -243,6 +243,76 @@ bool states_gravity(FormatCursor& at) {
     return std::find(gravity_units.begin(), gravity_units.end(), unit) != gravity_units.end() && at.end();
 }
 
+// A name a person signs with: "Novak", "P. Novak", "Tom": letters only,
+// capitalised, with at most one initial before it. A `full` name has its
+// initial or a first name before it ("P. Novak", "Petra Novak"), so that a
+// lone capitalised word ("Engineer: Adiabatic.") is not taken for one.
+bool person_name(FormatCursor& at, bool full = false) {
+    const auto capitalised = [&](std::size_t k) {
+        if (k >= at.tokens.size() || at.tokens[k].kind != TokenKind::Word) return false;
+        const std::string& text = at.tokens[k].text;
+        if (text.empty() || text.front() < 'A' || text.front() > 'Z') return false;
+        return std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    };
+    const std::size_t from = at.i;
+    bool first = false;
+    if (capitalised(at.i) && at.tokens[at.i].text.size() == 1) {
+        ++at.i;
+        if (!at.punct(".")) {
+            at.i = from;
+            return false;
+        }
+        first = true;
+    } else if (full && capitalised(at.i) && capitalised(at.i + 1) && at.tokens[at.i + 1].text.size() >= 2) {
+        ++at.i;
+        first = true;
+    }
+    if (!capitalised(at.i) || at.tokens[at.i].text.size() < 2 || (full && !first)) {
+        at.i = from;
+        return false;
+    }
+    ++at.i;
+    return true;
+}
+
+// "Sent from my phone", "The report is due on Friday.", "Shift engineer:
+// P. Novak.", "Thanks, Tom" closing the text: how the message was sent, when
+// a report is due, who signs it. Such a sentence holds no number, no symbol
+// and no word of any model, so it neither states a value nor names a case
+// or a condition. Only these whole sentences: one that says anything more
+// ("The report on the old pump is due", "Operator: check the level") is
+// read with the rest.
+bool idle_remark(FormatCursor& at) {
+    const std::size_t from = at.i;
+    if (at.word({"sent"}) && at.word({"from"}) && at.word({"my"}) &&
+        at.word({"phone", "iphone", "mobile", "tablet", "ipad"}) && at.end())
+        return true;
+    at.i = from;
+    at.word({"the"});
+    if (at.word({"report", "memo", "write-up"}) && at.word({"is"}) && at.word({"due"})) {
+        at.word({"on", "by"});
+        if (at.word({"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "tomorrow",
+                     "today"}) &&
+            at.end())
+            return true;
+    }
+    at.i = from;
+    at.word({"shift", "duty", "night", "day", "lead"});
+    if (at.word({"engineer", "operator", "supervisor"}) && at.punct(":") && person_name(at, true) && at.end()) return true;
+    at.i = from;
+    // A closing greeting ends the text: "Thanks", "Thanks, Tom", "Cheers, Li".
+    if (at.word({"thanks", "cheers", "regards"}) || (at.word({"thank"}) && at.word({"you"}))) {
+        at.punct("!");
+        const std::size_t after = at.i;
+        if (at.punct(",") && !person_name(at)) at.i = after;
+        at.punct(".");
+        at.punct("!");
+        if (at.i >= at.tokens.size()) return true;
+    }
+    at.i = from;
+    return false;
+}
+
 } // namespace
 
 Tokens without_answer_format(Tokens tokens, bool gravity_read) {
@@ -254,9 +324,12 @@ Tokens without_answer_format(Tokens tokens, bool gravity_read) {
             FormatCursor at{tokens, i};
             FormatCursor working{tokens, i};
             FormatCursor gravity{tokens, i};
+            FormatCursor idle{tokens, i};
             std::size_t past = i;
             if (asks_precision(at))
                 past = at.i;
+            else if (idle_remark(idle))
+                past = idle.i;
             else if (asks_working(working))
                 past = working.i;
             else if (!gravity_read && states_gravity(gravity))
