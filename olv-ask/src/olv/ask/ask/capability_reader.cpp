@@ -5912,8 +5912,11 @@ private:
              "three",      "four",    "five",      "six",      "both",    "several", "new",     "while",     "whereas",
              "convert"};
         // Words of one sense: any of them says what the others say.
-        static const std::array<std::vector<std::string_view>, 10> same_sense = {{
+        static const std::array<std::vector<std::string_view>, 11> same_sense = {{
             {"constant", "coefficient", "parameter"},
+            // "sampled every dt", "sampling every dt": the time from one
+            // sample to the next, the sampling interval.
+            {"sampling", "sampled", "sample", "samples", "every"},
             // The reverse step of a reversible reaction runs backward.
             {"reverse", "backward", "back"},
             {"composition", "fraction"},
@@ -20745,6 +20748,11 @@ private:
         WordSet labelled;
         for (const pack::InputSpec& input : procedure_.inputs)
             for (const std::string& word : input_label_words(input)) labelled.insert(word);
+        // "sampled every 1 s" of a sampling interval: the verb of a word
+        // that tells an input.
+        const auto labelled_verb = [&](const std::string& w) {
+            return w.size() > 5 && w.ends_with("ed") && labelled.contains(w.substr(0, w.size() - 2) + "ing");
+        };
         bool heading = true;
         for (std::size_t i = start; i < end && i < tokens_.size(); ++i)
             if (tokens_[i].text == "?" || is_question_word(tokens_[i].lower)) heading = false;
@@ -20838,7 +20846,7 @@ private:
                 // "whose" opens a clause about the thing named before it.
                 if (w.size() < 3 || is_stop_word(w) || w == "whose" || index_.term_weights.contains(w) ||
                     is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || dissolving_setting(w) || flowing_past(i, w) || sine_input(w) || loop_of_variable(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) ||
+                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || dissolving_setting(w) || flowing_past(i, w) || sine_input(w) || loop_of_variable(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) || labelled_verb(w) ||
                     controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
                     both_of_placed_pair(i) || both_absolute_of_pair(i) || (i > 0 && both_absolute_of_pair(i - 1)) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||

@@ -4495,7 +4495,12 @@ private:
                 ((q_.tokens[k - 1].kind != TokenKind::Word && q_.tokens[k - 1].text != ",") ||
                  (k - 1 < q_.unit_text.size() && q_.unit_text[k - 1]));
             const bool counted = k + 1 < n && q_.tokens[k + 1].lower == "of";
-            if (is_one_of(t.lower, each_words) && !of_before && !counted) return t.lower;
+            if (is_one_of(t.lower, each_words) && !of_before && !counted) {
+                // "sampled every 1 s": the time from one sample to the next
+                // is the interval itself, not one of several.
+                if (t.lower == "every" && text_says(meaning, "interval")) return std::nullopt;
+                return t.lower;
+            }
         }
         // After the value and its unit ("2 kW/K per coil", "2 kW/K each").
         k = position + 1;
