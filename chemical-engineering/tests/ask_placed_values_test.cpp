@@ -5586,3 +5586,36 @@ TEST(PlacedValues, ASamplingIntervalSaidAsEverySoManySecondsIsDt) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "A step of 5 units": a plain number said in the units of its own
+// quantity is that number. Units of something named ("of steam flow"), per
+// a time, or followed by a way ("down") or a time it takes ("in 2 min")
+// say more than the number.
+
+TEST(PlacedValues, AStepOfSoManyUnitsIsItsSize) {
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    const auto question = [](const char* step) {
+        return std::string("FOPDT: K = 2, tau = 5 min, dead time 1 min, ") + step +
+            ". Output deviation 6 min after the step?";
+    };
+    const std::string plain = question("step of 5 units"), in_input = question("step of 5 units in the input"),
+                      negative = question("step of -5 units");
+    const Answered answered[] = {
+        {plain.c_str(), fopdt, "y", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j"},
+        {in_input.c_str(), fopdt, "y", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j"},
+        {negative.c_str(), fopdt, "y", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":-5.0,"t":"6 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const std::string of_flow = question("step of 5 units of steam flow"), per = question("step of 5 units per minute"),
+                      down = question("step of 5 units down"), ramp = question("step of 5 units in 2 min");
+    const Refused refused[] = {
+        {of_flow.c_str(), fopdt, "the question says 'units' after the value of M",
+         R"j({"K":2.0,"tau":"5 min","theta":"1 min","t":"6 min"})j"},
+        {per.c_str(), fopdt, "the question says 'units' after the value of M",
+         R"j({"K":2.0,"tau":"5 min","theta":"1 min","t":"6 min"})j"},
+        {down.c_str(), fopdt, "the question says 'units' after the value of M",
+         R"j({"K":2.0,"tau":"5 min","theta":"1 min","t":"6 min"})j"},
+        {ramp.c_str(), fopdt, "the question says 'units' after the value of M"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -12387,3 +12387,43 @@ TEST(SureReading, ALoopNamedForItsVariableIsTheLoopOfTheData) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// How a step comes to a process ("hit by a step", "a step is made", "is
+// applied", "the input is bumped") and a process "modelled as" first order
+// plus dead time name no other model. A step made at another moment than
+// the clock's zero, or a second model beside, still leave the reading open.
+
+TEST(SureReading, HowAStepComesNamesNoOtherModel) {
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* form = R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j";
+    const Answered answered[] = {
+        {"FOPDT with K = 2, tau = 5 min and theta = 1 min, hit by a step M = 5: what is the output deviation at "
+         "t = 6 min?",
+         fopdt, "y", form},
+        {"A process is modelled as first order plus dead time with gain K = 2, time constant 5 min and dead time "
+         "1 min. The input is stepped by M = 5 at t = 0. Find the output deviation 6 min after the step.",
+         fopdt, "y", form},
+        {"FOPDT with K = 2, tau = 5 min, theta = 1 min: a step of M = 5 is made. What is the output deviation 6 min "
+         "after the step?",
+         fopdt, "y", form},
+        {"K = 2, tau = 5 min, theta = 1 min. A step of size 5 is applied. Determine the output deviation at t = 6 min "
+         "after the step.",
+         fopdt, "y", form},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"FOPDT with K = 2, tau = 5 min, theta = 1 min: a step of M = 5 is made at t = 2 min. What is the output "
+         "deviation at 8 min?",
+         fopdt, "the question asks at another t than the stated one"},
+        {"FOPDT with K = 2, tau = 5 min, theta = 1 min: a step of M = 5 is applied at t = 2 min. What is y at t = 8 "
+         "min?",
+         fopdt, "t is given twice"},
+        {"A process modelled as second order, approximated as FOPDT with K = 2, tau = 5 min, theta = 1 min: a step "
+         "of M = 5 is made. What is the output deviation 6 min after the step?",
+         fopdt, "the question says 'second order', which this capability is not"},
+        {"FOPDT with K = 2, tau = 5 min, theta = 1 min: a step of M = 5 is made, then a second step of 3. What is the "
+         "output deviation 6 min after the first step?",
+         fopdt, "2 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -20748,6 +20748,15 @@ private:
         WordSet labelled;
         for (const pack::InputSpec& input : procedure_.inputs)
             for (const std::string& word : input_label_words(input)) labelled.insert(word);
+        // "a step of M = 5 is made", "hit by a step", "is applied", "the
+        // input is bumped by 5": in a question about a step, these tell how
+        // the step comes, no model.
+        const bool stepped = own.contains("step");
+        // A process "modelled as first order plus dead time" is the model
+        // the capability is named for.
+        static constexpr std::array<std::string_view, 6> step_telling = {"made",   "applied",  "hit",
+                                                                         "bumped", "modelled", "modeled"};
+        const auto step_verb = [&](const std::string& w) { return stepped && is_one_word_of(w, step_telling); };
         // "sampled every 1 s" of a sampling interval: the verb of a word
         // that tells an input.
         const auto labelled_verb = [&](const std::string& w) {
@@ -20846,7 +20855,7 @@ private:
                 // "whose" opens a clause about the thing named before it.
                 if (w.size() < 3 || is_stop_word(w) || w == "whose" || index_.term_weights.contains(w) ||
                     is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || dissolving_setting(w) || flowing_past(i, w) || sine_input(w) || loop_of_variable(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) || labelled_verb(w) ||
+                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || dissolving_setting(w) || flowing_past(i, w) || sine_input(w) || loop_of_variable(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) || labelled_verb(w) || step_verb(w) ||
                     controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
                     both_of_placed_pair(i) || both_absolute_of_pair(i) || (i > 0 && both_absolute_of_pair(i - 1)) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||

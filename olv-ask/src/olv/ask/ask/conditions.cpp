@@ -5325,6 +5325,21 @@ private:
         return list && list->value.is_array() && list->value.size() == 2;
     }
 
+    // "a step of 5 units", "5 units in the input": a plain number said in
+    // the units of its own quantity, right after it, and no more ("5 units
+    // of flow", "5 units per hour" say what they are units of, "5 units
+    // down" a way the sign may follow, "5 units in 2 min" a ramp).
+    bool plain_units_after(const pack::InputSpec& spec, std::size_t position, std::size_t k) const {
+        if (spec.kind != "number" || spec.type == "vector" || k != position + 1) return false;
+        if (q_.tokens[position].kind != TokenKind::Number) return false;
+        if (q_.tokens[k].lower != "units" && q_.tokens[k].lower != "unit") return false;
+        if (k + 1 >= q_.tokens.size() || is_separator(k + 1)) return true;
+        std::size_t j = k + 2;
+        if (q_.tokens[k + 1].lower != "in" || j >= q_.tokens.size()) return false;
+        if (q_.tokens[j].lower == "the") ++j;
+        return j < q_.tokens.size() && q_.tokens[j].lower == "input";
+    }
+
     std::optional<std::string> unread_word_after(const pack::InputSpec& spec, std::size_t position,
                                                  std::size_t last) const {
         const std::vector<std::string> meaning = text_pieces(spec.meaning);
@@ -5516,7 +5531,8 @@ private:
                     (t.lower.find('-') != std::string::npos &&
                      text_says(name, normalize_word(strings::without(t.lower, '-')))) ||
                     // "k2 = 0.001 1/s back": the way back is the reverse one.
-                    ((w == "back" || w == "backward" || w == "backwards") && text_says(meaning, "reverse")))
+                    ((w == "back" || w == "backward" || w == "backwards") && text_says(meaning, "reverse")) ||
+                    plain_units_after(spec, position, k))
                     continue;
                 return std::string(t.lower);
             }
