@@ -12427,3 +12427,44 @@ TEST(SureReading, HowAStepComesNamesNoOtherModel) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// A liquid that evaporates up a (narrow) tube and diffuses through stagnant
+// air is the Stefan tube, and the one substance said to evaporate is A:
+// "flux of water" asks for its flux. Without "stagnant" the film may be
+// crossed both ways; the stagnant gas's share, or another substance's flux,
+// is no input or result of A.
+
+TEST(SureReading, TheLiquidEvaporatingThroughStagnantAirIsA) {
+    constexpr const char* stefan = "chemeng_stefan_diffusion_flux";
+    const auto question = [](const char* setting, const char* fractions, const char* asked) {
+        return std::string(setting) + ": D = 2.6e-5 m^2/s, P = 1 atm, T = 298 K, L = 15 cm, " + fractions + ". " +
+            asked;
+    };
+    constexpr const char* plain = "yA1 = 0.031 at the surface and yA2 = 0 at the top";
+    const std::string diffuses = question("Water evaporates from the bottom of a tube and diffuses through stagnant air",
+                                          plain, "Flux of water?"),
+                      narrow = question("Water evaporates at the bottom of a narrow tube into stagnant air", plain,
+                                        "Flux of water?");
+    constexpr const char* form = R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"298 K","L":"15 cm","yA1":0.031,"yA2":0.0})j";
+    const Answered answered[] = {
+        {diffuses.c_str(), stefan, "NA", form},
+        {narrow.c_str(), stefan, "NA", form},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const std::string air_flux = question("Water evaporates from the bottom of a tube and diffuses through stagnant air",
+                                          plain, "Flux of air?"),
+                      two_movers = question("Water evaporates from a tube while ethanol diffuses through stagnant air",
+                                            plain, "Flux of water?"),
+                      not_stagnant = question("A diffuses across a gas film", plain, "Molar flux of A?"),
+                      air_share = question("Water evaporates up a tube through stagnant air",
+                                           "at the water surface the air fraction is yA1 = 0.97 and at the top yA2 = 0",
+                                           "Flux NA?");
+    const Refused refused[] = {
+        {air_flux.c_str(), stefan, "the result NA is not about the asked 'air'"},
+        {two_movers.c_str(), stefan, "the result NA is not about the asked 'water'"},
+        {not_stagnant.c_str(), stefan, "the question says 'diffuses', which no capability reads"},
+        {air_share.c_str(), stefan, "the question says 'air' of yA1",
+         R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"298 K","L":"15 cm","yA2":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -1467,6 +1467,8 @@ private:
         // "100 mol/s of A", "0.98 in the reactor feed", "2 m3 of catalyst".
         for (const PlacedValue& placed : q_.placed)
             if (auto d = qualified_as_another(placed)) doubt_value(std::move(*d), placed.symbol);
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = share_of_stagnant_gas(placed)) doubt_value(std::move(*d), placed.symbol);
         // A value of one of several items given for the whole.
         for (const PlacedValue& placed : q_.placed)
             if (auto w = each_of_several(placed))
@@ -8053,6 +8055,31 @@ private:
             const QuestionToken& t = q_.tokens[k];
             if (t.kind == TokenKind::Word && is_one_of(t.lower, supply))
                 return "the question says '" + t.text + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        }
+        return std::nullopt;
+    }
+
+    // "through stagnant air ... the air fraction is yA1 = 0.97": of A
+    // diffusing through stagnant B, a share said of the stagnant gas is
+    // B's, where the input is A's.
+    std::optional<std::string> share_of_stagnant_gas(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec || !text_says(text_pieces(py::lower_text(q_.procedure.name)), "stagnant")) return std::nullopt;
+        const std::string meaning = py::lower_text(spec->meaning);
+        if (meaning.find("fraction of a") == std::string::npos) return std::nullopt;
+        std::optional<std::string> still;
+        for (std::size_t k = 0; k + 1 < q_.tokens.size(); ++k)
+            if (q_.tokens[k].lower == "stagnant" && q_.tokens[k + 1].kind == TokenKind::Word &&
+                q_.tokens[k + 1].lower != "b" && !is_stop_word(q_.tokens[k + 1].lower))
+                still = normalize_word(q_.tokens[k + 1].lower);
+        if (!still) return std::nullopt;
+        for (std::size_t k = placed.position, seen = 0; k > 0 && seen < 8; ++seen) {
+            const QuestionToken& t = q_.tokens[--k];
+            if (t.kind == TokenKind::Punct && (t.text == "," || t.text == ";" || t.text == "." || t.text == "?"))
+                break;
+            if (t.kind == TokenKind::Word && normalize_word(t.lower) == *still)
+                return "the question says '" + t.text + "' of " + placed.symbol + ", which is the " + spec->meaning +
+                    ", and the " + t.text + " is the stagnant gas";
         }
         return std::nullopt;
     }
