@@ -5660,3 +5660,72 @@ TEST(PlacedValues, AStatedTemperatureUnitIsTheUnitOfTheBareTemperatures) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+TEST(PlacedValues, ASamplingIntervalSaidAsEverySoManySecondsIsDt) {
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    const auto question = [](const char* sampling) {
+        return std::string("Discrete PID: Kc = 2, tauI = 10 s, tauD = 1 s, ") + sampling +
+            ", e = [1.0, 0.8, 0.5, 0.3], bias = 50. What is the controller output at the last sample?";
+    };
+    const auto form = [](const char* dt) {
+        return std::string(R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s",)j") + (*dt ? std::string(R"j("dt":")j") + dt + "\"," : "") +
+            R"j("e":[1.0,0.8,0.5,0.3],"bias":50.0})j";
+    };
+    const std::string sampled = question("sampled every 1 s"), sampling = question("sampling every 2 s"),
+                      sampled_dt = question("sampled every dt = 1 s"), delta = question("Δt = 1 s"),
+                      every = question("every 5 s");
+    const std::string one = form("1 s"), two = form("2 s"), five = form("5 s");
+    const Answered answered[] = {
+        {sampled.c_str(), pid, "u_last", one.c_str()},
+        {sampling.c_str(), pid, "u_last", two.c_str()},
+        {sampled_dt.c_str(), pid, "u_last", one.c_str()},
+        {delta.c_str(), pid, "u_last", one.c_str()},
+        {every.c_str(), pid, "u_last", five.c_str()},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const std::string twice = question("dt = 2 s, sampled every 1 s"), logged = question("errors logged every 1 s"),
+                      lab = question("sampling every 2 min on the lab analyser"),
+                      no_unit = question("sampled every 3 samples"), two_deltas = question("Δt = 1 s, Δt2 = 2 s");
+    const std::string none = form("");
+    const Refused refused[] = {
+        {twice.c_str(), pid, "1 stated value(s) could not be placed", two.c_str()},
+        {logged.c_str(), pid, "the words before 1 say 'logged', which dt is not", none.c_str()},
+        {lab.c_str(), pid, "'lab' after the value of dt", none.c_str()},
+        {no_unit.c_str(), pid, "it needs: dt"},
+        {two_deltas.c_str(), pid, "1 stated value(s) could not be placed", one.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "A step of 5 units": a plain number said in the units of its own
+// quantity is that number. Units of something named ("of steam flow"), per
+// a time, or followed by a way ("down") or a time it takes ("in 2 min")
+// say more than the number.
+
+TEST(PlacedValues, AStepOfSoManyUnitsIsItsSize) {
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    const auto question = [](const char* step) {
+        return std::string("FOPDT: K = 2, tau = 5 min, dead time 1 min, ") + step +
+            ". Output deviation 6 min after the step?";
+    };
+    const std::string plain = question("step of 5 units"), in_input = question("step of 5 units in the input"),
+                      negative = question("step of -5 units");
+    const Answered answered[] = {
+        {plain.c_str(), fopdt, "y", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j"},
+        {in_input.c_str(), fopdt, "y", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j"},
+        {negative.c_str(), fopdt, "y", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":-5.0,"t":"6 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const std::string of_flow = question("step of 5 units of steam flow"), per = question("step of 5 units per minute"),
+                      down = question("step of 5 units down"), ramp = question("step of 5 units in 2 min");
+    const Refused refused[] = {
+        {of_flow.c_str(), fopdt, "the question says 'units' after the value of M",
+         R"j({"K":2.0,"tau":"5 min","theta":"1 min","t":"6 min"})j"},
+        {per.c_str(), fopdt, "the question says 'units' after the value of M",
+         R"j({"K":2.0,"tau":"5 min","theta":"1 min","t":"6 min"})j"},
+        {down.c_str(), fopdt, "the question says 'units' after the value of M",
+         R"j({"K":2.0,"tau":"5 min","theta":"1 min","t":"6 min"})j"},
+        {ramp.c_str(), fopdt, "the question says 'units' after the value of M"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

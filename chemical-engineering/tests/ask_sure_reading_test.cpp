@@ -12459,3 +12459,79 @@ TEST(SureReading, ASignOffOrDeadlineSentenceIsReadPast) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+TEST(SureReading, HowAStepComesNamesNoOtherModel) {
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* form = R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j";
+    const Answered answered[] = {
+        {"FOPDT with K = 2, tau = 5 min and theta = 1 min, hit by a step M = 5: what is the output deviation at "
+         "t = 6 min?",
+         fopdt, "y", form},
+        {"A process is modelled as first order plus dead time with gain K = 2, time constant 5 min and dead time "
+         "1 min. The input is stepped by M = 5 at t = 0. Find the output deviation 6 min after the step.",
+         fopdt, "y", form},
+        {"FOPDT with K = 2, tau = 5 min, theta = 1 min: a step of M = 5 is made. What is the output deviation 6 min "
+         "after the step?",
+         fopdt, "y", form},
+        {"K = 2, tau = 5 min, theta = 1 min. A step of size 5 is applied. Determine the output deviation at t = 6 min "
+         "after the step.",
+         fopdt, "y", form},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"FOPDT with K = 2, tau = 5 min, theta = 1 min: a step of M = 5 is made at t = 2 min. What is the output "
+         "deviation at 8 min?",
+         fopdt, "the question asks at another t than the stated one"},
+        {"FOPDT with K = 2, tau = 5 min, theta = 1 min: a step of M = 5 is applied at t = 2 min. What is y at t = 8 "
+         "min?",
+         fopdt, "t is given twice"},
+        {"A process modelled as second order, approximated as FOPDT with K = 2, tau = 5 min, theta = 1 min: a step "
+         "of M = 5 is made. What is the output deviation 6 min after the step?",
+         fopdt, "the question says 'second order', which this capability is not"},
+        {"FOPDT with K = 2, tau = 5 min, theta = 1 min: a step of M = 5 is made, then a second step of 3. What is the "
+         "output deviation 6 min after the first step?",
+         fopdt, "2 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A liquid that evaporates up a (narrow) tube and diffuses through stagnant
+// air is the Stefan tube, and the one substance said to evaporate is A:
+// "flux of water" asks for its flux. Without "stagnant" the film may be
+// crossed both ways; the stagnant gas's share, or another substance's flux,
+// is no input or result of A.
+
+TEST(SureReading, TheLiquidEvaporatingThroughStagnantAirIsA) {
+    constexpr const char* stefan = "chemeng_stefan_diffusion_flux";
+    const auto question = [](const char* setting, const char* fractions, const char* asked) {
+        return std::string(setting) + ": D = 2.6e-5 m^2/s, P = 1 atm, T = 298 K, L = 15 cm, " + fractions + ". " +
+            asked;
+    };
+    constexpr const char* plain = "yA1 = 0.031 at the surface and yA2 = 0 at the top";
+    const std::string diffuses = question("Water evaporates from the bottom of a tube and diffuses through stagnant air",
+                                          plain, "Flux of water?"),
+                      narrow = question("Water evaporates at the bottom of a narrow tube into stagnant air", plain,
+                                        "Flux of water?");
+    constexpr const char* form = R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"298 K","L":"15 cm","yA1":0.031,"yA2":0.0})j";
+    const Answered answered[] = {
+        {diffuses.c_str(), stefan, "NA", form},
+        {narrow.c_str(), stefan, "NA", form},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const std::string air_flux = question("Water evaporates from the bottom of a tube and diffuses through stagnant air",
+                                          plain, "Flux of air?"),
+                      two_movers = question("Water evaporates from a tube while ethanol diffuses through stagnant air",
+                                            plain, "Flux of water?"),
+                      not_stagnant = question("A diffuses across a gas film", plain, "Molar flux of A?"),
+                      air_share = question("Water evaporates up a tube through stagnant air",
+                                           "at the water surface the air fraction is yA1 = 0.97 and at the top yA2 = 0",
+                                           "Flux NA?");
+    const Refused refused[] = {
+        {air_flux.c_str(), stefan, "the result NA is not about the asked 'air'"},
+        {two_movers.c_str(), stefan, "the result NA is not about the asked 'water'"},
+        {not_stagnant.c_str(), stefan, "the question says 'diffuses', which no capability reads"},
+        {air_share.c_str(), stefan, "the question says 'air' of yA1",
+         R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"298 K","L":"15 cm","yA2":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

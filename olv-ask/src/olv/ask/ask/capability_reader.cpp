@@ -5912,8 +5912,11 @@ private:
              "three",      "four",    "five",      "six",      "both",    "several", "new",     "while",     "whereas",
              "convert"};
         // Words of one sense: any of them says what the others say.
-        static const std::array<std::vector<std::string_view>, 10> same_sense = {{
+        static const std::array<std::vector<std::string_view>, 11> same_sense = {{
             {"constant", "coefficient", "parameter"},
+            // "sampled every dt", "sampling every dt": the time from one
+            // sample to the next, the sampling interval.
+            {"sampling", "sampled", "sample", "samples", "every"},
             // The reverse step of a reversible reaction runs backward.
             {"reverse", "backward", "back"},
             {"composition", "fraction"},
@@ -12611,6 +12614,28 @@ private:
     // names, where it names no other, is whose result is asked, not another
     // result. A capability that holds only for non-polar substances takes
     // only a hydrocarbon or a permanent gas so: of water the result may not hold.
+    // "Water evaporates ... through stagnant air. Flux of water?": of a
+    // capability for A diffusing through stagnant B, the one substance the
+    // question says evaporates or diffuses is A, whose flux the result is.
+    bool names_the_diffusing_substance(const std::string& word) const {
+        if (!word_set_contains(procedure_.name, "stagnant")) return false;
+        if (std::none_of(tokens_.begin(), tokens_.end(), [](const QuestionToken& t) { return t.lower == "stagnant"; }))
+            return false;
+        static constexpr std::array<std::string_view, 8> moving = {"evaporates", "evaporating", "evaporate",
+                                                                   "diffuses",   "diffusing",   "diffuse",
+                                                                   "evaporated", "diffused"};
+        std::optional<std::string> subject;
+        for (std::size_t k = 0; k + 1 < tokens_.size(); ++k) {
+            if (tokens_[k].kind != TokenKind::Word || !is_one_word_of(tokens_[k + 1].lower, moving)) continue;
+            // "... and diffuses": the verb goes on with the subject before.
+            if (is_stop_word(tokens_[k].lower)) continue;
+            const std::string w = normalize_word(tokens_[k].lower);
+            if (subject && *subject != w) return false;
+            subject = w;
+        }
+        return subject && *subject == word && is_substance_word(word);
+    }
+
     bool names_the_one_substance(std::string_view word) const {
         static constexpr std::array<std::string_view, 21> non_polar = {
             "methane",  "ethane",    "propane",  "butane",   "pentane",   "hexane",      "heptane",
@@ -19067,7 +19092,7 @@ private:
             const std::string& w = words[k];
             if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
             if (both_of_every(w) || names_read_formula(w) || participle_of_read_value(words, k, phrase.head) ||
-                names_the_one_substance(w))
+                names_the_one_substance(w) || names_the_diffusing_substance(w))
                 continue;
             if (amount_asked_of(procedure_, *target, phrase, asked_tokens_) &&
                 (w == normalize_word(phrase.head.front()) || w == "water"))
@@ -19746,7 +19771,9 @@ private:
         for (const std::string& keyword : procedure_.keywords) insert_words(vocabulary, keyword);
         for (std::size_t k = 0; k < phrase.of.size(); ++k) {
             const std::string& word = phrase.of[k];
-            if (participle_of_read_value(phrase.of, k, phrase.head) || names_the_one_substance(word)) continue;
+            if (participle_of_read_value(phrase.of, k, phrase.head) || names_the_one_substance(word) ||
+                names_the_diffusing_substance(word))
+                continue;
             // "moles of water" of the result counted as H2O.
             if (word == "water" && answered_output() &&
                 amount_asked_of(procedure_, *answered_output(), phrase, asked_tokens_))
@@ -20854,6 +20881,20 @@ private:
         WordSet labelled;
         for (const pack::InputSpec& input : procedure_.inputs)
             for (const std::string& word : input_label_words(input)) labelled.insert(word);
+        // "a step of M = 5 is made", "hit by a step", "is applied", "the
+        // input is bumped by 5": in a question about a step, these tell how
+        // the step comes, no model.
+        const bool stepped = own.contains("step");
+        // A process "modelled as first order plus dead time" is the model
+        // the capability is named for.
+        static constexpr std::array<std::string_view, 6> step_telling = {"made",   "applied",  "hit",
+                                                                         "bumped", "modelled", "modeled"};
+        const auto step_verb = [&](const std::string& w) { return stepped && is_one_word_of(w, step_telling); };
+        // "sampled every 1 s" of a sampling interval: the verb of a word
+        // that tells an input.
+        const auto labelled_verb = [&](const std::string& w) {
+            return w.size() > 5 && w.ends_with("ed") && labelled.contains(w.substr(0, w.size() - 2) + "ing");
+        };
         bool heading = true;
         for (std::size_t i = start; i < end && i < tokens_.size(); ++i)
             if (tokens_[i].text == "?" || is_question_word(tokens_[i].lower)) heading = false;
@@ -20878,6 +20919,23 @@ private:
             // "through a stagnant layer" is the film; "at the interface"
             // the film's end where it meets the liquid.
             if (w == "layer") return i > 0 && tokens_[i - 1].lower == "stagnant";
+            const auto said = [&](std::span<const std::string_view> words) {
+                return std::any_of(tokens_.begin(), tokens_.end(), [&](const QuestionToken& t) {
+                    return t.kind == TokenKind::Word && is_one_word_of(t.lower, words);
+                });
+            };
+            // Only where the question says the other gas is stagnant: a film
+            // the gases cross both ways is another model.
+            static constexpr std::array<std::string_view, 1> stagnant = {"stagnant"};
+            // "... and diffuses through stagnant air": the verb of the
+            // capability's own diffusion.
+            static constexpr std::array<std::string_view, 3> diffusing = {"diffuse", "diffuses", "diffused"};
+            if (own.contains("diffusion") && is_one_word_of(w, diffusing) && said(stagnant)) return true;
+            // "Water evaporates from the bottom of a (narrow) tube": the tube
+            // a liquid evaporates up is the Stefan tube.
+            const bool evaporates = said(evaporating) && said(stagnant);
+            if (evaporates && (w == "tube" || (w == "narrow" && i + 1 < tokens_.size() && tokens_[i + 1].lower == "tube")))
+                return true;
             return w == "tube" && i > 0 && (tokens_[i - 1].lower == "stefan" || tokens_[i - 1].lower == "evaporation");
         };
         // "water flowing past at 0.1 m/s": the fluid going by the body.
@@ -20947,7 +21005,7 @@ private:
                 // "whose" opens a clause about the thing named before it.
                 if (w.size() < 3 || is_stop_word(w) || w == "whose" || index_.term_weights.contains(w) ||
                     is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || dissolving_setting(w) || flowing_past(i, w) || sine_input(w) || loop_of_variable(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) ||
+                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || dissolving_setting(w) || flowing_past(i, w) || sine_input(w) || loop_of_variable(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || upright_well(i, w) || situation_of_value(w) || labelled.contains(w) || labelled_verb(w) || step_verb(w) ||
                     controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
                     both_of_placed_pair(i) || both_absolute_of_pair(i) || (i > 0 && both_absolute_of_pair(i - 1)) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||

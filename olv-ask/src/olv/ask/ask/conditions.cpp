@@ -1467,6 +1467,8 @@ private:
         // "100 mol/s of A", "0.98 in the reactor feed", "2 m3 of catalyst".
         for (const PlacedValue& placed : q_.placed)
             if (auto d = qualified_as_another(placed)) doubt_value(std::move(*d), placed.symbol);
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = share_of_stagnant_gas(placed)) doubt_value(std::move(*d), placed.symbol);
         // A value of one of several items given for the whole.
         for (const PlacedValue& placed : q_.placed)
             if (auto w = each_of_several(placed))
@@ -4495,7 +4497,12 @@ private:
                 ((q_.tokens[k - 1].kind != TokenKind::Word && q_.tokens[k - 1].text != ",") ||
                  (k - 1 < q_.unit_text.size() && q_.unit_text[k - 1]));
             const bool counted = k + 1 < n && q_.tokens[k + 1].lower == "of";
-            if (is_one_of(t.lower, each_words) && !of_before && !counted) return t.lower;
+            if (is_one_of(t.lower, each_words) && !of_before && !counted) {
+                // "sampled every 1 s": the time from one sample to the next
+                // is the interval itself, not one of several.
+                if (t.lower == "every" && text_says(meaning, "interval")) return std::nullopt;
+                return t.lower;
+            }
         }
         // After the value and its unit ("2 kW/K per coil", "2 kW/K each").
         k = position + 1;
@@ -5328,6 +5335,21 @@ private:
         return list && list->value.is_array() && list->value.size() == 2;
     }
 
+    // "a step of 5 units", "5 units in the input": a plain number said in
+    // the units of its own quantity, right after it, and no more ("5 units
+    // of flow", "5 units per hour" say what they are units of, "5 units
+    // down" a way the sign may follow, "5 units in 2 min" a ramp).
+    bool plain_units_after(const pack::InputSpec& spec, std::size_t position, std::size_t k) const {
+        if (spec.kind != "number" || spec.type == "vector" || k != position + 1) return false;
+        if (q_.tokens[position].kind != TokenKind::Number) return false;
+        if (q_.tokens[k].lower != "units" && q_.tokens[k].lower != "unit") return false;
+        if (k + 1 >= q_.tokens.size() || is_separator(k + 1)) return true;
+        std::size_t j = k + 2;
+        if (q_.tokens[k + 1].lower != "in" || j >= q_.tokens.size()) return false;
+        if (q_.tokens[j].lower == "the") ++j;
+        return j < q_.tokens.size() && q_.tokens[j].lower == "input";
+    }
+
     std::optional<std::string> unread_word_after(const pack::InputSpec& spec, std::size_t position,
                                                  std::size_t last) const {
         const std::vector<std::string> meaning = text_pieces(spec.meaning);
@@ -5521,7 +5543,8 @@ private:
                     (t.lower.find('-') != std::string::npos &&
                      text_says(name, normalize_word(strings::without(t.lower, '-')))) ||
                     // "k2 = 0.001 1/s back": the way back is the reverse one.
-                    ((w == "back" || w == "backward" || w == "backwards") && text_says(meaning, "reverse")))
+                    ((w == "back" || w == "backward" || w == "backwards") && text_says(meaning, "reverse")) ||
+                    plain_units_after(spec, position, k))
                     continue;
                 return std::string(t.lower);
             }
@@ -8045,6 +8068,31 @@ private:
             const QuestionToken& t = q_.tokens[k];
             if (t.kind == TokenKind::Word && is_one_of(t.lower, supply))
                 return "the question says '" + t.text + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        }
+        return std::nullopt;
+    }
+
+    // "through stagnant air ... the air fraction is yA1 = 0.97": of A
+    // diffusing through stagnant B, a share said of the stagnant gas is
+    // B's, where the input is A's.
+    std::optional<std::string> share_of_stagnant_gas(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec || !text_says(text_pieces(py::lower_text(q_.procedure.name)), "stagnant")) return std::nullopt;
+        const std::string meaning = py::lower_text(spec->meaning);
+        if (meaning.find("fraction of a") == std::string::npos) return std::nullopt;
+        std::optional<std::string> still;
+        for (std::size_t k = 0; k + 1 < q_.tokens.size(); ++k)
+            if (q_.tokens[k].lower == "stagnant" && q_.tokens[k + 1].kind == TokenKind::Word &&
+                q_.tokens[k + 1].lower != "b" && !is_stop_word(q_.tokens[k + 1].lower))
+                still = normalize_word(q_.tokens[k + 1].lower);
+        if (!still) return std::nullopt;
+        for (std::size_t k = placed.position, seen = 0; k > 0 && seen < 8; ++seen) {
+            const QuestionToken& t = q_.tokens[--k];
+            if (t.kind == TokenKind::Punct && (t.text == "," || t.text == ";" || t.text == "." || t.text == "?"))
+                break;
+            if (t.kind == TokenKind::Word && normalize_word(t.lower) == *still)
+                return "the question says '" + t.text + "' of " + placed.symbol + ", which is the " + spec->meaning +
+                    ", and the " + t.text + " is the stagnant gas";
         }
         return std::nullopt;
     }

@@ -94,6 +94,10 @@ WordSet input_label_words(const pack::InputSpec& input) {
     // A liquid's level is the height of its surface: "liquid level" names
     // the same point as "liquid surface".
     if (set.contains("liquid") && set.contains("surface")) set.insert("level");
+    // A sampling interval is the time between samples: "sampled every 1 s",
+    // "samples every 2 s", "sampling every 2 s" (as the words are stemmed).
+    if (set.contains("sampling") && set.contains("interval"))
+        for (std::string_view form : {"every", "sampled", "samples", "sample"}) set.insert(normalize_word(form));
     // A plate's length is that of a flat plate: "flat plate 0.5 m long".
     if (set.contains("plate")) set.insert("flat");
     // A loss is written in the plural or as the verb: "suction losses

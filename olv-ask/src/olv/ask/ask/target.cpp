@@ -454,9 +454,10 @@ bool delta_spelling_of(std::string_view written, std::string_view symbol, std::s
     const std::string own = strings::without(py::lower_text(symbol), '_');
     if (own != "d" + strings::without(std::string(rest), '_')) return false;
     // Only a quantity that is a difference is written with a delta; "dp" of
-    // a particle diameter is no "Δp".
-    static constexpr std::array<std::string_view, 6> differences = {"difference", "drop", "change",
-                                                                    "rise",       "above", "below"};
+    // a particle diameter is no "Δp". A sampling interval is the difference
+    // of two sampling times ("Δt = 1 s" of a discrete controller's dt).
+    static constexpr std::array<std::string_view, 7> differences = {"difference", "drop",  "change",  "rise",
+                                                                    "above",      "below", "interval"};
     const std::vector<std::string> words = word_set(meaning);
     return std::any_of(differences.begin(), differences.end(), [&](std::string_view w) {
         return std::find(words.begin(), words.end(), normalize_word(w)) != words.end();
