@@ -4718,6 +4718,63 @@ TEST(PlacedValues, ASlashBetweenTwoSubstancesNamesTheMixture) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "omega = [0.011, 0.152, 0.3], 300 K, 20 bar": a temperature and a pressure
+// written bare after the last closed list, with every list read, are the
+// flash's state, as after "at". A gauge mark, a word after the pressure, a
+// second pressure, a temperature alone, a list written without brackets
+// before them or a list item no real substance has keep the reading open.
+TEST(PlacedValues, AStateWrittenBareAfterTheReadListsIsTheFlashState) {
+    constexpr const char* wilson = "chemeng_wilson_k_flash";
+    const auto flash = [](const char* state) {
+        return std::string("Wilson K flash: z = [0.3, 0.4, 0.3], Tc = [190.6, 369.8, 507.6] K, Pc = [45.99, 42.48, "
+                           "30.25] bar, omega = [0.011, 0.152, 0.3]") +
+            state;
+    };
+    constexpr const char* lists = R"j("z":[0.3,0.4,0.3],"Tc":[190.6,369.8,507.6],"Pc":[45.99,42.48,30.25],)j"
+                                  R"j("omega":[0.011,0.152,0.3],"p_unit":"bar")j";
+    const std::string state = std::string("{") + lists + R"j(,"T":"300 K","P":"20 bar"})j";
+    const std::string no_state = std::string("{") + lists + "}";
+    const std::string comma = flash(", 300 K, 20 bar. VF?");
+    const std::string semicolon_abs = flash("; 300 K and 20 bar abs. VF?");
+    const std::string marked_abs = flash("; 300 K and 20 bar(a). Vapour fraction?");
+    const std::string sentence = flash(". 300 K, 20 bar. VF?");
+    const Answered answered[] = {
+        {comma.c_str(), wilson, "VF", state.c_str()},
+        {semicolon_abs.c_str(), wilson, "VF", state.c_str()},
+        {marked_abs.c_str(), wilson, "VF", state.c_str()},
+        {sentence.c_str(), wilson, "VF", state.c_str()},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string gauge = flash(", 300 K, 20 bar(g). VF?");
+    const std::string gauge_word = flash(", 300 K, 20 bar g. VF?");
+    const std::string drop = flash(", 300 K, 20 bar drop. VF?");
+    const std::string two_pressures = flash(", 300 K, 20 bar, 15 bar. VF?");
+    const std::string stored = flash(", 300 K, 20 bar; the feed is stored at 280 K. VF?");
+    const std::string drum = flash(", 300 K, 20 bar, 1.5 m drum. VF?");
+    const std::string alone = flash(", 300 K. VF?");
+    const Refused refused[] = {
+        {gauge.c_str(), wilson, "2 stated value(s) could not be placed", no_state.c_str()},
+        {gauge_word.c_str(), wilson, "2 stated value(s) could not be placed", no_state.c_str()},
+        {drop.c_str(), wilson, "2 stated value(s) could not be placed", no_state.c_str()},
+        {two_pressures.c_str(), wilson, "it needs: P"},
+        {stored.c_str(), wilson, "stated value(s) could not be placed"},
+        {drum.c_str(), wilson, "1 stated value(s) could not be placed"},
+        // A temperature alone after the lists may be said of the last one.
+        {alone.c_str(), wilson, "it needs: T, P", no_state.c_str()},
+        // A list without brackets right before: the temperature may be one
+        // more critical temperature.
+        {"Wilson K flash: z = 0.3, 0.4, 0.3; Pc = 45.99, 42.48, 30.25 bar; omega 0.011, 0.152, 0.3; Tc = 190.6, "
+         "369.8, 507.6 K, 300 K, 20 bar. VF?",
+         wilson, "2 stated value(s) could not be placed"},
+        // No substance has an acentric factor of 15.
+        {"Wilson K flash: z = [0.3, 0.4, 0.3], Tc = [190.6, 369.8, 507.6] K, Pc = [45.99, 42.48, 30.25] bar, omega = "
+         "[0.011, 15.2, 0.3], 300 K, 20 bar. VF?",
+         wilson, "the list of omega holds 15.2, far outside any real acentric factors"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // The two pressures of a pump written as the way the liquid goes, not under
 // their names: "from ... to" with the end first, an arrow, or the verbs of
 // taking the liquid in and delivering it. A third pressure (a correction, a

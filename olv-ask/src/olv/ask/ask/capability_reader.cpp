@@ -11129,6 +11129,76 @@ private:
                 const WordSet words = content_word_set(open->meaning);
                 return words.size() == 1 && words.contains(normalize_word(temperature ? "temperature" : "pressure"));
             };
+            // "omega = [0.011, 0.152, 0.3], 300 K, 20 bar. VF?": where every
+            // list is read, a temperature and a pressure standing together
+            // at the head of a clause (after a closed list, a ";" or a
+            // sentence's end) are the state, as surely as after "at": no
+            // list is left open for them to be one more item of, and a list
+            // written bare ("507.6 K, 300 K") leaves them a guess. A lone
+            // value there ("ant = [[...]], 95 °C") may be said of the list
+            // before it, and any other word or mark after the pair ("20
+            // bar(g)", "20 bar drop") leaves them to their words.
+            const auto free_state = [&] {
+                if (comma_decimals() || (!is_temperature(*dim) && !is_pressure(*dim))) return false;
+                if (!std::all_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+                        return is_number_type(input.type) || input.type == "choice" || values_.contains(input.symbol);
+                    }))
+                    return false;
+                // "20 bar abs", "20 bar(a)": a mark of an absolute reading
+                // is read with the pressure; a gauge mark is not.
+                const auto end_of = [&](const FreeNumber& n) {
+                    std::size_t k = n.position + 1 + n.trailing;
+                    if (!n.unit || !is_pressure(n.unit->unit.dim)) return k;
+                    if (k + 2 < tokens_.size() && tokens_[k].text == "(" && tokens_[k + 1].lower == "a" &&
+                        tokens_[k + 2].text == ")")
+                        return k + 3;
+                    if (k < tokens_.size() && (tokens_[k].lower == "abs" || tokens_[k].lower == "absolute")) return k + 1;
+                    return k;
+                };
+                const auto head = [&](std::size_t i) {
+                    if (i < 2 || !tokens_[i].space_before) return false;
+                    const std::string_view before = tokens_[i - 1].text;
+                    return before == ";" || before == "." || before == ":" ||
+                        (before == "," && (tokens_[i - 2].text.ends_with(']') || tokens_[i - 2].text == ")"));
+                };
+                const auto closes = [&](std::size_t k) {
+                    if (k >= tokens_.size()) return true;
+                    const std::string_view t = tokens_[k].text;
+                    return t == "." || t == "," || t == ";" || t == "?";
+                };
+                const auto joins = [&](std::size_t k, std::size_t next) {
+                    if (k < next && tokens_[k].text == ",") ++k;
+                    if (k < next && tokens_[k].lower == "and") ++k;
+                    return k == next && tokens_[next].space_before;
+                };
+                const FreeNumber& number = numbers[r];
+                const std::size_t i = number.position;
+                // The other value of the run, before or after this one.
+                const FreeNumber* before = nullptr;
+                const FreeNumber* after = nullptr;
+                for (const FreeNumber& other : numbers) {
+                    if (&other == &number || end_of(other) > tokens_.size()) continue;
+                    if (end_of(other) <= i && joins(end_of(other), i)) before = &other;
+                    if (end_of(number) <= other.position && joins(end_of(number), other.position)) after = &other;
+                }
+                const auto other_state = [&](const FreeNumber* other) {
+                    if (!other || !other->unit || other->percent || other->unreadable) return false;
+                    const units::Dim d = other->unit->unit.dim;
+                    return is_temperature(*dim) ? is_pressure(d) : is_temperature(d);
+                };
+                if (head(i)) {
+                    if (!other_state(after) || !closes(end_of(*after))) return false;
+                } else {
+                    if (!other_state(before) || !head(before->position) || !closes(end_of(number))) return false;
+                }
+                const pack::InputSpec* open = nullptr;
+                for (const pack::InputSpec& input : procedure_.inputs)
+                    if (of_dim(input) && !values_.contains(input.symbol)) {
+                        if (open) return false;
+                        open = &input;
+                    }
+                return open && names_plain_state(*open);
+            };
             // "harmonic decline from 1000 STB/d": the rate a decline runs from,
             // with no end written after it, is where it starts, though the
             // rate it falls to is of the same kind.
@@ -11161,7 +11231,7 @@ private:
                 const std::size_t i = numbers[r].position;
                 return frequency_input && i >= 1 && tokens_[i - 1].lower == "at";
             };
-            if (!state_at() && !(takes_lists && result_at_value(numbers[r].position) && !list_item_dim(*dim)) &&
+            if (!state_at() && !(one_more_item && free_state()) && !(takes_lists && result_at_value(numbers[r].position) && !list_item_dim(*dim)) &&
                 (!(one_more_item ? stated_at()
                                  : stands_free(r) || at_frequency() || property_of_named_fluid(numbers[r]) ||
                                        of_each_item(r, of_dim)) ||
@@ -13453,7 +13523,10 @@ private:
             std::string_view meaning; // a part of the input's meaning
             double high; // beyond any real case, in SI units
         };
-        static constexpr std::array<Range, 5> ranges = {{
+        static constexpr std::array<Range, 6> ranges = {{
+            // Helium's is near -0.4, the heaviest hydrocarbons' some 1.5, as
+            // for a lone acentric factor.
+            {"acentric factor", 1.8},
             // Fitted non-randomness parameters lie between 0.1 and 1, most
             // near 0.2 to 0.47.
             {"non-randomness", 2.0},
