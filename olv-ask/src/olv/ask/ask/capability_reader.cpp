@@ -6285,6 +6285,15 @@ private:
                 for (std::size_t w = k + 1; w < *close; ++w) used_[w] = unit_text_[w] = true;
                 return;
             }
+        // "z = [0.3, 0.4, 0.3] (methane, propane, n-pentane)": one distinct
+        // component named for each item, in the list's order, says whose
+        // the items are and nothing more (names in another order elsewhere
+        // are caught with the lists' orders). Another count, a word that
+        // names no component or a name said twice leaves the remark unread.
+        if (const std::optional<std::size_t> close = names_each_item(at, k)) {
+            for (std::size_t w = k + 1; w < *close; ++w) used_[w] = true;
+            return;
+        }
         WordSet name;
         insert_words(name, procedure_.name);
         const WordSet glossed = tokens_[at].kind == TokenKind::Number ? value_gloss_words(input, tokens_[at].number)
@@ -6344,6 +6353,35 @@ private:
                 return;
             }
         }
+    }
+
+    // The ")" closing the bracket at `open` after the flat list at `at` when
+    // it holds one distinct component name per item, parted by commas.
+    std::optional<std::size_t> names_each_item(std::size_t at, std::size_t open) const {
+        const QuestionToken& list = tokens_[at];
+        if (list.kind != TokenKind::List || !list.text.starts_with('[') || list.text.find('[', 1) != std::string::npos)
+            return std::nullopt;
+        const std::size_t items = 1 + static_cast<std::size_t>(std::count(list.text.begin(), list.text.end(), ','));
+        // "n-pentane": the name is the last piece; "feed", "mixture" or
+        // "liquid" name no component (as the orders of named items read).
+        static constexpr std::array<std::string_view, 16> kinds = {
+            "mixture", "product", "feed",  "liquid", "gas",    "fluid",   "vapour", "vapor",
+            "steam",   "solvent", "crude", "acid",   "carbon", "coolant", "slurry", "catalyst"};
+        const auto component = [](std::string_view word) {
+            if (const std::size_t dash = word.rfind('-'); dash != std::string_view::npos) word = word.substr(dash + 1);
+            return is_material_name(word) && std::find(kinds.begin(), kinds.end(), word) == kinds.end();
+        };
+        std::set<std::string> names;
+        std::size_t j = open + 1;
+        while (j < tokens_.size() && tokens_[j].kind == TokenKind::Word && component(tokens_[j].lower) &&
+               names.insert(tokens_[j].lower).second) {
+            ++j;
+            if (j < tokens_.size() && tokens_[j].text == ",") ++j;
+            else break;
+        }
+        if (j >= tokens_.size() || tokens_[j].text != ")" || tokens_[j - 1].text == "," || names.size() != items)
+            return std::nullopt;
+        return j;
     }
 
     // The ")" closing the bracket at `open` when every part of it (between
