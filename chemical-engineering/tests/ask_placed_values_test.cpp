@@ -4757,6 +4757,126 @@ TEST(PlacedValues, ASlashBetweenTwoSubstancesNamesTheMixture) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "x = [0.4, 0.6] (benzene, toluene)": one distinct component named for
+// each item, in brackets after the list, says whose the items are, and an
+// isomer's letter ("n-pentane") is part of a name. Names in another order
+// elsewhere, another count, a name said twice, a word that names no
+// component, another letter or a trailing comma keep the list open.
+TEST(PlacedValues, ComponentsNamedInBracketsAfterAListAreItsItems) {
+    constexpr const char* bubble_t = "chemeng_raoult_bubble_temperature";
+    constexpr const char* bubble_p = "chemeng_raoult_bubble_pressure";
+    const auto temperature = [](const char* names, const char* tail) {
+        return std::string("Bubble-point temperature by Raoult's law: x = [0.4, 0.6] ") + names +
+            ", Antoine log10 in mmHg and degC with ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]]" +
+            tail + ", P = 1 atm. What is T in degC?";
+    };
+    const auto pressure = [](const char* names, const char* asked) {
+        return std::string("Raoult bubble pressure at 95 °C for x = [0.4, 0.6] ") + names +
+            ", Antoine log10 in mmHg and °C, rows [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]]." + asked;
+    };
+    constexpr const char* ant = R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],)j"
+                                R"j("units":"mmHg_degC","base":"log10")j";
+    const std::string t_inputs = std::string(R"j({"x":[0.4,0.6],)j") + ant + R"j(,"P":"1 atm"})j";
+    const std::string p_inputs = std::string(R"j({"x":[0.4,0.6],)j") + ant + R"j(,"T":"95 °C"})j";
+    const std::string named = temperature("(benzene, toluene)", "");
+    const std::string named_p = pressure("(benzene, toluene)", "");
+    // "n-pentane": the isomer's letter is part of the name.
+    const auto wilson = [](const char* names) {
+        return std::string("Wilson K flash: z = [0.3, 0.4, 0.3] ") + names +
+            ", Tc = [190.564, 369.83, 507.6] K, Pc = [45.99, 42.48, 30.25] bar, omega = [0.011, 0.152, 0.3], T = 300 "
+            "K, P = 20 bar. V/F?";
+    };
+    constexpr const char* flash = "chemeng_wilson_k_flash";
+    constexpr const char* flash_inputs =
+        R"j({"z":[0.3,0.4,0.3],"Tc":[190.564,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],)j"
+        R"j("p_unit":"bar","T":"300 K","P":"20 bar"})j";
+    const std::string isomers = wilson("(methane, i-butane, n-pentane)");
+    const Answered answered[] = {
+        {named.c_str(), bubble_t, "T", t_inputs.c_str()},
+        {named_p.c_str(), bubble_p, "P", p_inputs.c_str()},
+        {isomers.c_str(), flash, "VF", flash_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string reordered = temperature("(toluene, benzene)", " for benzene and toluene");
+    const std::string three = temperature("(benzene, toluene, xylene)", "");
+    const std::string twice = temperature("(benzene, benzene)", "");
+    const std::string feed = temperature("(feed, benzene)", "");
+    const std::string trailing = pressure("(benzene, toluene,)", "");
+    const std::string of_one = pressure("(benzene, toluene)", " Vapour mole fraction of toluene?");
+    const std::string other_letter = wilson("(methane, propane, x-pentane)");
+    const std::string no_substance = wilson("(methane, propane, n-stage)");
+    const Refused refused[] = {
+        {other_letter.c_str(), flash, "the question says 'x-pentane)'"},
+        {no_substance.c_str(), flash, "the words after z are not read"},
+        {reordered.c_str(), bubble_t, "the items of x are named in orders that differ"},
+        {three.c_str(), bubble_t, "the words after x are not read"},
+        {twice.c_str(), bubble_t, "the words after x are not read"},
+        {feed.c_str(), bubble_t, "the words after x are not read"},
+        {trailing.c_str(), bubble_p, "the words after x are not read"},
+        // The names tell which item is toluene's, but not which result.
+        {of_one.c_str(), bubble_p, "the question asks about a result of 'toluene'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "omega = [0.011, 0.152, 0.3], 300 K, 20 bar": a temperature and a pressure
+// written bare after the last closed list, with every list read, are the
+// flash's state, as after "at". A gauge mark, a word after the pressure, a
+// second pressure, a temperature alone, a list written without brackets
+// before them or a list item no real substance has keep the reading open.
+TEST(PlacedValues, AStateWrittenBareAfterTheReadListsIsTheFlashState) {
+    constexpr const char* wilson = "chemeng_wilson_k_flash";
+    const auto flash = [](const char* state) {
+        return std::string("Wilson K flash: z = [0.3, 0.4, 0.3], Tc = [190.6, 369.8, 507.6] K, Pc = [45.99, 42.48, "
+                           "30.25] bar, omega = [0.011, 0.152, 0.3]") +
+            state;
+    };
+    constexpr const char* lists = R"j("z":[0.3,0.4,0.3],"Tc":[190.6,369.8,507.6],"Pc":[45.99,42.48,30.25],)j"
+                                  R"j("omega":[0.011,0.152,0.3],"p_unit":"bar")j";
+    const std::string state = std::string("{") + lists + R"j(,"T":"300 K","P":"20 bar"})j";
+    const std::string no_state = std::string("{") + lists + "}";
+    const std::string comma = flash(", 300 K, 20 bar. VF?");
+    const std::string semicolon_abs = flash("; 300 K and 20 bar abs. VF?");
+    const std::string marked_abs = flash("; 300 K and 20 bar(a). Vapour fraction?");
+    const std::string sentence = flash(". 300 K, 20 bar. VF?");
+    const Answered answered[] = {
+        {comma.c_str(), wilson, "VF", state.c_str()},
+        {semicolon_abs.c_str(), wilson, "VF", state.c_str()},
+        {marked_abs.c_str(), wilson, "VF", state.c_str()},
+        {sentence.c_str(), wilson, "VF", state.c_str()},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string gauge = flash(", 300 K, 20 bar(g). VF?");
+    const std::string gauge_word = flash(", 300 K, 20 bar g. VF?");
+    const std::string drop = flash(", 300 K, 20 bar drop. VF?");
+    const std::string two_pressures = flash(", 300 K, 20 bar, 15 bar. VF?");
+    const std::string stored = flash(", 300 K, 20 bar; the feed is stored at 280 K. VF?");
+    const std::string drum = flash(", 300 K, 20 bar, 1.5 m drum. VF?");
+    const std::string alone = flash(", 300 K. VF?");
+    const Refused refused[] = {
+        {gauge.c_str(), wilson, "2 stated value(s) could not be placed", no_state.c_str()},
+        {gauge_word.c_str(), wilson, "2 stated value(s) could not be placed", no_state.c_str()},
+        {drop.c_str(), wilson, "2 stated value(s) could not be placed", no_state.c_str()},
+        {two_pressures.c_str(), wilson, "it needs: P"},
+        {stored.c_str(), wilson, "stated value(s) could not be placed"},
+        {drum.c_str(), wilson, "1 stated value(s) could not be placed"},
+        // A temperature alone after the lists may be said of the last one.
+        {alone.c_str(), wilson, "it needs: T, P", no_state.c_str()},
+        // A list without brackets right before: the temperature may be one
+        // more critical temperature.
+        {"Wilson K flash: z = 0.3, 0.4, 0.3; Pc = 45.99, 42.48, 30.25 bar; omega 0.011, 0.152, 0.3; Tc = 190.6, "
+         "369.8, 507.6 K, 300 K, 20 bar. VF?",
+         wilson, "2 stated value(s) could not be placed"},
+        // No substance has an acentric factor of 15.
+        {"Wilson K flash: z = [0.3, 0.4, 0.3], Tc = [190.6, 369.8, 507.6] K, Pc = [45.99, 42.48, 30.25] bar, omega = "
+         "[0.011, 15.2, 0.3], 300 K, 20 bar. VF?",
+         wilson, "the list of omega holds 15.2, far outside any real acentric factors"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // The two pressures of a pump written as the way the liquid goes, not under
 // their names: "from ... to" with the end first, an arrow, or the verbs of
 // taking the liquid in and delivering it. A third pressure (a correction, a

@@ -6301,6 +6301,15 @@ private:
                 for (std::size_t w = k + 1; w < *close; ++w) used_[w] = unit_text_[w] = true;
                 return;
             }
+        // "z = [0.3, 0.4, 0.3] (methane, propane, n-pentane)": one distinct
+        // component named for each item, in the list's order, says whose
+        // the items are and nothing more (names in another order elsewhere
+        // are caught with the lists' orders). Another count, a word that
+        // names no component or a name said twice leaves the remark unread.
+        if (const std::optional<std::size_t> close = names_each_item(at, k)) {
+            for (std::size_t w = k + 1; w < *close; ++w) used_[w] = true;
+            return;
+        }
         WordSet name;
         insert_words(name, procedure_.name);
         const WordSet glossed = tokens_[at].kind == TokenKind::Number ? value_gloss_words(input, tokens_[at].number)
@@ -6360,6 +6369,35 @@ private:
                 return;
             }
         }
+    }
+
+    // The ")" closing the bracket at `open` after the flat list at `at` when
+    // it holds one distinct component name per item, parted by commas.
+    std::optional<std::size_t> names_each_item(std::size_t at, std::size_t open) const {
+        const QuestionToken& list = tokens_[at];
+        if (list.kind != TokenKind::List || !list.text.starts_with('[') || list.text.find('[', 1) != std::string::npos)
+            return std::nullopt;
+        const std::size_t items = 1 + static_cast<std::size_t>(std::count(list.text.begin(), list.text.end(), ','));
+        // "n-pentane": the name is the last piece; "feed", "mixture" or
+        // "liquid" name no component (as the orders of named items read).
+        static constexpr std::array<std::string_view, 16> kinds = {
+            "mixture", "product", "feed",  "liquid", "gas",    "fluid",   "vapour", "vapor",
+            "steam",   "solvent", "crude", "acid",   "carbon", "coolant", "slurry", "catalyst"};
+        const auto component = [](std::string_view word) {
+            if (const std::size_t dash = word.rfind('-'); dash != std::string_view::npos) word = word.substr(dash + 1);
+            return is_material_name(word) && std::find(kinds.begin(), kinds.end(), word) == kinds.end();
+        };
+        std::set<std::string> names;
+        std::size_t j = open + 1;
+        while (j < tokens_.size() && tokens_[j].kind == TokenKind::Word && component(tokens_[j].lower) &&
+               names.insert(tokens_[j].lower).second) {
+            ++j;
+            if (j < tokens_.size() && tokens_[j].text == ",") ++j;
+            else break;
+        }
+        if (j >= tokens_.size() || tokens_[j].text != ")" || tokens_[j - 1].text == "," || names.size() != items)
+            return std::nullopt;
+        return j;
     }
 
     // The ")" closing the bracket at `open` when every part of it (between
@@ -11209,6 +11247,76 @@ private:
                 const WordSet words = content_word_set(open->meaning);
                 return words.size() == 1 && words.contains(normalize_word(temperature ? "temperature" : "pressure"));
             };
+            // "omega = [0.011, 0.152, 0.3], 300 K, 20 bar. VF?": where every
+            // list is read, a temperature and a pressure standing together
+            // at the head of a clause (after a closed list, a ";" or a
+            // sentence's end) are the state, as surely as after "at": no
+            // list is left open for them to be one more item of, and a list
+            // written bare ("507.6 K, 300 K") leaves them a guess. A lone
+            // value there ("ant = [[...]], 95 °C") may be said of the list
+            // before it, and any other word or mark after the pair ("20
+            // bar(g)", "20 bar drop") leaves them to their words.
+            const auto free_state = [&] {
+                if (comma_decimals() || (!is_temperature(*dim) && !is_pressure(*dim))) return false;
+                if (!std::all_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+                        return is_number_type(input.type) || input.type == "choice" || values_.contains(input.symbol);
+                    }))
+                    return false;
+                // "20 bar abs", "20 bar(a)": a mark of an absolute reading
+                // is read with the pressure; a gauge mark is not.
+                const auto end_of = [&](const FreeNumber& n) {
+                    std::size_t k = n.position + 1 + n.trailing;
+                    if (!n.unit || !is_pressure(n.unit->unit.dim)) return k;
+                    if (k + 2 < tokens_.size() && tokens_[k].text == "(" && tokens_[k + 1].lower == "a" &&
+                        tokens_[k + 2].text == ")")
+                        return k + 3;
+                    if (k < tokens_.size() && (tokens_[k].lower == "abs" || tokens_[k].lower == "absolute")) return k + 1;
+                    return k;
+                };
+                const auto head = [&](std::size_t i) {
+                    if (i < 2 || !tokens_[i].space_before) return false;
+                    const std::string_view before = tokens_[i - 1].text;
+                    return before == ";" || before == "." || before == ":" ||
+                        (before == "," && (tokens_[i - 2].text.ends_with(']') || tokens_[i - 2].text == ")"));
+                };
+                const auto closes = [&](std::size_t k) {
+                    if (k >= tokens_.size()) return true;
+                    const std::string_view t = tokens_[k].text;
+                    return t == "." || t == "," || t == ";" || t == "?";
+                };
+                const auto joins = [&](std::size_t k, std::size_t next) {
+                    if (k < next && tokens_[k].text == ",") ++k;
+                    if (k < next && tokens_[k].lower == "and") ++k;
+                    return k == next && tokens_[next].space_before;
+                };
+                const FreeNumber& number = numbers[r];
+                const std::size_t i = number.position;
+                // The other value of the run, before or after this one.
+                const FreeNumber* before = nullptr;
+                const FreeNumber* after = nullptr;
+                for (const FreeNumber& other : numbers) {
+                    if (&other == &number || end_of(other) > tokens_.size()) continue;
+                    if (end_of(other) <= i && joins(end_of(other), i)) before = &other;
+                    if (end_of(number) <= other.position && joins(end_of(number), other.position)) after = &other;
+                }
+                const auto other_state = [&](const FreeNumber* other) {
+                    if (!other || !other->unit || other->percent || other->unreadable) return false;
+                    const units::Dim d = other->unit->unit.dim;
+                    return is_temperature(*dim) ? is_pressure(d) : is_temperature(d);
+                };
+                if (head(i)) {
+                    if (!other_state(after) || !closes(end_of(*after))) return false;
+                } else {
+                    if (!other_state(before) || !head(before->position) || !closes(end_of(number))) return false;
+                }
+                const pack::InputSpec* open = nullptr;
+                for (const pack::InputSpec& input : procedure_.inputs)
+                    if (of_dim(input) && !values_.contains(input.symbol)) {
+                        if (open) return false;
+                        open = &input;
+                    }
+                return open && names_plain_state(*open);
+            };
             // "harmonic decline from 1000 STB/d": the rate a decline runs from,
             // with no end written after it, is where it starts, though the
             // rate it falls to is of the same kind.
@@ -11241,7 +11349,7 @@ private:
                 const std::size_t i = numbers[r].position;
                 return frequency_input && i >= 1 && tokens_[i - 1].lower == "at";
             };
-            if (!state_at() && !(takes_lists && result_at_value(numbers[r].position) && !list_item_dim(*dim)) &&
+            if (!state_at() && !(one_more_item && free_state()) && !(takes_lists && result_at_value(numbers[r].position) && !list_item_dim(*dim)) &&
                 (!(one_more_item ? stated_at()
                                  : stands_free(r) || at_frequency() || property_of_named_fluid(numbers[r]) ||
                                        of_each_item(r, of_dim)) ||
@@ -13555,7 +13663,10 @@ private:
             std::string_view meaning; // a part of the input's meaning
             double high; // beyond any real case, in SI units
         };
-        static constexpr std::array<Range, 5> ranges = {{
+        static constexpr std::array<Range, 6> ranges = {{
+            // Helium's is near -0.4, the heaviest hydrocarbons' some 1.5, as
+            // for a lone acentric factor.
+            {"acentric factor", 1.8},
             // Fitted non-randomness parameters lie between 0.1 and 1, most
             // near 0.2 to 0.47.
             {"non-randomness", 2.0},

@@ -7344,7 +7344,13 @@ private:
                     std::any_of(p.outputs.begin(), p.outputs.end(),
                                 [&](const auto& out) { return out.symbol == t.text; }))
                     continue;
-                for (std::string_view piece : split(t.lower, '-')) {
+                // "n-pentane", "i-butane": the isomer's letter before a
+                // substance's name is part of the name.
+                const std::vector<std::string_view> pieces = split(t.lower, '-');
+                const bool isomer = pieces.size() == 2 && (pieces[0] == "n" || pieces[0] == "i") &&
+                    is_substance_word(pieces[1]);
+                for (std::string_view piece : pieces) {
+                    if (isomer && piece == pieces[0]) continue;
                     const std::string word = normalize_word(strings::without(piece, '\''));
                     if (word.empty() || is_stop_word(word) || is_one_of(word, openers) || is_common_word(word) ||
                         is_one_of(word, telling_nothing) || is_question_word(word) || is_one_of(word, harmless_after) ||
