@@ -2806,15 +2806,10 @@ private:
     };
     std::vector<LevelChange> level_changes_;
 
-    // "reactants at 300 K and preheated by 200 K": the stated value of the
-    // changed kind before the change is where it starts, not the level the
-    // capability works at, unless another open input of that kind takes the
-    // level after it ("p1 = 1 bar; the pump raises the pressure by 5 bar",
-    // where p1 stays the suction and p2 is open). Read once every value is
-    // placed.
-    // The amount itself is on the form only where a reading placed it past
-    // the check of free values; it then leaves the form. A left-over amount
-    // no placing told of is told of here.
+    // Once every value is placed: the amount of a change is on the form only
+    // where a reading placed it past the check of free values, and it then
+    // leaves the form; a left-over amount no placing told of is told of
+    // here. The level stated before the change may not stay either.
     void levels_before_changes() {
         for (const LevelChange& change : level_changes_) {
             const std::string said = tokens_[change.at].text + " is a change ('" + change.words + "'), not a level";
@@ -2829,6 +2824,12 @@ private:
         }
     }
 
+    // "reactants at 300 K and preheated by 200 K": the stated value of the
+    // changed kind before the change (said in `words`, the amount at `at`)
+    // is where it starts, not the level the capability works at, unless
+    // another input of that kind takes the level after it ("p1 = 1 bar; the
+    // pump raises the pressure by 5 bar", where p1 stays the suction and p2
+    // is open).
     void changed_level_before(std::size_t at, const std::string& words, const units::Dim& dim) {
         const auto of_kind = [&](const pack::InputSpec& spec) {
             const std::optional<units::Dim> d = kind_dim(spec);
