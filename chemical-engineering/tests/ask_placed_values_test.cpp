@@ -5701,6 +5701,77 @@ TEST(PlacedValues, GaugeMarkAfterAPlainListOfPressures) {
     for (const Answered& a : answered) expect_answered(a);
 }
 
+// A value after "by" that a verb of changing leads to, with words between
+// ("the pump raises the pressure by 5 bar", "preheated by 200 K", "water
+// dilutes the feed concentration by 500 mol/m3") is the amount of a change,
+// not the level the input is: it stays off the form, and so does a stated
+// level of that kind before it where no other input takes the level after
+// the change. A level said with "to" is read.
+TEST(PlacedValues, AChangeByAnAmountIsNoLevel) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    constexpr const char* suction = R"j({"p1":"1 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* ethane = R"j({"fuel":"C2H6","excess_air":0.1})j";
+    const Refused refused[] = {
+        {"Pump: suction pressure p1 = 1 bar; the pump raises the pressure by 5 bar; rho = 1000 kg/m^3. Total head?",
+         pump, "a change of 5 bar ('raises the pressure by'), not the value of p2", suction},
+        {"Pump: p1 = 1 bar; the pump boosts the pressure by 500 kPa; rho = 1000 kg/m^3. Total head?", pump,
+         "a change of 500 kPa ('boosts the pressure by'), not the value of p2", suction},
+        {"Pump: p1 = 1 bar; the pump increases the pressure of the water by 400 kPa; rho = 1000 kg/m^3. Total head?",
+         pump, "a change of 400 kPa ('increases the pressure of the water by'), not the value of p2", suction},
+        {"A pump takes water (rho = 1000 kg/m^3) at p1 = 1 bar and raises its pressure by 5 bar; Q = 0.01 m^3/s, eta "
+         "= 70 percent. Shaft power?",
+         pump, "a change of 5 bar ('raises its pressure by'), not the value of p2",
+         R"j({"p1":"1 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        {"Adiabatic flame temperature of ethane C2H6 with 10% excess air, reactants preheated by 200 K?", flame,
+         "a temperature change of 200 K ('preheated by'), not the value of T_in", ethane},
+        {"Adiabatic flame temperature of CO with 10% excess air, reactants preheated by 100 degC?", flame,
+         "a temperature change of 100 degC ('preheated by'), not the value of T_in", R"j({"fuel":"CO","excess_air":0.1})j"},
+        // The stated 300 K is where the reactants start, and the one inlet
+        // temperature is the level after the change.
+        {"Adiabatic flame temperature of ethane C2H6 with 10% excess air, reactants at 300 K and preheated by 200 K?",
+         flame, "200 is a change ('preheated by'), not a level", ethane},
+        {"Adiabatic flame temperature of propane C3H8 with 25% excess air; a recuperator preheats the reactants by "
+         "350 K. T_ad?",
+         flame, "a temperature change of 350 K ('preheats the reactants by'), not the value of T_in",
+         R"j({"fuel":"C3H8","excess_air":0.25})j"},
+        {"Second-order CSTR: v0 = 10 L/s, V = 2 m3, k = 1e-5 m3/(mol s); water dilutes the feed concentration by 500 "
+         "mol/m3. What is the conversion of A?",
+         "chemeng_cstr_conversion_second_order", "a change of 500 mol/m^3 ('dilutes the feed concentration by'), not the value of CA0",
+         R"j({"v0":"10 L/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)"})j"},
+        {"A well-mixed V = 4 m^3 tank initially at C0 = 100 mol/m^3 receives q = 0.02 m^3/s of feed; an upstream "
+         "evaporator increases the feed concentration by 600 mol/m^3. Concentration after t = 5 min?",
+         "chemeng_unsteady_mixing_tank", "a change of 600 mol/m^3 ('increases the feed concentration by'), not the value of C_in",
+         R"j({"V":"4 m^3","q":"0.02 m^3/s","C0":"100 mol/m^3","t":"5 min"})j"},
+        // The reservoir pressure stays: the change is the well's.
+        {"Steady radial flow to a well: k = 80 mD, h = 12 m, mu = 1.8 cP, pe = 200 bar; the pump reduces the "
+         "bottom-hole pressure by 50 bar, re = 250 m, rw = 0.1 m. Flow rate?",
+         "chemeng_radial_darcy_flow", "a change of 50 bar ('reduces the bottom-hole pressure by'), not the value of pw",
+         R"j({"k":"80 mD","h":"12 m","mu":"1.8 cP","pe":"200 bar","re":"250 m","rw":"0.1 m"})j"},
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.3, T = 400 K; the compressor raises the vapour "
+         "pressure by 10 bar. Fugacity coefficient of the vapour?",
+         "chemeng_peng_robinson", "a change of 10 bar ('raises the vapour pressure by'), not the value of P",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.3,"T":"400 K"})j"},
+        {"NPSH available: p_s = 1 atm, p_v = 4.2 kPa, rho = 995 kg/m^3, h_f = 0.4 m; the operators lift the liquid "
+         "level by 2 m. NPSHa?",
+         npsh, "a change of 2 m ('lift the liquid level by'), not the value of z_s",
+         R"j({"p_s":"1 atm","p_v":"4.2 kPa","rho":"995 kg/m^3","h_f":"0.4 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Pump: suction pressure p1 = 1 bar; the pump raises the pressure to 5 bar; rho = 1000 kg/m^3. Total head?",
+         pump, "H", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"Adiabatic flame temperature of methane CH4 with 20% excess air, reactants preheated to 400 K?", flame,
+         "T_ad", R"j({"fuel":"CH4","excess_air":0.2,"T_in":"400 K"})j"},
+        // "heated by steam": what heats, no amount.
+        {"A jacketed kettle holds m = 800 kg of oil (cp = 2.1 kJ/(kg K)) at T0 = 15 degC, heated by steam at T_s = "
+         "150 degC through UA = 1.2 kW/K. Oil temperature after t = 45 min?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"800 kg","cp":"2.1 kJ/(kg*K)","UA":"1.2 kW/K","T_s":"150 degC","T0":"15 degC","t":"45 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A step of the input said in words to go down ("stepped down by 5", "a
 // step down of 5", "a step of 5 down") around a size written without a
 // sign: the signed input may be meant as -5 or the magnitude as 5, so it

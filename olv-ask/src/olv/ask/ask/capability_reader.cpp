@@ -290,6 +290,7 @@ public:
         tank_clean_at_start();
         inlet_clean_water();
         place_numbers();
+        levels_before_changes();
         // A value left over may be the very share said to be none ("pure
         // solvent, solvent 0.1 mol% solute"): the zero is then no sure one.
         if (reading_.unread > 0)
@@ -2778,13 +2779,85 @@ private:
                                 " in percent per year, which may be a nominal or an effective rate");
         }
         changed_before_use();
-        for (std::size_t k = 1; k + 1 < tokens_.size(); ++k)
-            if (tokens_[k].kind == TokenKind::Number && !used_[k] && tokens_[k - 1].lower == "by" && k >= 2 &&
-                tokens_[k - 2].kind == TokenKind::Word && is_one_word_of(tokens_[k - 2].lower, change_verbs)) {
+        for (std::size_t k = 1; k + 1 < tokens_.size(); ++k) {
+            if (tokens_[k].kind != TokenKind::Number || used_[k] || tokens_[k - 1].lower != "by" || k < 2) continue;
+            // "raises the pressure by 5 bar", "preheated by 200 K": the
+            // placing of free values leaves the amount off the form (see
+            // change_by); the level stated before it may not stay.
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+            std::optional<std::string> words;
+            if (unit && unit->text.find('%') == std::string::npos)
+                if ((words = change_verb_before(k, unit->unit.dim)))
+                    level_changes_.push_back({k, *words, unit->unit.dim});
+            if (tokens_[k - 2].kind == TokenKind::Word && is_one_word_of(tokens_[k - 2].lower, change_verbs)) {
                 use_value_tokens(k, k + 1);
                 ++reading_.unread;
                 doubt(tokens_[k].text + " is a change ('" + tokens_[k - 2].text + " by'), not a level");
             }
+        }
+    }
+
+    // A change by an amount ("raises the pressure by 5 bar"): where its
+    // value stands, the words that say it and the kind of its unit.
+    struct LevelChange {
+        std::size_t at;
+        std::string words;
+        units::Dim dim;
+    };
+    std::vector<LevelChange> level_changes_;
+
+    // Once every value is placed: the amount of a change is on the form only
+    // where a reading placed it past the check of free values, and it then
+    // leaves the form; a left-over amount no placing told of is told of
+    // here. The level stated before the change may not stay either.
+    void levels_before_changes() {
+        for (const LevelChange& change : level_changes_) {
+            const std::string said = tokens_[change.at].text + " is a change ('" + change.words + "'), not a level";
+            const auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                             [&](const PlacedValue& value) { return value.position == change.at; });
+            if (placed != placed_.end()) doubt_value(placed->symbol, said);
+            else if (std::none_of(reading_.doubt.begin(), reading_.doubt.end(), [&](const std::string& text) {
+                         return text.find("('" + change.words + "')") != std::string::npos;
+                     }))
+                doubt(said);
+            changed_level_before(change.at, change.words, change.dim);
+        }
+    }
+
+    // "reactants at 300 K and preheated by 200 K": the stated value of the
+    // changed kind before the change (said in `words`, the amount at `at`)
+    // is where it starts, not the level the capability works at, unless
+    // another input of that kind takes the level after it ("p1 = 1 bar; the
+    // pump raises the pressure by 5 bar", where p1 stays the suction and p2
+    // is open).
+    void changed_level_before(std::size_t at, const std::string& words, const units::Dim& dim) {
+        const auto of_kind = [&](const pack::InputSpec& spec) {
+            const std::optional<units::Dim> d = kind_dim(spec);
+            return d && dims_equal(*d, dim);
+        };
+        const std::size_t verb = at - 1 - static_cast<std::size_t>(std::count(words.begin(), words.end(), ' '));
+        const PlacedValue* changed = nullptr;
+        for (const PlacedValue& value : placed_) {
+            if (value.position >= verb || (changed && changed->position > value.position)) continue;
+            const pack::InputSpec* spec = input_of(value.symbol);
+            if (spec && tokens_[value.position].kind == TokenKind::Number && of_kind(*spec)) changed = &value;
+        }
+        if (!changed || unsure_.contains(changed->symbol)) return;
+        // The level after the change is another input's where one of the
+        // kind is open or stated after the change ("raises the pressure by
+        // 5 bar to p2 = 6 bar").
+        const auto stated_after = [&](const std::string& symbol) {
+            return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& value) {
+                return value.symbol == symbol && value.position > at;
+            });
+        };
+        if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& spec) {
+                return spec.symbol != changed->symbol && is_number_type(spec.type) && of_kind(spec) &&
+                    (!values_.contains(spec.symbol) || stated_after(spec.symbol));
+            }))
+            return;
+        doubt_value(changed->symbol, "the question says '" + words + " " + tokens_[at].text + "' after " +
+                                         changed->symbol + ", a change of the value it gives");
     }
 
     // Words right after a stated value that give another one in its place:
@@ -9694,18 +9767,10 @@ private:
     // the batch through 60 K", "hotter by 105 K", "enriched by 0.55": the
     // amount something changes by, which gives no value of the changed
     // quantity without the one it starts from. The words that say so, else
-    // nothing. A temperature after "by" or "through" is a change when a verb
-    // of warming or cooling leads to it ("goes up by"; a verb right before
-    // "by" is read with the stated values already); any other value only
-    // after a word that compares ("colder by", "enriched by").
+    // nothing. A value after "by" or "through" is a change when a verb of
+    // changing leads to it; any other value only after a word that compares
+    // ("colder by", "enriched by").
     std::optional<std::string> change_by(const FreeNumber& number) const {
-        static constexpr std::array<std::string_view, 48> verbs =
-            {"raise",  "raises",  "raised",   "raising",   "warm",     "warms",     "warmed",    "warming",
-             "heat",   "heats",   "heated",   "heating",   "cool",     "cools",     "cooled",    "cooling",
-             "chill",  "chills",  "chilled",  "chilling",  "increase", "increases", "increased", "increasing",
-             "rise",   "rises",   "rose",     "risen",     "drop",     "drops",     "dropped",   "fall",
-             "falls",  "fell",    "lower",    "lowers",    "lowered",  "reduce",    "reduces",   "reduced",
-             "climbs", "climbed", "decrease", "decreased", "goes",     "went",      "up",        "down"};
         static constexpr std::array<std::string_view, 14> comparing = {"hotter",   "colder",   "warmer", "cooler",
                                                                        "higher",   "lower",    "richer", "poorer",
                                                                        "enriched", "depleted", "enrich", "enriches",
@@ -9717,11 +9782,42 @@ private:
         if (by && before.kind == TokenKind::Word &&
             std::find(comparing.begin(), comparing.end(), before.lower) != comparing.end())
             return before.text + " " + tokens_[at - 1].text;
-        if (!number.unit || number.percent || !is_temperature(number.unit->unit.dim)) return std::nullopt;
-        for (std::size_t k = at - 1, counted = 0; k-- > 0 && counted < 5; ++counted) {
+        if (!number.unit || number.percent) return std::nullopt;
+        return change_verb_before(at, number.unit->unit.dim);
+    }
+
+    // "preheated by 200 K", "raises the pressure by 5 bar", "heat the batch
+    // through 60 K": the words from a verb of changing up to the "by" (or,
+    // of a temperature, "through") right before the value at `at`, of its
+    // unit's kind. A verb of warming or cooling changes only a temperature
+    // ("heated by 3 bar steam" names what heats), as do "goes up by" and the
+    // like; a verb that raises or lowers a level changes a value of any kind
+    // with a unit ("drops through 2 m of bed" is no change). Nothing but
+    // words may stand between the verb and the value.
+    std::optional<std::string> change_verb_before(std::size_t at, const units::Dim& dim) const {
+        static constexpr std::array<std::string_view, 30> warming =
+            {"warm",    "warms",    "warmed",    "warming",    "heat",    "heats",    "heated",    "heating",
+             "cool",    "cools",    "cooled",    "cooling",    "chill",   "chills",   "chilled",   "chilling",
+             "preheat", "preheats", "preheated", "preheating", "precool", "precools", "precooled", "reheat",
+             "reheats", "reheated", "goes",      "went",       "up",      "down"};
+        static constexpr std::array<std::string_view, 47> levelling =
+            {"raise",      "raises",      "raised",    "raising",    "lift",      "lifts",     "lifted",
+             "lifting",    "boost",       "boosts",    "boosted",    "boosting",  "increase",  "increases",
+             "increased",  "increasing",  "reduce",    "reduces",    "reduced",   "reducing",  "lower",
+             "lowers",     "lowered",     "lowering",  "drop",       "drops",     "dropped",   "fall",
+             "falls",      "fell",        "decrease",  "decreases",  "decreased", "decreasing", "rise",
+             "rises",      "rose",        "risen",     "climbs",     "climbed",   "compressed", "pressurised",
+             "pressurized", "dilute",   "dilutes",    "diluted",   "diluting"};
+        if (at < 2) return std::nullopt;
+        const bool temperature = is_temperature(dim);
+        if (tokens_[at - 1].lower != "by" && (tokens_[at - 1].lower != "through" || !temperature)) return std::nullopt;
+        if (!temperature && is_dimensionless(dim)) return std::nullopt;
+        for (std::size_t k = at - 1, counted = 0; k-- > 0 && counted < 6; ++counted) {
             const QuestionToken& token = tokens_[k];
             if (token.kind != TokenKind::Word) break;
-            if (std::find(verbs.begin(), verbs.end(), token.lower) != verbs.end()) {
+            const bool verb = is_one_word_of(token.lower, levelling) ||
+                (temperature && is_one_word_of(token.lower, warming));
+            if (verb) {
                 std::string words = token.text;
                 for (std::size_t j = k + 1; j < at; ++j) words += " " + tokens_[j].text;
                 return words;
