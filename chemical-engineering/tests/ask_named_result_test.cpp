@@ -2019,6 +2019,45 @@ TEST(NamedResult, AnAmountIsNoFraction) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "N2 in the flue gas per mol of fuel", "mole fraction of H2O in the flue
+// gas": every product and every share of the composition is of the flue
+// gas, though only the CO2 amount's own words say so. The place names no
+// other result for a species the result is not about (N2 asked, the O2
+// share read), nor for what is not in the flue gas (the air supplied, the
+// theoretical O2), nor drops the basis a dry share must be asked on.
+TEST(NamedResult, AProductIsInTheFlueGas) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* ch4 = R"j({"fuel":"CH4","excess_air":0.2})j";
+    const Answered answered[] = {
+        {"CH4 is burnt with 20% excess air. What is the mole fraction of H2O in the flue gas on a wet basis?", flue,
+         "y_H2O_wet", ch4},
+        {"fuel = CH4, excess_air = 0.2: moles of O2 in the flue gas per mole of fuel?", flue, "n_O2", ch4},
+        {"C3H8, excess air 0.5. N2 in the flue gas per mol of fuel?", flue, "n_N2",
+         R"j({"fuel":"C3H8","excess_air":0.5})j"},
+        {"C3H8, excess air 0.5. SO2 in the flue gas per mol of fuel?", flue, "n_SO2",
+         R"j({"fuel":"C3H8","excess_air":0.5})j"},
+        // Water is counted only on a wet basis: its dry share is nil.
+        {"Methane burns with 20 % excess air. Find the H2O mole fraction of the flue gas.", flue, "y_H2O_wet", ch4},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Flue gas: fuel = CH4, excess air = 20 %. Mole fraction of N2 in the dry flue gas?", flue,
+         "is not about the asked 'flue'"},
+        {"fuel = CH4, excess_air = 0.2: moles of theoretical O2 in the flue gas per mole of fuel?", flue,
+         "not about the asked"},
+        {"fuel = CH4, excess_air = 0.2: moles of air in the flue gas per mole of fuel?", flue,
+         "the result air is not about the asked 'flue'"},
+        {"Methane burns with 20 % excess air. Find the O2 mole fraction of the flue gas.", flue,
+         "does not say whether the fraction is asked on a dry or a wet basis"},
+        {"Methane burns with 20 % excess air. Find the H2O mole fraction of the dry flue gas.", flue,
+         "the question says 'dry'"},
+        {"CH4 is burnt with 20% excess air. What is the mole fraction of H2O in the air on a wet basis?", flue,
+         "the result y_H2O_wet is not about the asked 'air'"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "Filtrate volume per m2": a result asked on a basis (per area, per
 // metre of bed, per tube, per hour) is a share of the whole, another
 // quantity than a result whose unit and meaning have no such basis. The

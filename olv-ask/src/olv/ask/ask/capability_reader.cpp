@@ -18960,6 +18960,8 @@ private:
         for (const std::string& keyword : procedure_.keywords) insert_words(known, keyword);
         for (const pack::InputSpec& input : procedure_.inputs)
             for (const std::string& choice : input.choices) known.insert(normalize_word(py::lower_text(choice)));
+        if (!asks_other_formula(*target))
+            for (const std::string& w : place_words(*target)) known.insert(w);
         // "Minimum number of stages at total reflux": the state the name
         // says the capability works at is that of every result of it.
         {
@@ -20575,6 +20577,49 @@ private:
             return species;
         }
         return false;
+    }
+
+    // Words that say where the result is, though its own meaning does not.
+    // A mole fraction is of the mixture whose composition the capability's
+    // name gives ("flue-gas composition"); "H2O, mol per mol fuel" is where
+    // a result of the same shape for another species says it is ("CO2 in
+    // the flue gas, mol per mol fuel"). A result of another shape
+    // ("theoretical O2", "air supplied") gets no place this way.
+    WordSet place_words(const pack::OutputSpec& output) const {
+        WordSet place;
+        if (gives_mole_fractions(output.meaning)) {
+            const Tokens name = tokenize(procedure_.name);
+            for (std::size_t k = 1; k < name.size(); ++k) {
+                if (name[k].lower != "composition") continue;
+                if (name[k - 1].kind != TokenKind::Word || is_stop_word(name[k - 1].lower)) continue;
+                if (name[k - 1].lower == "and" || name[k - 1].lower == "mole" || name[k - 1].lower == "mass") continue;
+                insert_words(place, name[k - 1].text);
+            }
+        }
+        const Tokens own = tokenize(output.meaning);
+        for (const pack::OutputSpec& other : procedure_.outputs) {
+            if (&other == &output) continue;
+            const Tokens tokens = tokenize(other.meaning);
+            // "X in the P..., rest": drop "in the P..." up to the comma.
+            std::size_t in = 0;
+            while (in + 1 < tokens.size() && !(tokens[in].lower == "in" && tokens[in + 1].lower == "the")) ++in;
+            if (in + 1 >= tokens.size()) continue;
+            std::size_t stop = in + 2;
+            while (stop < tokens.size() && tokens[stop].kind == TokenKind::Word) ++stop;
+            if (stop == in + 2 || stop >= tokens.size() || tokens[stop].text != ",") continue;
+            if (tokens.size() - (stop - in) != own.size()) continue;
+            bool same = true;
+            bool species = false;
+            for (std::size_t a = 0, b = 0; a < own.size() && same; ++a, ++b) {
+                if (b == in) b = stop;
+                if (own[a].text == tokens[b].text) continue;
+                if (!formula_shaped(own[a].text) || !formula_shaped(tokens[b].text)) same = false;
+                species = true;
+            }
+            if (!same || !species) continue;
+            for (std::size_t k = in + 2; k < stop; ++k) insert_words(place, tokens[k].text);
+        }
+        return place;
     }
 
     // Whether the asked clause writes a species formula ("N2") that is
