@@ -20661,6 +20661,32 @@ private:
         return false;
     }
 
+    // "Countercurrent extraction ..., fresh solvent": a word another
+    // method's name has ("Crosscurrent extraction with fresh solvent"),
+    // read here as the zero solute of the entering stream, names no other
+    // method where the question names this one by the first word of its
+    // name and that word is in no such other name.
+    bool zero_said_beside_own_name(std::size_t i, std::string_view w) const {
+        if (i >= read_as_value_.size() || !read_as_value_[i]) return false;
+        const Tokens name = tokenize(procedure_.name);
+        if (name.empty() || name.front().kind != TokenKind::Word) return false;
+        const std::string first = normalize_word(name.front().lower);
+        if (first.empty() || is_stop_word(first)) return false;
+        for (std::size_t d = 0; d < index_.name_words.size(); ++d) {
+            if (d == *doc_) continue;
+            const std::vector<std::string>& other = index_.name_words[d].words;
+            if (std::binary_search(other.begin(), other.end(), w) &&
+                std::binary_search(other.begin(), other.end(), first))
+                return false;
+        }
+        return std::any_of(tokens_.begin(), tokens_.end(), [&](const QuestionToken& t) {
+            if (t.kind != TokenKind::Word) return false;
+            for (std::string_view piece : split(t.lower, '-'))
+                if (normalize_word(piece) == first) return true;
+            return normalize_word(t.lower) == first;
+        });
+    }
+
     void named_methods() {
         const std::size_t doubts = reading_.doubt.size();
         shortened_names();
@@ -20706,6 +20732,7 @@ private:
                 // a capability's name writes the word with one too.
                 const bool proper = std::isupper(static_cast<unsigned char>(token.text.front())) != 0 &&
                     (!sentence_start(i) || proper_name_word(w));
+                if (mate && !proper && zero_said_beside_own_name(i, w)) continue;
                 if ((mate && names <= 2) || (proper && names > 0)) {
                     doubt("the question names '" + (proper ? token.text : w) +
                           "', which this capability does not mention");
