@@ -2058,6 +2058,50 @@ TEST(NamedResult, AProductIsInTheFlueGas) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "What fraction of the solute is recovered?": the verb of a result named
+// "recovery" asks for it, in an extraction cascade as in an absorber or a
+// stripper. The verb does not make it a share of another stream (the
+// solvent, the carrier), of the solute left in the raffinate, an amount,
+// or the share not recovered.
+TEST(NamedResult, RecoveredAsksForTheRecovery) {
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    constexpr const char* absorber = "chemeng_kremser_absorber";
+    const std::string cascade = "Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. ";
+    const std::string column = "Absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. ";
+    constexpr const char* extracted = R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j";
+    constexpr const char* absorbed = R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j";
+    const std::string solute = cascade + "What fraction of the solute is recovered?";
+    const std::string first = "Countercurrent extraction: what fraction of the solute is recovered? F = 100 kg/s, "
+                              "S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0";
+    const std::string gas = column + "Fraction of solute recovered?";
+    const std::string stripped = "Kremser stripper: N = 6, S = 1.5, m = 3, x_in = 0.01, y_in = 0. Fraction of solute "
+                                 "recovered?";
+    const Answered answered[] = {
+        {solute.c_str(), extraction, "recovery", extracted},
+        {first.c_str(), extraction, "recovery", extracted},
+        {gas.c_str(), absorber, "recovery", absorbed},
+        {stripped.c_str(), "chemeng_kremser_stripper", "recovery",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string solvent = cascade + "What fraction of the solvent is recovered?";
+    const std::string carrier = cascade + "What fraction of the carrier is recovered?";
+    const std::string raffinate = cascade + "What fraction of the solute is recovered in the raffinate?";
+    const std::string amount = cascade + "How much solute is recovered?";
+    const std::string left = cascade + "What fraction of the solute is not recovered?";
+    const std::string lean = column + "Fraction of solute recovered from the solvent?";
+    const NearMiss refused[] = {
+        {solvent.c_str(), extraction, "the result recovery is not about the asked 'solvent'"},
+        {carrier.c_str(), extraction, "the result recovery is not about the asked 'carrier'"},
+        {raffinate.c_str(), extraction, "the question says 'raffinate'"},
+        {amount.c_str(), extraction, "an amount"},
+        {left.c_str(), extraction, "the word 'not'"},
+        {lean.c_str(), absorber, "the result recovery is not about the asked 'solvent'"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "Filtrate volume per m2": a result asked on a basis (per area, per
 // metre of bed, per tube, per hour) is a share of the whole, another
 // quantity than a result whose unit and meaning have no such basis. The

@@ -18983,7 +18983,7 @@ private:
             const std::string& w = words[k];
             if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
             if (both_of_every(w) || names_read_formula(w) || participle_of_read_value(words, k, phrase.head) ||
-                names_the_one_substance(w))
+                names_the_one_substance(w) || names_target_symbol(w))
                 continue;
             if (amount_asked_of(procedure_, *target, phrase, asked_tokens_) &&
                 (w == normalize_word(phrase.head.front()) || w == "water"))
@@ -19427,8 +19427,13 @@ private:
         if (!target) return false;
         if (change_sign_of_heat(*target, word) || delta_spelling_of(word, target->symbol, target->meaning)) return true;
         const std::string symbol = py::lower_text(target->symbol);
-        for (std::string_view piece : split(symbol, '_'))
+        for (std::string_view piece : split(symbol, '_')) {
             if (unicode::length(piece) > 3 && normalize_word(piece) == word) return true;
+            // "What fraction is recovered?": the verb whose noun the symbol
+            // is ("recovery").
+            if (piece.size() > 4 && piece.back() == 'y' && word == std::string(piece.substr(0, piece.size() - 1)) + "ed")
+                return true;
+        }
         return false;
     }
 
@@ -19653,7 +19658,8 @@ private:
             for (const std::string& piece : hyphen_pieces(word)) {
                 // An empty piece ("a--b") names nothing.
                 if (piece.empty() || is_stop_word(piece) || is_list_word(piece) || vocabulary.contains(piece) ||
-                    own_symbols_.contains(piece) || both_of_every(piece) || names_read_formula(piece))
+                    own_symbols_.contains(piece) || both_of_every(piece) || names_read_formula(piece) ||
+                    names_target_symbol(piece))
                     continue;
                 doubt("the question asks about a result of '" + piece + "', which this capability does not name");
                 return;
