@@ -2102,6 +2102,34 @@ TEST(NamedResult, RecoveredAsksForTheRecovery) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Solute ratio in the extract leaving?": the stream that leaves a cascade
+// is its final one, the final extract or the final raffinate. A stage
+// named ("leaving stage 2", "leaving the first stage") asks for another
+// stream, and a leaving stream the results do not give stays unread.
+TEST(NamedResult, TheStreamLeavingACascadeIsItsFinalOne) {
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    const std::string cascade = "Countercurrent extraction with F = 100 kg/h carrier, S = 60 kg/h solvent, K = 2.2, "
+                                "N = 5 stages, XF = 0.08 and YS = 0. ";
+    constexpr const char* read = R"j({"F":"100 kg/h","S":"60 kg/h","K":2.2,"N":5.0,"XF":0.08,"YS":0.0})j";
+    const std::string extract = cascade + "Solute ratio in the extract leaving?";
+    const std::string raffinate = cascade + "Solute ratio in the raffinate leaving?";
+    const Answered answered[] = {
+        {extract.c_str(), extraction, "Y1", read},
+        {raffinate.c_str(), extraction, "XN", read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string stage = cascade + "Solute ratio in the extract leaving stage 2?";
+    const std::string first = cascade + "Solute ratio in the raffinate leaving the first stage?";
+    const std::string solvent = cascade + "Solute ratio in the solvent leaving?";
+    const NearMiss refused[] = {
+        {stage.c_str(), extraction, "the question names stage 2"},
+        {first.c_str(), extraction, "the question asks about the first stage"},
+        {solvent.c_str(), extraction, "alike"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "Filtrate volume per m2": a result asked on a basis (per area, per
 // metre of bed, per tube, per hour) is a share of the whole, another
 // quantity than a result whose unit and meaning have no such basis. The

@@ -18983,7 +18983,7 @@ private:
             const std::string& w = words[k];
             if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
             if (both_of_every(w) || names_read_formula(w) || participle_of_read_value(words, k, phrase.head) ||
-                names_the_one_substance(w) || names_target_symbol(w))
+                names_the_one_substance(w) || names_target_symbol(w) || names_leaving_stream(w))
                 continue;
             if (amount_asked_of(procedure_, *target, phrase, asked_tokens_) &&
                 (w == normalize_word(phrase.head.front()) || w == "water"))
@@ -19383,7 +19383,9 @@ private:
         static constexpr std::array<std::string_view, 5> leaving = {"exit", "exiting", "outlet", "leaving",
                                                                     "outgoing"};
         const pack::OutputSpec* target = target_output();
-        return target && is_one_word_of(word, leaving) && word_set_contains(target->meaning, "leaving");
+        // "the extract leaving" a cascade is its final extract.
+        return target && is_one_word_of(word, leaving) &&
+            (word_set_contains(target->meaning, "leaving") || word_set_contains(target->meaning, "final"));
     }
 
     // "800 kg of oil ... Oil temperature after 45 min?": the liquid a tank
@@ -19659,7 +19661,7 @@ private:
                 // An empty piece ("a--b") names nothing.
                 if (piece.empty() || is_stop_word(piece) || is_list_word(piece) || vocabulary.contains(piece) ||
                     own_symbols_.contains(piece) || both_of_every(piece) || names_read_formula(piece) ||
-                    names_target_symbol(piece))
+                    names_target_symbol(piece) || names_leaving_stream(piece))
                     continue;
                 doubt("the question asks about a result of '" + piece + "', which this capability does not name");
                 return;
