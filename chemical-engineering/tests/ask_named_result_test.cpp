@@ -2019,6 +2019,117 @@ TEST(NamedResult, AnAmountIsNoFraction) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "N2 in the flue gas per mol of fuel", "mole fraction of H2O in the flue
+// gas": every product and every share of the composition is of the flue
+// gas, though only the CO2 amount's own words say so. The place names no
+// other result for a species the result is not about (N2 asked, the O2
+// share read), nor for what is not in the flue gas (the air supplied, the
+// theoretical O2), nor drops the basis a dry share must be asked on.
+TEST(NamedResult, AProductIsInTheFlueGas) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* ch4 = R"j({"fuel":"CH4","excess_air":0.2})j";
+    const Answered answered[] = {
+        {"CH4 is burnt with 20% excess air. What is the mole fraction of H2O in the flue gas on a wet basis?", flue,
+         "y_H2O_wet", ch4},
+        {"fuel = CH4, excess_air = 0.2: moles of O2 in the flue gas per mole of fuel?", flue, "n_O2", ch4},
+        {"C3H8, excess air 0.5. N2 in the flue gas per mol of fuel?", flue, "n_N2",
+         R"j({"fuel":"C3H8","excess_air":0.5})j"},
+        {"C3H8, excess air 0.5. SO2 in the flue gas per mol of fuel?", flue, "n_SO2",
+         R"j({"fuel":"C3H8","excess_air":0.5})j"},
+        // Water is counted only on a wet basis: its dry share is nil.
+        {"Methane burns with 20 % excess air. Find the H2O mole fraction of the flue gas.", flue, "y_H2O_wet", ch4},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Flue gas: fuel = CH4, excess air = 20 %. Mole fraction of N2 in the dry flue gas?", flue,
+         "is not about the asked 'flue'"},
+        {"fuel = CH4, excess_air = 0.2: moles of theoretical O2 in the flue gas per mole of fuel?", flue,
+         "not about the asked"},
+        {"fuel = CH4, excess_air = 0.2: moles of air in the flue gas per mole of fuel?", flue,
+         "the result air is not about the asked 'flue'"},
+        {"Methane burns with 20 % excess air. Find the O2 mole fraction of the flue gas.", flue,
+         "does not say whether the fraction is asked on a dry or a wet basis"},
+        {"Methane burns with 20 % excess air. Find the H2O mole fraction of the dry flue gas.", flue,
+         "the question says 'dry'"},
+        {"CH4 is burnt with 20% excess air. What is the mole fraction of H2O in the air on a wet basis?", flue,
+         "the result y_H2O_wet is not about the asked 'air'"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "What fraction of the solute is recovered?": the verb of a result named
+// "recovery" asks for it, in an extraction cascade as in an absorber or a
+// stripper. The verb does not make it a share of another stream (the
+// solvent, the carrier), of the solute left in the raffinate, an amount,
+// or the share not recovered.
+TEST(NamedResult, RecoveredAsksForTheRecovery) {
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    constexpr const char* absorber = "chemeng_kremser_absorber";
+    const std::string cascade = "Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. ";
+    const std::string column = "Absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. ";
+    constexpr const char* extracted = R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j";
+    constexpr const char* absorbed = R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j";
+    const std::string solute = cascade + "What fraction of the solute is recovered?";
+    const std::string first = "Countercurrent extraction: what fraction of the solute is recovered? F = 100 kg/s, "
+                              "S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0";
+    const std::string gas = column + "Fraction of solute recovered?";
+    const std::string stripped = "Kremser stripper: N = 6, S = 1.5, m = 3, x_in = 0.01, y_in = 0. Fraction of solute "
+                                 "recovered?";
+    const Answered answered[] = {
+        {solute.c_str(), extraction, "recovery", extracted},
+        {first.c_str(), extraction, "recovery", extracted},
+        {gas.c_str(), absorber, "recovery", absorbed},
+        {stripped.c_str(), "chemeng_kremser_stripper", "recovery",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string solvent = cascade + "What fraction of the solvent is recovered?";
+    const std::string carrier = cascade + "What fraction of the carrier is recovered?";
+    const std::string raffinate = cascade + "What fraction of the solute is recovered in the raffinate?";
+    const std::string amount = cascade + "How much solute is recovered?";
+    const std::string left = cascade + "What fraction of the solute is not recovered?";
+    const std::string lean = column + "Fraction of solute recovered from the solvent?";
+    const NearMiss refused[] = {
+        {solvent.c_str(), extraction, "the result recovery is not about the asked 'solvent'"},
+        {carrier.c_str(), extraction, "the result recovery is not about the asked 'carrier'"},
+        {raffinate.c_str(), extraction, "the question says 'raffinate'"},
+        {amount.c_str(), extraction, "an amount"},
+        {left.c_str(), extraction, "the word 'not'"},
+        {lean.c_str(), absorber, "the result recovery is not about the asked 'solvent'"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "Solute ratio in the extract leaving?": the stream that leaves a cascade
+// is its final one, the final extract or the final raffinate. A stage
+// named ("leaving stage 2", "leaving the first stage") asks for another
+// stream, and a leaving stream the results do not give stays unread.
+TEST(NamedResult, TheStreamLeavingACascadeIsItsFinalOne) {
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    const std::string cascade = "Countercurrent extraction with F = 100 kg/h carrier, S = 60 kg/h solvent, K = 2.2, "
+                                "N = 5 stages, XF = 0.08 and YS = 0. ";
+    constexpr const char* read = R"j({"F":"100 kg/h","S":"60 kg/h","K":2.2,"N":5.0,"XF":0.08,"YS":0.0})j";
+    const std::string extract = cascade + "Solute ratio in the extract leaving?";
+    const std::string raffinate = cascade + "Solute ratio in the raffinate leaving?";
+    const Answered answered[] = {
+        {extract.c_str(), extraction, "Y1", read},
+        {raffinate.c_str(), extraction, "XN", read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string stage = cascade + "Solute ratio in the extract leaving stage 2?";
+    const std::string first = cascade + "Solute ratio in the raffinate leaving the first stage?";
+    const std::string solvent = cascade + "Solute ratio in the solvent leaving?";
+    const NearMiss refused[] = {
+        {stage.c_str(), extraction, "the question names stage 2"},
+        {first.c_str(), extraction, "the question asks about the first stage"},
+        {solvent.c_str(), extraction, "alike"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "Filtrate volume per m2": a result asked on a basis (per area, per
 // metre of bed, per tube, per hour) is a share of the whole, another
 // quantity than a result whose unit and meaning have no such basis. The

@@ -3809,7 +3809,9 @@ TEST(PlacedValues, ALinearLawWrittenAsTheSlopesMeaningWritesIt) {
 // has none, where its word names the entering stream of one solute fraction
 // alone. The gas of an absorber enters and leaves alike (its clean gas is
 // the one that leaves), a hedged "nearly pure" is no zero, and a value
-// stated against the words is a contradiction.
+// stated against the words is a contradiction. "Fresh", a word of the
+// crosscurrent cascade's name, is the countercurrent one's zero only where
+// the question calls the cascade countercurrent.
 TEST(PlacedValues, AStreamSaidToCarryNoSoluteHasNone) {
     constexpr const char* absorber = "chemeng_kremser_absorber";
     constexpr const char* stripper = "chemeng_kremser_stripper";
@@ -3824,6 +3826,17 @@ TEST(PlacedValues, AStreamSaidToCarryNoSoluteHasNone) {
          R"({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})"},
         {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, pure solvent. XN?",
          extraction, "XN", R"({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})"},
+        // Fresh solvent of a cascade the question calls countercurrent
+        // enters at its one end: the crosscurrent cascade's name word says
+        // no other method there.
+        {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, fresh solvent. XN?",
+         extraction, "XN", R"({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})"},
+        {"Countercurrent extraction, 4 stages: carrier 100 kg/h, solvent 80 kg/h, K = 1.5, XF = 0.1, fresh solvent. "
+         "Solute recovery?",
+         extraction, "recovery", R"({"F":"100 kg/h","S":"80 kg/h","K":1.5,"N":4,"XF":0.1,"YS":0.0})"},
+        {"Countercurrent extraction, Kremser form: carrier 100 kg/h, solvent 60 kg/h, K = 2, N = 3, XF = 0.12, fresh "
+         "solvent. Raffinate ratio XN?",
+         extraction, "XN", R"({"F":"100 kg/h","S":"60 kg/h","K":2.0,"N":3.0,"XF":0.12,"YS":0.0})"},
         {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, the solvent is solute-free. y_out?", absorber,
          "y_out", absorbed},
         // The solvent's zero leaves the entering gas's share no rival.
@@ -3846,9 +3859,20 @@ TEST(PlacedValues, AStreamSaidToCarryNoSoluteHasNone) {
         {"Absorber with 5 ideal stages, absorption factor 1.4, m = 2, entering gas 5 mol% solute, pure solvent, "
          "solvent 0.1 mol% solute. Exit gas mole fraction?",
          absorber, "1 stated value(s) could not be placed", R"({"N":5,"m":2.0})"},
-        // Fresh solvent to a countercurrent cascade may be the crosscurrent
-        // one's, fresh to each stage.
-        {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, fresh solvent. XN?",
+        // Fresh solvent with no method named may be the crosscurrent
+        // cascade's, fresh to each stage; so is fresh solvent to each stage
+        // of a cascade called countercurrent, and a hedged "nearly fresh"
+        // is no zero.
+        {"Extraction, 4 stages: carrier 100 kg/h, solvent 80 kg/h, K = 1.5, XF = 0.1, fresh solvent. Solute recovery?",
+         "chemeng_crosscurrent_extraction", "it needs: F, S"},
+        {"Countercurrent extraction, 4 stages: carrier 100 kg/h, 20 kg/h of fresh solvent to each stage, K = 1.5, "
+         "XF = 0.1. Solute recovery?",
+         extraction, "the question says 'each' of S"},
+        {"Countercurrent extraction, 4 stages: carrier 100 kg/h, solvent 80 kg/h, K = 1.5, XF = 0.1, nearly fresh "
+         "solvent. Solute recovery?",
+         extraction, "the question names 'fresh'"},
+        {"Countercurrent extraction, 4 stages: carrier 100 kg/h, solvent 80 kg/h, K = 1.5, XF = 0.1, fresh feed. "
+         "Solute recovery?",
          extraction, "the question names 'fresh'"},
         // The value's naming words stand before where it was found.
         {"Stripper: N = 6, m = 3, x_in = 0.01, clean gas. The absorption factor from part (a) is 0.67. Outlet "

@@ -19278,6 +19278,8 @@ private:
         for (const std::string& keyword : procedure_.keywords) insert_words(known, keyword);
         for (const pack::InputSpec& input : procedure_.inputs)
             for (const std::string& choice : input.choices) known.insert(normalize_word(py::lower_text(choice)));
+        if (!asks_other_formula(*target))
+            for (const std::string& w : place_words(*target)) known.insert(w);
         // "Minimum number of stages at total reflux": the state the name
         // says the capability works at is that of every result of it.
         {
@@ -19299,7 +19301,8 @@ private:
             const std::string& w = words[k];
             if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
             if (both_of_every(w) || names_read_formula(w) || participle_of_read_value(words, k, phrase.head) ||
-                names_the_one_substance(w) || names_the_diffusing_substance(w))
+                names_the_one_substance(w) || names_the_diffusing_substance(w) || names_target_symbol(w) ||
+                names_leaving_stream(w))
                 continue;
             if (amount_asked_of(procedure_, *target, phrase, asked_tokens_) &&
                 (w == normalize_word(phrase.head.front()) || w == "water"))
@@ -19699,7 +19702,9 @@ private:
         static constexpr std::array<std::string_view, 5> leaving = {"exit", "exiting", "outlet", "leaving",
                                                                     "outgoing"};
         const pack::OutputSpec* target = target_output();
-        return target && is_one_word_of(word, leaving) && word_set_contains(target->meaning, "leaving");
+        // "the extract leaving" a cascade is its final extract.
+        return target && is_one_word_of(word, leaving) &&
+            (word_set_contains(target->meaning, "leaving") || word_set_contains(target->meaning, "final"));
     }
 
     // "800 kg of oil ... Oil temperature after 45 min?": the liquid a tank
@@ -19743,8 +19748,13 @@ private:
         if (!target) return false;
         if (change_sign_of_heat(*target, word) || delta_spelling_of(word, target->symbol, target->meaning)) return true;
         const std::string symbol = py::lower_text(target->symbol);
-        for (std::string_view piece : split(symbol, '_'))
+        for (std::string_view piece : split(symbol, '_')) {
             if (unicode::length(piece) > 3 && normalize_word(piece) == word) return true;
+            // "What fraction is recovered?": the verb whose noun the symbol
+            // is ("recovery").
+            if (piece.size() > 4 && piece.back() == 'y' && word == std::string(piece.substr(0, piece.size() - 1)) + "ed")
+                return true;
+        }
         return false;
     }
 
@@ -19988,7 +19998,8 @@ private:
             for (const std::string& piece : hyphen_pieces(word)) {
                 // An empty piece ("a--b") names nothing.
                 if (piece.empty() || is_stop_word(piece) || is_list_word(piece) || vocabulary.contains(piece) ||
-                    own_symbols_.contains(piece) || both_of_every(piece) || names_read_formula(piece))
+                    own_symbols_.contains(piece) || both_of_every(piece) || names_read_formula(piece) ||
+                    names_target_symbol(piece) || names_leaving_stream(piece))
                     continue;
                 doubt("the question asks about a result of '" + piece + "', which this capability does not name");
                 return;
@@ -20919,6 +20930,49 @@ private:
         return false;
     }
 
+    // Words that say where the result is, though its own meaning does not.
+    // A mole fraction is of the mixture whose composition the capability's
+    // name gives ("flue-gas composition"); "H2O, mol per mol fuel" is where
+    // a result of the same shape for another species says it is ("CO2 in
+    // the flue gas, mol per mol fuel"). A result of another shape
+    // ("theoretical O2", "air supplied") gets no place this way.
+    WordSet place_words(const pack::OutputSpec& output) const {
+        WordSet place;
+        if (gives_mole_fractions(output.meaning)) {
+            const Tokens name = tokenize(procedure_.name);
+            for (std::size_t k = 1; k < name.size(); ++k) {
+                if (name[k].lower != "composition") continue;
+                if (name[k - 1].kind != TokenKind::Word || is_stop_word(name[k - 1].lower)) continue;
+                if (name[k - 1].lower == "and" || name[k - 1].lower == "mole" || name[k - 1].lower == "mass") continue;
+                insert_words(place, name[k - 1].text);
+            }
+        }
+        const Tokens own = tokenize(output.meaning);
+        for (const pack::OutputSpec& other : procedure_.outputs) {
+            if (&other == &output) continue;
+            const Tokens tokens = tokenize(other.meaning);
+            // "X in the P..., rest": drop "in the P..." up to the comma.
+            std::size_t in = 0;
+            while (in + 1 < tokens.size() && !(tokens[in].lower == "in" && tokens[in + 1].lower == "the")) ++in;
+            if (in + 1 >= tokens.size()) continue;
+            std::size_t stop = in + 2;
+            while (stop < tokens.size() && tokens[stop].kind == TokenKind::Word) ++stop;
+            if (stop == in + 2 || stop >= tokens.size() || tokens[stop].text != ",") continue;
+            if (tokens.size() - (stop - in) != own.size()) continue;
+            bool same = true;
+            bool species = false;
+            for (std::size_t a = 0, b = 0; a < own.size() && same; ++a, ++b) {
+                if (b == in) b = stop;
+                if (own[a].text == tokens[b].text) continue;
+                if (!formula_shaped(own[a].text) || !formula_shaped(tokens[b].text)) same = false;
+                species = true;
+            }
+            if (!same || !species) continue;
+            for (std::size_t k = in + 2; k < stop; ++k) insert_words(place, tokens[k].text);
+        }
+        return place;
+    }
+
     // Whether the asked clause writes a species formula ("N2") that is
     // neither in the result's meaning nor a value read (the fuel "CH4").
     bool asks_other_formula(const pack::OutputSpec& output) const {
@@ -20956,6 +21010,32 @@ private:
             for (std::string_view piece : split(output.symbol, '_'))
                 if (unicode::length(piece) >= 3 && normalize_word(py::lower_text(piece)) == word) return true;
         return false;
+    }
+
+    // "Countercurrent extraction ..., fresh solvent": a word another
+    // method's name has ("Crosscurrent extraction with fresh solvent"),
+    // read here as the zero solute of the entering stream, names no other
+    // method where the question names this one by the first word of its
+    // name and that word is in no such other name.
+    bool zero_said_beside_own_name(std::size_t i, std::string_view w) const {
+        if (i >= read_as_value_.size() || !read_as_value_[i]) return false;
+        const Tokens name = tokenize(procedure_.name);
+        if (name.empty() || name.front().kind != TokenKind::Word) return false;
+        const std::string first = normalize_word(name.front().lower);
+        if (first.empty() || is_stop_word(first)) return false;
+        for (std::size_t d = 0; d < index_.name_words.size(); ++d) {
+            if (d == *doc_) continue;
+            const std::vector<std::string>& other = index_.name_words[d].words;
+            if (std::binary_search(other.begin(), other.end(), w) &&
+                std::binary_search(other.begin(), other.end(), first))
+                return false;
+        }
+        return std::any_of(tokens_.begin(), tokens_.end(), [&](const QuestionToken& t) {
+            if (t.kind != TokenKind::Word) return false;
+            for (std::string_view piece : split(t.lower, '-'))
+                if (normalize_word(piece) == first) return true;
+            return normalize_word(t.lower) == first;
+        });
     }
 
     void named_methods() {
@@ -21004,6 +21084,7 @@ private:
                 // a capability's name writes the word with one too.
                 const bool proper = std::isupper(static_cast<unsigned char>(token.text.front())) != 0 &&
                     (!sentence_start(i) || proper_name_word(w));
+                if (mate && !proper && zero_said_beside_own_name(i, w)) continue;
                 if ((mate && names <= 2) || (proper && names > 0)) {
                     doubt("the question names '" + (proper ? token.text : w) +
                           "', which this capability does not mention");
