@@ -2014,6 +2014,7 @@ private:
                     if (std::optional<engine::InputValue> bounded = assigned_value(*input, worded->first))
                         values_.insert_or_assign(input->symbol, std::move(*bounded));
                     use_value_tokens(worded->first, worded->first + 1);
+                    worded_numbers_.insert(worded->first);
                     doubt_value(input->symbol,
                                 "the question says '" + worded->second + "' before the value of " + input->symbol +
                                     ", which is not its value");
@@ -3497,7 +3498,7 @@ private:
             if ((token.kind != TokenKind::Number && token.kind != TokenKind::List) || unit_text_[i]) continue;
             const auto placed = std::find_if(placed_.begin(), placed_.end(),
                                              [&](const PlacedValue& value) { return value.position == i; });
-            if (placed == placed_.end() && !used_[i]) continue;
+            if ((placed == placed_.end() && !used_[i]) || worded_numbers_.contains(i)) continue;
             const pack::InputSpec* spec = placed == placed_.end() ? nullptr : input_of(placed->symbol);
             if (spec && unsure_.contains(spec->symbol)) continue;
             std::optional<std::string> mark = doubting_mark(spec, i);
@@ -3505,8 +3506,17 @@ private:
             if (!mark && token.kind == TokenKind::Number) {
                 // "slightly above 0.2" is a bound the placing doubted.
                 if (const std::optional<std::string> hedge = hedge_before(tokens_, i);
-                    hedge && !bound_before(tokens_, i)) {
+                    hedge && !bound_before(tokens_, i) && !hedge_is_plain(*hedge, i)) {
                     const std::string written = written_value(i);
+                    // "T ± 452 K": a tolerance with no value before it.
+                    if (*hedge == "\u00B1") {
+                        if (spec)
+                            doubt_value(spec->symbol, "the question writes '±' before " + written +
+                                                          " with no value before it, a tolerance, not the value of " +
+                                                          spec->symbol);
+                        else doubt("the question writes '±' before " + written + " with no value before it, not a value");
+                        continue;
+                    }
                     if (spec)
                         doubt_value(spec->symbol, "the question says '" + *hedge + "' " + written +
                                                       ", not the value of " + spec->symbol);
@@ -3592,6 +3602,33 @@ private:
         std::string written = tokens_[i].text;
         if (const std::optional<UnitReading> unit = read_unit_text(tokens_, i)) written += " " + unit->text;
         return written;
+    }
+
+    // Whether the word or sign right before the number at i, that may make
+    // it a bound or an estimate, says no such thing there. "over" and
+    // "under" after a unit or a number ("U = 600 W/(m2 K) over 5 m2"),
+    // "over" after words that spread a thing over a size or a time ("split
+    // over 3 tanks", "diffusion over 100 mm") and "under" after words that
+    // hold a thing at a pressure ("boils under 500 mmHg") tell where the
+    // value stands, not a side of it; a sign after a unit ("150 gal/min ≈
+    // 0.0095 m3/s", "20 °C ± 1") is read with the value before it.
+    bool hedge_is_plain(std::string_view hedge, std::size_t i) const {
+        static constexpr std::array<std::string_view, 17> spreading_words = {
+            "split",     "divided",  "distributed", "spread",    "shared",    "averaged",
+            "integrated", "drop",    "diffusion",   "diffuses",  "diffusing", "transfer",
+            "production", "produced", "cumulative", "heated",    "cooled"};
+        static constexpr std::array<std::string_view, 9> holding_words = {
+            "held", "kept", "maintained", "stored", "boil", "boils", "boiling", "operated", "operating"};
+        const std::size_t side = i - 1;
+        const bool sign = tokens_[side].kind == TokenKind::Punct;
+        if (!sign && hedge != "over" && hedge != "under") return false;
+        if (side == 0) return false;
+        const QuestionToken& before = tokens_[side - 1];
+        if (unit_text_[side - 1] || quantity_unit_[side - 1]) return true;
+        if (sign) return false;
+        if (before.kind == TokenKind::Number || before.text == "%") return true;
+        return is_one_word_of(before.lower, hedge == "over" ? std::span<const std::string_view>(spreading_words)
+                                                            : std::span<const std::string_view>(holding_words));
     }
 
     // "20 percent excess air or so", "90 percent conversion or so", "K
@@ -8859,6 +8896,7 @@ private:
             }
             if (const std::optional<std::string> sign = rough_relation(i)) {
                 use_value_tokens(i, i + 1);
+                worded_numbers_.insert(i);
                 ++reading_.unread;
                 doubt("the question writes '" + *sign + "' before " + tokens_[i].text + ", which makes it no value");
                 continue;
@@ -21748,6 +21786,9 @@ private:
     // Positions of the words of a share of A read as the conversion wanted
     // ("10 % of A remains").
     std::set<std::size_t> shares_of_a_;
+    // Numbers whose words or sign before the digits were doubted where the
+    // value was read ("alpha = about 2.5", "N ≈ 4"): no second doubt.
+    std::set<std::size_t> worded_numbers_;
     std::set<std::size_t> vessel_pressures_; // positions of pressures read as a vessel's surface pressure
     // Numbers after "component" that may name the asked result's component.
     std::vector<std::size_t> component_numbers_;
