@@ -852,6 +852,11 @@ private:
                  tokens_[k].text == "/" || tokens_[k].text == "+"))
                 return "with arithmetic after its unit";
         }
+        // "1 10^-3", "2.2079 10^2", "1 10⁻³": a power of ten after a space
+        // with no times sign, which may multiply the number or be a value
+        // of its own.
+        if (power_tail_end(at) && tokens_[at + 1].kind == TokenKind::Number)
+            return "as a power of ten without a times sign";
         const QuestionToken& sign = tokens_[at + 1];
         const QuestionToken& next = tokens_[at + 2];
         if (sign.space_before || next.space_before) {
@@ -889,12 +894,45 @@ private:
     // "0:10" are one value, so the digits after the comma or colon are no
     // value of their own ("5 mm").
     std::size_t written_on_end(std::size_t at) const {
+        if (const std::size_t end = power_tail_end(at)) return end;
         std::size_t k = at + 1;
         while (k + 1 < tokens_.size() && !tokens_[k].space_before && !tokens_[k + 1].space_before &&
                (tokens_[k].text == "," || tokens_[k].text == ":" || tokens_[k].text == "'") &&
                tokens_[k + 1].kind == TokenKind::Number)
             k += 2;
         return k;
+    }
+
+    // Where a power of ten written after the number at `at` ends: "× 10^-2",
+    // "x 10-2", "*10**3", "x10^3" and, with no times sign, "10^-3" or a
+    // power in superscripts ("10⁻³", read as 1e-3) after a space. Else 0.
+    std::size_t power_tail_end(std::size_t at) const {
+        const std::size_t n = tokens_.size();
+        std::size_t k = at + 1;
+        if (k >= n) return 0;
+        const bool times = tokens_[k].text == "\u00D7" || tokens_[k].text == "\u00B7" || tokens_[k].text == "*" ||
+            tokens_[k].lower == "x";
+        if (times) ++k;
+        // "x10^3": the sign and the base in one word.
+        const bool joined = !times && tokens_[k].kind == TokenKind::Word && tokens_[k].lower == "x10";
+        if (!joined) {
+            if (k >= n || tokens_[k].kind != TokenKind::Number) return 0;
+            // "1 10⁻³": the superscript power is one number token of its own.
+            const std::string& text = tokens_[k].text;
+            if (!times && tokens_[k].space_before && text.size() > 2 && text.starts_with("1e")) return k + 1;
+            if (text != "10") return 0;
+        }
+        ++k;
+        std::size_t raised = k;
+        while (raised < n && raised < k + 2 && (tokens_[raised].text == "^" || tokens_[raised].text == "*")) ++raised;
+        // Without a times sign only a written power says the 10 is a base.
+        if (raised == k && !times) return 0;
+        if (raised < n && (tokens_[raised].text == "-" || tokens_[raised].text == "+" || tokens_[raised].text == "\u2212"))
+            ++raised;
+        if (raised >= n || tokens_[raised].kind != TokenKind::Number) return 0;
+        // "1 x 10 m": a product with no power is no power of ten.
+        if (raised == k) return 0;
+        return raised + 1;
     }
 
     // "5.000 kg": the point may group thousands (5000) or close the digits
@@ -5778,6 +5816,15 @@ private:
             }
             for (std::size_t k = header->first; k <= j; ++k) used_[k] = true;
             const std::string& symbol = input->symbol;
+            // "CA0 [mol m-3] = 1,000.", "k2 [s-1] = 1 10^-3": a number that
+            // goes on past its token is no value the header's unit may take.
+            if (value.kind == TokenKind::Number)
+                if (const std::optional<std::string> form = number_written_on(j + 1)) {
+                    use_value_tokens(j + 1, written_on_end(j + 1));
+                    doubt_value(symbol, "the value of " + symbol + " is written " + *form +
+                                            ", which this reader does not read");
+                    continue;
+                }
             const auto refuse = [&](std::string text) {
                 used_[j + 1] = true;
                 // The unit after a doubted value is that value's: it
