@@ -5632,3 +5632,52 @@ TEST(PlacedValues, ABoundOrEstimateBeforeANumberLeavesTheInputOpen) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// A number that goes on past its token is no value of its first token: a
+// mantissa with a power of ten after a space and no times sign ("1 10^-3",
+// "1 10⁻³"), a power of ten whose exponent follows without a caret ("1 x
+// 10-2 m3/s", whose "2 m3/s" is no flow) and a grouped number under a
+// unit header ("CA0 [mol m-3] = 1,000") leave the input off the form. The
+// same values in forms the reader reads stay answered.
+TEST(PlacedValues, APowerOfTenWithoutATimesSignIsNoValue) {
+    constexpr const char* series = "chemeng_series_reaction_maximum";
+    constexpr const char* absorber = "chemeng_absorber_transfer_units";
+    constexpr const char* pfr = "chemeng_pfr_conversion_first_order";
+    constexpr const char* absorber_open = R"j({"y1":0.02,"x2":0.0005,"m":1.2,"A":1.5,"HOG":"0.6 m"})j";
+    const Refused refused[] = {
+        {"Packed absorber (Colburn) with y1 = 0.02, y2 = 1 10^-3, x2 = 0.0005, m = 1.2, A = 1.5 and HOG = 0.6 m. "
+         "What is the packed height?",
+         absorber, "the value of y2 is written as a power of ten without a times sign", absorber_open},
+        {"Packed absorber (Colburn) with y1 = 0.02, y2 = 1 10⁻³, x2 = 0.0005, m = 1.2, A = 1.5 and HOG = 0.6 m. "
+         "What is the packed height?",
+         absorber, "the value of y2 is written as a power of ten without a times sign", absorber_open},
+        {"Benzene Antoine coefficients A = 6.90565, B = 1211.033, C = 2.2079 10^2 (log10, mmHg and degC). Vapour "
+         "pressure at 80 degC?",
+         "chemeng_antoine_vapour_pressure", "the value of C is written as a power of ten without a times sign",
+         R"j({"A":6.90565,"B":1211.033,"units":"mmHg_degC","base":"log10","T":"80 degC"})j"},
+        {"Series reactions A -> B -> C in a PFR: k1 [s-1] = 0.002, k2 [s-1] = 1 10^-3, CA0 [mol m-3] = 1000. "
+         "Maximum concentration of B?",
+         series, "the value of k2 is written as a power of ten without a times sign",
+         R"j({"k1":"0.002 s^-1","CA0":"1000 mol*m^-3"})j"},
+        {"Series reactions A -> B -> C in a PFR: k1 [s-1] = 0.002, k2 [s-1] = 0.001, CA0 [mol m-3] = 1,000. "
+         "Maximum concentration of B?",
+         series, "the value of CA0 is written with a comma", R"j({"k1":"0.002 s^-1","k2":"0.001 s^-1"})j"},
+        {"A PFR of 20 m3 gets 1 x 10-2 m3/s of feed; k = 0.001 1/s. Conversion?", pfr,
+         "the value 1 x 10-2 is written in a form this reader does not read", R"j({"V":"20 m^3","k":"0.001 1/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Packed absorber (Colburn) with y1 = 0.02, y2 = 1e-3, x2 = 0.0005, m = 1.2, A = 1.5 and HOG = 0.6 m. "
+         "What is the packed height?",
+         absorber, "Z", R"j({"y1":0.02,"y2":0.001,"x2":0.0005,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+        {"Series reactions A -> B -> C in a PFR: k1 [s-1] = 2E-03, k2 [s-1] = 0.001, CA0 [mol m-3] = 1000. "
+         "Maximum concentration of B?",
+         series, "CB_max", R"j({"k1":"2E-03 s^-1","k2":"0.001 s^-1","CA0":"1000 mol*m^-3"})j"},
+        {"T 452 K, Tc 645.6 K, omega 3.5·10⁻¹. Pitzer: heat of vaporization?",
+         "chemeng_pitzer_heat_of_vaporization", "Hvap", R"j({"T":"452 K","Tc":"645.6 K","omega":0.35})j"},
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k = 0.001 1/s. Conversion?", pfr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
