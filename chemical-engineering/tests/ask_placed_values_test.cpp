@@ -5944,3 +5944,133 @@ TEST(PlacedValues, AStepOfSoManyUnitsIsItsSize) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+TEST(PlacedValues, ABoundOrEstimateBeforeANumberLeavesTheInputOpen) {
+    const Refused refused[] = {
+        {"Watson: Hvap = in excess of 40656 J/mol at 100 °C, Tc = 647.1 K. Hvap at 25 °C?",
+         "chemeng_watson_heat_of_vaporization", "the question says 'in excess of' 40656 J/mol, not the value of Hvap_ref",
+         R"j({"T":"25 °C","T_ref":"100 °C","Tc":"647.1 K"})j"},
+        {"Shaft power: p₁ = 1 bar, p₂ = c. 4 bar (both absolute), ρ = 1000 kg/m³, Q = 36 m³/h, η = 70 %.",
+         "chemeng_pump_head", "the question says 'c.' 4 bar, not the value of p2",
+         R"j({"p1":"1 bar","rho":"1000 kg/m³","Q":"36 m³/h","eta":0.7})j"},
+        {"Shaft power: p₁ = 1 bar, p₂ = est. 4 bar (both absolute), ρ = 1000 kg/m³, Q = 36 m³/h, η = 70 %.",
+         "chemeng_pump_head", "the question says 'est.' 4 bar, not the value of p2",
+         R"j({"p1":"1 bar","rho":"1000 kg/m³","Q":"36 m³/h","eta":0.7})j"},
+        {"Shaft power: p₁ = 1 bar, p₂ = ⩽ 4 bar (both absolute), ρ = 1000 kg/m³, Q = 36 m³/h, η = 70 %.",
+         "chemeng_pump_head", "4 is a bound ('⩽'), not a value",
+         R"j({"p1":"1 bar","rho":"1000 kg/m³","Q":"36 m³/h","eta":0.7})j"},
+        {"Shaft power: p₁ = 1 bar, p₂ = ± 4 bar (both absolute), ρ = 1000 kg/m³, Q = 36 m³/h, η = 70 %.",
+         "chemeng_pump_head", "'±' before 4 bar with no value before it, a tolerance, not the value of p2",
+         R"j({"p1":"1 bar","rho":"1000 kg/m³","Q":"36 m³/h","eta":0.7})j"},
+        {"McCabe-Thiele, column 1: alpha under 2.5, zF 0.5, xD 0.95, xB 0.05, saturated liquid feed, R = 2. Number "
+         "of stages?",
+         "chemeng_mccabe_thiele_stages", "the question says 'under' 2.5, not the value of alpha",
+         R"j({"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+        {"Radial Darcy: k on the order of 150 md, h 12 m, mu 1.5 cP, pe 220 bar, pw 180 bar, re 400 m, rw 0.1 m. q?",
+         "chemeng_radial_darcy_flow", "the question says 'on the order of' 150 md, not the value of k",
+         R"j({"h":"12 m","mu":"1.5 cP","pe":"220 bar","pw":"180 bar","re":"400 m","rw":"0.1 m"})j"},
+        {"T ca 452 K, Tc 645.6 K, omega 0.35. Pitzer: heat of vaporization?",
+         "chemeng_pitzer_heat_of_vaporization", "the question says 'ca' 452 K, not the value of T",
+         R"j({"Tc":"645.6 K","omega":0.35})j"},
+        {"Air (1.2 kg/m3, 1.8e-5 Pa s) flows at a superficial velocity of over 0.5 m/s through a 2 m deep bed of 5 mm "
+         "spheres with porosity 0.4. Use the Ergun equation to find the pressure drop.",
+         "chemeng_ergun_pressure_drop", "the question says 'over' 0.5 m/s, not the value of vs",
+         R"j({"dp":"5 mm","eps":0.4,"rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"Well-mixed tank, constant volume: outlet concentration after t?\n| V | 10 m3 |\n| q | ~0.01 m3/s |\n"
+         "| C_in | 500 mol/m3 |\n| C0 | 0 mol/m3 |\n| t | 1000 s |",
+         "chemeng_unsteady_mixing_tank", "the question says '~' 0.01 m^3/s, not the value of q",
+         R"j({"V":"10 m^3","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Well-mixed tank, constant volume: outlet concentration after t?\n| V | 10 m3 |\n| q | over 0.01 m3/s |\n"
+         "| C_in | 500 mol/m3 |\n| C0 | 0 mol/m3 |\n| t | 1000 s |",
+         "chemeng_unsteady_mixing_tank", "the question says 'over' 0.01 m^3/s, not the value of q",
+         R"j({"V":"10 m^3","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Stripper with over 6 ideal stages, stripping factor S = 1.5, m = 3, entering liquid x_in = 0.01 and clean "
+         "stripping gas (y_in = 0). What is x_out of the leaving liquid?",
+         "chemeng_kremser_stripper", "the question says 'over' 6, not the value of N",
+         R"j({"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+        {"≈ 4 CSTRs in series, 5 m3 each, fed at 0.01 m^3/s, first-order, k = 0.1 /min. Conversion?",
+         "chemeng_cstrs_in_series_first_order", "the question says '≈' 4, not the value of N",
+         R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.1 1/min"})j"},
+        {"Batch reactor, first-order reaction, k = 0.001/s. Batch time for of the order of 90 % conversion?",
+         "chemeng_batch_time_first_order", "the question says 'of the order of' 90 %, not the value of X",
+         R"j({"k":"0.001 1/s"})j"},
+        {"Blend W = [[0.9, 0.1], [0.2, 0.8]] to a product p = [0.5, 0.5] at P = ca. 100 kg/s: flow of every feed?",
+         "chemeng_blending_flows", "the question says 'ca.' 100 kg/s, not the value of P",
+         R"j({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Stirred tank of 1000 kg, cp 4180 J/(kg K), coil with U = 600 W/(m^2 K) over 5 m^2, steam at 393.15 K, "
+         "starting at 293.15 K. Temperature after 1 h?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"3000 W/K","T_s":"393.15 K","T0":"293.15 K","t":"1 h"})j"},
+        {"Antoine for water, A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). Vapour pressure at 10 °C?",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"10 °C"})j"},
+        {"Constant-pressure filtration: A = 2 m^2, dP = 200 kPa, mu = 1 mPa s, alpha = 2e11 m/kg, c = 15 kg/m^3, "
+         "Rm = 5e10 1/m. Filtrate volume after t = 20 min?",
+         "chemeng_cake_filtration_volume", "V",
+         R"j({"A":"2 m^2","dP":"200 kPa","mu":"1 mPa*s","alpha":"2e11 m/kg","c":"15 kg/m^3","Rm":"5e10 1/m","t":"20 min"})j"},
+        {"4 CSTRs in series, 5 m3 each, fed at 0.01 m^3/s, first-order, k = 0.1 /min. Conversion?",
+         "chemeng_cstrs_in_series_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.1 1/min","N":4})j"},
+        {"Well-mixed tank, constant volume: outlet concentration after t?\n| V | 10 m3 |\n| q | 0.01 m3/s |\n"
+         "| C_in | 500 mol/m3 |\n| C0 | 0 mol/m3 |\n| t | 1000 s |",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Second-order liquid reaction in a CSTR: feed 36 m3/h, k = 0.01 L/(mol s), CA0 = 2 mol/L, 90 percent "
+         "conversion of A. What is the space time in minutes?",
+         "chemeng_cstr_volume_second_order", "tau", R"j({"v0":"36 m^3/h","k":"0.01 L/(mol*s)","CA0":"2 mol/L","X":0.9})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A number that goes on past its token is no value of its first token: a
+// mantissa with a power of ten after a space and no times sign ("1 10^-3",
+// "1 10⁻³"), a power of ten whose exponent follows without a caret ("1 x
+// 10-2 m3/s", whose "2 m3/s" is no flow) and a grouped number under a
+// unit header ("CA0 [mol m-3] = 1,000") leave the input off the form. The
+// same values in forms the reader reads stay answered.
+
+TEST(PlacedValues, APowerOfTenWithoutATimesSignIsNoValue) {
+    constexpr const char* series = "chemeng_series_reaction_maximum";
+    constexpr const char* absorber = "chemeng_absorber_transfer_units";
+    constexpr const char* pfr = "chemeng_pfr_conversion_first_order";
+    constexpr const char* absorber_open = R"j({"y1":0.02,"x2":0.0005,"m":1.2,"A":1.5,"HOG":"0.6 m"})j";
+    const Refused refused[] = {
+        {"Packed absorber (Colburn) with y1 = 0.02, y2 = 1 10^-3, x2 = 0.0005, m = 1.2, A = 1.5 and HOG = 0.6 m. "
+         "What is the packed height?",
+         absorber, "the value of y2 is written as a power of ten without a times sign", absorber_open},
+        {"Packed absorber (Colburn) with y1 = 0.02, y2 = 1 10⁻³, x2 = 0.0005, m = 1.2, A = 1.5 and HOG = 0.6 m. "
+         "What is the packed height?",
+         absorber, "the value of y2 is written as a power of ten without a times sign", absorber_open},
+        {"Benzene Antoine coefficients A = 6.90565, B = 1211.033, C = 2.2079 10^2 (log10, mmHg and degC). Vapour "
+         "pressure at 80 degC?",
+         "chemeng_antoine_vapour_pressure", "the value of C is written as a power of ten without a times sign",
+         R"j({"A":6.90565,"B":1211.033,"units":"mmHg_degC","base":"log10","T":"80 degC"})j"},
+        {"Series reactions A -> B -> C in a PFR: k1 [s-1] = 0.002, k2 [s-1] = 1 10^-3, CA0 [mol m-3] = 1000. "
+         "Maximum concentration of B?",
+         series, "the value of k2 is written as a power of ten without a times sign",
+         R"j({"k1":"0.002 s^-1","CA0":"1000 mol*m^-3"})j"},
+        {"Series reactions A -> B -> C in a PFR: k1 [s-1] = 0.002, k2 [s-1] = 0.001, CA0 [mol m-3] = 1,000. "
+         "Maximum concentration of B?",
+         series, "the value of CA0 is written with a comma", R"j({"k1":"0.002 s^-1","k2":"0.001 s^-1"})j"},
+        {"A PFR of 20 m3 gets 1 x 10-2 m3/s of feed; k = 0.001 1/s. Conversion?", pfr,
+         "the value 1 x 10-2 is written in a form this reader does not read", R"j({"V":"20 m^3","k":"0.001 1/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Packed absorber (Colburn) with y1 = 0.02, y2 = 1e-3, x2 = 0.0005, m = 1.2, A = 1.5 and HOG = 0.6 m. "
+         "What is the packed height?",
+         absorber, "Z", R"j({"y1":0.02,"y2":0.001,"x2":0.0005,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+        {"Series reactions A -> B -> C in a PFR: k1 [s-1] = 2E-03, k2 [s-1] = 0.001, CA0 [mol m-3] = 1000. "
+         "Maximum concentration of B?",
+         series, "CB_max", R"j({"k1":"2E-03 s^-1","k2":"0.001 s^-1","CA0":"1000 mol*m^-3"})j"},
+        {"T 452 K, Tc 645.6 K, omega 3.5·10⁻¹. Pitzer: heat of vaporization?",
+         "chemeng_pitzer_heat_of_vaporization", "Hvap", R"j({"T":"452 K","Tc":"645.6 K","omega":0.35})j"},
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k = 0.001 1/s. Conversion?", pfr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

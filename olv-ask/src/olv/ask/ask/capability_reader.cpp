@@ -853,6 +853,11 @@ private:
                  tokens_[k].text == "/" || tokens_[k].text == "+"))
                 return "with arithmetic after its unit";
         }
+        // "1 10^-3", "2.2079 10^2", "1 10⁻³": a power of ten after a space
+        // with no times sign, which may multiply the number or be a value
+        // of its own.
+        if (power_tail_end(at) && tokens_[at + 1].kind == TokenKind::Number)
+            return "as a power of ten without a times sign";
         const QuestionToken& sign = tokens_[at + 1];
         const QuestionToken& next = tokens_[at + 2];
         if (sign.space_before || next.space_before) {
@@ -890,12 +895,45 @@ private:
     // "0:10" are one value, so the digits after the comma or colon are no
     // value of their own ("5 mm").
     std::size_t written_on_end(std::size_t at) const {
+        if (const std::size_t end = power_tail_end(at)) return end;
         std::size_t k = at + 1;
         while (k + 1 < tokens_.size() && !tokens_[k].space_before && !tokens_[k + 1].space_before &&
                (tokens_[k].text == "," || tokens_[k].text == ":" || tokens_[k].text == "'") &&
                tokens_[k + 1].kind == TokenKind::Number)
             k += 2;
         return k;
+    }
+
+    // Where a power of ten written after the number at `at` ends: "× 10^-2",
+    // "x 10-2", "*10**3", "x10^3" and, with no times sign, "10^-3" or a
+    // power in superscripts ("10⁻³", read as 1e-3) after a space. Else 0.
+    std::size_t power_tail_end(std::size_t at) const {
+        const std::size_t n = tokens_.size();
+        std::size_t k = at + 1;
+        if (k >= n) return 0;
+        const bool times = tokens_[k].text == "\u00D7" || tokens_[k].text == "\u00B7" || tokens_[k].text == "*" ||
+            tokens_[k].lower == "x";
+        if (times) ++k;
+        // "x10^3": the sign and the base in one word.
+        const bool joined = !times && tokens_[k].kind == TokenKind::Word && tokens_[k].lower == "x10";
+        if (!joined) {
+            if (k >= n || tokens_[k].kind != TokenKind::Number) return 0;
+            // "1 10⁻³": the superscript power is one number token of its own.
+            const std::string& text = tokens_[k].text;
+            if (!times && tokens_[k].space_before && text.size() > 2 && text.starts_with("1e")) return k + 1;
+            if (text != "10") return 0;
+        }
+        ++k;
+        std::size_t raised = k;
+        while (raised < n && raised < k + 2 && (tokens_[raised].text == "^" || tokens_[raised].text == "*")) ++raised;
+        // Without a times sign only a written power says the 10 is a base.
+        if (raised == k && !times) return 0;
+        if (raised < n && (tokens_[raised].text == "-" || tokens_[raised].text == "+" || tokens_[raised].text == "\u2212"))
+            ++raised;
+        if (raised >= n || tokens_[raised].kind != TokenKind::Number) return 0;
+        // "1 x 10 m": a product with no power is no power of ten.
+        if (raised == k) return 0;
+        return raised + 1;
     }
 
     // "5.000 kg": the point may group thousands (5000) or close the digits
@@ -2015,6 +2053,7 @@ private:
                     if (std::optional<engine::InputValue> bounded = assigned_value(*input, worded->first))
                         values_.insert_or_assign(input->symbol, std::move(*bounded));
                     use_value_tokens(worded->first, worded->first + 1);
+                    worded_numbers_.insert(worded->first);
                     doubt_value(input->symbol,
                                 "the question says '" + worded->second + "' before the value of " + input->symbol +
                                     ", which is not its value");
@@ -3570,7 +3609,7 @@ private:
             if ((token.kind != TokenKind::Number && token.kind != TokenKind::List) || unit_text_[i]) continue;
             const auto placed = std::find_if(placed_.begin(), placed_.end(),
                                              [&](const PlacedValue& value) { return value.position == i; });
-            if (placed == placed_.end() && !used_[i]) continue;
+            if ((placed == placed_.end() && !used_[i]) || worded_numbers_.contains(i)) continue;
             const pack::InputSpec* spec = placed == placed_.end() ? nullptr : input_of(placed->symbol);
             if (spec && unsure_.contains(spec->symbol)) continue;
             std::optional<std::string> mark = doubting_mark(spec, i);
@@ -3578,8 +3617,17 @@ private:
             if (!mark && token.kind == TokenKind::Number) {
                 // "slightly above 0.2" is a bound the placing doubted.
                 if (const std::optional<std::string> hedge = hedge_before(tokens_, i);
-                    hedge && !bound_before(tokens_, i)) {
+                    hedge && !bound_before(tokens_, i) && !hedge_is_plain(*hedge, i)) {
                     const std::string written = written_value(i);
+                    // "T ± 452 K": a tolerance with no value before it.
+                    if (*hedge == "\u00B1") {
+                        if (spec)
+                            doubt_value(spec->symbol, "the question writes '±' before " + written +
+                                                          " with no value before it, a tolerance, not the value of " +
+                                                          spec->symbol);
+                        else doubt("the question writes '±' before " + written + " with no value before it, not a value");
+                        continue;
+                    }
                     if (spec)
                         doubt_value(spec->symbol, "the question says '" + *hedge + "' " + written +
                                                       ", not the value of " + spec->symbol);
@@ -3665,6 +3713,33 @@ private:
         std::string written = tokens_[i].text;
         if (const std::optional<UnitReading> unit = read_unit_text(tokens_, i)) written += " " + unit->text;
         return written;
+    }
+
+    // Whether the word or sign right before the number at i, that may make
+    // it a bound or an estimate, says no such thing there. "over" and
+    // "under" after a unit or a number ("U = 600 W/(m2 K) over 5 m2"),
+    // "over" after words that spread a thing over a size or a time ("split
+    // over 3 tanks", "diffusion over 100 mm") and "under" after words that
+    // hold a thing at a pressure ("boils under 500 mmHg") tell where the
+    // value stands, not a side of it; a sign after a unit ("150 gal/min ≈
+    // 0.0095 m3/s", "20 °C ± 1") is read with the value before it.
+    bool hedge_is_plain(std::string_view hedge, std::size_t i) const {
+        static constexpr std::array<std::string_view, 17> spreading_words = {
+            "split",     "divided",  "distributed", "spread",    "shared",    "averaged",
+            "integrated", "drop",    "diffusion",   "diffuses",  "diffusing", "transfer",
+            "production", "produced", "cumulative", "heated",    "cooled"};
+        static constexpr std::array<std::string_view, 9> holding_words = {
+            "held", "kept", "maintained", "stored", "boil", "boils", "boiling", "operated", "operating"};
+        const std::size_t side = i - 1;
+        const bool sign = tokens_[side].kind == TokenKind::Punct;
+        if (!sign && hedge != "over" && hedge != "under") return false;
+        if (side == 0) return false;
+        const QuestionToken& before = tokens_[side - 1];
+        if (unit_text_[side - 1] || quantity_unit_[side - 1]) return true;
+        if (sign) return false;
+        if (before.kind == TokenKind::Number || before.text == "%") return true;
+        return is_one_word_of(before.lower, hedge == "over" ? std::span<const std::string_view>(spreading_words)
+                                                            : std::span<const std::string_view>(holding_words));
     }
 
     // "20 percent excess air or so", "90 percent conversion or so", "K
@@ -5814,6 +5889,15 @@ private:
             }
             for (std::size_t k = header->first; k <= j; ++k) used_[k] = true;
             const std::string& symbol = input->symbol;
+            // "CA0 [mol m-3] = 1,000.", "k2 [s-1] = 1 10^-3": a number that
+            // goes on past its token is no value the header's unit may take.
+            if (value.kind == TokenKind::Number)
+                if (const std::optional<std::string> form = number_written_on(j + 1)) {
+                    use_value_tokens(j + 1, written_on_end(j + 1));
+                    doubt_value(symbol, "the value of " + symbol + " is written " + *form +
+                                            ", which this reader does not read");
+                    continue;
+                }
             const auto refuse = [&](std::string text) {
                 used_[j + 1] = true;
                 // The unit after a doubted value is that value's: it
@@ -9040,6 +9124,7 @@ private:
             }
             if (const std::optional<std::string> sign = rough_relation(i)) {
                 use_value_tokens(i, i + 1);
+                worded_numbers_.insert(i);
                 ++reading_.unread;
                 doubt("the question writes '" + *sign + "' before " + tokens_[i].text + ", which makes it no value");
                 continue;
@@ -22230,6 +22315,9 @@ private:
     // Positions of the words of a share of A read as the conversion wanted
     // ("10 % of A remains").
     std::set<std::size_t> shares_of_a_;
+    // Numbers whose words or sign before the digits were doubted where the
+    // value was read ("alpha = about 2.5", "N ≈ 4"): no second doubt.
+    std::set<std::size_t> worded_numbers_;
     std::set<std::size_t> vessel_pressures_; // positions of pressures read as a vessel's surface pressure
     // Numbers after "component" that may name the asked result's component.
     std::vector<std::size_t> component_numbers_;

@@ -68,8 +68,10 @@ std::optional<std::string> bound_before(std::span<const QuestionToken> tokens, s
     // "t >= 30" and "t =< 30": the sign may stand with an "=".
     if (tokens[k].text == "=" && k > 0 && is_sign(tokens[k - 1])) --k;
     if (is_sign(tokens[k])) {
-        // "A -> 2B", "<->" and "=>" are arrows of a reaction, not relations.
-        if (k > 0 && (tokens[k - 1].text == "-" || tokens[k - 1].text == "=" || tokens[k - 1].text == "<"))
+        // "A -> 2B", "<->" and "=>" are arrows of a reaction, not relations;
+        // a sign spaced off the "=" before it is the relation ("p2 = ⩽ 4 bar").
+        if (k > 0 && (tokens[k - 1].text == "-" || tokens[k - 1].text == "=" || tokens[k - 1].text == "<") &&
+            !(tokens[k - 1].text == "=" && tokens[k].space_before))
             return std::nullopt;
         if (k + 1 < tokens.size() && (tokens[k + 1].text == "-" || tokens[k + 1].text == ">") && k + 1 != position)
             return std::nullopt;
@@ -404,6 +406,35 @@ bool word_of(const QuestionToken& token, std::span<const std::string_view> words
     return token.kind == TokenKind::Word && std::find(words.begin(), words.end(), token.lower) != words.end();
 }
 
+// Phrases right before a number that make it an estimate or a bound as
+// "about" or "at least" do: "of the order of 0.01", "in excess of 6",
+// "close to 1 atm".
+constexpr std::array<std::array<std::string_view, 4>, 12> near_phrases = {{
+    {"of", "the", "order", "of"},
+    {"on", "the", "order", "of"},
+    {"in", "the", "order", "of"},
+    {"in", "the", "region", "of"},
+    {"in", "excess", "of", ""},
+    {"order", "of", "", ""},
+    {"upwards", "of", "", ""},
+    {"upward", "of", "", ""},
+    {"short", "of", "", ""},
+    {"north", "of", "", ""},
+    {"south", "of", "", ""},
+    {"close", "to", "", ""},
+}};
+
+// Words before "order of" that make it the order a reaction or a model has.
+constexpr std::array<std::string_view, 6> order_owners = {"reaction", "kinetic", "rate", "partial", "overall",
+                                                          "model"};
+
+// Signs right before a number that put the value near it or leave it
+// without a nominal value.
+bool near_sign(std::string_view text) {
+    return text == "~" || text == "\u2248" || text == "\u223C" || text == "\u2243" || text == "\u2245" ||
+        text == "\u00B1";
+}
+
 } // namespace
 
 std::optional<std::string> hedge_before(std::span<const QuestionToken> tokens, std::size_t position) {
@@ -415,6 +446,42 @@ std::optional<std::string> hedge_before(std::span<const QuestionToken> tokens, s
         return words;
     }
     if (word_of(tokens[k], estimate_words)) return tokens[k].text;
+    for (const auto& phrase : near_phrases) {
+        std::size_t words = 0;
+        while (words < phrase.size() && !phrase[words].empty()) ++words;
+        if (words > position) continue;
+        const std::size_t start = position - words;
+        bool all = true;
+        for (std::size_t w = 0; w < words && all; ++w)
+            all = tokens[start + w].kind == TokenKind::Word && tokens[start + w].lower == phrase[w];
+        if (!all) continue;
+        // "a reaction order of 2" gives the order itself.
+        if (phrase[0] == "order" && start > 0 && word_of(tokens[start - 1], order_owners)) continue;
+        std::string text;
+        for (std::size_t w = 0; w < words; ++w) text += (w ? " " : "") + tokens[start + w].text;
+        return text;
+    }
+    // "ca. 100 kg/s", "abt. 4 bar", "c. 6 stages": a short form of circa,
+    // about or estimated, its point written tight to it. "ca" alone only in
+    // lower case ("CA 2 mol/L" is a concentration), "c" only with its point
+    // ("c = 20 kg/m3" is a symbol).
+    const bool point = tokens[k].text == "." && !tokens[k].space_before && k > 0;
+    const QuestionToken& shortened = point ? tokens[k - 1] : tokens[k];
+    if (shortened.kind == TokenKind::Word && (!point || k < 2 || tokens[k - 2].kind != TokenKind::Number)) {
+        if (shortened.lower == "abt" || shortened.lower == "est" || (shortened.lower == "approx" && point) ||
+            (shortened.lower == "ca" && (point || shortened.text == "ca")) || (shortened.text == "c" && point))
+            return shortened.text + (point ? "." : "");
+    }
+    // "~0.01 m3/s", "≈ 5 stages": a sign that the value is near the number;
+    // "~~0.4~~ 0.32" strikes a value through, which the signs doubled say.
+    // "± 4 bar" with no value before it is a tolerance with no nominal.
+    if (tokens[k].kind == TokenKind::Punct && near_sign(tokens[k].text) &&
+        (k == 0 || (!near_sign(tokens[k - 1].text) && tokens[k - 1].kind != TokenKind::Number &&
+                    tokens[k - 1].text != "%")))
+        return tokens[k].text;
+    // "alpha under 2.5", "over 6 ideal stages": a side of the number alone.
+    if (word_of(tokens[k], side_words) && (tokens[k].lower == "under" || tokens[k].lower == "over"))
+        return tokens[k].text;
     return std::nullopt;
 }
 

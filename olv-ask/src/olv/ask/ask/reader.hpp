@@ -357,9 +357,12 @@ struct PressureMark {
 };
 std::optional<PressureMark> pressure_mark_after(std::span<const QuestionToken> tokens, std::size_t at);
 
-// The words right before the number at `position` that put the value near
-// it rather than at it ("just under", "a shade over", "well over", "some",
-// "about"), or none.
+// The words or sign right before the number at `position` that put the value
+// near it or on one side of it rather than at it ("just under", "a shade
+// over", "well over", "some", "about", "over", "of the order of", "in excess
+// of", "ca.", "~", "±" with no value before it), or none. "over" and "under"
+// may as well say where a value stands ("over 5 m2"), which the reader
+// decides where it knows the units.
 std::optional<std::string> hedge_before(std::span<const QuestionToken> tokens, std::size_t position);
 
 // A spoken amount beside the number at `position` that makes the value one
