@@ -793,6 +793,69 @@ TEST(PlacedValues, AFluidAtADensityIsOfThatDensity) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "water 1000 kg/m3 and 1 cP": the property joined by "and" to a named
+// fluid's density (or viscosity) is the same fluid's, as after a comma.
+// Without a named fluid, in a gloss beside another fluid, with a second
+// value of one kind or a value of another kind after "and", it stays a guess.
+TEST(PlacedValues, APropertyJoinedByAndToANamedFluidsIsThatFluids) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    const Answered answered[] = {
+        {"Ergun equation: dp = 3 mm, voidage 38 %, superficial velocity 0.02 m/s, water at 1000 kg/m3 and 1 cP, "
+         "bed 1.5 m deep. What is dP in kPa?",
+         ergun, "dP", R"j({"dp":"3 mm","eps":0.38,"vs":"0.02 m/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1.5 m"})j"},
+        {"Ergun: particles 3 mm, voidage 0.4, superficial velocity 0.5 m/s, air 1.2 kg/m3 and 1.8e-5 Pa s, bed 2 m "
+         "deep. Pressure drop?",
+         ergun, "dP", R"j({"dp":"3 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"Ergun: particles 3 mm, voidage 0.4, vs = 0.02 m/s, water 1 cP and 1000 kg/m3, bed 1.5 m deep. dP?", ergun,
+         "dP", R"j({"dp":"3 mm","eps":0.4,"vs":"0.02 m/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1.5 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Ergun: particles 3 mm, voidage 0.4, superficial velocity 0.5 m/s, 1.2 kg/m3 and 1.8e-5 Pa s, bed 2 m deep. "
+         "Pressure drop?",
+         ergun, "it needs: mu", R"j({"dp":"3 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","L":"2 m"})j"},
+        {"Ergun: particles 3 mm, voidage 0.4, superficial velocity 0.5 m/s, oil 850 kg/m3 (water 1000 kg/m3 and "
+         "1 cP), bed 2 m deep. Pressure drop?",
+         ergun, "it needs: rho, mu", R"j({"dp":"3 mm","eps":0.4,"vs":"0.5 m/s","L":"2 m"})j"},
+        {"Ergun: particles 3 mm, voidage 0.4, superficial velocity 0.5 m/s, water 1000 kg/m3 and 1 cP and 2 cP, bed "
+         "2 m deep. Pressure drop?",
+         ergun, "it needs: mu", R"j({"dp":"3 mm","eps":0.4,"vs":"0.5 m/s","rho":"1000 kg/m^3","L":"2 m"})j"},
+        {"Ergun: particles 3 mm, voidage 0.4, superficial velocity 0.5 m/s, water 1000 kg/m3 and 998 kg/m3, "
+         "viscosity 1 cP, bed 2 m deep. Pressure drop?",
+         ergun, "it needs: rho", R"j({"dp":"3 mm","eps":0.4,"vs":"0.5 m/s","mu":"1 cP","L":"2 m"})j"},
+        {"Ergun: particles 3 mm, voidage 0.4, water 1000 kg/m3 and 0.5 m/s, viscosity 1 cP, bed 2 m deep. "
+         "Pressure drop?",
+         ergun, "it needs: vs", R"j({"dp":"3 mm","eps":0.4,"rho":"1000 kg/m^3","mu":"1 cP","L":"2 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "eff 72 %" and "70 % efficient" state the pump's one efficiency as
+// "efficiency 72 %" does. Said of the motor, or with a second efficiency
+// beside it, the share stays off the form.
+TEST(PlacedValues, AClippedOrAdjectiveEfficiencyIsTheEfficiency) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        {"Pump: p1 = 100 kPa abs, p2 = 450 kPa abs, water 998 kg/m3, flow 30 m3/h, eff 72 %. Shaft power?", pump,
+         "P_shaft", R"j({"p1":"100 kPa","p2":"450 kPa","rho":"998 kg/m^3","Q":"30 m^3/h","eta":0.72})j"},
+        {"Pump from 300 kPa to 900 kPa abs, rho 1000 kg/m3, 10 L/s, 70 % efficient. Shaft power in kW?", pump,
+         "P_shaft", R"j({"p1":"300 kPa","p2":"900 kPa","rho":"1000 kg/m^3","Q":"10 L/s","eta":0.7})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    constexpr const char* form = R"j({"p1":"100 kPa","p2":"450 kPa","rho":"998 kg/m^3","Q":"30 m^3/h"})j";
+    const Refused refused[] = {
+        {"Pump: p1 = 100 kPa abs, p2 = 450 kPa abs, water 998 kg/m3, flow 30 m3/h, motor eff 90 %. Shaft power?",
+         pump, "motor", form},
+        {"Pump: p1 = 100 kPa abs, p2 = 450 kPa abs, water 998 kg/m3, flow 30 m3/h, the motor is 90 % efficient. "
+         "Shaft power?",
+         pump, "motor", form},
+        {"Pump: p1 = 100 kPa abs, p2 = 450 kPa abs, water 998 kg/m3, flow 30 m3/h, pump eff 72 %, motor eff 90 %. "
+         "Shaft power?",
+         pump, "1 stated value(s) could not be placed", form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "5 mm spheres" measures the particles and "bed 2 m deep" (or "long") the
 // bed: the nouns and adjectives tell the two lengths apart. A bed "2 m
 // across" or "wide" is another dimension, two particle sizes tell no one

@@ -1994,6 +1994,43 @@ TEST(StatedConditions, OwnNameWordWithAHyphen) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "p_s = 101.325 kPa on the tank surface": the vessel the suction surface is
+// of says what the pressure on the surface already is. Another place ("the
+// tank roof", "the discharge tank"), the vapour pressure, and a height
+// "above the tank surface" (which may be the pump's, a suction lift) stay
+// open.
+TEST(StatedConditions, APressureOnTheTankSurfaceIsTheSurfacePressure) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* rest = ", rho = 998 kg/m3, z_s = 2 m, h_f = 0.5 m";
+    const std::string on_tank =
+        std::string("NPSH available: p_s = 101.325 kPa on the tank surface, p_v = 2.339 kPa") + rest;
+    const std::string npsha = on_tank + ". What is NPSHa?";
+    const std::string vapour_head = on_tank + ". What is the vapour pressure head?";
+    const ask_expect::Answered answered[] = {
+        {npsha.c_str(), npsh, "NPSHa",
+         R"j({"p_s":"101.325 kPa","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+        {vapour_head.c_str(), npsh, "vapour_head",
+         R"j({"p_s":"101.325 kPa","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+    constexpr const char* without_p_s = R"j({"p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j";
+    const Refused refused[] = {
+        {"NPSH available: p_s = 101.325 kPa on the tank roof, p_v = 2.339 kPa, rho = 998 kg/m3, z_s = 2 m, h_f = "
+         "0.5 m. What is NPSHa?",
+         npsh, "it needs: p_s", without_p_s},
+        {"NPSH available: p_s = 101.325 kPa on the discharge tank surface, p_v = 2.339 kPa, rho = 998 kg/m3, z_s = "
+         "2 m, h_f = 0.5 m. What is NPSHa?",
+         npsh, "it needs: p_s", without_p_s},
+        {"NPSH available: p_s = 101.325 kPa, p_v = 2.339 kPa on the tank surface, rho = 998 kg/m3, z_s = 2 m, h_f = "
+         "0.5 m. What is NPSHa?",
+         npsh, "it needs: p_v", R"j({"p_s":"101.325 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+        {"NPSH available: p_s = 101.325 kPa, p_v = 2.339 kPa, rho = 998 kg/m3, z_s = 2 m above the tank surface, "
+         "h_f = 0.5 m. What is NPSHa?",
+         npsh, "it needs: z_s", R"j({"p_s":"101.325 kPa","p_v":"2.339 kPa","rho":"998 kg/m^3","h_f":"0.5 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "Ideal gas" beside an equation of state or a virial correlation: the two
 // models give different compressibilities, so whichever way the words are
 // joined or placed the reading stays open; the same question without them

@@ -11660,8 +11660,6 @@ private:
     // fluid's property, as "water (998 kg/m3)" is; a speed or a flow there
     // names what moves instead. A gas's value never fills a liquid's input.
     bool property_of_named_fluid(const FreeNumber& number) const {
-        static constexpr std::array<std::string_view, 9> fluids = {"water", "oil",   "liquid", "brine", "fluid",
-                                                                   "slurry", "air", "gas",    "steam"};
         const std::size_t i = number.position;
         if (i < 1 || !number.unit || number.percent || !tokens_[i].space_before) return false;
         const units::Dim& dim = number.unit->unit.dim;
@@ -11673,27 +11671,63 @@ private:
             return dim == d;
         };
         if (!exponents(1, -3, 0) && !exponents(1, -1, -1)) return false;
+        // "water 1000 kg/m3 and 1 cP": the other property joined by "and"
+        // right after the fluid's density (or viscosity) is the same
+        // fluid's, as "water 1000 kg/m3, 1 cP" is. Two values of one kind
+        // ("1000 and 998 kg/m3") are no such pair.
+        if (tokens_[i - 1].lower == "and" && i >= 3) {
+            for (std::size_t k = i - 2; k + 6 >= i && k > 0; --k) {
+                if (tokens_[k].kind != TokenKind::Number) continue;
+                const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+                if (!unit || k + 1 + unit->count + 1 != i || dims_equal(unit->unit.dim, dim)) return false;
+                FreeNumber first;
+                first.position = k;
+                first.unit = unit;
+                first.trailing = unit->count;
+                return property_of_named_fluid(first) && !gas_value_for_liquid(named_fluid(first), dim);
+            }
+            return false;
+        }
+        const std::optional<std::size_t> n = named_fluid(number);
+        if (!n) return false;
+        return !gas_value_for_liquid(n, dim);
+    }
+
+    // The fluid a value is written right after ("water 1000 kg/m3", "water
+    // at 1000 kg/m3"), where that fluid opens its item.
+    std::optional<std::size_t> named_fluid(const FreeNumber& number) const {
+        static constexpr std::array<std::string_view, 9> fluids = {"water", "oil",   "liquid", "brine", "fluid",
+                                                                   "slurry", "air", "gas",    "steam"};
+        const std::size_t i = number.position;
+        if (i < 1) return std::nullopt;
         // "water at 1000 kg/m3": the fluid said to be at the value, which
         // only its own property can be in this unit.
         std::size_t n = i - 1;
         if (tokens_[n].lower == "at" && n >= 1) --n;
         const QuestionToken& name = tokens_[n];
-        if (name.kind != TokenKind::Word || !is_one_word_of(name.lower, fluids)) return false;
+        if (name.kind != TokenKind::Word || !is_one_word_of(name.lower, fluids)) return std::nullopt;
         if (n >= 1) {
             const QuestionToken& before = tokens_[n - 1];
             // "(water 1000 kg/m3)" after another value glosses that value: a
             // reference, not the fluid the input is of.
             const bool opens = before.text == "," || before.text == ":" || before.text == ";" ||
                 (before.kind == TokenKind::Word && (before.lower == "of" || before.lower == "with"));
-            if (!opens) return false;
+            if (!opens) return std::nullopt;
         }
+        return n;
+    }
+
+    // A gas's value never fills a liquid's input.
+    bool gas_value_for_liquid(std::optional<std::size_t> n, const units::Dim& dim) const {
+        if (!n) return true;
+        const QuestionToken& name = tokens_[*n];
         for (const pack::InputSpec& input : procedure_.inputs) {
             const std::optional<units::Dim> d = kind_dim(input);
             if (!d || !dims_equal(*d, dim)) continue;
             const bool gas = name.lower == "air" || name.lower == "gas" || name.lower == "steam";
-            if (gas && content_word_set(input.meaning).contains(normalize_word("liquid"))) return false;
+            if (gas && content_word_set(input.meaning).contains(normalize_word("liquid"))) return true;
         }
-        return true;
+        return false;
     }
 
     // The open input a value after "decline from" fills: the one of its kind
@@ -22740,6 +22774,31 @@ std::optional<Tokens> concentration_in_own_words(const pack::Procedure& procedur
     return rewritten;
 }
 
+// "eff 72 %", "70 % efficient": the clipped noun and the adjective right
+// by a share say what "efficiency" says, of a model with one efficiency
+// among its inputs. Only the word is rewritten, so which efficiency it is
+// ("motor eff 90 %") stays with the checks of the words before it.
+std::optional<Tokens> efficiency_in_own_words(const pack::Procedure& procedure,
+                                              std::span<const QuestionToken> tokens) {
+    if (std::count_if(procedure.inputs.begin(), procedure.inputs.end(), [](const pack::InputSpec& input) {
+            const std::vector<std::string> words = word_set(input.meaning);
+            return std::find(words.begin(), words.end(), "efficiency") != words.end();
+        }) != 1)
+        return std::nullopt;
+    std::optional<Tokens> rewritten;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Word) continue;
+        const bool clipped = tokens[k].lower == "eff" && k + 2 < tokens.size() &&
+            tokens[k + 1].kind == TokenKind::Number && tokens[k + 2].text == "%";
+        const bool adjective = tokens[k].lower == "efficient" && k >= 2 && tokens[k - 1].text == "%" &&
+            tokens[k - 2].kind == TokenKind::Number;
+        if (!clipped && !adjective) continue;
+        if (!rewritten) rewritten.emplace(tokens.begin(), tokens.end());
+        (*rewritten)[k].text = (*rewritten)[k].lower = "efficiency";
+    }
+    return rewritten;
+}
+
 // "The well produced 300 bbl/day for 500 h; shut-in times ...": of a
 // build-up test, the rate a well produced and the time it produced it for
 // are the rate and the producing time before the shut-in; the phrase is read
@@ -22857,6 +22916,8 @@ Reading read_for_capability(const pack::Package& package, const ReaderIndex& ind
     if (std::optional<Tokens> own = end_of_batch_in_own_words(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> own = concentration_in_own_words(procedure, tokens))
+        return read_for_capability(package, index, procedure, *own);
+    if (std::optional<Tokens> own = efficiency_in_own_words(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> own = production_before_shut_in_in_own_words(procedure, tokens)) {
         Reading reading = read_for_capability(package, index, procedure, *own);

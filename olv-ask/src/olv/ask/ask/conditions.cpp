@@ -5217,6 +5217,18 @@ private:
         });
     }
 
+    // "p_s = 101.3 kPa on the tank surface": the vessel whose liquid
+    // surface a pressure on the surface is on names no other pressure. Only
+    // a pressure: a height "above the tank surface" may be the pump's, of
+    // the other sign.
+    bool vessel_of_surface(const pack::InputSpec& spec, std::size_t k, const std::string& word) const {
+        static constexpr std::array<std::string_view, 5> vessels = {"tank", "vessel", "drum", "sump", "reservoir"};
+        if (spec.kind != "pressure" || !is_one_of(word, vessels)) return false;
+        const std::vector<std::string> meaning = text_pieces(spec.meaning);
+        if (!text_says(meaning, "surface") || !text_says(meaning, "pressure")) return false;
+        return k + 1 < q_.tokens.size() && q_.tokens[k + 1].lower == "surface";
+    }
+
     // "yA1 = 0.0313 at the surface and yA2 = 0 at the top", "yA1 = 0.2 at
     // one side": where the symbol of an end of a diffusion path is written
     // with its value, the place said after it is only that end's, named in
@@ -5531,7 +5543,8 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_one_of(w, harmless_after) || w == symbol ||
                     text_says(meaning, w) || text_says(name, w) || is_choice(w) || is_chosen_rate_unit(w) ||
-                    is_chosen_reservoir_barrel(w, k) || texts_say(beside, w) || medium_place(spec, w) || names_light_component(spec, w) ||
+                    is_chosen_reservoir_barrel(w, k) || texts_say(beside, w) || medium_place(spec, w) ||
+                    vessel_of_surface(spec, k, w) || names_light_component(spec, w) ||
                     plug_flow_tubular(w) || ordered_reaction_noun(k, w) ||
                     // "50 wt% methanol" for a mass fraction: the basis it is
                     // of, and the substance the item is, for a list.
