@@ -2735,3 +2735,129 @@ TEST(NamedResult, MeanResidenceTimeOfAConstantDensityCstrIsItsSpaceTime) {
     };
     for (const NearMiss& r : refused) expect_refused(r);
 }
+
+// A moment said after the second of two asked results ("the rate and the
+// cumulative production after infinite time") is that result's moment, as it
+// would be asked alone: another case than the stated time, refused. A stated
+// time, the results' own end ("at the outlet" of an exit concentration) or no
+// moment at all keep the answer.
+TEST(NamedResult, AMomentClosingTwoAskedResultsIsTheSecondOnesToo) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    constexpr const char* decline = "Exponential decline: qi 1000 bbl/d, Di 0.3 1/yr, t 2 yr. ";
+    const std::string decline_inputs = R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j";
+    const std::string infinite =
+        std::string(decline) + "Find the rate and the cumulative production after infinite time.";
+    const std::string abandonment =
+        std::string(decline) + "Find the rate and the cumulative production at abandonment.";
+    const std::string rate_last =
+        std::string(decline) + "Find the cumulative production and the rate after infinite time.";
+    const std::string plain = std::string(decline) + "Find the rate and the cumulative production.";
+    const std::string at_t = std::string(decline) + "Find the rate and the cumulative production at t.";
+    const NearMiss refused[] = {
+        {infinite.c_str(), exponential, "the question asks for the result 'after infinite time'",
+         decline_inputs.c_str()},
+        {abandonment.c_str(), exponential, "the question asks for the result 'at abandonment'", decline_inputs.c_str()},
+        {rate_last.c_str(), exponential, "the question asks for the result 'after infinite time'"},
+        {"K=0.8; τ=120 s; θ=30 s; M=10; t=3 min. Find the output and the output after infinite time.",
+         "chemeng_fopdt_step_response", "the question asks for the result 'after infinite time'"},
+        {"k1 = 0.002 1/s, k2 = 0.001 1/s, CA0 = 1000 mol/m^3. Find t_max and the concentration of C after infinite "
+         "time.",
+         "chemeng_series_reaction_maximum", "the question asks for the result 'after infinite time'",
+         R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3"})j"},
+    };
+    for (const NearMiss& r : refused) expect_refused(r);
+    const Answered answered[] = {
+        {plain.c_str(), exponential, "q", decline_inputs.c_str()},
+        {at_t.c_str(), exponential, "q", decline_inputs.c_str()},
+        {"k1 = 0.002 1/s, k2 = 0.001 1/s, CA0 = 1000 mol/m^3. Find t_max and CB_max.",
+         "chemeng_series_reaction_maximum", "t_max", R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3"})j"},
+        {"Second-order liquid reaction (-rA = k CA^2), k = 3e-4 m3/(mol*s), CA0 = 500 mol/m3, V = 1.2 m3, "
+         "v0 = 2 L/s. X and CA at the outlet?",
+         "chemeng_pfr_conversion_second_order", "X",
+         R"j({"v0":"2 L/s","V":"1.2 m^3","k":"3e-4 m^3/(mol*s)","CA0":"500 mol/m^3"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}
+
+// "the minimum number of stages" beside the minimum reflux ratio: an extreme
+// asked of the second result must be a result that is that extreme. The
+// stages at the stated reflux are no minimum number of stages; "the number of
+// stages" is.
+TEST(NamedResult, AMinimumAskedSecondMustBeAResultThatIsOne) {
+    constexpr const char* mccabe = "chemeng_mccabe_thiele_stages";
+    constexpr const char* column =
+        "McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, saturated liquid feed, R = 2. ";
+    constexpr const char* column_inputs = R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j";
+    const std::string both = std::string(column) + "Minimum reflux ratio and minimum number of stages?";
+    const std::string found = std::string(column) + "Find the minimum reflux ratio and the minimum number of stages.";
+    const std::string ideal =
+        std::string(column) + "Find the minimum reflux ratio and the minimum number of ideal stages.";
+    const std::string at_r = std::string(column) + "Minimum reflux ratio and number of stages?";
+    const NearMiss refused[] = {
+        {both.c_str(), mccabe,
+         "the question also asks for 'minimum number of stages', which this capability does not give", column_inputs},
+        {found.c_str(), mccabe, "the question also asks for 'minimum number of stages'", column_inputs},
+        {ideal.c_str(), mccabe, "which this capability does not give", column_inputs},
+    };
+    for (const NearMiss& r : refused) expect_refused(r);
+    const Answered answered[] = {{at_r.c_str(), mccabe, "Rmin", column_inputs}};
+    for (const Answered& a : answered) expect_answered(a);
+}
+
+// The fugacity of a phase is a pressure (phi P); the equations of state give
+// its coefficient. Asked second, beside the compressibility, "the vapour
+// fugacity" is refused as it is when asked alone; "the vapour fugacity
+// coefficient" is answered.
+TEST(NamedResult, AFugacityAskedSecondIsNoFugacityCoefficient) {
+    constexpr const char* hexane = "PR EOS: n-hexane Tc 507.6 K, Pc 30.25 bar, omega 0.2975, at 400 K and 10 bar. ";
+    constexpr const char* hexane_inputs =
+        R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j";
+    constexpr const char* methane = "SRK: methane at 250 K and 40 bar; Tc 190.6 K, Pc 45.99 bar, ω 0.011. ";
+    constexpr const char* methane_inputs =
+        R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.011,"T":"250 K","P":"40 bar"})j";
+    constexpr const char* because =
+        "the question also asks for the 'fugacity', but the result phi_vapour is the fugacity coefficient";
+    const std::string pr = std::string(hexane) + "Find the vapour compressibility and the vapour fugacity.";
+    const std::string pr_of = std::string(hexane) + "Find the vapour compressibility and the fugacity of the vapour.";
+    const std::string srk = std::string(methane) + "Find the vapour compressibility and the vapour fugacity.";
+    const std::string pr_phi =
+        std::string(hexane) + "Find the vapour compressibility and the vapour fugacity coefficient.";
+    const std::string srk_phi =
+        std::string(methane) + "Find the vapour compressibility and the vapour fugacity coefficient.";
+    const NearMiss refused[] = {
+        {pr.c_str(), "chemeng_peng_robinson", because, hexane_inputs},
+        {pr_of.c_str(), "chemeng_peng_robinson", because, hexane_inputs},
+        {srk.c_str(), "chemeng_srk", because, methane_inputs},
+    };
+    for (const NearMiss& r : refused) expect_refused(r);
+    const Answered answered[] = {
+        {pr_phi.c_str(), "chemeng_peng_robinson", "Z_vapour", hexane_inputs},
+        {srk_phi.c_str(), "chemeng_srk", "Z_vapour", methane_inputs},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}
+
+// A head asked "as a pressure" is rho g h, a quantity of another kind than
+// the head the capability gives; a pump's head as a pressure is its own
+// result of that kind.
+TEST(NamedResult, AResultAskedAsAQuantityOfAnotherKind) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* suction = "ps=1 atm pv=2.339 kPa rho=998 kg/m^3, zs=2 m hf=0.5 m. ";
+    constexpr const char* suction_inputs =
+        R"j({"p_s":"1 atm","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j";
+    const std::string as_pressure = std::string(suction) + "NPSHa as a pressure?";
+    const std::string plain = std::string(suction) + "NPSHa?";
+    const NearMiss refused[] = {
+        {as_pressure.c_str(), npsh, "the question asks for the result as a pressure, which NPSHa is not",
+         suction_inputs},
+    };
+    for (const NearMiss& r : refused) expect_refused(r);
+    const Answered answered[] = {
+        {plain.c_str(), npsh, "NPSHa", suction_inputs},
+        {"Shaft power: p1 = 1 bar, p2 = 4 bar (both absolute), rho = 1000 kg/m3, Q = 36 m3/h, eta = 70 %. Head as a "
+         "pressure?",
+         "chemeng_pump_head", "dp_equivalent",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"36 m^3/h","eta":0.7})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}

@@ -16226,9 +16226,79 @@ private:
         std::optional<std::string> without;
         for (const pack::OutputSpec* output : named) {
             without = choice_without(*output);
-            if (!without) return;
+            if (!without) break;
         }
-        doubt("the question also asks for '" + said + "', which is not given for " + *without);
+        if (without) {
+            doubt("the question also asks for '" + said + "', which is not given for " + *without);
+            return;
+        }
+        check_second_qualifiers(second, said, named);
+    }
+
+    // "the rate and the cumulative production after infinite time", "Rmin
+    // and the minimum number of stages", "Z and the vapour fugacity": the
+    // second result asked is read as closely as one asked alone. Its
+    // moment, its extreme and its head noun must be the result's own, or
+    // the answer gives another quantity under the asked name.
+    void check_second_qualifiers(const AskedPhrase& second, const std::string& said,
+                                 const std::vector<const pack::OutputSpec*>& named) {
+        const std::size_t before = reading_.doubt.size();
+        check_asked_moment(second);
+        if (reading_.doubt.size() != before) return;
+        // "the minimum number of stages": an extreme asked is that of a
+        // result which is itself an extreme of the rest of the words; the
+        // stages at the stated reflux are not the minimum number of stages,
+        // whatever the minimum reflux beside them.
+        static constexpr std::array<std::array<std::string_view, 5>, 2> extremes = {{
+            {"maximum", "max", "peak", "highest", "largest"},
+            {"minimum", "min", "lowest", "smallest", "least"},
+        }};
+        for (std::size_t h = 0; h < second.head.size(); ++h) {
+            const std::string word = py::lower_text(second.head[h]);
+            const auto spelled = std::find_if(extremes.begin(), extremes.end(), [&](const auto& spellings) {
+                return std::find(spellings.begin(), spellings.end(), word) != spellings.end();
+            });
+            if (spelled == extremes.end()) continue;
+            std::vector<std::string> rest;
+            for (std::size_t o = 0; o < second.head.size(); ++o)
+                if (o != h) rest.push_back(second.head[o]);
+            std::vector<std::string> others = target_words(rest);
+            // "the minimum number of stages": a count names its result by
+            // what it counts.
+            if (others.empty()) others = target_words(second.of);
+            const bool given =
+                std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& output) {
+                    WordSet set;
+                    insert_words(set, output.meaning);
+                    set.insert(normalize_word(py::lower_text(output.symbol)));
+                    add_symbol_pieces(set, output.symbol);
+                    const bool extreme = std::any_of((*spelled).begin(), (*spelled).end(),
+                                                     [&](std::string_view w) { return set.contains(std::string(w)); });
+                    return extreme && std::all_of(others.begin(), others.end(), [&](const std::string& w) {
+                               return set.contains(w);
+                           });
+                });
+            if (!given) {
+                doubt("the question also asks for '" + said + "', which this capability does not give");
+                return;
+            }
+            break;
+        }
+        // "the vapour fugacity" of the fugacity coefficient: the asked head
+        // noun is a word the result's meaning qualifies by a noun of its own.
+        static constexpr std::array<std::string_view, 3> quantity_nouns = {"coefficient", "constant", "capacity"};
+        if (second.head.empty()) return;
+        const std::string last = normalize_word(py::lower_text(second.head.back()));
+        for (const pack::OutputSpec* output : named) {
+            if (output->symbol == second.head.back()) return;
+            const Tokens meaning = tokenize(output->meaning);
+            for (std::size_t k = 0; k + 1 < meaning.size(); ++k)
+                if (normalize_word(meaning[k].lower) == last && is_one_word_of(meaning[k + 1].lower, quantity_nouns)) {
+                    doubt("the question also asks for the '" + second.head.back() + "', but the result " +
+                          output->symbol + " is the " + meaning[k].lower + " " + meaning[k + 1].lower);
+                    return;
+                }
+        }
     }
 
     // Whether the asked result's meaning names an input: its symbol as it
@@ -16342,6 +16412,16 @@ private:
         }};
         for (const auto& spellings : extremes)
             if (known.contains(std::string(spellings[0])))
+                for (std::string_view w : spellings) known.insert(std::string(w));
+        // "X and CA at the outlet" of an exit concentration: the end of the
+        // equipment its results are at, by any of its names.
+        static constexpr std::array<std::array<std::string_view, 4>, 2> ends = {{
+            {"outlet", "leaving", "exit", "exiting"},
+            {"inlet", "entering", "incoming", "entrance"},
+        }};
+        for (const auto& spellings : ends)
+            if (std::any_of(spellings.begin(), spellings.end(),
+                            [&](std::string_view w) { return known.contains(std::string(w)); }))
                 for (std::string_view w : spellings) known.insert(std::string(w));
         // Plain words of telling ("fed", "leaves") and another form of a
         // known verb ("the gas that leaves" for the leaving gas) say nothing
@@ -16511,6 +16591,16 @@ private:
             std::size_t k = i + 1;
             if (k + 1 < tokens_.size() && (tokens_[k].lower == "a" || tokens_[k].lower == "an")) ++k;
             const std::string& w = tokens_[k].lower;
+            // "NPSHa as a pressure": a head turned into a pressure is rho g
+            // h, another quantity of another kind; "the head as a pressure"
+            // of a pump is its own result of that kind.
+            if (k > i + 1 && !word_set_contains(output->meaning, w)) {
+                const auto kind = package_.kinds.find(normalize_word(w));
+                if (kind != package_.kinds.end() && !dims_equal(kind->second.dim, output_dim(*output))) {
+                    doubt("the question asks for the result as a " + w + ", which " + output->symbol + " is not");
+                    return;
+                }
+            }
             if (std::find(derived.begin(), derived.end(), w) == derived.end() || word_set_contains(output->meaning, w))
                 continue;
             doubt("the question asks for the result as a " + w + " quantity, which " + output->symbol + " is not");
