@@ -6137,3 +6137,49 @@ TEST(PlacedValues, APowerOfTenWithoutATimesSignIsNoValue) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+TEST(PlacedValues, StartOfAChargeBesideTheEndItIsHeatedTo) {
+    constexpr const char* time = "chemeng_batch_heating_time";
+    constexpr const char* temperature = "chemeng_batch_heating_temperature";
+    const Answered answered[] = {
+        {"How long to heat 1000 kg of water at 20 °C to 80 °C with steam at 120 °C, UA = 2000 W/K, "
+         "cp = 4180 J/(kg K)?",
+         time, "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+        {"2000 kg of oil (cp 2.1 kJ/kg K) at 15 °C in a jacketed vessel, steam at 150 °C, UA 1.5 kW/K. How long to "
+         "heat the batch to 90 °C?",
+         time, "t",
+         R"j({"m":"2000 kg","cp":"2.1 kJ/(kg*K)","UA":"1.5 kW/K","T_s":"150 °C","T0":"15 °C","T":"90 °C"})j"},
+        {"2 t of oil (cp 2.1 kJ/kg·K) starts at 100 °C; steam at 160 °C, UA 1.5 kW/K. Temperature after 90 min?",
+         temperature, "T",
+         R"j({"m":"2 t","cp":"2.1 kJ/(kg*K)","UA":"1.5 kW/K","T_s":"160 °C","T0":"100 °C","t":"90 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const char* const kept = R"j({"m":"2000 kg","cp":"2.1 kJ/(kg*K)","UA":"1.5 kW/K"})j";
+    const Refused refused[] = {
+        {"2000 kg of oil (cp 2.1 kJ/kg K) at 15 °C in the jacket, steam at 150 °C, UA 1.5 kW/K. How long to heat the "
+         "batch to 90 °C?",
+         time, "it needs: T_s, T0, T", kept},
+        {"2000 kg of oil (cp 2.1 kJ/kg K) in a jacketed vessel at 15 °C, steam at 150 °C, UA 1.5 kW/K. How long to "
+         "heat the batch to 90 °C?",
+         time, "it needs: T_s, T0, T", kept},
+        {"2000 kg of oil (cp 2.1 kJ/kg K) at 15 °C in a jacketed vessel, hot oil at 150 °C, UA 1.5 kW/K. How long to "
+         "heat the batch to 90 °C?",
+         time, "it needs: T_s, T0, T", kept},
+        {"How long to heat 1000 kg of water at 20 °C and 500 kg of oil at 30 °C to 80 °C with steam at 120 °C, "
+         "UA = 2000 W/K, cp = 4180 J/(kg K)?",
+         time, "it needs: m, T_s, T0, T"},
+        {"Water m = 1000 kg, cp = 4180 J/(kg K) at 20 °C, steam at 120 °C, UA = 2000 W/K. How long to heat to 80 °C?",
+         time, "it needs: T_s, T0, T"},
+        {"How long to heat 1000 kg of water at 20 °C to 80 °C or 90 °C with steam at 120 °C, UA = 2000 W/K, "
+         "cp = 4180 J/(kg K)?",
+         time, "it needs: T_s, T0, T"},
+        {"How long to heat 1000 kg of water at 20 °C by 60 °C with steam at 120 °C, UA = 2000 W/K, "
+         "cp = 4180 J/(kg K)?",
+         time, "it needs: T_s, T0, T"},
+        {"How long to heat 1000 kg of water at 20 °C to 80 °C with steam at 120 °C, UA = 2000 W/K, "
+         "cp = 4180 J/(kg K) at 50 °C?",
+         time, "it needs: T_s, T0, T"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

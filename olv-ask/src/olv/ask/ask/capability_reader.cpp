@@ -12060,28 +12060,65 @@ private:
     void start_of_stated_amount(const std::vector<FreeNumber>& numbers,
                                 const std::vector<const pack::InputSpec*>& inputs,
                                 const std::vector<std::vector<float>>& scores, PairAssignment& assignment) {
-        if (assignment.open_rows.size() != 1) return;
-        const std::size_t r = assignment.open_rows.front();
+        const auto temperature_of = [&](std::size_t row) {
+            const FreeNumber& n = numbers[row];
+            return n.unit && !n.percent && !n.unreadable && is_temperature(n.unit->unit.dim);
+        };
+        // "How long to heat 1000 kg of water at 20 °C to 80 °C?": the end the
+        // asked time runs to is read after this start (end_of_asked_time),
+        // so a second temperature left over that stands right after "to",
+        // "until" or "till" in the asked clause does not make the start a
+        // guess; the input it ends at (the one reached) stays open for it.
+        std::optional<std::size_t> end_row;
+        if (assignment.open_rows.size() == 2 && asks_how_long(asked_tokens_)) {
+            static constexpr std::array<std::string_view, 3> ends = {"to", "until", "till"};
+            const auto [start, end] = question_span(asked_tokens_);
+            for (std::size_t row : assignment.open_rows) {
+                const std::size_t at = numbers[row].position;
+                if (!temperature_of(row) || at < start + 1 || at >= end || !is_one_word_of(tokens_[at - 1].lower, ends))
+                    continue;
+                if (end_row) return;
+                end_row = row;
+            }
+            if (!end_row) return;
+        } else if (assignment.open_rows.size() != 1) {
+            return;
+        }
+        const std::size_t r = assignment.open_rows.front() == end_row ? assignment.open_rows.back()
+                                                                      : assignment.open_rows.front();
         const FreeNumber& number = numbers[r];
-        if (!number.unit || number.percent || number.unreadable || !is_temperature(number.unit->unit.dim)) return;
+        if (!temperature_of(r)) return;
         const units::Dim dim = number.unit->unit.dim;
         const auto of_dim = [&](const pack::InputSpec& input) {
             const std::optional<units::Dim> d = kind_dim(input);
             return d && dims_equal(*d, dim);
         };
+        if (end_row && !dims_equal(numbers[*end_row].unit->unit.dim, dim)) return;
         if (std::any_of(scores[r].begin(), scores[r].end(), [](float s) { return !(s == 0.0f); }) &&
             !words_after_lead_to_placed(numbers, inputs, assignment, r, of_dim))
             return;
+        const auto reached = [&](const pack::InputSpec& input) {
+            const WordSet words = content_word_set(input.meaning);
+            return words.contains("reach") || words.contains("final");
+        };
         std::optional<std::size_t> open;
+        std::optional<std::size_t> open_end;
         for (std::size_t c : assignment.open_columns) {
             if (!of_dim(*inputs[c])) continue;
+            if (end_row && !open_end && reached(*inputs[c])) {
+                open_end = c;
+                continue;
+            }
             if (open) return;
             open = c;
         }
+        if (end_row && !open_end) return;
         if (!open || !content_word_set(inputs[*open]->meaning).contains("initial")) return;
-        // Every other input of the kind is filled.
+        // Every other input of the kind is filled (the end reached by the one
+        // read after this).
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (!of_dim(input) || &input == inputs[*open] || values_.contains(input.symbol)) continue;
+            if (open_end && &input == inputs[*open_end]) continue;
             if (std::none_of(assignment.pairs.begin(), assignment.pairs.end(),
                              [&](const auto& pair) { return inputs[pair.second] == &input; }))
                 return;
@@ -12107,9 +12144,10 @@ private:
                 return;
         }
         const auto take = [&] {
+            charge_starts_.insert(number.position);
             assignment.pairs.emplace_back(r, *open);
             std::erase(assignment.open_columns, *open);
-            assignment.open_rows.clear();
+            std::erase(assignment.open_rows, r);
         };
         // "It starts at 20 °C": the verb says as much as the amount does.
         static constexpr std::array<std::string_view, 6> starting = {"starts", "starting", "started",
@@ -18387,6 +18425,9 @@ private:
                 continue;
             // "NPSHa: open tank at 1 atm": the vessel's pressure, read as the
             // pressure on its surface, is that input's own statement too.
+            // "How long to heat 1000 kg of water at 20 °C to 80 °C": the
+            // charge's start, read as the initial value, is its own statement.
+            if (charge_starts_.contains(i)) continue;
             if (vessel_pressures_.contains(i) || (i >= 2 && vessel_of_surface_pressure(i - 2)) ||
                 (i >= 3 && vessel_of_surface_pressure(i - 3)))
                 continue;
@@ -22443,6 +22484,7 @@ private:
     // value was read ("alpha = about 2.5", "N ≈ 4"): no second doubt.
     std::set<std::size_t> worded_numbers_;
     std::set<std::size_t> vessel_pressures_; // positions of pressures read as a vessel's surface pressure
+    std::set<std::size_t> charge_starts_; // positions of temperatures read as the start of a stated charge
     // Numbers after "component" that may name the asked result's component.
     std::vector<std::size_t> component_numbers_;
     // Where "T in K" says the scale of a heat capacity's polynomial read.

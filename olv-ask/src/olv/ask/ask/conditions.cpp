@@ -5144,6 +5144,20 @@ private:
         return std::nullopt;
     }
 
+    // "in a jacketed vessel", "in the stirred tank": the last token of a
+    // vessel the words from k say a charge is in, or 0.
+    std::size_t charge_vessel_at(std::size_t k) const {
+        static constexpr std::array<std::string_view, 4> vessels = {"tank", "vessel", "kettle", "reactor"};
+        static constexpr std::array<std::string_view, 4> kinds = {"jacketed", "stirred", "agitated", "steam-jacketed"};
+        if (k + 2 >= q_.tokens.size() || q_.tokens[k].lower != "in") return 0;
+        std::size_t j = k + 1;
+        if (q_.tokens[j].lower == "a" || q_.tokens[j].lower == "the") ++j;
+        for (std::size_t n = 0; n < 2 && j < q_.tokens.size() && is_one_of(q_.tokens[j].lower, kinds); ++n) ++j;
+        if (j >= q_.tokens.size() || q_.tokens[j].kind != TokenKind::Word || !is_one_of(q_.tokens[j].lower, vessels))
+            return 0;
+        return j;
+    }
+
     // An input whose meaning is its value at the start ("initial rate",
     // "concentration in the tank at t = 0").
     static bool initial_input(const pack::InputSpec& spec) {
@@ -5484,6 +5498,14 @@ private:
             if (k == after_unit(position) && initial_input(spec))
                 if (const std::optional<std::string_view> start = start_words_at(k)) {
                     k += split(*start, ' ').size() - 1;
+                    continue;
+                }
+            // "1000 kg of oil at 15 °C in a jacketed vessel": the vessel the
+            // charge starts in; its jacket is the vessel's, no other place
+            // ("at 15 °C in the jacket" names the medium's).
+            if (k == after_unit(position) && initial_input(spec))
+                if (const std::size_t vessel = charge_vessel_at(k)) {
+                    k = vessel;
                     continue;
                 }
             if (is_one_of(t.lower, narrowing_words) && !text_says(meaning, t.lower)) return std::string(t.lower);

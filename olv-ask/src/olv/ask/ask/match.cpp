@@ -679,6 +679,16 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
                     if (auto unit = units::parse_unit(*below)) best = UnitReading{*below, *unit, taken + 1};
             break;
         }
+        // "2.1 kJ/kg·K", "500 W/m²·K": the middle dot (read as "*") before
+        // that kelvin is the same multiplying point.
+        if (!first && token.text == "*" && !token.space_before && position + taken + 1 < tokens.size() &&
+            !tokens[position + taken + 1].space_before)
+            if (const std::optional<std::string> below = kelvin_below_slash(tokens, position + taken + 1, text))
+                if (best && best->text == text)
+                    if (auto unit = units::parse_unit(*below)) {
+                        best = UnitReading{*below, *unit, taken + 1};
+                        break;
+                    }
         if (token.kind == TokenKind::Punct && !unit_punct(token.text, first)) break;
         // A unit opens with a word or a sign, or with the "1" of a
         // reciprocal such as 1/s; a number after a number is another value.
