@@ -497,6 +497,67 @@ TEST(NamedResult, ClippedSymbolsAndTheLatentHeatOfVaporisation) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "ΔHvap" bare is the heat of vaporisation as "Hvap" bare is, whatever case
+// mark the result's own symbol adds: Riedel's heat at the normal boiling
+// point. Asked at another temperature, at another point or with another
+// case mark it stays refused.
+TEST(NamedResult, TheSignOfAChangeOnTheBareHeatOfVaporisation) {
+    constexpr const char* riedel = "chemeng_riedel_heat_of_vaporization";
+    const char* benzene = R"({"Tb":"353.2 K","Tc":"562.2 K","Pc":"48.98 bar"})";
+#define BENZENE "Riedel: Tb = 353.2 K, Tc = 562.2 K, Pc = 48.98 bar. "
+    const Answered answered[] = {
+        {BENZENE "ΔHvap at the normal boiling point?", riedel, "Hvap_b", benzene},
+        {BENZENE "ΔH_vap at Tb?", riedel, "Hvap_b", benzene},
+        {BENZENE "ΔHvap?", riedel, "Hvap_b", benzene},
+        {"Riedel ΔHvap at the normal boiling point: Tb 353.2 K, Tc 562.2 K, Pc 48.98 bar.", riedel, "Hvap_b",
+         benzene},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {BENZENE "ΔHvap at 300 K?", riedel, "the question asks at another Tb than the stated one"},
+        {BENZENE "ΔHvap at the critical point?", riedel, "the question asks for the result 'at the critical point'",
+         benzene},
+        {BENZENE "ΔHvap_ref?", riedel, "the question does not name a result this capability gives", benzene},
+        {BENZENE "ΔHvap at the normal boiling point of ethanol?", riedel, "the constants stated are benzene's",
+         benzene},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+#undef BENZENE
+}
+
+// "Pitzer correlation: heat of vaporisation of n-butane at ...?": the
+// method's name before a colon heads the question, and the plain words
+// after it are what it asks for. A heading that is not the method's, a
+// result the method does not give, or a symbol after the colon keep the
+// refusal.
+TEST(NamedResult, TheMethodNamedBeforeAColonHeadsTheAskedPhrase) {
+    constexpr const char* pitzer = "chemeng_pitzer_heat_of_vaporization";
+    const char* butane = R"({"T":"272.7 K","Tc":"425.12 K","omega":0.2})";
+    const char* benzene = R"({"T":"400 K","Tc":"562.2 K","omega":0.21})";
+    const Answered answered[] = {
+        {"Pitzer correlation: heat of vaporisation of n-butane at T = 272.7 K with Tc = 425.12 K and omega = 0.2?",
+         pitzer, "Hvap", butane},
+        {"Pitzer: heat of vaporisation of n-butane at T = 272.7 K with Tc = 425.12 K and omega = 0.2?", pitzer,
+         "Hvap", butane},
+        {"Pitzer correlation: heat of vaporisation of benzene at 400 K, Tc = 562.2 K, omega = 0.210.", pitzer, "Hvap",
+         benzene},
+        {"Riedel method: heat of vaporisation of benzene, Tb = 353.2 K, Tc = 562.2 K, Pc = 48.98 bar?",
+         "chemeng_riedel_heat_of_vaporization", "Hvap_b", R"({"Tb":"353.2 K","Tc":"562.2 K","Pc":"48.98 bar"})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Plant data: heat of vaporisation of benzene at 400 K, Tc = 562.2 K, omega = 0.210.", pitzer,
+         "the question does not name a result this capability gives"},
+        {"Pitzer correlation: heat capacity of benzene at 400 K, Tc = 562.2 K, omega = 0.210.",
+         "chemeng_virial_compressibility", "the asked 'heat' is not a word of this capability"},
+        {"Pitzer correlation: Tc = 562.2 K, omega = 0.210, T = 400 K.", "chemeng_virial_compressibility",
+         "the question does not name a result this capability gives"},
+        {"Riedel method: heat of vaporisation at 400 K, Tb = 353.2 K, Tc = 562.2 K, Pc = 48.98 bar?",
+         "chemeng_riedel_heat_of_vaporization", "the question asks at another Tb than the stated one"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, ResultsThatShareTheAskedWords) {
     const Answered answered[] = {
         // "stages" after the asked phrase tells the stages from the trays.

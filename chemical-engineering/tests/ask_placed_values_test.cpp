@@ -6183,3 +6183,72 @@ TEST(PlacedValues, StartOfAChargeBesideTheEndItIsHeatedTo) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+TEST(PlacedValues, APressureJoinedByACommaToTheStateTemperature) {
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    const auto question = [](const char* state) {
+        return std::string("Virial (Pitzer), ethane at ") + state + ", Tc 305.3 K, Pc 48.72 bar, ω 0.1. Z?";
+    };
+    const auto form = [](const char* p) {
+        return std::string(R"j({"T":"350 K",)j") + p + R"j("Tc":"305.3 K","Pc":"48.72 bar","omega":0.1})j";
+    };
+    const std::string comma = question("350 K, 30 bar"), amp = question("350 K & 30 bar");
+    const std::string read = form(R"j("P":"30 bar",)j"), unread = form("");
+    const Answered answered[] = {
+        {comma.c_str(), virial, "Z", read.c_str()},
+        {amp.c_str(), virial, "Z", read.c_str()},
+        {"Ethane (Tc 305.3 K, Pc 48.72 bar, ω 0.100) at 450 K, 15 bar, Pitzer virial. Second virial coefficient B?",
+         virial, "B", R"j({"T":"450 K","P":"15 bar","Tc":"305.3 K","Pc":"48.72 bar","omega":0.1})j"},
+        {"Methane/propane/hexane z = [0.2, 0.5, 0.3], Tc = [190.6, 369.8, 507.6] K, Pc = [46.0, 42.5, 30.3] bar, "
+         "ω = [0.011, 0.152, 0.301]; flash at 320 K, 15 bar. Wilson K-values?",
+         "chemeng_wilson_k_flash", "K",
+         R"j({"z":[0.2,0.5,0.3],"Tc":[190.6,369.8,507.6],"Pc":[46.0,42.5,30.3],"omega":[0.011,0.152,0.301],)j"
+         R"j("p_unit":"bar","T":"320 K","P":"15 bar"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const std::string drop = question("350 K, 30 bar drop"), gauge = question("350 K, 30 bar gauge"),
+                      marked = question("350 K, 30 bar(g)"), two = question("350 K, 30 bar, 35 bar"),
+                      bare = question("350 K; 30 bar");
+    const Refused refused[] = {
+        {drop.c_str(), virial, "P", unread.c_str()},
+        {gauge.c_str(), virial, "P", unread.c_str()},
+        {marked.c_str(), virial, "P", unread.c_str()},
+        {two.c_str(), virial, "P", unread.c_str()},
+        {bare.c_str(), virial, "P", unread.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "At what temperature does water boil under 500 mmHg?": the pressure right
+// after "boil under" is the one it boils at. A vacuum, a gauge mark or a
+// word after the unit, or "under" said of anything but boiling, says less.
+
+TEST(PlacedValues, ThePressureALiquidBoilsUnder) {
+    constexpr const char* antoine = "chemeng_antoine_boiling_temperature";
+    const auto question = [](const char* asked) {
+        return std::string("Water's Antoine constants are A = 8.07131, B = 1730.63, C = 233.426 (mmHg and °C, "
+                           "log10). ") + asked;
+    };
+    const auto form = [](const char* p) {
+        return std::string(R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10")j") + p + "}";
+    };
+    const std::string boil = question("At what temperature does it boil under 500 mmHg?"),
+                      boils = question("It boils under 300 torr. At what temperature?");
+    const std::string mmhg = form(R"j(,"P":"500 mmHg")j"), torr = form(R"j(,"P":"300 torr")j"), unread = form("");
+    const Answered answered[] = {
+        {boil.c_str(), antoine, "Tsat", mmhg.c_str()},
+        {boils.c_str(), antoine, "Tsat", torr.c_str()},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const std::string vacuum = question("At what temperature does it boil under 500 mmHg vacuum?"),
+                      gauge = question("At what temperature does it boil under 0.5 bar(g)?"),
+                      kept = question("At what temperature does it boil, kept under 500 mmHg?"),
+                      two = question("At what temperature does it boil under 500 mmHg, the air being at 760 mmHg?");
+    const Refused refused[] = {
+        {vacuum.c_str(), antoine, "P", unread.c_str()},
+        {gauge.c_str(), antoine, "it needs: units, P"},
+        {kept.c_str(), antoine, "P", unread.c_str()},
+        {two.c_str(), antoine, "it needs: P", unread.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

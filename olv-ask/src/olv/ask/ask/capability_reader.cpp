@@ -11385,8 +11385,15 @@ private:
             // "propane at 350 K and 15 bar": a pressure joined by "and" to
             // the temperature after "at" is of the same state, and so is read
             // as that temperature is.
+            // "at 450 K, 15 bar" and "at 510 K & 25 bar" join the pair as
+            // "and" does, but only where the pressure closes the clause: a
+            // word after it ("15 bar drop", "15 bar gauge") may make it
+            // another pressure than the state's.
             const auto joined_to_state = [&](std::size_t i) {
-                if (i < 4 || tokens_[i - 1].lower != "and") return false;
+                if (i < 4) return false;
+                const std::string_view joint = tokens_[i - 1].lower;
+                const bool by_and = joint == "and";
+                if (!by_and && joint != "," && joint != "&") return false;
                 for (std::size_t k = i - 2; k + 4 >= i && k > 0; --k) {
                     if (tokens_[k].kind != TokenKind::Number) continue;
                     const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
@@ -11396,8 +11403,11 @@ private:
                     // "15 bar(g)": a mark written onto the unit may make it a
                     // gauge reading.
                     const std::size_t after = i + 1 + numbers[r].trailing;
-                    return after >= tokens_.size() || tokens_[after].space_before ||
-                        (tokens_[after].kind == TokenKind::Punct && tokens_[after].text != "(");
+                    if (after >= tokens_.size()) return true;
+                    const QuestionToken& next = tokens_[after];
+                    static constexpr std::array<std::string_view, 6> clause_ends = {",", ".", ";", ":", "?", "!"};
+                    if (!by_and) return next.kind == TokenKind::Punct && is_one_word_of(next.text, clause_ends);
+                    return next.space_before || (next.kind == TokenKind::Punct && next.text != "(");
                 }
                 return false;
             };
@@ -11413,7 +11423,12 @@ private:
                 const std::size_t after = i + 1 + numbers[r].trailing;
                 const bool unmarked = after >= tokens_.size() || tokens_[after].space_before ||
                     (tokens_[after].kind == TokenKind::Punct && tokens_[after].text != "(");
-                return ((temperature || unmarked) && tokens_[i - 1].lower == "at") || joined_to_state(i);
+                // "at what temperature does water boil under 500 mmHg": a
+                // pressure right after "boil under" is the one it boils at.
+                const bool boils_under = !temperature && i >= 2 && tokens_[i - 1].lower == "under" &&
+                    (tokens_[i - 2].lower == "boil" || tokens_[i - 2].lower == "boils");
+                return ((temperature || unmarked) && tokens_[i - 1].lower == "at") || (unmarked && boils_under) ||
+                    joined_to_state(i);
             };
             const auto state_at = [&] {
                 if (!stated_at()) return false;
@@ -15661,7 +15676,8 @@ private:
             if (const std::optional<std::size_t> into = asked_after_convert(asked_tokens_, start, end)) from = *into;
             else if (!opens)
                 if (const std::optional<std::size_t> after = asked_after_colon(asked_tokens_, end)) from = *after;
-            phrase = asked_phrase(asked_tokens_, asked_tokens_.size(), from, end);
+            phrase = method_heading_skipped(procedure_, asked_tokens_,
+                                            asked_phrase(asked_tokens_, asked_tokens_.size(), from, end));
         }
         // A yes/no question names its verdict by the adjective that ends it.
         if (phrase.head.empty()) {

@@ -437,6 +437,12 @@ std::optional<std::size_t> asked_after_colon(std::span<const QuestionToken> toke
 std::optional<std::size_t> asked_after_convert(std::span<const QuestionToken> tokens, std::size_t start,
                                                std::size_t end);
 
+// "Pitzer correlation: heat of vaporisation of ...?": where the asked phrase
+// is only the procedure's method named before a colon, the phrase of plain
+// words after the colon; otherwise the phrase as it is.
+AskedPhrase method_heading_skipped(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
+                                   AskedPhrase phrase);
+
 // The question's asked phrase; empty when it asks none.
 AskedPhrase asked_head_phrase(std::span<const QuestionToken> tokens, std::size_t length);
 // The head words of the question's asked phrase; empty when it asks none.

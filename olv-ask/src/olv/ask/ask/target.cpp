@@ -430,9 +430,12 @@ bool change_sign_of_heat(const pack::OutputSpec& output, std::string_view word) 
     const std::string own = bare(py::lower_text(output.symbol));
     if (written == own) return true;
     // "ΔHv", "ΔHvb" for Hvap, Hvap_b: the heat of vaporisation with its
-    // subscript clipped to the "v", whatever case mark follows it.
-    return own.starts_with("hvap") && meaning.starts_with("heat of vapori") && written.starts_with("hv") &&
-        "hvap" + written.substr(2) == own;
+    // subscript clipped to the "v", whatever case mark follows it. "ΔHvap"
+    // bare is the heat of vaporisation as "Hvap" bare is, whatever case
+    // mark the result's own symbol adds (Hvap_b, at the normal boiling
+    // point); where two such results stand, the caller finds it no one's.
+    if (!own.starts_with("hvap") || !meaning.starts_with("heat of vapori")) return false;
+    return written == "hvap" || (written.starts_with("hv") && "hvap" + written.substr(2) == own);
 }
 
 bool subscript_marked(std::string_view written, std::string_view symbol) {
@@ -836,6 +839,61 @@ static std::optional<std::string> method_estimate_asked(const pack::Procedure& p
     return procedure.outputs[0].symbol;
 }
 
+// "Pitzer correlation: heat of vaporisation of n-butane at 272.7 K ...?":
+// words that only name the capability's method ("Pitzer", "Pitzer
+// correlation"), then a colon, head the question; what it asks for is the
+// phrase of plain words after the colon. A symbol or a value there ("Pitzer:
+// Tc = ...") asks nothing, and words before the colon that are not the
+// method's keep them the asked phrase.
+AskedPhrase method_heading_skipped(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
+                                   AskedPhrase phrase) {
+    if (phrase.head.empty() || phrase.head_at.size() != phrase.head.size()) return phrase;
+    const std::size_t colon = phrase.end;
+    if (colon + 1 >= tokens.size() || tokens[colon].text != ":" || phrase.head_at.back() + 1 != colon)
+        return phrase;
+    static constexpr std::array<std::string_view, 4> method_words = {"correlation", "method", "equation", "rule"};
+    WordSet name;
+    for (const std::string& word : word_set(procedure.name))
+        for (std::string& piece : hyphen_pieces(word))
+            if (!piece.empty()) name.insert(std::move(piece));
+    bool named = false;
+    for (const std::string& word : phrase.head) {
+        for (const std::string& piece : hyphen_pieces(word)) {
+            const std::string normal = normalize_word(piece);
+            if (name.contains(normal)) named = true;
+            else if (std::find(method_words.begin(), method_words.end(), normal) == method_words.end())
+                return phrase;
+        }
+    }
+    if (!named) return phrase;
+    // "Adiabatic flame temperature: methane, ...": a heading that names a
+    // result is itself what is asked.
+    WordSet results;
+    for (const pack::OutputSpec& output : procedure.outputs)
+        for (const std::string& word : word_set(output.meaning)) results.insert(word);
+    for (const std::string& word : phrase.head)
+        if (results.contains(normalize_word(word))) return phrase;
+    const QuestionToken& first = tokens[colon + 1];
+    if (first.kind != TokenKind::Word || first.text.size() < 3 ||
+        !std::all_of(first.text.begin() + 1, first.text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        return phrase;
+    const auto [start, end] = question_span(tokens);
+    AskedPhrase after = asked_phrase(tokens, tokens.size(), colon + 1, end);
+    if (after.head.empty() || after.end >= tokens.size()) return phrase;
+    // The phrase ends at a word that joins it to what it is of or at ("of",
+    // "at", "with") or at the clause's end; "Underwood: alpha = ..." names
+    // a value, not what is asked.
+    const QuestionToken& next = tokens[after.end];
+    const bool ends = next.kind == TokenKind::Word
+        ? std::find(connective_words.begin(), connective_words.end(), next.lower) != connective_words.end()
+        : next.text == "?" || next.text == "." || next.text == ",";
+    if (!ends) return phrase;
+    for (const std::string& word : after.head)
+        for (const pack::InputSpec& input : procedure.inputs)
+            if (py::lower_text(input.symbol) == word) return phrase;
+    return after;
+}
+
 TargetReading read_target_reading(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                   std::size_t length) {
     tokens = tokens.first(std::min(length, tokens.size()));
@@ -856,7 +914,7 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
         return {conversion->symbol, TargetWay::ShareReacted, {}};
     if (const std::optional<std::string> estimate = method_estimate_asked(procedure, tokens))
         return {*estimate, TargetWay::Name, {}};
-    const AskedPhrase phrase = asked_head_phrase(tokens, tokens.size());
+    const AskedPhrase phrase = method_heading_skipped(procedure, tokens, asked_head_phrase(tokens, tokens.size()));
     if (const pack::OutputSpec* output = one_letter_symbol_asked(procedure, tokens, phrase))
         return {output->symbol, TargetWay::Symbol, {}};
     // "How many moles of air per mole of fuel?": the one result given in
