@@ -6252,3 +6252,60 @@ TEST(PlacedValues, ThePressureALiquidBoilsUnder) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+TEST(PlacedValues, RoleWordsAgainstTheSymbol) {
+    constexpr const char* series = "chemeng_series_reaction_maximum";
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* absorber = "chemeng_absorber_transfer_units";
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* heating = "chemeng_batch_heating_time";
+    constexpr const char* diffusion = "chemeng_equimolar_counterdiffusion";
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        {"Series reactions A -> B -> C: A -> B with k1 = 0.5 1/min, B -> C with k2 = 0.2 1/min, CA0 = 2 mol/L. "
+         "Maximum concentration of B?",
+         series, "CB_max", R"j({"k1":"0.5 1/min","k2":"0.2 1/min","CA0":"2 mol/L"})j"},
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, from T1 = 300 K to T2 = 500 K. Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"Packed absorber: gas enters at y1 = 0.02 and leaves at y2 = 0.001; solvent enters with x2 = 0; m = 1.2, "
+         "A = 1.5, HOG = 0.6 m. Packed height?",
+         absorber, "Z", R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, steam at T_s = 120 °C, liquid initially at "
+         "T0 = 20 °C. Time to reach T = 80 °C?",
+         heating, "t", R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        {"Series reactions A -> B -> C: A -> B with k2 = 0.5 1/min, B -> C with k1 = 0.2 1/min, CA0 = 2 mol/L. "
+         "Maximum concentration of B?",
+         series, "calls k2 the constant of A -> B, which is k1 here", R"j({"CA0":"2 mol/L"})j"},
+        {"Series reactions A -> B -> C: for A -> B, k2 = 0.5 1/min; for B -> C, k1 = 0.2 1/min; CA0 = 2 mol/L. "
+         "Maximum concentration of B?",
+         series, "calls k1 the constant of B -> C, which is k2 here", R"j({"CA0":"2 mol/L"})j"},
+        {"Reversible A <-> B batch: A -> B with k2 = 0.002 1/s, B -> A with k1 = 0.001 1/s, CA0 = 1 mol/L, CB0 = 0, "
+         "t = 300 s. Conversion?",
+         reversible, "calls k2 the constant of A -> B, which is k1 here",
+         R"j({"CA0":"1 mol/L","CB0":"0 mol/m^3","t":"300 s"})j"},
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, cooled from T2 = 500 K down to T1 = 300 K. Heat Q?", sensible,
+         "makes T2 the start ('from'), which is T1 here", R"j({"n":"10 mol","a":29.0,"b":0.002})j"},
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, heated to T1 = 500 K from T2 = 300 K. Q?", sensible,
+         "makes T1 the end ('to'), which is T2 here", R"j({"n":"10 mol","a":29.0,"b":0.002})j"},
+        {"Pump: raises water (1000 kg/m3) from p2 = 1 bar to p1 = 4 bar. Head?", pump,
+         "makes p2 the start ('from'), which is p1 here", R"j({"rho":"1000 kg/m^3"})j"},
+        {"Packed absorber: gas enters at y2 = 0.02 and leaves at y1 = 0.001; solvent enters with x2 = 0; m = 1.2, "
+         "A = 1.5, HOG = 0.6 m. Packed height?",
+         absorber, "makes y2 the gas that enters, which is y1 here", R"j({"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, the gas enters with x_in = 0.05 and the solvent enters with "
+         "y_in = 0. y_out?",
+         kremser, "makes x_in the gas that enters, which is y_in here"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, steam at T0 = 120 °C, liquid initially at "
+         "T_s = 20 °C. Time to reach 80 °C?",
+         heating, "makes T_s the start ('initially'), which is T0 here"},
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 298.15 K, L = 0.1 m; at z = L, yA1 = 0.05; "
+         "at z = 0, yA2 = 0.2. Flux NA?",
+         diffusion, "makes yA1 z = L, which is yA2 here"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -2498,6 +2498,164 @@ private:
         return std::nullopt;
     }
 
+    // The part the question's own words give an assigned value: "from T2 =
+    // 500 K to T1 = 300 K" makes T2 the start, "A -> B with k2" makes k2
+    // the constant of A -> B, "the gas enters with y2" makes y2 the gas
+    // entering. A role that the input's description does not have while
+    // another input of the same kind has it says the symbol was written for
+    // that other input; which one the person meant is a guess, so the value
+    // stays off the form. Returns the doubt.
+    struct SaidRole {
+        std::string said;                      // the words as the question puts them
+        std::vector<std::string_view> own;      // words of a description with this role
+        std::vector<std::string_view> against;  // words of a description with the other role
+        std::vector<std::string_view> stream{};  // "the gas enters": the stream it must also be of
+    };
+
+    static bool meaning_has(std::string_view meaning, std::span<const std::string_view> words) {
+        const std::string lower = py::lower_text(meaning);
+        return std::any_of(words.begin(), words.end(),
+                           [&](std::string_view w) { return lower.find(w) != std::string::npos; });
+    }
+
+    bool sentence_has(std::size_t at, std::string_view word) const {
+        const auto stop = [&](std::size_t k) {
+            const std::string& t = tokens_[k].text;
+            return tokens_[k].kind == TokenKind::Punct && (t == "." || t == ";" || t == "?" || t == "!");
+        };
+        for (std::size_t k = at; k-- > 0 && !stop(k);)
+            if (tokens_[k].lower == word) return true;
+        for (std::size_t k = at + 1; k < tokens_.size() && !stop(k); ++k)
+            if (tokens_[k].lower == word) return true;
+        return false;
+    }
+
+    std::optional<SaidRole> role_said_for(std::size_t symbol_at) const {
+        static constexpr std::array<std::string_view, 8> start = {"initial", "inlet",  "entering", "suction",
+                                                                  "start",   "feed (", "z = 0",    "upstream"};
+        static constexpr std::array<std::string_view, 8> end = {"final", "outlet", "leaving", "discharge",
+                                                                "to reach", "wanted", "z = l", "downstream"};
+        static constexpr std::array<std::string_view, 3> medium = {"medium", "steam", "jacket"};
+        const auto tok = [&](std::size_t k) -> const std::string& { return tokens_[k].lower; };
+        const auto is_in = [](std::string_view w, const auto& list) {
+            return std::find(list.begin(), list.end(), w) != list.end();
+        };
+        const auto letter = [&](std::size_t k) { return is_species_letter(tokens_[k].text); };
+        // A reaction right before: "A -> B with k2", "A -> B: k2", "for A -> B, k2".
+        {
+            static constexpr std::array<std::string_view, 6> glue = {"with", "has", "have", ":", ",", "the"};
+            std::size_t k = symbol_at;
+            while (k > 0 && symbol_at - k < 3 && is_in(tok(k - 1), glue)) --k;
+            // "for A -> B, k2 = 0.5" opens a clause; in "k1 = 0.5 1/min for
+            // A -> B, k2 = 0.2" the reaction closes the one before.
+            const auto for_clause = [&](std::size_t at) {
+                if (at >= tokens_.size() || tok(at) != "for") return false;
+                if (at == 0) return true;
+                const std::string& t = tokens_[at - 1].text;
+                return tokens_[at - 1].kind == TokenKind::Punct && (t == ":" || t == ";" || t == "." || t == ",");
+            };
+            // One step of a chain ("A -> B -> C, k1 = ...") names no step,
+            // and a comma joins the reaction to the constant only after
+            // "for".
+            const bool comma = std::any_of(tokens_.begin() + k, tokens_.begin() + symbol_at,
+                                           [](const QuestionToken& t) { return t.text == ","; });
+            if (k >= 4 && k < symbol_at && letter(k - 1) && tokens_[k - 2].text == ">" && tokens_[k - 3].text == "-" &&
+                letter(k - 4) && !(k >= 5 && tokens_[k - 5].text == ">") &&
+                !(k + 1 < tokens_.size() && tokens_[k].text == "-" && tokens_[k + 1].text == ">") &&
+                (!comma || for_clause(k - 5))) {
+                return SaidRole{"the constant of " + tokens_[k - 4].text + " -> " + tokens_[k - 1].text, {}, {}};
+            }
+            // "the reverse step has k1", "forward step k2"
+            std::size_t j = symbol_at;
+            static constexpr std::array<std::string_view, 4> step_glue = {"with", "has", "step", "the"};
+            while (j > 0 && symbol_at - j < 3 && is_in(tok(j - 1), step_glue)) --j;
+            if (j > 0 && j < symbol_at) {
+                const std::string& w = tok(j - 1);
+                if (w == "forward") return SaidRole{"the forward constant", {"forward"}, {"reverse", "backward"}};
+                if (w == "reverse" || w == "backward")
+                    return SaidRole{"the reverse constant", {"reverse", "backward"}, {"forward"}};
+            }
+        }
+        if (symbol_at == 0) return std::nullopt;
+        const std::size_t from = described_from(symbol_at);
+        if (from == 0) return std::nullopt;
+        const std::string& before = tok(from - 1);
+        // "from T2 = 500 K to T1 = 300 K", "heated to T1 = 500 K from T2 = 300 K".
+        if (before == "from") return SaidRole{"the start ('from')", {start.begin(), start.end()}, {end.begin(), end.end()}};
+        if (before == "to" && sentence_has(from - 1, "from"))
+            return SaidRole{"the end ('to')", {end.begin(), end.end()}, {start.begin(), start.end()}};
+        // "initially C_in = 0.5" right before the symbol is weighed with the
+        // other words before it; "initially at" names the state it is at.
+        if (before == "at" && from >= 2 && tok(from - 2) == "initially")
+            return SaidRole{"the start ('initially')", {"initial", "t = 0"}, {}};
+        // "gas enters at y2", "leaves with y1".
+        if ((before == "at" || before == "with") && from >= 2) {
+            const std::string& verb = tok(from - 2);
+            static constexpr std::array<std::string_view, 1> gas = {"gas"};
+            static constexpr std::array<std::string_view, 2> liquid = {"liquid", "solvent"};
+            const std::string subject = from >= 3 ? tok(from - 3) : std::string();
+            std::vector<std::string_view> stream;
+            if (subject == "gas") stream.assign(gas.begin(), gas.end());
+            else if (subject == "liquid" || subject == "solvent") stream.assign(liquid.begin(), liquid.end());
+            const std::string whose = stream.empty() ? "what" : "the " + subject + " that";
+            if (verb == "enters" || verb == "enter" || verb == "entering")
+                return SaidRole{whose + " enters", {"entering", "inlet"}, {"leaving", "outlet"}, stream};
+            if (verb == "leaves" || verb == "leave" || verb == "leaving" || verb == "exits")
+                return SaidRole{whose + " leaves", {"leaving", "outlet"}, {"entering", "inlet"}, stream};
+            if (before == "at" && is_in(verb, medium))
+                return SaidRole{"the " + verb, {medium.begin(), medium.end()}, {}};
+        }
+        // "at z = L, yA1 = 0.05"
+        if (before == "," && from >= 5 && tok(from - 5) == "at" && tok(from - 4) == "z" && tok(from - 3) == "=") {
+            const std::string& place = tok(from - 2);
+            if (place == "0") return SaidRole{"z = 0", {"z = 0"}, {"z = l"}};
+            if (place == "l") return SaidRole{"z = L", {"z = l"}, {"z = 0"}};
+        }
+        // "yA2 = 0.2 at z = 0"
+        for (std::size_t k = symbol_at + 3; k < tokens_.size() && k < symbol_at + 6; ++k) {
+            if (tok(k) != "at") continue;
+            if (k + 3 < tokens_.size() && tok(k + 1) == "z" && tok(k + 2) == "=") {
+                if (tok(k + 3) == "0") return SaidRole{"z = 0", {"z = 0"}, {"z = l"}};
+                if (tok(k + 3) == "l") return SaidRole{"z = L", {"z = l"}, {"z = 0"}};
+            }
+            break;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> role_against_symbol(std::size_t symbol_at, const pack::InputSpec& input) const {
+        const std::optional<SaidRole> role = role_said_for(symbol_at);
+        if (!role) return std::nullopt;
+        const auto same_kind_with = [&](const auto& has) -> const pack::InputSpec* {
+            for (const pack::InputSpec& other : procedure_.inputs)
+                if (other.symbol != input.symbol && other.kind == input.kind && has(other)) return &other;
+            return nullptr;
+        };
+        if (role->own.empty()) {
+            // A reaction: the description writes the reaction it is the constant of.
+            const std::string said = role->said.substr(std::string("the constant of ").size());
+            const auto writes = [&](const pack::InputSpec& in) { return in.meaning.find(said) != std::string::npos; };
+            if (writes(input)) return std::nullopt;
+            if (const pack::InputSpec* other = same_kind_with(writes))
+                return "the question calls " + tokens_[symbol_at].text + " " + role->said + ", which is " +
+                    other->symbol + " here";
+            return std::nullopt;
+        }
+        const auto has_own = [&](const pack::InputSpec& in) {
+            return meaning_has(in.meaning, role->own) &&
+                (role->stream.empty() || meaning_has(in.meaning, role->stream));
+        };
+        if (has_own(input)) return std::nullopt;
+        const pack::InputSpec* other = same_kind_with(has_own);
+        if (!other) {
+            if (role->against.empty() || !meaning_has(input.meaning, role->against)) return std::nullopt;
+            return "the question makes " + tokens_[symbol_at].text + " " + role->said + ", and " + input.symbol +
+                " is the " + input.meaning;
+        }
+        return "the question makes " + tokens_[symbol_at].text + " " + role->said + ", which is " + other->symbol +
+            " here (" + other->meaning + "), and " + input.symbol + " is the " + input.meaning;
+    }
+
     // Words right before an assigned symbol that make its value another
     // quantity.
     void description_before(std::size_t symbol_at, const pack::InputSpec& input) {
@@ -2506,6 +2664,10 @@ private:
             doubt_value(input.symbol,
                         name.text + " = " + tokens_[symbol_at + 2].text + " beside a rate constant reads as the "
                         "reaction order, and " + input.symbol + " is the " + input.meaning);
+            return;
+        }
+        if (const std::optional<std::string> against = role_against_symbol(symbol_at, input)) {
+            doubt_value(input.symbol, *against);
             return;
         }
         const std::size_t i = described_from(symbol_at);
