@@ -5939,6 +5939,123 @@ TEST(PlacedValues, AStatedTemperatureUnitIsTheUnitOfTheBareTemperatures) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A clause that puts every bare temperature in °C or °F also puts the T of a
+// cp fit there, and the bare critical temperatures of a list: the fit is
+// then not the kelvin-based one the capability integrates, and the list is
+// no list of kelvin. A clause in K, or a list with its own unit, stays read.
+TEST(PlacedValues, AStatedTemperatureUnitReachesFitsAndBareListsOfTemperatures) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+    constexpr const char* adiabatic = "chemeng_adiabatic_reactor_temperature";
+    constexpr const char* wilson = "chemeng_wilson_k_flash";
+    constexpr const char* fit = "also covers the T of the cp fit";
+    constexpr const char* list = "also covers the list Tc";
+    const Refused refused[] = {
+        {"Sensible heat: 10 mol, cp = 29 + 0.002 T J/(mol K), T1 = 27, T2 = 227; all temperatures in °C. Heat Q?",
+         sensible, fit, R"j({"n":"10 mol","a":29.0,"T1":"27 °C","T2":"227 °C"})j"},
+        {"Sensible heat (temperatures in degF): n = 10 mol, cp = 29 + 0.002 T J/(mol K), T1 = 80, T2 = 440. Heat Q?",
+         sensible, fit, R"j({"n":"10 mol","a":29.0,"T1":"80 degF","T2":"440 degF"})j"},
+        {"Temperatures in °C: n = 10 mol, a = 29, b = 0.002, T1 = 27, T2 = 227. Heat Q?", sensible, fit,
+         R"j({"n":"10 mol","a":29.0,"T1":"27 °C","T2":"227 °C"})j"},
+        {"Temperatures in °C: Kirchhoff, nu = [-1, -3, 2], cp = [[27.27, 0.004927], [27.01, 0.003509], [24.62, "
+         "0.03753]], dH0 = -92.22 kJ/mol at T0 = 25, T = 427. Heat of reaction at T?",
+         kirchhoff, fit, R"j({"nu":[-1,-3,2],"dH0":"-92.22 kJ/mol","T0":"25 °C","T":"427 °C"})j"},
+        {"Adiabatic reactor: n0 = [1, 2, 0], nu = [-1, -1, 1], cp = [[30, 0.01], [29, 0.004], [45, 0.02]], dH = -60 "
+         "kJ/mol at T_ref = 25, T_in = 127, key = 1, X = 0.8. Temperatures in °C. Outlet temperature?",
+         adiabatic, fit, nullptr},
+        {"Wilson K flash: z = [0.5, 0.5], Tc = [96.68, 151.97], Pc = [42.48, 37.96] bar, omega = [0.152, 0.2], T = "
+         "46.85, P = 10 bar. All temperatures in °C. What is V/F?",
+         wilson, list, R"j({"z":[0.5,0.5],"Pc":[42.48,37.96],"omega":[0.152,0.2],"p_unit":"bar","T":"46.85 °C","P":"10 bar"})j"},
+        {"Temperatures in °C: Wilson K flash, z = [0.5, 0.5], Tc = [369.83, 425.12], Pc = [42.48, 37.96] bar, omega = "
+         "[0.152, 0.2], T = 46.85, P = 10 bar. Vapour fraction V/F?",
+         wilson, list, nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Sensible heat: 10 mol, cp = 29 + 0.002 T J/(mol K), T1 = 300, T2 = 500; all temperatures in K. Heat Q?",
+         sensible, "Q", R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"Wilson K flash: z = [0.5, 0.5], Tc = [369.83, 425.12] K, Pc = [42.48, 37.96] bar, omega = [0.152, 0.2], T = "
+         "46.85, P = 10 bar. All temperatures in °C. What is V/F?",
+         wilson, "VF",
+         R"j({"z":[0.5,0.5],"Tc":[369.83,425.12],"Pc":[42.48,37.96],"omega":[0.152,0.2],"p_unit":"bar","T":"46.85 °C","P":"10 bar"})j"},
+        {"Peng-Robinson: Tc = 196.55, Pc = 33.7 bar, omega = 0.252, T = 126.85, P = 10 bar. Temperatures in °C. "
+         "Compressibility factor of the vapour?",
+         "chemeng_peng_robinson", "Z_vapour",
+         R"j({"Tc":"196.55 °C","Pc":"33.7 bar","omega":0.252,"T":"126.85 °C","P":"10 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// The amount heated is the amount the cp integral is multiplied by: one that
+// reacts or burns on the way, or one said to be the final, average, excess
+// or wet amount, or an amount per kg or per m3, is not it. Words that say
+// which stream or when it was counted ("(initial)", "(feed)", "(dry)") keep it.
+TEST(PlacedValues, AnAmountThatIsNotTheAmountHeatedIsNotN) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const auto question = [](const char* amount, const char* tail) {
+        return std::string("Sensible heat, ") + amount + ", cp = 29 + 0.002 T J/(mol K), heated from 300 K to 500 K" +
+            tail + ". Q?";
+    };
+    const std::string reacts = question("10 mol", " while it reacts"), burns = question("10 mol", " while it burns"),
+                      final_amount = question("10 mol (final)", ""), end = question("10 mol (at the end)", ""),
+                      per_kg = question("10 mol (per kg of catalyst)", ""), per_m3 = question("10 mol (per m3)", ""),
+                      average = question("10 mol (average)", ""), excess = question("10 mol (excess)", ""),
+                      wet = question("10 mol N2 (wet)", "");
+    const Refused refused[] = {
+        {reacts.c_str(), sensible, "'while it reacts', which this capability does not take into account"},
+        {burns.c_str(), sensible, "'while it burns', which this capability does not take into account"},
+        {final_amount.c_str(), sensible, "'(final)' beside the value of n"},
+        {end.c_str(), sensible, "'(at the end)' beside the value of n"},
+        {per_kg.c_str(), sensible, "'(per kg of catalyst)' beside the value of n"},
+        {per_m3.c_str(), sensible, "'(per m3)' beside the value of n"},
+        {average.c_str(), sensible, "'(average)' beside the value of n", R"j({"a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {excess.c_str(), sensible, "'(excess)' beside the value of n"},
+        {wet.c_str(), sensible, "'(wet)' beside the value of n"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    constexpr const char* form = R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j";
+    const std::string dry = question("10 mol N2 (dry)", ""), initial = question("10 mol (initial)", ""),
+                      total = question("10 mol (total)", ""), feed = question("10 mol (feed)", "");
+    const Answered answered[] = {
+        {dry.c_str(), sensible, "Q", form},
+        {initial.c_str(), sensible, "Q", form},
+        {total.c_str(), sensible, "Q", form},
+        {feed.c_str(), sensible, "Q", form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// Batch heating holds the medium at one temperature: a medium's temperature
+// said to be only where it starts ("steam at 120 °C (initial)") is not that
+// one. The liquid's own starting temperature, or a remark of another kind
+// on the medium ("(saturated)"), stays read.
+TEST(PlacedValues, AMediumTemperatureSaidToBeOnlyItsStartIsNotTheConstantOne) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    const auto question = [](const char* medium, const char* liquid) {
+        return std::string("Batch heating: ") + medium + ", liquid 1000 kg at " + liquid +
+            ", cp = 4180 J/(kg K), UA = 2000 W/K, t = 1 h. Liquid temperature T?";
+    };
+    const std::string steam = question("steam at 120 °C (initial)", "20 °C"),
+                      medium = question("heating medium at 120 °C (initial)", "20 °C"),
+                      first = question("steam at 120 °C (at first)", "20 °C");
+    constexpr const char* kept = R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T0":"20 °C","t":"1 h"})j";
+    const Refused refused[] = {
+        {steam.c_str(), heating, "'(initial)' beside the value of T_s", kept},
+        {medium.c_str(), heating, "'(initial)' beside the value of T_s", kept},
+        {first.c_str(), heating, "'(at first)' beside the value of T_s", kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string saturated = question("steam at 120 °C (saturated)", "20 °C"),
+                      liquid_initial = question("steam at 120 °C", "20 °C (initial)");
+    constexpr const char* form =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j";
+    const Answered answered[] = {
+        {saturated.c_str(), heating, "T", form},
+        {liquid_initial.c_str(), heating, "T", form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 TEST(PlacedValues, ASamplingIntervalSaidAsEverySoManySecondsIsDt) {
     constexpr const char* pid = "chemeng_pid_controller_output";
     const auto question = [](const char* sampling) {

@@ -328,6 +328,7 @@ public:
         read_formula_names_as_choices();
         read_labelled_cases();
         check_list_units();
+        check_stated_unit_against_kelvin_inputs();
         check_list_quotients();
         check_implausible_lists();
         check_antoine_temperature();
@@ -6873,7 +6874,54 @@ private:
             if (std::find(unsure_words.begin(), unsure_words.end(), token.lower) != unsure_words.end())
                 return "(" + token.text + ")";
         }
+        if (input && input->kind == "amount") return amount_not_heated_remark(*input, k);
+        if (input) return starting_value_of_constant_remark(*input, k);
         return std::nullopt;
+    }
+
+    // "steam at 120 °C (initial)", "(at first)": of an input the capability
+    // holds constant ("temperature of the heating medium (constant, ...)"),
+    // a value said to be only where it starts is not the value it keeps.
+    std::optional<std::string> starting_value_of_constant_remark(const pack::InputSpec& input, std::size_t open) const {
+        static constexpr std::array<std::string_view, 6> starting = {"initial",  "initially", "start",
+                                                                     "starting", "beginning", "originally"};
+        if (!content_word_set(input.meaning).contains("constant")) return std::nullopt;
+        std::string written;
+        bool found = false;
+        std::size_t j = open + 1;
+        for (; j < tokens_.size() && j < open + 6 && tokens_[j].text != ")"; ++j) {
+            written += (written.empty() ? "" : " ") + tokens_[j].text;
+            // "(at first)", but not "(first order)".
+            if (tokens_[j].kind == TokenKind::Word &&
+                (is_one_word_of(tokens_[j].lower, starting) ||
+                 (tokens_[j].lower == "first" && j > open + 1 && tokens_[j - 1].lower == "at")))
+                found = true;
+        }
+        if (!found || j >= tokens_.size() || tokens_[j].text != ")") return std::nullopt;
+        return "(" + written + ")";
+    }
+
+    // "10 mol (final)", "(at the end)", "(average)": an amount said to be
+    // the one at the end, or a mean, of an amount that changes; "(per kg)"
+    // makes it an amount per unit of something, "(excess)" only the surplus
+    // of some feed, "(wet)" a gas with water not counted. None is the
+    // amount the capability takes, unless its meaning says so.
+    std::optional<std::string> amount_not_heated_remark(const pack::InputSpec& input, std::size_t open) const {
+        static constexpr std::array<std::string_view, 8> other_amount = {"final", "end",    "average", "mean",
+                                                                         "excess", "wet",   "per",     "surplus"};
+        const WordSet meaning = content_word_set(input.meaning);
+        std::string written;
+        std::optional<std::string> found;
+        std::size_t j = open + 1;
+        for (; j < tokens_.size() && j < open + 8 && tokens_[j].text != ")"; ++j) {
+            const QuestionToken& token = tokens_[j];
+            written += (written.empty() ? "" : " ") + token.text;
+            if (token.kind == TokenKind::Word && is_one_word_of(token.lower, other_amount) &&
+                !meaning.contains(normalize_word(token.lower)))
+                found = token.lower;
+        }
+        if (!found || j >= tokens_.size() || tokens_[j].text != ")") return std::nullopt;
+        return "(" + written + ")";
     }
 
     // Whether the words after "per" are all words of the input's label ("per
@@ -14016,6 +14064,40 @@ private:
     // kPa" with p_unit kPa), or the unit its input's meaning names ("feed
     // amounts, mol (or mol/s)"). Any other unit would scale the numbers, so it
     // leaves the reading in doubt.
+    // "Temperatures in °C:" says the unit of every temperature written
+    // without one, and so of the T inside a cp fit ("cp = 29 + 0.002 T")
+    // and of a bare list of critical temperatures, which the capability
+    // takes in kelvin ("J/(mol K^2)", "critical temperatures, K"). A fit's
+    // coefficients in another scale than kelvin are other numbers, and a
+    // list read as kelvin would be a few hundred kelvin off: the reading of
+    // either is unsure. A list with its own unit after it ("Tc = [..] K")
+    // says so itself.
+    void check_stated_unit_against_kelvin_inputs() {
+        const std::optional<StatedUnit> stated = stated_temperature_unit();
+        if (!stated) return;
+        const std::expected<units::Unit, std::string> unit = units::parse_unit(stated->text);
+        if (!unit || (close(unit->factor, 1.0, 1e-12) && unit->offset == 0.0)) return;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (spec.kind == "temperature" || unsure_.contains(spec.symbol)) continue;
+            const std::string& meaning = spec.meaning;
+            const bool fit = meaning.find("K^") != std::string::npos || meaning.find("bT") != std::string::npos;
+            const bool kelvin_list = spec.type == "vector" && meaning.ends_with(", K");
+            if (!fit && !kelvin_list) continue;
+            if (kelvin_list) {
+                const auto end = list_end_.find(spec.symbol);
+                if (end == list_end_.end() || read_unit_text(tokens_, end->second)) continue;
+                doubt_value(spec.symbol, "the clause 'temperatures in " + stated->text + "' also covers the list " +
+                                             spec.symbol + ", which is read in kelvin: the unit of its values is unsure");
+                continue;
+            }
+            if (!values_.contains(spec.symbol)) continue;
+            unsure_.insert(spec.symbol);
+            doubt_once("the clause 'temperatures in " + stated->text +
+                                         "' also covers the T of the cp fit, which the capability takes in kelvin: "
+                                         "the fit's temperature unit is unsure");
+        }
+    }
+
     void check_list_units() {
         for (const auto& [symbol, last] : list_end_) {
             if (std::optional<std::string> scaled = unsure_.contains(symbol) ? std::nullopt : scaled_list(symbol, last)) {

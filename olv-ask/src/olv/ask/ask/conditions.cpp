@@ -189,6 +189,11 @@ const std::vector<Situation>& situations() {
         {{"injection", "injector", "injecting"}, {}, "injection"},
         {{"gas"}, {"well", "reservoir", "field", "rate", "rates"}, "gas"},
         {{"dissociation", "dissociating", "dissociate"}, {}, "dissociation"},
+        // "heated ... while it reacts": a reaction along the way changes
+        // the amount and adds its own heat.
+        {{"while it reacts", "as it reacts", "while reacting", "while it burns", "as it burns", "while burning"},
+         {},
+         "reaction"},
         {{"infinite dilution", "infinitely dilute"}, {}, "dilution"},
         {{"positive feedback"}, {}, "positive"},
         {{"volume translation", "volume translated", "translated"}, {}, "translation"},
