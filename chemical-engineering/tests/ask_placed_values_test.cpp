@@ -6426,3 +6426,59 @@ TEST(PlacedValues, RoleWordsAgainstTheSymbol) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "from 500 K (T2) to 300 K (T1)", "θ = 300 s (time constant)", "at Tc =
+// 400 K": the symbol in a bracket after a value, a label in a bracket after
+// it, or "at" (the state asked at) give the value the role of another
+// input of its kind than the symbol beside it. Which one was meant is a
+// guess, so those values stay off the form; a label or bracketed symbol
+// that agrees with the words reads as written.
+TEST(PlacedValues, RoleWordsBesideTheValue) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* pr = "chemeng_peng_robinson";
+    constexpr const char* srk = "chemeng_srk";
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* separator = "chemeng_binary_separator_balance";
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    constexpr const char* riedel = "chemeng_riedel_heat_of_vaporization";
+    const Answered answered[] = {
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, from 300 K (T1) to 500 K (T2). Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"FOPDT: K = 2, τ = 300 s (time constant), θ = 60 s (dead time), step M = 5. Output y at t = 360 s?", fopdt,
+         "y", R"j({"K":2.0,"tau":"300 s","theta":"60 s","M":5.0,"t":"360 s"})j"},
+        {"Pump: water (1000 kg/m3) from 1 bar (p1) to 4 bar (p2). Head?", pump, "",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, ω = 0.2975, at T = 400 K and P = 10 bar. Z_vapour?", pr,
+         "Z_vapour", R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
+        // The critical point's two constants joined by "at".
+        {"Riedel: Tb = 351.4 K, Pc = 61.48 bar at Tc = 513.9 K. Heat of vaporisation?", riedel, "Hvap_b",
+         R"j({"Tb":"351.4 K","Tc":"513.9 K","Pc":"61.48 bar"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, from 500 K (T2) to 300 K (T1). Q?", sensible,
+         "makes T2 the start ('from'), which is T1 here", R"j({"n":"10 mol","a":29.0,"b":0.002})j"},
+        {"Pump: water (1000 kg/m3) from 4 bar (p2) to 1 bar (p1). Head?", pump,
+         "makes p2 the start ('from'), which is p1 here", R"j({"rho":"1000 kg/m^3"})j"},
+        {"FOPDT: K = 2, θ = 300 s (time constant), τ = 60 s (dead time), step M = 5. Output y at t = 360 s?", fopdt,
+         "calls tau = 60 s the dead time, which is theta here", R"j({"K":2.0,"M":5.0,"t":"360 s"})j"},
+        {"FOPDT: K = 5 (step size), M = 2 (gain), tau = 300 s, theta = 60 s. y at t = 360 s?", fopdt,
+         "calls M = 2 the gain, which is K here", R"j({"tau":"300 s","theta":"60 s","t":"360 s"})j"},
+        {"Pump: rho = 1000 kg/m3, p1 = 4 bar (discharge), p2 = 1 bar (suction). Head?", pump,
+         "calls p1 = 4 bar the discharge, which is p2 here", R"j({"rho":"1000 kg/m^3"})j"},
+        {"Column balance: F = 100 kmol/h, zF = 0.4, xD = 0.05 (bottoms), xB = 0.95 (distillate). D?", separator,
+         "calls xD = 0.05 the bottoms, which is xB here"},
+        {"Batch coil cooling: M = 1000 kg, cp = 4.18 kJ/(kg K), W = 2 kg/s, cp_c = 4.18 kJ/(kg K), t_in = 80 °C "
+         "(initial), UA = 3000 W/K, T0 = 15 °C (inlet), t = 600 s. Batch temperature?",
+         coil, "calls T0 = 15 °C the inlet, which is t_in here"},
+        {"Peng-Robinson: critical temperature T = 507.6 K, critical pressure P = 30.25 bar, ω = 0.2975, at Tc = 400 K "
+         "and Pc = 10 bar. Z_vapour?",
+         pr, "makes Pc the state ('at'), which is P here", R"j({"omega":0.2975})j"},
+        {"SRK: critical temperature 507.6 K, critical pressure 30.25 bar, ω = 0.2975; at Tc = 400 K, Pc = 10 bar. "
+         "Z_vapour?",
+         srk, "makes Pc the state ('at'), which is P here", R"j({"omega":0.2975})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

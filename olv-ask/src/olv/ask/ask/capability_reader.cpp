@@ -290,6 +290,7 @@ public:
         tank_clean_at_start();
         inlet_clean_water();
         place_numbers();
+        roles_against_bracketed_symbols();
         levels_before_changes();
         // A value left over may be the very share said to be none ("pure
         // solvent, solvent 0.1 mol% solute"): the zero is then no sure one.
@@ -2511,6 +2512,9 @@ private:
         std::vector<std::string_view> own;      // words of a description with this role
         std::vector<std::string_view> against;  // words of a description with the other role
         std::vector<std::string_view> stream{};  // "the gas enters": the stream it must also be of
+        // The role is had by a description without the words of `against`
+        // ("at" the state: any temperature but the critical one).
+        bool by_absence = false;
     };
 
     static bool meaning_has(std::string_view meaning, std::span<const std::string_view> words) {
@@ -2532,11 +2536,6 @@ private:
     }
 
     std::optional<SaidRole> role_said_for(std::size_t symbol_at) const {
-        static constexpr std::array<std::string_view, 8> start = {"initial", "inlet",  "entering", "suction",
-                                                                  "start",   "feed (", "z = 0",    "upstream"};
-        static constexpr std::array<std::string_view, 8> end = {"final", "outlet", "leaving", "discharge",
-                                                                "to reach", "wanted", "z = l", "downstream"};
-        static constexpr std::array<std::string_view, 3> medium = {"medium", "steam", "jacket"};
         const auto tok = [&](std::size_t k) -> const std::string& { return tokens_[k].lower; };
         const auto is_in = [](std::string_view w, const auto& list) {
             return std::find(list.begin(), list.end(), w) != list.end();
@@ -2578,8 +2577,33 @@ private:
             }
         }
         if (symbol_at == 0) return std::nullopt;
-        const std::size_t from = described_from(symbol_at);
-        if (from == 0) return std::nullopt;
+        if (std::optional<SaidRole> role = role_said_before(described_from(symbol_at))) return role;
+        // "yA2 = 0.2 at z = 0"
+        for (std::size_t k = symbol_at + 3; k < tokens_.size() && k < symbol_at + 6; ++k) {
+            if (tok(k) != "at") continue;
+            if (k + 3 < tokens_.size() && tok(k + 1) == "z" && tok(k + 2) == "=") {
+                if (tok(k + 3) == "0") return SaidRole{"z = 0", {"z = 0"}, {"z = l"}};
+                if (tok(k + 3) == "l") return SaidRole{"z = L", {"z = l"}, {"z = 0"}};
+            }
+            break;
+        }
+        return std::nullopt;
+    }
+
+    // The role the words before an item give it, where the item (its
+    // symbol, its bracket, or its value when the symbol follows in a
+    // bracket: "from 500 K (T2)") starts at `from`.
+    std::optional<SaidRole> role_said_before(std::size_t from) const {
+        static constexpr std::array<std::string_view, 8> start = {"initial", "inlet",  "entering", "suction",
+                                                                  "start",   "feed (", "z = 0",    "upstream"};
+        static constexpr std::array<std::string_view, 8> end = {"final", "outlet", "leaving", "discharge",
+                                                                "to reach", "wanted", "z = l", "downstream"};
+        static constexpr std::array<std::string_view, 3> medium = {"medium", "steam", "jacket"};
+        const auto tok = [&](std::size_t k) -> const std::string& { return tokens_[k].lower; };
+        const auto is_in = [](std::string_view w, const auto& list) {
+            return std::find(list.begin(), list.end(), w) != list.end();
+        };
+        if (from == 0 || from >= tokens_.size()) return std::nullopt;
         const std::string& before = tok(from - 1);
         // "from T2 = 500 K to T1 = 300 K", "heated to T1 = 500 K from T2 = 300 K".
         if (before == "from") return SaidRole{"the start ('from')", {start.begin(), start.end()}, {end.begin(), end.end()}};
@@ -2612,37 +2636,64 @@ private:
             if (place == "0") return SaidRole{"z = 0", {"z = 0"}, {"z = l"}};
             if (place == "l") return SaidRole{"z = L", {"z = l"}, {"z = 0"}};
         }
-        // "yA2 = 0.2 at z = 0"
-        for (std::size_t k = symbol_at + 3; k < tokens_.size() && k < symbol_at + 6; ++k) {
-            if (tok(k) != "at") continue;
-            if (k + 3 < tokens_.size() && tok(k + 1) == "z" && tok(k + 2) == "=") {
-                if (tok(k + 3) == "0") return SaidRole{"z = 0", {"z = 0"}, {"z = l"}};
-                if (tok(k + 3) == "l") return SaidRole{"z = L", {"z = l"}, {"z = 0"}};
-            }
-            break;
-        }
+        // "ω = 0.2975, at Tc = 400 K and Pc = 10 bar": "at" names the state
+        // the question is asked at, which a critical constant is not. "Pc =
+        // 48 bar at Tc = 562 K" joins the critical point's two constants,
+        // so "at" right after a value says nothing of the state.
+        if (const std::optional<std::size_t> at = state_at(from))
+            if (*at > 0 && tokens_[*at - 1].kind != TokenKind::Number && !unit_text_[*at - 1])
+                return SaidRole{"the state ('at')", {}, {"critical"}, {}, true};
         return std::nullopt;
+    }
+
+    // The "at" that the item starting at `from` stands under: right before
+    // it, or before the one item joined to it by "and" ("at T = 400 K and
+    // P = 10 bar"). A comma joins the next item to a critical constant
+    // said under "at" ("at Tc = 400 K, Pc = 10 bar"), while after the state
+    // ("at T = 400 K, Pc = 30 bar") it may start a constant of its own.
+    std::optional<std::size_t> state_at(std::size_t from) const {
+        if (from == 0) return std::nullopt;
+        if (tokens_[from - 1].lower == "at") return from - 1;
+        const bool comma = tokens_[from - 1].text == ",";
+        if ((tokens_[from - 1].lower != "and" && !comma) || from < 2) return std::nullopt;
+        std::size_t j = from - 2;
+        while (j > 0 && unit_text_[j]) --j;
+        if (tokens_[j].kind != TokenKind::Number || j < 3 || tokens_[j - 1].text != "=" ||
+            tokens_[j - 2].kind != TokenKind::Word || tokens_[j - 3].lower != "at")
+            return std::nullopt;
+        if (comma) {
+            const pack::InputSpec* first = input_of(tokens_[j - 2].text);
+            if (!first || py::lower_text(first->meaning).find("critical") == std::string::npos) return std::nullopt;
+        }
+        return j - 3;
     }
 
     std::optional<std::string> role_against_symbol(std::size_t symbol_at, const pack::InputSpec& input) const {
         const std::optional<SaidRole> role = role_said_for(symbol_at);
         if (!role) return std::nullopt;
+        return role_against(*role, tokens_[symbol_at].text, input);
+    }
+
+    std::optional<std::string> role_against(const SaidRole& said, const std::string& written,
+                                            const pack::InputSpec& input) const {
+        const SaidRole* role = &said;
         const auto same_kind_with = [&](const auto& has) -> const pack::InputSpec* {
             for (const pack::InputSpec& other : procedure_.inputs)
                 if (other.symbol != input.symbol && other.kind == input.kind && has(other)) return &other;
             return nullptr;
         };
-        if (role->own.empty()) {
+        if (role->own.empty() && !role->by_absence) {
             // A reaction: the description writes the reaction it is the constant of.
             const std::string said = role->said.substr(std::string("the constant of ").size());
             const auto writes = [&](const pack::InputSpec& in) { return in.meaning.find(said) != std::string::npos; };
             if (writes(input)) return std::nullopt;
             if (const pack::InputSpec* other = same_kind_with(writes))
-                return "the question calls " + tokens_[symbol_at].text + " " + role->said + ", which is " +
+                return "the question calls " + written + " " + role->said + ", which is " +
                     other->symbol + " here";
             return std::nullopt;
         }
         const auto has_own = [&](const pack::InputSpec& in) {
+            if (role->by_absence) return !meaning_has(in.meaning, role->against);
             return meaning_has(in.meaning, role->own) &&
                 (role->stream.empty() || meaning_has(in.meaning, role->stream));
         };
@@ -2650,11 +2701,34 @@ private:
         const pack::InputSpec* other = same_kind_with(has_own);
         if (!other) {
             if (role->against.empty() || !meaning_has(input.meaning, role->against)) return std::nullopt;
-            return "the question makes " + tokens_[symbol_at].text + " " + role->said + ", and " + input.symbol +
+            return "the question makes " + written + " " + role->said + ", and " + input.symbol +
                 " is the " + input.meaning;
         }
-        return "the question makes " + tokens_[symbol_at].text + " " + role->said + ", which is " + other->symbol +
+        return "the question makes " + written + " " + role->said + ", which is " + other->symbol +
             " here (" + other->meaning + "), and " + input.symbol + " is the " + input.meaning;
+    }
+
+    // "from 500 K (T2) to 300 K (T1)" where T1 is the initial temperature:
+    // the symbol in a bracket after a value names its input as one written
+    // before it would, and the words before the value give it a role all
+    // the same. Where the two disagree which input was meant is a guess.
+    void roles_against_bracketed_symbols() {
+        for (const PlacedValue& placed : placed_) {
+            const std::size_t at = placed.position;
+            if (unsure_.contains(placed.symbol) || at == 0 || tokens_[at].kind != TokenKind::Number) continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input) continue;
+            std::size_t open = at + 1;
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) open += unit->count;
+            if (open + 2 >= tokens_.size() || tokens_[open].text != "(" || tokens_[open + 2].text != ")") continue;
+            const std::string& written = tokens_[open + 1].text;
+            const auto plain = [](std::string_view text) { return py::lower_text(strings::without(text, '_')); };
+            if (plain(written) != plain(input->symbol)) continue;
+            const std::optional<SaidRole> role = role_said_before(at);
+            if (!role) continue;
+            if (const std::optional<std::string> against = role_against(*role, written, *input))
+                doubt_value(input->symbol, *against);
+        }
     }
 
     // Words right before an assigned symbol that make its value another
@@ -6563,6 +6637,18 @@ private:
             if (k >= tokens_.size()) return;
         }
         if (tokens_[k].text != "(") return;
+        if (const std::optional<std::string> label = label_of_another(input, k)) {
+            std::string value = tokens_[at].text;
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) value += " " + unit->text;
+            const bool under_symbol = at >= 2 && (tokens_[at - 1].text == "=" || tokens_[at - 1].text == ":");
+            const std::string written = under_symbol ? tokens_[at - 2].text : input.symbol;
+            doubt_value(input.symbol, "the question calls " + written + " = " + value + " " + *label);
+            return;
+        }
+        if (const std::optional<std::size_t> close = label_of_own(input, k)) {
+            for (std::size_t w = k + 1; w < *close; ++w) used_[w] = unit_text_[w] = true;
+            return;
+        }
         // "Di = 0.3 1/yr (nominal)": one word in brackets that the input's
         // meaning says of it and no other input's meaning says, is what the
         // value already is.
@@ -6689,6 +6775,83 @@ private:
                 return;
             }
         }
+    }
+
+    // The words of a bracket at `open` that holds nothing but plain words
+    // ("(dead time)", "(distillate)"), and where it closes.
+    std::optional<std::pair<WordSet, std::size_t>> label_words(std::size_t open) const {
+        WordSet words;
+        std::size_t j = open + 1;
+        for (; j < tokens_.size() && j < open + 5 && tokens_[j].text != ")"; ++j) {
+            const QuestionToken& t = tokens_[j];
+            if (t.kind != TokenKind::Word || unit_text_[j] || used_[j] || assigned_symbol(j) ||
+                is_species_letter(t.text))
+                return std::nullopt;
+            if (!is_stop_word(t.lower)) words.insert(normalize_word(t.lower));
+        }
+        if (j >= tokens_.size() || tokens_[j].text != ")" || words.empty()) return std::nullopt;
+        return std::pair{std::move(words), j};
+    }
+
+    // "θ = 300 s (time constant)" where theta is the dead time: a label in
+    // brackets after a value, every word of which the description of
+    // another input of its kind has and this input's does not, gives the
+    // value that other input's role. Which of the two the symbol and the
+    // label meant is a guess. Returns the rest of the doubt.
+    std::optional<std::string> label_of_another(const pack::InputSpec& input, std::size_t open) const {
+        const auto label = label_words(open);
+        if (!label) return std::nullopt;
+        const auto has_all = [&](const pack::InputSpec& spec) {
+            const WordSet meaning = content_word_set(spec.meaning);
+            return std::all_of(label->first.begin(), label->first.end(),
+                               [&](const std::string& w) { return meaning.contains(w); });
+        };
+        if (has_all(input)) return std::nullopt;
+        for (const pack::InputSpec& other : procedure_.inputs)
+            if (other.symbol != input.symbol && other.kind == input.kind && has_all(other)) {
+                std::string said;
+                for (std::size_t j = open + 1; j < label->second; ++j) said += (said.empty() ? "" : " ") + tokens_[j].text;
+                return "the " + said + ", which is " + other.symbol + " here (" + other.meaning + "), and " +
+                    input.symbol + " is the " + input.meaning;
+            }
+        return std::nullopt;
+    }
+
+    // "τ = 300 s (time constant)": a label every word of which the input's
+    // own description has and no other input's has them all says what the
+    // value already is. Where the bracket closes.
+    // The label must be the description's own words in their order: "(pipe
+    // length)" is not the "pipe diameter, plate length", and words the
+    // description says only in a remark ("(negative for a suction lift)")
+    // tell a case, not what the value is.
+    std::optional<std::size_t> label_of_own(const pack::InputSpec& input, std::size_t open) const {
+        const auto label = label_words(open);
+        if (!label) return std::nullopt;
+        const auto has_all = [&](const pack::InputSpec& spec) {
+            const WordSet meaning = content_word_set(spec.meaning);
+            return std::all_of(label->first.begin(), label->first.end(),
+                               [&](const std::string& w) { return meaning.contains(w); });
+        };
+        // "(after shut-in)", "(not at reservoir conditions)": a small word
+        // turns the label into a remark of its own.
+        std::vector<std::string> said;
+        for (std::size_t j = open + 1; j < label->second; ++j) {
+            if (is_stop_word(tokens_[j].lower)) return std::nullopt;
+            said.push_back(normalize_word(tokens_[j].lower));
+        }
+        std::vector<std::string> own;
+        int depth = 0;
+        for (const QuestionToken& t : tokenize(input.meaning)) {
+            if (t.text == "(") ++depth;
+            else if (t.text == ")" && depth > 0) --depth;
+            else if (depth == 0 && t.kind != TokenKind::Word) own.emplace_back();
+            else if (depth == 0 && !is_stop_word(t.lower)) own.push_back(normalize_word(t.lower));
+        }
+        if (std::search(own.begin(), own.end(), said.begin(), said.end()) == own.end()) return std::nullopt;
+        if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                        [&](const pack::InputSpec& spec) { return &spec != &input && has_all(spec); }))
+            return std::nullopt;
+        return label->second;
     }
 
     // The ")" closing the bracket at `open` after the flat list at `at` when
