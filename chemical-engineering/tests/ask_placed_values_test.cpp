@@ -6482,3 +6482,151 @@ TEST(PlacedValues, RoleWordsBesideTheValue) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+TEST(PlacedValues, TheBoilingPointAKnownValueIsStatedAt) {
+    constexpr const char* watson = "chemeng_watson_heat_of_vaporization";
+    constexpr const char* riedel = "chemeng_riedel_heat_of_vaporization";
+    const auto question = [](const char* known) {
+        return std::string("Watson: Hvap = 30.8 kJ/mol at ") + known + ", Tc = 562.2 K. Hvap at 300 K?";
+    };
+    const auto form = [](const char* t_ref) {
+        return std::string(R"j({"T":"300 K","T_ref":")j") + t_ref + R"j(","Hvap_ref":"30.8 kJ/mol","Tc":"562.2 K"})j";
+    };
+    const std::string the = question("the normal boiling point 353.2 K"),
+                      its_of = question("its normal boiling point of 353.2 K"),
+                      bracket = question("its normal boiling point (80.1 °C)"),
+                      symbol = question("the normal boiling point T_ref = 353.2 K");
+    const std::string kelvin = form("353.2 K"), celsius = form("80.1 °C");
+    const Answered answered[] = {
+        {the.c_str(), watson, "Hvap", kelvin.c_str()},
+        {its_of.c_str(), watson, "Hvap", kelvin.c_str()},
+        {bracket.c_str(), watson, "Hvap", celsius.c_str()},
+        {symbol.c_str(), watson, "Hvap", kelvin.c_str()},
+        {"Methanol, ΔHvap = 35.3 kJ/mol at its normal boiling point 64.7 °C; Tc = 512.6 K. ΔHvap at 120 °C by "
+         "Watson?",
+         watson, "Hvap", R"j({"T":"120 °C","T_ref":"64.7 °C","Hvap_ref":"35.3 kJ/mol","Tc":"512.6 K"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const std::string apart = question("25 °C, normal boiling point 353.2 K"),
+                      bare = question("its normal boiling point"),
+                      asked_t = question("the normal boiling point T = 353.2 K"),
+                      plain = question("the boiling point 353.2 K"),
+                      with_pc = question("the normal boiling point 353.2 K, Pc = 48.9 bar");
+    const Refused refused[] = {
+        {apart.c_str(), riedel, "the question names 'watson'"},
+        {bare.c_str(), riedel, "the question names 'watson'"},
+        {asked_t.c_str(), riedel, "the question names 'watson'"},
+        {plain.c_str(), riedel, "the question names 'watson'"},
+        {with_pc.c_str(), riedel, "the question names 'watson'"},
+        // Asked at the boiling point, it is the temperature wanted, not the
+        // known value's.
+        {"Watson: Hvap = 30.8 kJ/mol at 298.15 K, Tc = 562.2 K. Hvap at the normal boiling point 353.2 K?", riedel,
+         "the question names 'watson'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Antoine: A 8.07131, B 1730.63, C 233.426": a one-letter symbol alone
+// before a value may be a word or an initial, but the capability's whole
+// run of them, each in its order right before a plain number that ends its
+// item, names the values as "A = ..." would. A run cut short, out of order,
+// written twice, or a value with a unit or a second value in it leaves them
+// unread.
+
+TEST(PlacedValues, TheRunOfOneLetterSymbolsBeforeTheirValues) {
+    constexpr const char* boiling = "chemeng_antoine_boiling_temperature";
+    constexpr const char* vapour = "chemeng_antoine_vapour_pressure";
+    const auto question = [](const char* constants) {
+        return std::string("Antoine: ") + constants + " (mmHg, °C, log10). Boiling point at 1 atm?";
+    };
+    const std::string form = R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"1 atm"})j";
+    const std::string commas = question("A 8.07131, B 1730.63, C 233.426");
+    const Answered answered[] = {
+        {commas.c_str(), boiling, "Tsat", form.c_str()},
+        {"Water Antoine: A 8.07131, B 1730.63, C 233.426 (log10, mmHg, °C). Vapour pressure at 60 °C?", vapour, "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"60 °C"})j"},
+        {"Antoine for acetone, log10 mmHg/degC: A 7.11714, B 1210.595, C 229.664. Boiling temperature at 400 mmHg?",
+         boiling, "Tsat",
+         R"j({"A":7.11714,"B":1210.595,"C":229.664,"units":"mmHg_degC","base":"log10","P":"400 mmHg"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const std::string unread = R"j({"units":"mmHg_degC","base":"log10","P":"1 atm"})j";
+    const std::string short_run = question("A 8.07131, B 1730.63"),
+                      swapped = question("B 1730.63, A 8.07131, C 233.426"),
+                      twice = question("A 8.07131, B 1730.63, C 233.426 and A 8.1, B 1750, C 235"),
+                      unit = question("A 8.07131, B 1730.63, C 233.426 K"),
+                      another = question("A 8.07131, B 1730.63, C 233.426 or 230");
+    const Refused refused[] = {
+        {short_run.c_str(), boiling, "it needs: A, B, C", unread.c_str()},
+        {swapped.c_str(), boiling, "it needs: A, B, C", unread.c_str()},
+        {twice.c_str(), boiling, "it needs: A, B, C", unread.c_str()},
+        {unit.c_str(), boiling, "it needs: A, B, C"},
+        {another.c_str(), boiling, "it needs: A, B, C", unread.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "(Tc 507.6 K, Pc 30.25 bar, omega 0.2975): liquid-root Z?": the input's
+// own symbol right before a plain value that closes a bracket names it,
+// though the asked words past the bracket name a result of the same kind.
+// A value without its symbol there, or with the result's words beside it
+// in the bracket, is still left to its words.
+
+TEST(PlacedValues, AnOwnSymbolBeforeAPlainValueOutweighsTheAskedWords) {
+    constexpr const char* pr = "chemeng_peng_robinson";
+    constexpr const char* read = R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j";
+    const Answered answered[] = {
+        {"Peng-Robinson for hexane at 400 K and 10 bar (Tc 507.6 K, Pc 30.25 bar, omega 0.2975): liquid-root Z?", pr,
+         "Z_liquid", read},
+        {"Peng-Robinson for n-hexane at 400 K and 10 bar (Tc 507.6 K, Pc 30.25 bar, omega 0.2975): vapour "
+         "compressibility Z?",
+         pr, "Z_vapour", read},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"Peng-Robinson for hexane at 400 K and 10 bar (Tc 507.6 K, Pc 30.25 bar, 0.2975): liquid-root Z?", pr,
+         "it needs: omega", R"j({"Tc":"507.6 K","Pc":"30.25 bar","T":"400 K","P":"10 bar"})j"},
+        // The result's words inside the bracket, right after the value, are
+        // said of it.
+        {"Peng-Robinson for hexane at 400 K and 10 bar (Tc 507.6 K, Pc 30.25 bar, omega 0.2975 liquid root): Z?", pr,
+         "the words before 0.2975 describe a result, not omega",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","T":"400 K","P":"10 bar"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Antoine log10 mmHg degC [[...]]", "[[...]] log10 mmHg degC": the units
+// of the convention the constants are written in, which the choice of units
+// reads, name no other quantity beside the list. Other words there ("form",
+// a substance), units of no convention ("psia degF") or a convention half
+// written still leave the list or its units open.
+
+TEST(PlacedValues, TheConventionUnitsBesideAnAntoineList) {
+    constexpr const char* dew = "chemeng_raoult_dew_pressure";
+    const auto question = [](const char* before, const char* after) {
+        return std::string("Dew pressure, Raoult: Antoine ") + before +
+            " [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]]" + after + ", y = [0.4, 0.6], T = 368.15 K";
+    };
+    constexpr const char* read = R"j({"y":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],)j"
+                                 R"j("units":"mmHg_degC","base":"log10","T":"368.15 K"})j";
+    const std::string before = question("log10 mmHg degC", ""), after = question("rows", " log10 mmHg degC");
+    const Answered answered[] = {
+        {before.c_str(), dew, "P", read},
+        {after.c_str(), dew, "P", read},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const std::string form = question("log10 mmHg degC form", ""), other = question("log10 psia degF", ""),
+                      half = question("log10 mmHg", ""), substances = question("log10 mmHg degC", " benzene toluene");
+    const Refused refused[] = {
+        {form.c_str(), dew, "the list named 'form' is not ant"},
+        {other.c_str(), dew, "the list named 'psia degF' is not ant"},
+        {half.c_str(), dew, "it needs: ant, units"},
+        {substances.c_str(), dew, "the question says 'benzene' after the value of ant"},
+        // Read whole, a pressure a thousand times too high for an ideal
+        // solution is the unit's slip ("MPa" for "kPa").
+        {"Bubble point temperature, Raoult: Antoine log10 mmHg degC [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, "
+         "219.482]], x = [0.4, 0.6], P = 101.325 MPa",
+         "chemeng_raoult_bubble_temperature", "far outside any ideal-solution pressure"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

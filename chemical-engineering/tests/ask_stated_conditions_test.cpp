@@ -2057,3 +2057,38 @@ TEST(StatedConditions, AnIdealGasIsNoRealGasModel) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "SRK for propane ... Z of the vapour?": of a capability whose results are
+// each of one phase's root, "of the vapour" names the root asked, not a
+// second fluid beside propane. A second substance named so ("of butane",
+// "the vapour of water") still is one, and a capability without such roots
+// reads "of the liquid" as the fluid it is.
+TEST(StatedConditions, ThePhaseOfTheAskedRootIsNoSecondFluid) {
+    constexpr const char* srk = "chemeng_srk";
+    constexpr const char* pr = "chemeng_peng_robinson";
+    constexpr const char* propane = R"j({"Tc":"369.8 K","Pc":"42.48 bar","omega":0.152,"T":"350 K","P":"10 bar"})j";
+    const ask_expect::Answered answered[] = {
+        {"SRK for propane: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 350 K, P = 10 bar. What is Z of the "
+         "vapour?",
+         srk, "Z_vapour", propane},
+        {"SRK for propane: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 350 K, P = 10 bar. What is Z of the "
+         "liquid?",
+         srk, "Z_liquid", propane},
+        {"Peng-Robinson EOS for CO2: Tc = 304.2 K, Pc = 73.8 bar, ω = 0.224, at 310 K and 50 bar. Fugacity "
+         "coefficient of the vapour?",
+         pr, "phi_vapour", R"j({"Tc":"304.2 K","Pc":"73.8 bar","omega":0.224,"T":"310 K","P":"50 bar"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+    const Refused refused[] = {
+        {"SRK for propane: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 350 K, P = 10 bar. What is Z of the "
+         "vapour of butane?",
+         srk, "the question gives values of propane and of butane", propane},
+        {"SRK for propane: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 350 K, P = 10 bar. Z of the vapour of "
+         "water?",
+         srk, "the question gives values of propane and of water", propane},
+        {"Lee-Kesler for propane: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 300 K. Vapour pressure of the "
+         "liquid?",
+         "chemeng_lee_kesler_vapour_pressure", "the question gives values of propane and of liquid"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -276,6 +276,7 @@ public:
         place_linear_laws();
         place_antoine_equation();
         if (tokens_.size() > 2) symbols_written_before_values();
+        letter_symbols_in_a_run();
         values_changed_by_words();
         values_withdrawn_by_corrections();
         std::vector<ListCandidate> candidates = list_candidates();
@@ -2217,6 +2218,74 @@ private:
         }
     }
 
+    // "Antoine: A 8.07131, B 1730.63, C 233.426": a one-letter symbol alone
+    // before a value may as well be a word or an initial ("A 5 m tank"), but
+    // the capability's own run of such symbols (A, B, C), every one written
+    // in its order right before a plain number that ends its item, names
+    // those values as surely as "A = 8.07131" would. The run written twice
+    // ("A 6.9, B 1211, C 220 and A 6.95, B 1344, C 219") or a symbol of it
+    // given elsewhere leaves every value to the other readings.
+    void letter_symbols_in_a_run() {
+        std::vector<const pack::InputSpec*> run;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const bool letter = input.symbol.size() == 1 &&
+                std::isupper(static_cast<unsigned char>(input.symbol.front())) != 0 &&
+                is_number_type(input.type) && !kind_dim(input);
+            if (letter) {
+                run.push_back(&input);
+                continue;
+            }
+            if (run.size() >= 3) break;
+            run.clear();
+        }
+        if (run.size() < 3) return;
+        for (const pack::InputSpec* input : run)
+            if (values_.contains(input->symbol)) return;
+        const auto ends_item = [&](std::size_t k) {
+            if (k >= tokens_.size()) return true;
+            const QuestionToken& t = tokens_[k];
+            return t.kind == TokenKind::Punct &&
+                (t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == ")" || t.text == "(" ||
+                 t.text == ":" || t.text == "\u2014" || t.text == "\u2013");
+        };
+        std::optional<std::size_t> found;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            std::size_t k = i;
+            bool written = true;
+            for (std::size_t n = 0; n < run.size() && written; ++n) {
+                if (n > 0 && k < tokens_.size() && (tokens_[k].text == "," || tokens_[k].text == ";")) ++k;
+                written = k + 1 < tokens_.size() && tokens_[k].kind == TokenKind::Word &&
+                    tokens_[k].text == run[n]->symbol && tokens_[k + 1].kind == TokenKind::Number &&
+                    tokens_[k + 1].space_before && !used_[k] && !used_[k + 1];
+                // Each value ends at the next symbol of the run or at a mark.
+                if (written && !(n + 1 < run.size() && k + 2 < tokens_.size() &&
+                                 tokens_[k + 2].text == run[n + 1]->symbol))
+                    written = ends_item(k + 2);
+                k += 2;
+            }
+            if (!written) continue;
+            if (found) return;
+            found = i;
+        }
+        if (!found) return;
+        std::vector<std::pair<std::size_t, engine::InputValue>> values;
+        std::size_t k = *found;
+        for (std::size_t n = 0; n < run.size(); ++n) {
+            if (n > 0 && (tokens_[k].text == "," || tokens_[k].text == ";")) ++k;
+            std::optional<engine::InputValue> value = assigned_value(*run[n], k + 1);
+            if (!value) return;
+            values.emplace_back(k, std::move(*value));
+            k += 2;
+        }
+        for (std::size_t n = 0; n < run.size(); ++n) {
+            const std::size_t at = values[n].first;
+            used_[at] = used_[at + 1] = true;
+            values_.insert_or_assign(run[n]->symbol, std::move(values[n].second));
+            placed_.push_back({run[n]->symbol, at + 1});
+            qualified_value(*run[n], at + 1);
+        }
+    }
+
     // ---- a symbol written in the clause of another stream
 
     // The stream a word names, in the words the inputs' meanings use: the
@@ -2735,6 +2804,10 @@ private:
     // quantity.
     void description_before(std::size_t symbol_at, const pack::InputSpec& input) {
         const QuestionToken& name = tokens_[symbol_at];
+        // "40.66 kJ/mol at the normal boiling point T_ref = 373.15 K": the
+        // boiling point is the state the known value holds at, which this
+        // symbol names.
+        if (boiling_state_of_known(symbol_at) && state_of_known_value(input)) return;
         if (order_for_count(symbol_at, input)) {
             doubt_value(input.symbol,
                         name.text + " = " + tokens_[symbol_at + 2].text + " beside a rate constant reads as the "
@@ -4505,7 +4578,7 @@ private:
             // have, or empty.
             std::string_view beside = "";
         };
-        static constexpr std::array<Range, 45> ranges = {{
+        static constexpr std::array<Range, 46> ranges = {{
             {"specific_heat", "", 10.0, 1e5, "any substance's"},
             // Helium-3, the lowest, has its critical point at 3.3 K and
             // 1.15 bar: below a bar no substance has one. Mercury, among the
@@ -4519,6 +4592,10 @@ private:
             // Cubic equations of state and corresponding states are used up
             // to the 3500 bar of a high-pressure polyethylene reactor.
             {"pressure", "", 0.0, 5e8, "any real", false, "critical pressure"},
+            // Raoult's law is an ideal solution under an ideal gas: vacuum
+            // stills to columns at some tens of bar; at a hundred bar and
+            // more the gas is far from ideal ("101.325 MPa" for kPa).
+            {"pressure", "", 0.0, 1e7, "any ideal-solution", false, "antoine coefficients, one row"},
             // Below a kelvin only a cryostat goes, above 1e5 K only a plasma.
             {"temperature", "", 1.0, 1e5, "any real"},
             // Helium's heat of vaporisation, the lowest, is 83 J/mol;
@@ -9703,6 +9780,14 @@ private:
             const units::Dim dim = number.unit && !number.percent ? number.unit->unit.dim : units::Dim{};
             // What a fluid does is said by the fluid, whatever the clause asks.
             if (velocity_of_moving_fluid(number)) continue;
+            // "(Tc 507.6 K, Pc 30.25 bar, omega 0.2975): liquid-root Z?": the
+            // input's own symbol right before a value that closes a bracket
+            // names it; the asked words past the bracket are no words of the
+            // value.
+            if (number.position > 0 && own_symbol_input(tokens_[number.position - 1]) == &input) {
+                const std::size_t after = number.position + 1 + number.trailing;
+                if (after < tokens_.size() && tokens_[after].text == ")") continue;
+            }
             for (const pack::OutputSpec& output : procedure_.outputs) {
                 // Only a result of the number's own dimension can be what
                 // it states: "after 5 yr" is no cumulative volume.
@@ -9850,6 +9935,7 @@ private:
                 }
             } else if (const std::optional<std::string> other = foreign_label(number, labels[c]);
                 other && !turned && !property_of_named_fluid(number) && !moment_of_result(number, input) &&
+                !(boiling_state_of_known(number.position) && state_of_known_value(input)) &&
                 !(particles_before_size(number) && labels[c].contains(normalize_word("particle")))) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
@@ -10567,6 +10653,10 @@ private:
             if (token.kind != TokenKind::Word || unit_text_[k] || is_stop_word(token.lower) || token.lower == "and")
                 break;
             if (std::find(order.begin(), order.end(), token.lower) != order.end()) return std::nullopt;
+            // "Antoine log10 mmHg degC [[...]]": the units of a convention
+            // the values are written in, which the choices read, name no
+            // quantity.
+            if (convention_piece(procedure_, token.lower)) continue;
             phrase = phrase.empty() ? token.text : token.text + " " + phrase;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -12361,6 +12451,69 @@ private:
         return nullptr;
     }
 
+    // "40.66 kJ/mol at its normal boiling point of 373.15 K", "... at the
+    // normal boiling point T_ref = 353.2 K": the boiling point a known value
+    // is stated at names no quantity of its own, only the state that value
+    // holds at, where the value's unit is that of an input said to be at a
+    // temperature input ("heat of vaporisation at T_ref") and no input or
+    // result of the capability is itself a boiling point (Riedel's Tb).
+    // Given the position right after the phrase (where the temperature or
+    // its symbol stands), the position of its "at"; the phrase runs "at
+    // the|its normal boiling point", then "of" or "(" or nothing.
+    std::optional<std::size_t> boiling_state_of_known(std::size_t end) const {
+        const auto says_boiling = [](std::string_view text) {
+            return py::lower_text(text).find("boiling") != std::string::npos;
+        };
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (says_boiling(input.meaning)) return std::nullopt;
+        for (const pack::OutputSpec& output : procedure_.outputs)
+            if (says_boiling(output.meaning)) return std::nullopt;
+        if (end >= tokens_.size() || (tokens_[end].kind != TokenKind::Number && !input_of(tokens_[end].text)))
+            return std::nullopt;
+        std::size_t k = end;
+        if (k > 0 && (tokens_[k - 1].lower == "of" || tokens_[k - 1].text == "(")) --k;
+        if (k < 6 || tokens_[k - 1].lower != "point" || tokens_[k - 2].lower != "boiling" ||
+            tokens_[k - 3].lower != "normal" || (tokens_[k - 4].lower != "the" && tokens_[k - 4].lower != "its") ||
+            tokens_[k - 5].lower != "at")
+            return std::nullopt;
+        const std::size_t at = k - 5;
+        // The known value ends right before "at", its unit of an input that
+        // is at a temperature input.
+        for (std::size_t v = at; v-- > 0 && v + 6 >= at;) {
+            if (tokens_[v].kind != TokenKind::Number) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, v);
+            if (!unit || v + 1 + unit->count != at) return std::nullopt;
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                const std::optional<units::Dim> d = kind_dim(input);
+                const pack::InputSpec* state = state_in_meaning(input.meaning);
+                if (d && dims_equal(*d, unit->unit.dim) && state && state->kind == "temperature") return at;
+            }
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // Whether the input is the state another input's value is at
+    // ("temperature of the known value" for the "heat of vaporisation at
+    // T_ref").
+    bool state_of_known_value(const pack::InputSpec& input) const {
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& known) {
+            const pack::InputSpec* state = state_in_meaning(known.meaning);
+            return state && state->symbol == input.symbol;
+        });
+    }
+
+    // Whether the word at i is one of "normal boiling point" in a phrase
+    // that names the state of a known value (boiling_state_of_known).
+    bool in_boiling_state_of_known(std::size_t i) const {
+        for (std::size_t back = 0; back <= 2 && back <= i; ++back) {
+            const std::size_t s = i - back;
+            if (s < 2 || tokens_[s].lower != "normal") continue;
+            if (boiling_state_of_known(s + 3) == s - 2 || boiling_state_of_known(s + 4) == s - 2) return true;
+        }
+        return false;
+    }
+
     // "40.66 kJ/mol at 373.15 K": a value written right after another
     // value, joined by "at", is the state that value holds at, when the
     // other value's input is at an input of that kind ("heat of
@@ -12412,13 +12565,17 @@ private:
         for (std::size_t r : rows) {
             const std::size_t at = numbers[r].position;
             const std::optional<units::Dim> dim = dim_of(r);
-            if (!dim || at < 2 || tokens_[at - 1].lower != "at") continue;
-            if (const pack::InputSpec* known = value_before(at - 1)) {
+            if (!dim || at < 2) continue;
+            // "... at its normal boiling point of 373.15 K" joins the state as
+            // a bare "at" does.
+            const std::optional<std::size_t> boiling = boiling_state_of_known(at);
+            if (tokens_[at - 1].lower != "at" && !boiling) continue;
+            if (const pack::InputSpec* known = value_before(boiling ? *boiling : at - 1)) {
                 if (const std::optional<std::size_t> c = open_column(state_in_meaning(known->meaning), *dim))
                     pair(r, *c);
                 continue;
             }
-            asked.push_back(r);
+            if (!boiling) asked.push_back(r);
         }
         if (asked.size() != 1 || procedure_.outputs.size() != 1) return;
         const std::size_t r = asked.front();
@@ -21734,6 +21891,7 @@ private:
                 if (is_acronym(token.text) && name_initials(w)) continue;
                 if (plot_of_own_name(i, w)) continue;
                 if (own_assumed_qualifier(i)) continue;
+                if (in_boiling_state_of_known(i)) continue;
                 // "two feeds", "three streams": a count names the method
                 // whose name it stands in ("Two-product separator") only
                 // with the word that follows it there; before other things

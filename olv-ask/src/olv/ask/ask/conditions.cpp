@@ -2440,6 +2440,10 @@ private:
             if (q_.tokens[k].lower == "the" && k + 1 < q_.tokens.size()) ++k;
             const QuestionToken& t = q_.tokens[k];
             if (t.kind != TokenKind::Word || !is_substance_word(normalize_word(t.lower))) continue;
+            // "Z of the vapour", "phi of the liquid": of a capability whose
+            // results are each of one phase's root, the phase names the
+            // root a result is of, not a second fluid.
+            if (names_result_phase(t.lower)) continue;
             name(t);
         }
         // "water viscosity mu = 0.5 cP", "oil viscosity 1.5 cP": a fluid
@@ -2485,6 +2489,19 @@ private:
         return ConditionDoubt{"the question gives values of " + named[0] + " and of " + named[1] +
                                   ", but this capability computes one fluid",
                               labelled};
+    }
+
+    // Whether a phase word ("vapour", "liquid") is one a result's meaning
+    // is of ("compressibility factor of the vapour-like (largest) root").
+    bool names_result_phase(std::string_view word) const {
+        static constexpr std::array<std::string_view, 3> phases = {"vapour", "vapor", "liquid"};
+        if (!is_one_of(word, phases)) return false;
+        const std::string normal = normalize_word(word == "vapor" ? std::string_view("vapour") : word);
+        return std::any_of(q_.procedure.outputs.begin(), q_.procedure.outputs.end(), [&](const pack::OutputSpec& output) {
+            const std::vector<std::string> pieces = text_pieces(output.meaning);
+            return std::find(pieces.begin(), pieces.end(), normal) != pieces.end() &&
+                std::find(pieces.begin(), pieces.end(), "root") != pieces.end();
+        });
     }
 
     // Whether the capability computes for one fluid, all its values of
@@ -5569,7 +5586,9 @@ private:
             for (std::string_view piece : split(t.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_one_of(w, harmless_after) || w == symbol ||
-                    text_says(meaning, w) || text_says(name, w) || is_choice(w) || is_chosen_rate_unit(w) ||
+                    text_says(meaning, w) || text_says(name, w) || is_choice(w) ||
+                    (q_.tokens[position].kind == TokenKind::List && convention_piece(q_.procedure, t.lower)) ||
+                    is_chosen_rate_unit(w) ||
                     is_chosen_reservoir_barrel(w, k) || texts_say(beside, w) || medium_place(spec, w) ||
                     vessel_of_surface(spec, k, w) || names_light_component(spec, w) ||
                     plug_flow_tubular(w) || ordered_reaction_noun(k, w) ||

@@ -443,6 +443,11 @@ std::optional<std::size_t> asked_after_convert(std::span<const QuestionToken> to
 AskedPhrase method_heading_skipped(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                    AskedPhrase phrase);
 
+// "mmHg", "degC" of a units choice "mmHg_degC": a unit of a convention that
+// a choice of the capability names as a pair of units (not a rate "per" a
+// time); the word as written, in lower case.
+bool convention_piece(const pack::Procedure& procedure, std::string_view lower);
+
 // The question's asked phrase; empty when it asks none.
 AskedPhrase asked_head_phrase(std::span<const QuestionToken> tokens, std::size_t length);
 // The head words of the question's asked phrase; empty when it asks none.

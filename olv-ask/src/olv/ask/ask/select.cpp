@@ -5,6 +5,7 @@
 #include "olv/runtime/py/str_methods.hpp"
 #include "olv/runtime/strings.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -144,6 +145,23 @@ void add_symbol_pieces(WordSet& set, std::string_view symbol) {
     const std::string lower = py::lower_text(symbol);
     for (std::string_view piece : split(lower, '_'))
         if (!piece.empty()) set.insert(normalize_word(piece));
+}
+
+bool convention_piece(const pack::Procedure& procedure, std::string_view lower) {
+    if (lower.empty()) return false;
+    for (const pack::InputSpec& input : procedure.inputs) {
+        if (input.choices.empty()) continue;
+        const bool pairs = std::all_of(input.choices.begin(), input.choices.end(), [](const std::string& choice) {
+            return choice.find('_') != std::string::npos && choice.find("_per_") == std::string::npos;
+        });
+        if (!pairs) continue;
+        for (const std::string& choice : input.choices) {
+            const std::string written = py::lower_text(choice);
+            for (std::string_view piece : split(written, '_'))
+                if (piece == lower) return true;
+        }
+    }
+    return false;
 }
 
 bool in_word_sets(std::span<const SearchDoc> docs, std::size_t doc, std::string_view word) {
