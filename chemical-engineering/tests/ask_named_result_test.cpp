@@ -2080,6 +2080,39 @@ TEST(NamedResult, AnAmountIsNoFraction) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "How many kg of air per kg of fuel?": a quotient of two named things in
+// one mass unit is the result whose meaning writes that quotient, the
+// air-fuel ratio by mass, in whatever one mass unit it is asked. Another
+// thing on either side, the other way round, two different units or a
+// mole on either side is another quantity.
+TEST(NamedResult, AMassOfOneThingPerMassOfAnother) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Answered answered[] = {
+        {"Methane with 20 % excess air. How many kg of air per kg of fuel?", flue, "AFR_mass",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Burner 1: ethane, 15 % excess air. kg of air per kg of fuel?", flue, "AFR_mass",
+         R"j({"fuel":"C2H6","excess_air":0.15})j"},
+        {"Propane C3H8 burnt with 25 % excess air: how many kg of air are supplied per kg of fuel?", flue,
+         "AFR_mass", R"j({"fuel":"C3H8","excess_air":0.25})j"},
+        {"Methane with 20 % excess air. How many lb of air per lb of fuel?", flue, "AFR_mass",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Methane with 20 % excess air. How many kg of fuel per kg of air?", flue, "'kg'"},
+        {"Methane with 20 % excess air. How many kg of flue gas per kg of fuel?", flue, "'kg'"},
+        {"Methane with 20 % excess air. How many kg of air per lb of fuel?", flue, "'kg'"},
+        {"Methane with 20 % excess air. How many kg of air per kmol of fuel?", flue, "'kg'"},
+        {"Methane with 20 % excess air. How many kg of air per kg of fuel, dry air?", flue, "'kg'"},
+        {"Methane with 20 % excess air. How many kg of air per kg of CH4 and of O2?", flue, "'kg'"},
+        {"Methane with 20 % excess air. How many kg of theoretical air per kg of fuel?", flue, "'kg'"},
+        {"Methane with 20 % excess air. How many kg of air per kg of fuel at 30 % excess air?", flue,
+         "could not be placed"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "N2 in the flue gas per mol of fuel", "mole fraction of H2O in the flue
 // gas": every product and every share of the composition is of the flue
 // gas, though only the CO2 amount's own words say so. The place names no

@@ -20060,7 +20060,7 @@ private:
         const pack::OutputSpec* target = answered_output();
         if (!target || phrase.head_at.empty()) return;
         // Its terms read against the result's "mol air per mol fuel" already.
-        if (target_reading_.way == TargetWay::MolarRatio) return;
+        if (target_reading_.way == TargetWay::MolarRatio || target_reading_.way == TargetWay::MassRatio) return;
         // The result's own hyphenated names ("gas-cap") are no pairs.
         std::vector<std::string> compounds;
         for (const QuestionToken& token : tokenize(target->meaning))
@@ -20358,6 +20358,7 @@ private:
             if (k < phrase.head_at.size() && proportional_mode_at(phrase.head_at[k]) &&
                 vocabulary.contains(normalize_word("proportional")))
                 continue;
+            if (molar_ratio_word(w)) continue;
             if (unicode::length(w) < 3) {
                 doubt("the asked quantity is written as the symbol '" + w + "'");
                 return;
@@ -20737,6 +20738,8 @@ private:
     // of the result counted in moles per mole: the target reading has
     // matched its terms and basis already.
     bool molar_ratio_word(std::string_view w) const {
+        if (target_reading_.way == TargetWay::MassRatio)
+            return w == "kg" || w == "g" || w == "lb" || w == "lbm" || w == "t" || w == "tonne";
         return target_reading_.way == TargetWay::MolarRatio &&
             (w == "molar" || w == "mole" || w == "mol" || w == "ratio" || w == "basis");
     }
