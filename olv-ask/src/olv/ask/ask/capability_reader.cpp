@@ -463,6 +463,17 @@ private:
 
     bool percent_after(std::size_t position) const { return percent_width(position) > 0; }
 
+    // "500 ppm (mole)", "100 ppm (mol)", "50 ppm (molar)": parts per million
+    // with the moles said as their basis; the tokens after the number.
+    std::size_t mole_ppm_width(std::size_t position) const {
+        const std::size_t p = position + 1;
+        if (p + 3 >= tokens_.size() || tokens_[p].lower != "ppm" || tokens_[p + 1].text != "(" ||
+            tokens_[p + 3].text != ")")
+            return 0;
+        const std::string& basis = tokens_[p + 2].lower;
+        return basis == "mole" || basis == "mol" || basis == "molar" ? 4 : 0;
+    }
+
     bool per_mille_after(std::size_t position) const {
         return position + 1 < tokens_.size() && tokens_[position + 1].text == "\u2030";
     }
@@ -7264,6 +7275,18 @@ private:
                         return std::nullopt;
                     }
                     return engine::InputValue{engine::InputValue::Float{token.number / 1000.0}};
+                }
+                if (const std::size_t width = mole_ppm_width(at)) {
+                    // "xB = 500 ppm (mole)": parts per million of the moles,
+                    // a mole fraction times a million. A bare "ppm" may be
+                    // of the mass (or of the volume of a liquid) and is not
+                    // read; nor a ppm of any other share.
+                    if (py::lower_text(input.meaning).find("mole fraction") == std::string::npos) {
+                        doubt(input.symbol + " is written in ppm of the moles, which it is not read in");
+                        return std::nullopt;
+                    }
+                    for (std::size_t k = at + 1; k <= at + width; ++k) used_[k] = unit_text_[k] = true;
+                    return engine::InputValue{engine::InputValue::Float{token.number / 1e6}};
                 }
                 if (percent_per_percent(at)) {
                     used_[at + 1] = used_[at + 2] = used_[at + 3] = true;
