@@ -1120,6 +1120,11 @@ TEST(NamedResult, StagesAndSolventsNamedInOtherWords) {
          R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03,"x_in":0.0})j"},
         {"Kremser stripper: N = 5, S = 1.4, m = 2.5, x_in = 0.02, solute-free stripping gas y_in = 0. x_out?", stripper,
          "x_out", R"j({"N":5.0,"S":1.4,"m":2.5,"x_in":0.02,"y_in":0.0})j"},
+        // A tray or plate said to be ideal is an ideal stage.
+        {"Kremser absorber: 6 theoretical plates, m = 0.8, A = 1.6, y_in = 0.02, x_in = 0.001. y_out?", absorber,
+         "y_out", R"j({"N":6,"A":1.6,"m":0.8,"y_in":0.02,"x_in":0.001})j"},
+        {"Absorber with 6 ideal trays, absorption factor 1.3, m = 1.8, y_in = 0.04, x_in = 0. y_out?", absorber,
+         "y_out", R"j({"N":6,"A":1.3,"m":1.8,"y_in":0.04,"x_in":0.0})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const NearMiss refused[] = {
@@ -1136,6 +1141,11 @@ TEST(NamedResult, StagesAndSolventsNamedInOtherWords) {
          packed, "'solute free', which x2 = 0.001 contradicts", R"j({"y1":0.02,"y2":0.001,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
         {"Kremser stripper: 12 actual trays at 50 % tray efficiency, S = 1.5, m = 3, x_in = 0.01, y_in = 0. x_out?",
          stripper, "it needs: N", R"j({"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+        // Bare or real trays and plates are no ideal stages.
+        {"Kremser absorber: 6 plates, m = 0.8, A = 1.6, y_in = 0.02, x_in = 0.001. y_out?", absorber, "it needs: N",
+         R"j({"A":1.6,"m":0.8,"y_in":0.02,"x_in":0.001})j"},
+        {"Kremser absorber: 6 real trays, m = 0.8, A = 1.6, y_in = 0.02, x_in = 0.001. y_out?", absorber,
+         "it needs: N", R"j({"A":1.6,"m":0.8,"y_in":0.02,"x_in":0.001})j"},
     };
     for (const NearMiss& q : refused) expect_refused(q);
 }
