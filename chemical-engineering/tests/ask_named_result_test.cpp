@@ -1120,6 +1120,11 @@ TEST(NamedResult, StagesAndSolventsNamedInOtherWords) {
          R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03,"x_in":0.0})j"},
         {"Kremser stripper: N = 5, S = 1.4, m = 2.5, x_in = 0.02, solute-free stripping gas y_in = 0. x_out?", stripper,
          "x_out", R"j({"N":5.0,"S":1.4,"m":2.5,"x_in":0.02,"y_in":0.0})j"},
+        // A tray or plate said to be ideal is an ideal stage.
+        {"Kremser absorber: 6 theoretical plates, m = 0.8, A = 1.6, y_in = 0.02, x_in = 0.001. y_out?", absorber,
+         "y_out", R"j({"N":6,"A":1.6,"m":0.8,"y_in":0.02,"x_in":0.001})j"},
+        {"Absorber with 6 ideal trays, absorption factor 1.3, m = 1.8, y_in = 0.04, x_in = 0. y_out?", absorber,
+         "y_out", R"j({"N":6,"A":1.3,"m":1.8,"y_in":0.04,"x_in":0.0})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const NearMiss refused[] = {
@@ -1136,6 +1141,11 @@ TEST(NamedResult, StagesAndSolventsNamedInOtherWords) {
          packed, "'solute free', which x2 = 0.001 contradicts", R"j({"y1":0.02,"y2":0.001,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
         {"Kremser stripper: 12 actual trays at 50 % tray efficiency, S = 1.5, m = 3, x_in = 0.01, y_in = 0. x_out?",
          stripper, "it needs: N", R"j({"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+        // Bare or real trays and plates are no ideal stages.
+        {"Kremser absorber: 6 plates, m = 0.8, A = 1.6, y_in = 0.02, x_in = 0.001. y_out?", absorber, "it needs: N",
+         R"j({"A":1.6,"m":0.8,"y_in":0.02,"x_in":0.001})j"},
+        {"Kremser absorber: 6 real trays, m = 0.8, A = 1.6, y_in = 0.02, x_in = 0.001. y_out?", absorber,
+         "it needs: N", R"j({"A":1.6,"m":0.8,"y_in":0.02,"x_in":0.001})j"},
     };
     for (const NearMiss& q : refused) expect_refused(q);
 }
@@ -2076,6 +2086,39 @@ TEST(NamedResult, AnAmountIsNoFraction) {
         {"Methane CH4 with 20 % excess air: how many moles of O2 per mole of fuel?", flue,
          "the question asks for an amount in moles"},
         {"Methane CH4 with 20 % excess air: how many moles of O2 are in the flue gas?", flue, "'in the flue gas'"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "How many kg of air per kg of fuel?": a quotient of two named things in
+// one mass unit is the result whose meaning writes that quotient, the
+// air-fuel ratio by mass, in whatever one mass unit it is asked. Another
+// thing on either side, the other way round, two different units or a
+// mole on either side is another quantity.
+TEST(NamedResult, AMassOfOneThingPerMassOfAnother) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Answered answered[] = {
+        {"Methane with 20 % excess air. How many kg of air per kg of fuel?", flue, "AFR_mass",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Burner 1: ethane, 15 % excess air. kg of air per kg of fuel?", flue, "AFR_mass",
+         R"j({"fuel":"C2H6","excess_air":0.15})j"},
+        {"Propane C3H8 burnt with 25 % excess air: how many kg of air are supplied per kg of fuel?", flue,
+         "AFR_mass", R"j({"fuel":"C3H8","excess_air":0.25})j"},
+        {"Methane with 20 % excess air. How many lb of air per lb of fuel?", flue, "AFR_mass",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Methane with 20 % excess air. How many kg of fuel per kg of air?", flue, "'kg'"},
+        {"Methane with 20 % excess air. How many kg of flue gas per kg of fuel?", flue, "'kg'"},
+        {"Methane with 20 % excess air. How many kg of air per lb of fuel?", flue, "'kg'"},
+        {"Methane with 20 % excess air. How many kg of air per kmol of fuel?", flue, "'kg'"},
+        {"Methane with 20 % excess air. How many kg of air per kg of fuel, dry air?", flue, "'kg'"},
+        {"Methane with 20 % excess air. How many kg of air per kg of CH4 and of O2?", flue, "'kg'"},
+        {"Methane with 20 % excess air. How many kg of theoretical air per kg of fuel?", flue, "'kg'"},
+        {"Methane with 20 % excess air. How many kg of air per kg of fuel at 30 % excess air?", flue,
+         "could not be placed"},
     };
     for (const NearMiss& q : refused) expect_refused(q);
 }

@@ -5741,6 +5741,38 @@ TEST(SureReading, PastedNumbersAreReadExactlyOrDoubted) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "xB = 500 ppm (mole)": parts per million with the moles said as their
+// basis are a mole fraction times a million. A bare ppm, a ppm of the mass
+// or by weight, a ppm of a share that is no mole fraction, and a basis the
+// words after it contradict stay doubts.
+TEST(SureReading, PartsPerMillionOfTheMoles) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* fenske_inputs = R"j({"alpha":2.5,"xD":0.95})j";
+    const Answered answered[] = {
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 500 ppm (mole). Nmin?", fenske, "Nmin",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.0005})j"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 500 ppm (molar), x_in = 0. y_out?", kremser, "y_out",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.0005,"x_in":0.0})j"},
+        {"Stripping column of N = 6 theoretical stages with S = 1.5, m = 3, x_in = 100 ppm (mol) and y_in = 0. "
+         "Solute mole fraction in the leaving liquid?",
+         "chemeng_kremser_stripper", "x_out", R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.0001,"y_in":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 500 ppm. Nmin?", fenske, "'ppm'", fenske_inputs},
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 500 ppm (mass). Nmin?", fenske, "'mass'", fenske_inputs},
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 500 ppmw. Nmin?", fenske, "'ppmw'", fenske_inputs},
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 500 ppm (mole) of the heavy component. Nmin?", fenske, "'heavy'",
+         fenske_inputs},
+        {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 500 ppm (mole). XN?",
+         "chemeng_countercurrent_extraction", "YS is written in ppm of the moles"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 500 ppm (molar) 0.0005, x_in = 0. y_out?", kremser,
+         "could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
 // Months that make whole quarters of a year are that part of a year; single
 // months, whose length depends on which months they are, a part of a month,
 // months with more written after them, or months asked of a part of the

@@ -465,6 +465,17 @@ private:
 
     bool percent_after(std::size_t position) const { return percent_width(position) > 0; }
 
+    // "500 ppm (mole)", "100 ppm (mol)", "50 ppm (molar)": parts per million
+    // with the moles said as their basis; the tokens after the number.
+    std::size_t mole_ppm_width(std::size_t position) const {
+        const std::size_t p = position + 1;
+        if (p + 3 >= tokens_.size() || tokens_[p].lower != "ppm" || tokens_[p + 1].text != "(" ||
+            tokens_[p + 3].text != ")")
+            return 0;
+        const std::string& basis = tokens_[p + 2].lower;
+        return basis == "mole" || basis == "mol" || basis == "molar" ? 4 : 0;
+    }
+
     bool per_mille_after(std::size_t position) const {
         return position + 1 < tokens_.size() && tokens_[position + 1].text == "\u2030";
     }
@@ -7504,6 +7515,18 @@ private:
                         return std::nullopt;
                     }
                     return engine::InputValue{engine::InputValue::Float{token.number / 1000.0}};
+                }
+                if (const std::size_t width = mole_ppm_width(at)) {
+                    // "xB = 500 ppm (mole)": parts per million of the moles,
+                    // a mole fraction times a million. A bare "ppm" may be
+                    // of the mass (or of the volume of a liquid) and is not
+                    // read; nor a ppm of any other share.
+                    if (py::lower_text(input.meaning).find("mole fraction") == std::string::npos) {
+                        doubt(input.symbol + " is written in ppm of the moles, which it is not read in");
+                        return std::nullopt;
+                    }
+                    for (std::size_t k = at + 1; k <= at + width; ++k) used_[k] = unit_text_[k] = true;
+                    return engine::InputValue{engine::InputValue::Float{token.number / 1e6}};
                 }
                 if (percent_per_percent(at)) {
                     used_[at + 1] = used_[at + 2] = used_[at + 3] = true;
@@ -20380,7 +20403,7 @@ private:
         const pack::OutputSpec* target = answered_output();
         if (!target || phrase.head_at.empty()) return;
         // Its terms read against the result's "mol air per mol fuel" already.
-        if (target_reading_.way == TargetWay::MolarRatio) return;
+        if (target_reading_.way == TargetWay::MolarRatio || target_reading_.way == TargetWay::MassRatio) return;
         // The result's own hyphenated names ("gas-cap") are no pairs.
         std::vector<std::string> compounds;
         for (const QuestionToken& token : tokenize(target->meaning))
@@ -20678,6 +20701,7 @@ private:
             if (k < phrase.head_at.size() && proportional_mode_at(phrase.head_at[k]) &&
                 vocabulary.contains(normalize_word("proportional")))
                 continue;
+            if (molar_ratio_word(w)) continue;
             if (unicode::length(w) < 3) {
                 doubt("the asked quantity is written as the symbol '" + w + "'");
                 return;
@@ -21057,6 +21081,8 @@ private:
     // of the result counted in moles per mole: the target reading has
     // matched its terms and basis already.
     bool molar_ratio_word(std::string_view w) const {
+        if (target_reading_.way == TargetWay::MassRatio)
+            return w == "kg" || w == "g" || w == "lb" || w == "lbm" || w == "t" || w == "tonne";
         return target_reading_.way == TargetWay::MolarRatio &&
             (w == "molar" || w == "mole" || w == "mol" || w == "ratio" || w == "basis");
     }

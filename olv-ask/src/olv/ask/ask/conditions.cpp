@@ -5601,6 +5601,16 @@ private:
                     // capability: its own name word written with a hyphen.
                     (t.lower.find('-') != std::string::npos &&
                      text_says(name, normalize_word(strings::without(t.lower, '-')))) ||
+                    // "6 ideal trays", "5 theoretical plates" of a number of
+                    // ideal stages: a tray or plate said to be ideal is an
+                    // ideal stage (bare trays are real ones, not read).
+                    ((w == "tray" || w == "plate") && k > position + 1 && text_says(meaning, "ideal") &&
+                     text_says(meaning, "stage") &&
+                     (q_.tokens[k - 1].lower == "ideal" || q_.tokens[k - 1].lower == "theoretical")) ||
+                    (w == "theoretical" && k + 1 < end && text_says(meaning, "ideal") && text_says(meaning, "stage") &&
+                     (normalize_word(q_.tokens[k + 1].lower) == "tray" ||
+                      normalize_word(q_.tokens[k + 1].lower) == "plate" ||
+                      normalize_word(q_.tokens[k + 1].lower) == "stage")) ||
                     // "k2 = 0.001 1/s back": the way back is the reverse one.
                     ((w == "back" || w == "backward" || w == "backwards") && text_says(meaning, "reverse")) ||
                     plain_units_after(spec, position, k))

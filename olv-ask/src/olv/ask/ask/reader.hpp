@@ -513,7 +513,7 @@ std::optional<std::string> read_target(const pack::Procedure& procedure, std::sp
 // outputs, by the head noun of the capability's name (which names the
 // primary output), or from the words of the question clause.
 // Duration: "how long" for the one result that is a time.
-enum class TargetWay : std::uint8_t { None, Symbol, Words, Name, Clause, Duration, ShareReacted, MolarRatio };
+enum class TargetWay : std::uint8_t { None, Symbol, Words, Name, Clause, Duration, ShareReacted, MolarRatio, MassRatio };
 
 struct TargetReading {
     std::optional<std::string> symbol;

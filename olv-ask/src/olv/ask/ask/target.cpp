@@ -622,6 +622,60 @@ const pack::OutputSpec* molar_ratio_asked(const pack::Procedure& procedure, std:
     return nullptr;
 }
 
+// "How many kg of air per kg of fuel?", "kg of air are supplied per kg of
+// fuel?": a quotient of two amounts of named things, each in the same mass
+// unit, closing the asked sentence, is the one result whose meaning writes
+// that quotient ("air-fuel ratio, kg air per kg fuel"). A mass per mass is
+// the same number in any one unit ("lb of air per lb of fuel"); other units
+// on the two sides, or other things, are another quantity.
+const pack::OutputSpec* mass_ratio_asked(const pack::Procedure& procedure, std::span<const QuestionToken> tokens) {
+    static constexpr std::array<std::string_view, 7> mass_units = {"kg", "g", "lb", "lbm", "t", "tonne", "tonnes"};
+    const auto mass_unit = [](std::string_view w) {
+        return std::find(mass_units.begin(), mass_units.end(), w) != mass_units.end();
+    };
+    static constexpr std::array<std::string_view, 8> verbs = {"are", "is", "supplied", "needed",
+                                                              "required", "used", "fed", "burned"};
+    for (std::size_t p = 0; p < tokens.size(); ++p) {
+        if (tokens[p].lower != "per") continue;
+        // The right side: "<unit> [of] <thing>?" closing the sentence.
+        std::size_t r = p + 1;
+        if (r >= tokens.size() || !mass_unit(tokens[r].text)) continue;
+        const std::string unit = tokens[r].text;
+        ++r;
+        if (r < tokens.size() && tokens[r].lower == "of") ++r;
+        if (r + 1 >= tokens.size() || tokens[r].kind != TokenKind::Word || tokens[r + 1].text != "?") continue;
+        const std::string under = normalize_word(tokens[r].lower);
+        // The left side: "<unit> [of] <thing> [are supplied]" opened by
+        // "how many" or by the sentence's start.
+        std::size_t l = p;
+        while (l > 0 && std::find(verbs.begin(), verbs.end(), tokens[l - 1].lower) != verbs.end()) --l;
+        if (l == 0 || tokens[l - 1].kind != TokenKind::Word) continue;
+        const std::string over = normalize_word(tokens[l - 1].lower);
+        std::size_t u = l - 1;
+        if (u > 0 && tokens[u - 1].lower == "of") --u;
+        if (u == 0 || tokens[u - 1].text != unit) continue;
+        --u;
+        const bool opened = u == 0 || tokens[u - 1].kind == TokenKind::Punct ||
+            (u >= 2 && tokens[u - 1].lower == "many" && tokens[u - 2].lower == "how");
+        if (!opened || over == under) continue;
+        const pack::OutputSpec* found = nullptr;
+        std::size_t count = 0;
+        for (const pack::OutputSpec& output : procedure.outputs) {
+            const Tokens meaning = tokenize(output.meaning);
+            for (std::size_t j = 0; j + 4 < meaning.size(); ++j)
+                if (mass_unit(meaning[j].text) && normalize_word(meaning[j + 1].lower) == over &&
+                    meaning[j + 2].lower == "per" && meaning[j + 3].text == meaning[j].text &&
+                    normalize_word(meaning[j + 4].lower) == under) {
+                    found = &output;
+                    ++count;
+                    break;
+                }
+        }
+        return count == 1 ? found : nullptr;
+    }
+    return nullptr;
+}
+
 bool gives_mole_fractions(std::string_view meaning) {
     const Tokens tokens = tokenize(meaning);
     for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
@@ -931,6 +985,8 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
     }
     if (const pack::OutputSpec* ratio = molar_ratio_asked(procedure, tokens))
         return {ratio->symbol, TargetWay::MolarRatio, {}};
+    if (const pack::OutputSpec* ratio = mass_ratio_asked(procedure, tokens))
+        return {ratio->symbol, TargetWay::MassRatio, {}};
     std::vector<std::string> asked = phrase.head;
     asked.resize(asked.size() - trailing_reaction_order(asked));
     const std::vector<std::string> words = target_words(asked);
