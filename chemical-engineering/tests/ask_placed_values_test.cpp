@@ -6148,6 +6148,38 @@ TEST(PlacedValues, ASamplingIntervalSaidAsEverySoManySecondsIsDt) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Ti = 10 s, Td = 1 s": the integral and derivative times as plant manuals
+// write them are tauI and tauD. Where no derivative time is taken, "td" is
+// no input (a dead time, say), and "Ts" is no lag.
+TEST(PlacedValues, ControllerTimesWrittenTiAndTdAreTauIAndTauD) {
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    constexpr const char* margins = "chemeng_pi_loop_margins";
+    const Answered answered[] = {
+        {"Discrete PID: Kc = 2, Ti = 10 s, Td = 1 s, dt = 1 s, e = [1.0, 0.8, 0.5, 0.3], bias = 50. Last output?", pid,
+         "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
+        {"Discrete PID: Kc = 2, T_I = 10 s, T_D = 1 s, dt = 1 s, e = [1.0, 0.8, 0.5, 0.3], bias = 50. Last output?",
+         pid, "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
+        {"PI loop: Kc = 1, Ti = 5 min, K = 2, taus = [1, 1, 1] min. Phase margin?", margins, "PM_deg",
+         R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1,1,1],"t_unit":"min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        // A derivative time the PI loop does not take.
+        {"PI loop: Kc = 1, Ti = 5 min, Td = 1 min, K = 2, taus = [1, 1, 1] min. Phase margin?", margins,
+         "1 stated value(s) could not be placed"},
+        // Ts is the sampling time, no lag and no dt read by its letters.
+        {"Discrete PID: Kc = 2, Ti = 10 s, Td = 1 s, Ts = 1 s, e = [1.0, 0.8, 0.5, 0.3], bias = 50. Last output?",
+         pid, "it needs: dt"},
+        {"FOPDT: K = 2, tau = 5 min, td = 1 min, M = 5, t = 6 min. y?", "chemeng_fopdt_step_response",
+         "it needs: theta"},
+        {"Discrete PID: Kc = 2, Ti = 10 s, Ti = 12 s, Td = 1 s, dt = 1 s, e = [1.0, 0.8, 0.5, 0.3], bias = 50. "
+         "Last output?",
+         pid, "tauI is given twice"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "A step of 5 units": a plain number said in the units of its own
 // quantity is that number. Units of something named ("of steam flow"), per
 // a time, or followed by a way ("down") or a time it takes ("in 2 min")

@@ -7050,6 +7050,15 @@ private:
                             return &procedure_.inputs[*directed];
         }
         if (const pack::InputSpec* flowing = flowing_pressure_input(written)) return flowing;
+        // "Ti = 4 min", "Td = 1 s": a controller's integral and derivative
+        // times as plant manuals write them, for the inputs spelt tauI and
+        // tauD, where no input is spelt so.
+        if (written.size() == 2 && (written[0] == 'T' || written[0] == 't')) {
+            const char mode = static_cast<char>(std::toupper(static_cast<unsigned char>(written[1])));
+            if (mode == 'I' || mode == 'D')
+                for (const pack::InputSpec& spec : procedure_.inputs)
+                    if (spec.symbol == std::string("tau") + mode && spec.kind == "time") return &spec;
+        }
         // "ω = 0.1 rad/s": omega is the letter of an angular frequency and
         // names the one input of that kind, where no input is spelt so (an
         // acentric factor is, and was taken above).
