@@ -1169,6 +1169,39 @@ TEST(PlacedValues, ACountOfLagsOfOneValueEachIsThatManyLags) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "three equal lags of 1 min each": the lags said to be alike before the
+// count's noun are as sure as without the word, asked in the same sentence
+// or not. Without "each" the value may still be their total.
+TEST(PlacedValues, EqualLagsOfOneValueEachAreThatManyLags) {
+    constexpr const char* tuning = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* margins = "chemeng_pi_loop_margins";
+    constexpr const char* tuning_inputs = R"j({"K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min","controller":"PID"})j";
+    const Answered answered[] = {
+        {"Three equal lags of 1 min each, process gain K = 2. Ziegler-Nichols PID settings: controller gain Kc?",
+         tuning, "Kc", tuning_inputs},
+        {"Assuming three equal lags of 1 min each and a process gain K = 2, Ziegler-Nichols PID settings: "
+         "controller gain?",
+         tuning, "Kc", tuning_inputs},
+        {"A process has gain K = 2 and three identical lags of 1 min each; Ziegler-Nichols PID, ultimate gain Ku?",
+         tuning, "Ku", tuning_inputs},
+        {"PI loop: Kc = 1, tauI = 5 min, K = 2, three similar lags of 2 min each. Gain margin?", margins, "GM",
+         R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[2.0,2.0,2.0],"t_unit":"min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* tuning_form = R"j({"K":2.0,"t_unit":"min","controller":"PID"})j";
+    const Refused refused[] = {
+        {"Assuming three equal lags of 1 min and a process gain K = 2, Ziegler-Nichols PID settings: controller gain?",
+         tuning, "it needs: taus", tuning_form},
+        {"Three identical lags of 3 min in total, K = 2. Ziegler-Nichols PID settings: controller gain?", tuning,
+         "it needs: taus", tuning_form},
+        // Four lags said alike where three are read: the count disagrees.
+        {"Four equal lags: K = 2, taus = [1, 1, 1] min, PID. Ziegler-Nichols controller gain?", tuning,
+         "four"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "taus = 5/2 min": a quotient where a list is taken may be two items of
 // the list or one value; the list stays off the form. A quotient for a
 // single value is that value.
@@ -2672,6 +2705,29 @@ TEST(PlacedValues, APumpsPressureRangeRunsFromSuctionToDischarge) {
          pump, "2 stated value(s) could not be placed"},
         {"A pump delivers 5 m3 of water (1000 kg/m3) from 1 bar to 4 bar at 80 % efficiency. Shaft power?", pump,
          "1 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "from 1 bar(a) to 4.5 bar(a)": the absolute mark in brackets is read with
+// the ends of a pump's range as "abs" is; a gauge mark on either end leaves
+// that end open.
+TEST(PlacedValues, APumpsRangeMarkedAbsoluteInBrackets) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        {"A pump lifts water (1000 kg/m3) from 1 bar(a) to 4.5 bar(a). Head?", pump, "",
+         R"j({"p1":"1 bar","p2":"4.5 bar","rho":"1000 kg/m^3"})j"},
+        {"A pump moves 40 m3/h of water (998 kg/m3) from 1 bar (a) to 5 bar (a), pump efficiency 70 %. Shaft power?",
+         pump, "P_shaft", R"j({"p1":"1 bar","p2":"5 bar","rho":"998 kg/m^3","Q":"40 m^3/h","eta":0.7})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"A pump lifts water (1000 kg/m3) from 1 bar(g) to 4.5 bar(g). Head?", pump, "it needs: p1, p2",
+         R"j({"rho":"1000 kg/m^3"})j"},
+        {"A pump lifts water (1000 kg/m3) from 1 bar(a) to 4.5 bar(g). Head?", pump, "it needs: p2"},
+        {"A pump lifts water (1000 kg/m3) from 1 bar(a) to 4.5 bar(a) and then to 6 bar(a). Head?", pump,
+         "it needs: p1, p2", R"j({"rho":"1000 kg/m^3"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }
@@ -6088,6 +6144,38 @@ TEST(PlacedValues, ASamplingIntervalSaidAsEverySoManySecondsIsDt) {
         {lab.c_str(), pid, "'lab' after the value of dt", none.c_str()},
         {no_unit.c_str(), pid, "it needs: dt"},
         {two_deltas.c_str(), pid, "1 stated value(s) could not be placed", one.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Ti = 10 s, Td = 1 s": the integral and derivative times as plant manuals
+// write them are tauI and tauD. Where no derivative time is taken, "td" is
+// no input (a dead time, say), and "Ts" is no lag.
+TEST(PlacedValues, ControllerTimesWrittenTiAndTdAreTauIAndTauD) {
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    constexpr const char* margins = "chemeng_pi_loop_margins";
+    const Answered answered[] = {
+        {"Discrete PID: Kc = 2, Ti = 10 s, Td = 1 s, dt = 1 s, e = [1.0, 0.8, 0.5, 0.3], bias = 50. Last output?", pid,
+         "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
+        {"Discrete PID: Kc = 2, T_I = 10 s, T_D = 1 s, dt = 1 s, e = [1.0, 0.8, 0.5, 0.3], bias = 50. Last output?",
+         pid, "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
+        {"PI loop: Kc = 1, Ti = 5 min, K = 2, taus = [1, 1, 1] min. Phase margin?", margins, "PM_deg",
+         R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1,1,1],"t_unit":"min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        // A derivative time the PI loop does not take.
+        {"PI loop: Kc = 1, Ti = 5 min, Td = 1 min, K = 2, taus = [1, 1, 1] min. Phase margin?", margins,
+         "1 stated value(s) could not be placed"},
+        // Ts is the sampling time, no lag and no dt read by its letters.
+        {"Discrete PID: Kc = 2, Ti = 10 s, Td = 1 s, Ts = 1 s, e = [1.0, 0.8, 0.5, 0.3], bias = 50. Last output?",
+         pid, "it needs: dt"},
+        {"FOPDT: K = 2, tau = 5 min, td = 1 min, M = 5, t = 6 min. y?", "chemeng_fopdt_step_response",
+         "it needs: theta"},
+        {"Discrete PID: Kc = 2, Ti = 10 s, Ti = 12 s, Td = 1 s, dt = 1 s, e = [1.0, 0.8, 0.5, 0.3], bias = 50. "
+         "Last output?",
+         pid, "tauI is given twice"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -7301,6 +7301,15 @@ private:
                             return &procedure_.inputs[*directed];
         }
         if (const pack::InputSpec* flowing = flowing_pressure_input(written)) return flowing;
+        // "Ti = 4 min", "Td = 1 s": a controller's integral and derivative
+        // times as plant manuals write them, for the inputs spelt tauI and
+        // tauD, where no input is spelt so.
+        if (written.size() == 2 && (written[0] == 'T' || written[0] == 't')) {
+            const char mode = static_cast<char>(std::toupper(static_cast<unsigned char>(written[1])));
+            if (mode == 'I' || mode == 'D')
+                for (const pack::InputSpec& spec : procedure_.inputs)
+                    if (spec.symbol == std::string("tau") + mode && spec.kind == "time") return &spec;
+        }
         // "ω = 0.1 rad/s": omega is the letter of an angular frequency and
         // names the one input of that kind, where no input is spelt so (an
         // acentric factor is, and was taken above).
@@ -10642,10 +10651,11 @@ private:
     // parenthesis or a stop word before the value names nothing.
     std::optional<std::string> foreign_name_before(std::size_t position, const pack::InputSpec& input) const {
         static constexpr std::array<std::string_view, 6> links = {"of", "is", "are", "was", "were", "be"};
-        // How many items there are says nothing of what they are.
-        static constexpr std::array<std::string_view, 14> counts = {
-            "one", "single", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "both", "several",
-            "all"};
+        // How many items there are, or that they are alike ("three equal
+        // lags of 1 min each"), says nothing of what they are.
+        static constexpr std::array<std::string_view, 17> counts = {
+            "one",  "single", "two", "three",   "four",  "five",      "six",    "seven",  "eight",
+            "nine", "ten",    "both", "several", "all", "equal", "identical", "similar"};
         const WordSet label = input_label_words(input);
         // "fugacity coefficients: [..]", "... are [..]", "... of 0.2, 0.3
         // and 0.5": a link between the phrase and its value. A single word
@@ -12280,6 +12290,10 @@ private:
             // "from 1 bar abs to 4.5 bar abs": the mark is read with the unit
             // where the inputs are absolute, as it is after a lone value.
             if (k < tokens_.size() && (tokens_[k].lower == "abs" || tokens_[k].lower == "absolute")) ++k;
+            // "from 1 bar(a) to 5 bar(a)": the same mark in brackets.
+            else if (k + 2 < tokens_.size() && tokens_[k].text == "(" && tokens_[k + 1].lower == "a" &&
+                     tokens_[k + 2].text == ")")
+                k += 3;
             return k;
         };
         // "takes water at 1 bar and delivers it at 4 bar", "enters a pump
@@ -20880,6 +20894,13 @@ private:
     // plural noun of a list input's items, where the list read holds as
     // many items, restates that list and asks about nothing else. A count
     // that disagrees with the list is doubted where counts are checked.
+    // "three equal lags", "two identical lags": the items a placed list
+    // counts are said to be alike, which the list's values already show.
+    bool alike_of_placed_count(std::size_t i) const {
+        static constexpr std::array<std::string_view, 3> alike = {"equal", "identical", "similar"};
+        return i > 0 && is_one_word_of(tokens_[i].lower, alike) && counts_placed_list(i - 1);
+    }
+
     bool counts_placed_list(std::size_t i) const {
         const std::optional<int> count = count_in_words(tokens_[i].lower);
         if (!count || *count < 2) return false;
@@ -21122,6 +21143,7 @@ private:
                 if (reaction_species_read(i) || placed_text_value(i)) continue;
                 if (own_quotient_at(i + 1) || (i > 0 && own_quotient_at(i - 1))) continue;
                 if (counts_placed_list(i) || restates_zero_solute(i) || gas_of_stated_amount(i)) continue;
+                if (alike_of_placed_count(i)) continue;
                 // "Three equal 5 m^3 CSTRs in series": a count in words read
                 // as the value of the input that counts those things.
                 if (counts_read_.contains(i)) continue;
@@ -22132,7 +22154,7 @@ private:
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
                 (i < assumed_denial_.size() && assumed_denial_[i]) || placed_text_value(i) ||
-                (token.lower == "respectively" && used_[i]))
+                (token.lower == "respectively" && used_[i]) || alike_of_placed_count(i))
                 continue;
             // "Four-point test", "Plate-and-frame run": the kind of test or
             // filter a data sheet's title names as one word. Its pieces
@@ -22549,7 +22571,7 @@ private:
             // Nor is a value written after "=" ("name = tall column").
             if ((i >= start && i < end) || is_stop_word(token.lower) || plant_name(i) || tag_letters(i) ||
                 own_symbols_.contains(normalize_word(token.lower)) || counts_read_.contains(i) || deep_at_.contains(i) ||
-                (i > 0 && (tokens_[i - 1].text == "=" || tokens_[i - 1].text == ":")))
+                (i > 0 && (tokens_[i - 1].text == "=" || tokens_[i - 1].text == ":")) || alike_of_placed_count(i))
                 continue;
             const QuestionToken& next = tokens_[i + 1];
             if (next.kind != TokenKind::Word || unit_text_[i + 1] ||
