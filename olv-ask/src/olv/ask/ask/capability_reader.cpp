@@ -14114,7 +14114,19 @@ private:
                 continue;
             }
             if (mole_percent_list(symbol, last) || names_own_fractions(symbol, last)) continue;
-            const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
+            // "Tc 190.6, 369.8, 507.6 (°F)": a unit in brackets that hold
+            // nothing else is the list's unit as much as one written bare. A
+            // note of a composition's basis ("(kg/kg)", "(mol/mol)") is read
+            // with the fraction bases instead.
+            std::size_t unit_from = last;
+            std::optional<UnitReading> unit = read_unit_text(tokens_, last);
+            if (!unit && last + 1 < tokens_.size() && tokens_[last + 1].text == "(" && !basis_note_after(last))
+                if (std::optional<UnitReading> inside = read_unit_text(tokens_, last + 1);
+                    inside && last + 2 + inside->count < tokens_.size() &&
+                    tokens_[last + 2 + inside->count].text == ")") {
+                    unit = std::move(inside);
+                    unit_from = last + 1;
+                }
             if (const std::optional<std::string> scale = polynomial_scale(symbol, last)) {
                 doubt_value(symbol,
                             "the coefficients of " + symbol + " are written per " + *scale +
@@ -14142,7 +14154,7 @@ private:
                 if (text &&
                     (py::lower_text(text->value) == lower_unit ||
                      py::lower_text(typed_unit_word(text->value)) == lower_unit ||
-                     typed_unit_is_choice(unit_typed_after_list(last), text->value)))
+                     typed_unit_is_choice(unit_typed_after_list(unit_from), text->value)))
                     chosen = true;
             }
             if (!chosen)
