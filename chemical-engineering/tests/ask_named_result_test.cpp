@@ -1385,6 +1385,35 @@ TEST(NamedResult, AUnitAfterAList) {
                     R"("p_unit":"bar","T":"300 K","P":"2 MPa"})"});
 }
 
+// A unit in brackets that hold nothing else after a bare list ("507.6
+// (°F)") is the list's unit as one written bare is: another unit than the
+// one the list is read in leaves the list off the form.
+TEST(NamedResult, AUnitInBracketsAfterABareList) {
+    constexpr const char* wilson = "chemeng_wilson_k_flash";
+    const auto flash = [](const char* tc, const char* pc) {
+        return std::string("Wilson K flash: z 0.3, 0.4, 0.3; Tc 190.564, 369.83, 507.6 ") + tc +
+            "; Pc 45.99, 42.48, 30.25 " + pc + "; omega 0.011, 0.152, 0.3; at 300 K and 20 bar. VF?";
+    };
+    const std::string fahrenheit = flash("(°F)", "bar"), celsius = flash("(degC)", "bar"),
+                      psia = flash("K", "(psia)"), kelvin = flash("(K)", "bar"), bar = flash("K", "(bar)");
+    const NearMiss refused[] = {
+        {fahrenheit.c_str(), wilson, "the unit written after the list of Tc is not the one it is read in",
+         R"j({"z":[0.3,0.4,0.3],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],"p_unit":"bar","T":"300 K","P":"20 bar"})j"},
+        {celsius.c_str(), wilson, "the unit written after the list of Tc is not the one it is read in",
+         R"j({"z":[0.3,0.4,0.3],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],"p_unit":"bar","T":"300 K","P":"20 bar"})j"},
+        {psia.c_str(), wilson, "the unit written after the list of Pc is not the one it is read in",
+         R"j({"z":[0.3,0.4,0.3],"Tc":[190.564,369.83,507.6],"omega":[0.011,0.152,0.3],"T":"300 K","P":"20 bar"})j"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+    const char* read =
+        R"j({"z":[0.3,0.4,0.3],"Tc":[190.564,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],"p_unit":"bar","T":"300 K","P":"20 bar"})j";
+    const Answered answered[] = {
+        {kelvin.c_str(), wilson, "VF", read},
+        {bar.c_str(), wilson, "VF", read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 TEST(NamedResult, AValueWhoseWordsDescribeAResultStaysOffTheForm) {
     // The ultimate gain is a result of this capability, not its process gain
     // K: the doubt is kept and K is left for the user to fill.

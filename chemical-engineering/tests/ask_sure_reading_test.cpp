@@ -12567,3 +12567,77 @@ TEST(SureReading, TheLiquidEvaporatingThroughStagnantAirIsA) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// A note of the basis after a composition written as a bare list, or after
+// one of its numbered items, is said of the whole composition, as it is
+// after a bracketed list: a mass or volume basis is not the mole fractions
+// the capability takes, and the composition stays off the form. A mole
+// basis is the input's own.
+TEST(SureReading, ABasisNoteAfterABareCompositionIsRead) {
+    constexpr const char* wilson = "chemeng_wilson_k_flash";
+    constexpr const char* rachford = "chemeng_rachford_rice_flash";
+    constexpr const char* underwood = "chemeng_multicomponent_underwood";
+    constexpr const char* activity = "chemeng_wilson_activity_coefficients";
+    constexpr const char* modified = "chemeng_modified_raoult_bubble_pressure";
+    const std::string critical = "Tc 190.564, 369.83, 507.6 K; Pc 45.99, 42.48, 30.25 bar; omega 0.011, 0.152, 0.3; "
+                                 "at 300 K and 20 bar. VF?";
+    const std::string flash = "Wilson K flash: z 0.3, 0.4, 0.3 ";
+    const char* flash_form =
+        R"j({"Tc":[190.564,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],"p_unit":"bar","T":"300 K","P":"20 bar"})j";
+    const char* flash_read =
+        R"j({"z":[0.3,0.4,0.3],"Tc":[190.564,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],"p_unit":"bar","T":"300 K","P":"20 bar"})j";
+    const std::string by_mass = flash + "(mass); " + critical;
+    const std::string by_weight = flash + "(by mass); " + critical;
+    const std::string wt = flash + "(wt); " + critical;
+    const std::string volume = flash + "(volume); " + critical;
+    const std::string ratio = flash + "(kg/kg); " + critical;
+    const std::string mole = flash + "(mole); " + critical;
+    const std::string mole_fractions = flash + "(mole fractions); " + critical;
+    const std::string mol_ratio = flash + "(mol/mol); " + critical;
+    const std::string by_mole = flash + "by mole; " + critical;
+    const char* underwood_data = "alpha 2.5, 1.0, 0.5; ";
+    const char* modified_data = "gamma1 = 1.8, gamma2 = 1.2, Psat1 = 55 kPa, Psat2 = 30 kPa. What is the "
+                                "bubble-point pressure?";
+    const std::string feed_by_mass = "Wilson K flash of a feed that is 0.3, 0.4, 0.3 by mass; " + critical;
+    const std::string underwood_question = std::string("Underwood, three components: ") + underwood_data;
+    const std::string distillate_by_mass =
+        underwood_question + "feed 0.4, 0.3, 0.3; distillate 0.9, 0.1, 0 (mass); feed 20 % vapourised; LK 1, HK 2. Rmin?";
+    const std::string feed_by_mole =
+        underwood_question + "feed 0.4, 0.3, 0.3 (mole); distillate 0.9, 0.1, 0; feed 20 % vapourised; LK 1, HK 2. Rmin?";
+    const std::string modified_question = "Modified Raoult bubble pressure: ";
+    const std::string last_item_by_mass = modified_question + "x1 = 0.4, x2 = 0.6 by mass, " + modified_data;
+    const std::string first_item_by_mass = modified_question + "x1 = 0.4 (mass fraction), x2 = 0.6, " + modified_data;
+    const std::string items_by_mole = modified_question + "x1 = 0.4, x2 = 0.6 (mole fractions), " + modified_data;
+    const Refused refused[] = {
+        {by_mass.c_str(), wilson, "the words after the values of z say '(mass)', a mass basis", flash_form},
+        {by_weight.c_str(), wilson, "say '(by mass)', a mass basis", flash_form},
+        {wt.c_str(), wilson, "say '(wt)', a mass basis", flash_form},
+        {volume.c_str(), wilson, "say '(volume)', a volume basis", flash_form},
+        {ratio.c_str(), wilson, "say '(kg/kg)', a mass basis", flash_form},
+        {feed_by_mass.c_str(), wilson,
+         "the words after the values of z say 'by mass'", flash_form},
+        {"Rachford-Rice: z 0.5, 0.3, 0.2 (mass); K 1.685, 0.742, 0.532. VF?", rachford,
+         "the words after the values of z say '(mass)'", R"j({"K":[1.685,0.742,0.532]})j"},
+        {distillate_by_mass.c_str(), underwood, "the words after the values of xD say '(mass)'",
+         R"j({"alpha":[2.5,1.0,0.5],"z":[0.4,0.3,0.3],"q":0.8,"lk":1,"hk":2})j"},
+        // Item by item: the note after the last item or after the first.
+        {last_item_by_mass.c_str(), modified, "the words after the values of x say 'by mass'",
+         R"j({"gamma":[1.8,1.2],"Psat":[55.0,30.0],"p_unit":"kPa"})j"},
+        {first_item_by_mass.c_str(), modified, "the words after the values of x say '(mass fraction)'",
+         R"j({"gamma":[1.8,1.2],"Psat":[55.0,30.0],"p_unit":"kPa"})j"},
+        {"Wilson activity: x1 = 0.35 by mass, Lambda12 = 0.42, Lambda21 = 1.30. gamma1?", activity,
+         "the words after the values of x say 'by mass'", R"j({"Lam":[[1.0,0.42],[1.3,1.0]]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {mole.c_str(), wilson, "VF", flash_read},
+        {mole_fractions.c_str(), wilson, "VF", flash_read},
+        {mol_ratio.c_str(), wilson, "VF", flash_read},
+        {by_mole.c_str(), wilson, "VF", flash_read},
+        {feed_by_mole.c_str(), underwood, "Rmin", R"j({"alpha":[2.5,1.0,0.5],"z":[0.4,0.3,0.3],"xD":[0.9,0.1,0.0],"q":0.8,"lk":1,"hk":2})j"},
+        {items_by_mole.c_str(), modified, "P", R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55.0,30.0],"p_unit":"kPa"})j"},
+        {"Wilson activity: x1 = 0.35 (mole fraction), Lambda12 = 0.42, Lambda21 = 1.30. gamma1?", activity, "gamma1",
+         R"j({"x":[0.35,0.65],"Lam":[[1.0,0.42],[1.3,1.0]]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

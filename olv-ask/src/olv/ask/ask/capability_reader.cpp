@@ -7793,7 +7793,10 @@ private:
 
         std::vector<ListCandidate> out;
         std::vector<ListCandidate> named_pairs; // two numbers under the name of their input
-        for (ListCandidate& numbered : numbered_) out.push_back(std::move(numbered));
+        for (ListCandidate& numbered : numbered_) {
+            if (!numbered.own.empty()) numbered_from_.insert_or_assign(numbered.own, numbered.position);
+            out.push_back(std::move(numbered));
+        }
         numbered_.clear();
         if (std::optional<ListCandidate> shares = weight_percents_of_substances()) out.push_back(std::move(*shares));
         if (std::optional<ListCandidate> masses = molar_masses_after_names()) out.push_back(std::move(*masses));
@@ -14468,7 +14471,19 @@ private:
                 continue;
             }
             if (mole_percent_list(symbol, last) || names_own_fractions(symbol, last)) continue;
-            const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
+            // "Tc 190.6, 369.8, 507.6 (°F)": a unit in brackets that hold
+            // nothing else is the list's unit as much as one written bare. A
+            // note of a composition's basis ("(kg/kg)", "(mol/mol)") is read
+            // with the fraction bases instead.
+            std::size_t unit_from = last;
+            std::optional<UnitReading> unit = read_unit_text(tokens_, last);
+            if (!unit && last + 1 < tokens_.size() && tokens_[last + 1].text == "(" && !basis_note_after(last))
+                if (std::optional<UnitReading> inside = read_unit_text(tokens_, last + 1);
+                    inside && last + 2 + inside->count < tokens_.size() &&
+                    tokens_[last + 2 + inside->count].text == ")") {
+                    unit = std::move(inside);
+                    unit_from = last + 1;
+                }
             if (const std::optional<std::string> scale = polynomial_scale(symbol, last)) {
                 doubt_value(symbol,
                             "the coefficients of " + symbol + " are written per " + *scale +
@@ -14496,7 +14511,7 @@ private:
                 if (text &&
                     (py::lower_text(text->value) == lower_unit ||
                      py::lower_text(typed_unit_word(text->value)) == lower_unit ||
-                     typed_unit_is_choice(unit_typed_after_list(last), text->value)))
+                     typed_unit_is_choice(unit_typed_after_list(unit_from), text->value)))
                     chosen = true;
             }
             if (!chosen)
@@ -14892,6 +14907,21 @@ private:
                                 " is the " + input->meaning);
                 continue;
             }
+            // A note after the list, or after any one item of a mixture given
+            // item by item ("x1 = 0.35 (mass fraction), x2 = ..."), is said of
+            // the whole composition.
+            std::optional<BasisNote> note = basis_note_after(last);
+            for (const PlacedValue& item : placed_)
+                if (!note && item.symbol == input->symbol) note = basis_note_after(item.position);
+            if (const auto from = numbered_from_.find(input->symbol); from != numbered_from_.end())
+                for (std::size_t k = from->second; !note && k < last; ++k)
+                    if (tokens_[k].kind == TokenKind::Number) note = basis_note_after(k);
+            if (note && note->basis != basis) {
+                doubt_value(input->symbol, "the words after the values of " + input->symbol + " say '" + note->text +
+                                               "', a " + std::string(basis_name(note->basis)) + " basis, and " +
+                                               input->symbol + " is the " + input->meaning);
+                continue;
+            }
             const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
             if (!unit) continue;
             const std::string_view said = ratio_basis(unit->text);
@@ -14901,6 +14931,63 @@ private:
                                 (said == "mass" ? "mass" : "mole") + " fraction, and " + input->symbol + " is the " +
                                 input->meaning);
         }
+    }
+
+    static std::string_view basis_name(std::string_view basis) { return basis == "amount" ? "mole" : basis; }
+
+    // The basis a word of a composition's note names: "mass", "volume" or
+    // "amount"; "" for any other word.
+    static std::string_view basis_of_word(std::string_view word) {
+        static constexpr std::array<std::string_view, 5> mass = {"mass", "weight", "wt", "w/w", "m/m"};
+        static constexpr std::array<std::string_view, 4> volume = {"volume", "volumetric", "vol", "v/v"};
+        static constexpr std::array<std::string_view, 4> amount = {"mole", "moles", "mol", "molar"};
+        if (std::find(mass.begin(), mass.end(), word) != mass.end()) return "mass";
+        if (std::find(volume.begin(), volume.end(), word) != volume.end()) return "volume";
+        if (std::find(amount.begin(), amount.end(), word) != amount.end()) return "amount";
+        return "";
+    }
+
+    // "0.3, 0.4, 0.3 (mass)", "(by mass)", "(mass fractions)", "(kg/kg)",
+    // "0.7 by mass": a note of the basis right after a composition's last
+    // number, in brackets that hold nothing else or after "by". The numbers
+    // are fractions on that basis, whatever basis the input takes.
+    struct BasisNote {
+        std::string text;       // as written, for the doubt
+        std::string_view basis; // "mass", "volume" or "amount"
+    };
+
+    std::optional<BasisNote> basis_note_after(std::size_t last) const {
+        const std::size_t n = tokens_.size();
+        if (last + 2 >= n) return std::nullopt;
+        if (tokens_[last + 1].lower == "by") {
+            const std::string_view basis = basis_of_word(tokens_[last + 2].lower);
+            if (basis.empty()) return std::nullopt;
+            return BasisNote{"by " + tokens_[last + 2].text, basis};
+        }
+        if (tokens_[last + 1].text != "(") return std::nullopt;
+        static constexpr std::array<std::string_view, 6> plain = {"by", "fraction", "fractions", "basis", "frac", "."};
+        std::string joined, written = "(";
+        std::string_view basis;
+        std::size_t k = last + 2;
+        for (; k < n && k < last + 8 && tokens_[k].text != ")"; ++k) {
+            joined += tokens_[k].lower;
+            written += (k > last + 2 && tokens_[k].space_before ? " " : "") + tokens_[k].text;
+        }
+        if (k >= n || tokens_[k].text != ")" || joined.empty()) return std::nullopt;
+        written += ")";
+        // "(kg/kg)", "(mol/mol)", "(w/w)": the whole bracket is a ratio.
+        if (const std::string_view ratio = ratio_basis(joined); !ratio.empty())
+            return BasisNote{written, ratio};
+        if (const std::string_view word = basis_of_word(joined); !word.empty()) return BasisNote{written, word};
+        for (std::size_t j = last + 2; j < k; ++j) {
+            const std::string& w = tokens_[j].lower;
+            if (is_one_word_of(w, plain)) continue;
+            const std::string_view said = basis_of_word(w);
+            if (said.empty() || (!basis.empty() && said != basis)) return std::nullopt;
+            basis = said;
+        }
+        if (basis.empty()) return std::nullopt;
+        return BasisNote{written, basis};
     }
 
     // Words on the order of a list's items ("lowest power of s first"), or
@@ -23064,6 +23151,8 @@ private:
     std::set<std::size_t> chosen_unit_at_;
     // The list written as numbered items ("tau1 = 5 min, tau2 = 2 min").
     std::vector<ListCandidate> numbered_;
+    // Where each list written as numbered items starts, by its input.
+    std::map<std::string, std::size_t> numbered_from_;
     std::size_t gap_lists_ = 0; // written lists left out for an empty item
     std::vector<std::string> lists_of_named_; // lists read item by item after the names of substances
     // Count words read as the value of an input ("three equal CSTRs").
