@@ -4104,6 +4104,36 @@ TEST(PlacedValues, AWholeSharedByEqualItemsIsSharedOut) {
                      first, "X", R"j({"v0":"0.01 m^3/s","V":"15 m^3","k":"0.001 1/s","N":3})j"});
 }
 
+// "N = 4 stirred tanks in series": the tanks the count of a cascade of CSTRs
+// counts, a stirred tank being a CSTR. Tanks said otherwise ("unstirred")
+// or vessels named apart keep the count out.
+TEST(PlacedValues, ACountOfStirredTanksCountsTheCstrs) {
+    constexpr const char* second = "chemeng_cstrs_in_series_second_order";
+    const Answered answered[] = {
+        {"N = 4 stirred tanks in series, 250 L each, v0 = 1 L/s, CA0 = 2 mol/L, second-order k = 0.002 L/(mol*s). X?",
+         second, "X", R"j({"v0":"1 L/s","V":"250 L","k":"0.002 L/(mol*s)","CA0":"2 mol/L","N":4.0})j"},
+        {"Second-order reaction in N = 4 equal stirred tanks in series, each V = 500 L, v0 = 36 m3/h, k = 1e-5 m3/(mol "
+         "s), CA0 = 1 mol/L. What is the concentration of A leaving the last tank?",
+         second, "CA", R"j({"v0":"36 m^3/h","V":"500 L","k":"1e-5 m^3/(mol*s)","CA0":"1 mol/L","N":4.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"N = 4 unstirred tanks in series, 250 L each, v0 = 1 L/s, CA0 = 2 mol/L, second-order k = 0.002 L/(mol*s). "
+         "X?",
+         second, "the question says 'unstirred' after the value of N",
+         R"j({"v0":"1 L/s","V":"250 L","k":"0.002 L/(mol*s)","CA0":"2 mol/L"})j"},
+        {"N = 4 stirred vessels in series, 250 L each, v0 = 1 L/s, CA0 = 2 mol/L, second-order k = 0.002 L/(mol*s). "
+         "X?",
+         second, "the question says 'stirred' after the value of N",
+         R"j({"v0":"1 L/s","V":"250 L","k":"0.002 L/(mol*s)","CA0":"2 mol/L"})j"},
+        {"N = 4 stirred tanks and a PFR in series, 250 L each, v0 = 1 L/s, CA0 = 2 mol/L, second-order k = 0.002 "
+         "L/(mol*s). X?",
+         second, "the question asks about 'pfr'", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "ω = 0.1 rad/s": omega is the letter of an angular frequency and names the
 // one input of that kind. A frequency in hertz or without a unit, a second
 // value under w, a subscripted omega (a crossover frequency) and an omega

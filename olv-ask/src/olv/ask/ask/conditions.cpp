@@ -5636,7 +5636,7 @@ private:
                     text_says(meaning, w) || text_says(name, w) || is_choice(w) || is_chosen_rate_unit(w) ||
                     is_chosen_reservoir_barrel(w, k) || texts_say(beside, w) || medium_place(spec, w) ||
                     vessel_of_surface(spec, k, w) || names_light_component(spec, w) ||
-                    plug_flow_tubular(w) || ordered_reaction_noun(k, w) ||
+                    plug_flow_tubular(w) || ordered_reaction_noun(k, w) || stirred_tanks_counted(spec, k, w) ||
                     // "50 wt% methanol" for a mass fraction: the basis it is
                     // of, and the substance the item is, for a list.
                     (spec.type == "vector" && q_.tokens[position].kind == TokenKind::Number &&
@@ -5654,6 +5654,16 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // "N = 4 stirred tanks in series": the tanks a count of CSTRs counts,
+    // a stirred tank being what a CSTR is.
+    bool stirred_tanks_counted(const pack::InputSpec& spec, std::size_t k, const std::string& w) const {
+        if (w != "stirred" || spec.type != "integer" || k + 1 >= q_.tokens.size() ||
+            (q_.tokens[k + 1].lower != "tanks" && q_.tokens[k + 1].lower != "tank"))
+            return false;
+        return text_says(text_pieces(spec.meaning), "tanks") &&
+            (text_says(text_pieces(q_.procedure.name), "cstrs") || text_says(text_pieces(q_.procedure.name), "cstr"));
     }
 
     // "85% conversion for a first-order (liquid) reaction": the reaction
