@@ -4107,6 +4107,89 @@ TEST(PlacedValues, EachAfterTheSymbolOfAnInputOfEveryItem) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "A total volume of 15 m3 split into three equal CSTRs": the whole that
+// equal items share, with their count stated, is each item's value times
+// the count; the form holds the share of one. A total over tanks not said to
+// be equal, an "about" total, a count that is one of two, a volume written
+// for each tank, or a total beside its own per-tank value keeps the share out.
+TEST(PlacedValues, AWholeSharedByEqualItemsIsSharedOut) {
+    constexpr const char* first = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* second = "chemeng_cstrs_in_series_second_order";
+    const Answered answered[] = {
+        {"A total reactor volume of 15 m^3 is divided into three equal stirred tanks in series fed at 0.01 m^3/s; "
+         "first-order k = 0.001 s^-1. Calculate the conversion leaving the last tank.",
+         first, "X", R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 s^-1","N":3})j"},
+        {"Four equal CSTRs in series with a total volume of 20 m3, v0 = 36 m3/h, k = 3.6 1/h. What is the overall "
+         "conversion X?",
+         first, "X", R"j({"v0":"36 m^3/h","V":"5 m^3","k":"3.6 1/h","N":4})j"},
+        {"Equal CSTRs in series: N = 3 tanks with V = 15 m3 in all, v0 = 0.01 m3/s, k = 0.001 1/s. What is the "
+         "overall conversion?",
+         first, "X", R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3.0})j"},
+        {"Three equal CSTRs in series, 2 m^3 in all, v0 = 10 L/s, first-order k = 0.003 1/s. Overall conversion?",
+         first, "X", R"j({"v0":"10 L/s","V":"0.6666666667 m^3","k":"0.003 1/s","N":3})j"},
+        {"Second order, a total volume of 3 m3 split into three equal CSTRs in series, v0 = 0.01 m3/s, k = 1e-5 "
+         "m3/(mol s), CA0 = 1000 mol/m3. What is the conversion?",
+         second, "X", R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","N":3})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Two CSTRs in series have a total volume of 1000 L, fed at 50 L/min, first-order k = 0.2 1/min. What "
+         "conversion is reached?",
+         first, "the question says 'total' of V", R"j({"v0":"50 L/min","k":"0.2 1/min","N":2})j"},
+        {"A total volume of 15 m3 is split into three unequal CSTRs in series; v0 = 0.01 m3/s, first-order k = "
+         "0.001 1/s. What is the overall conversion?",
+         first, "the question says 'unequal'", nullptr},
+        {"Three equal CSTRs in series with a total volume of about 15 m3, v0 = 0.01 m3/s, first-order k = 0.001 "
+         "1/s. What is the overall conversion?",
+         first, "the question says 'about' 15 m^3", nullptr},
+        {"Three or four equal CSTRs in series with a total volume of 15 m3, v0 = 0.01 m3/s, first-order k = 0.001 "
+         "1/s. What is the overall conversion?",
+         first, "one of two counts", nullptr},
+        {"Three equal CSTRs in series with a total volume of 15 m3, v0 = 0.01 m3/s, first-order k = 0.001 1/s. What "
+         "is the conversion in each tank?",
+         first, "the question asks 'each'", nullptr},
+        {"Equal CSTRs in series, first order: v0 = 0.01 m^3/s, V = 5 m^3, k = 0.001 1/s, N = 3 tanks, 15 m^3 in "
+         "total. Overall conversion X?",
+         first, "could not be placed", R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    // A volume written for each tank is each one's, whole as written.
+    expect_answered({"Three equal CSTRs in series of 15 m3 each, v0 = 0.01 m3/s, first-order k = 0.001 1/s. What is "
+                     "the overall conversion?",
+                     first, "X", R"j({"v0":"0.01 m^3/s","V":"15 m^3","k":"0.001 1/s","N":3})j"});
+}
+
+// "N = 4 stirred tanks in series": the tanks the count of a cascade of CSTRs
+// counts, a stirred tank being a CSTR. Tanks said otherwise ("unstirred")
+// or vessels named apart keep the count out.
+TEST(PlacedValues, ACountOfStirredTanksCountsTheCstrs) {
+    constexpr const char* second = "chemeng_cstrs_in_series_second_order";
+    const Answered answered[] = {
+        {"N = 4 stirred tanks in series, 250 L each, v0 = 1 L/s, CA0 = 2 mol/L, second-order k = 0.002 L/(mol*s). X?",
+         second, "X", R"j({"v0":"1 L/s","V":"250 L","k":"0.002 L/(mol*s)","CA0":"2 mol/L","N":4.0})j"},
+        {"Second-order reaction in N = 4 equal stirred tanks in series, each V = 500 L, v0 = 36 m3/h, k = 1e-5 m3/(mol "
+         "s), CA0 = 1 mol/L. What is the concentration of A leaving the last tank?",
+         second, "CA", R"j({"v0":"36 m^3/h","V":"500 L","k":"1e-5 m^3/(mol*s)","CA0":"1 mol/L","N":4.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"N = 4 unstirred tanks in series, 250 L each, v0 = 1 L/s, CA0 = 2 mol/L, second-order k = 0.002 L/(mol*s). "
+         "X?",
+         second, "the question says 'unstirred' after the value of N",
+         R"j({"v0":"1 L/s","V":"250 L","k":"0.002 L/(mol*s)","CA0":"2 mol/L"})j"},
+        {"N = 4 stirred vessels in series, 250 L each, v0 = 1 L/s, CA0 = 2 mol/L, second-order k = 0.002 L/(mol*s). "
+         "X?",
+         second, "the question says 'stirred' after the value of N",
+         R"j({"v0":"1 L/s","V":"250 L","k":"0.002 L/(mol*s)","CA0":"2 mol/L"})j"},
+        {"N = 4 stirred tanks and a PFR in series, 250 L each, v0 = 1 L/s, CA0 = 2 mol/L, second-order k = 0.002 "
+         "L/(mol*s). X?",
+         second, "the question asks about 'pfr'", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "ω = 0.1 rad/s": omega is the letter of an angular frequency and names the
 // one input of that kind. A frequency in hertz or without a unit, a second
 // value under w, a subscripted omega (a crossover frequency) and an omega

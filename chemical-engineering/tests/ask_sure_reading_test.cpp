@@ -1914,7 +1914,8 @@ TEST(SureReading, AWholeNumberInWordsBeforeItsUnitIsTheValue) {
          "the question asks about 'two'", R"j({"k":"0.012 1/min"})j"},
         {"Liquid-phase first-order CSTR: v0 = 12 L/s, k = 0.0015 1/s, ninety percent of B formed. Volume?", cstr,
          "1 stated value(s) could not be placed", R"j({"v0":"12 L/s","k":"0.0015 1/s"})j"},
-        {"First-order liquid reaction in three equal CSTRs in series with a total volume of six cubic metres, v0 = 10 "
+        // Tanks not said to be equal may share the total any way.
+        {"First-order liquid reaction in three CSTRs in series with a total volume of six cubic metres, v0 = 10 "
          "L/s, k = 0.004 1/s. Conversion?",
          "chemeng_cstrs_in_series_first_order", "the question says 'total' of V",
          R"j({"v0":"10 L/s","k":"0.004 1/s","N":3})j"},
@@ -2118,8 +2119,9 @@ TEST(SureReading, AWholeOrAPartIsNotTheInput) {
          "in each period. Gas initially in place?",
          "chemeng_gas_pz_material_balance", "the question says 'each period' of Gp",
          R"j({"p":[3000,2700,2400],"z":[0.87,0.86,0.86],"p_unit":"psi","gp_unit":"Bscf"})j"},
-        // The count of stirred tanks is read; the total still stays out.
-        {"A total reactor volume of 15 m^3 is divided into three equal stirred tanks in series fed at 0.01 m^3/s; "
+        // The count of stirred tanks is read; the total of tanks not said
+        // to be equal still stays out.
+        {"A total reactor volume of 15 m^3 is divided into three stirred tanks in series fed at 0.01 m^3/s; "
          "first-order k = 0.001 s^-1. Overall conversion?",
          tanks, "the question says 'total' of V, which is the volume of EACH tank",
          R"j({"v0":"0.01 m^3/s","k":"0.001 s^-1","N":3})j"},

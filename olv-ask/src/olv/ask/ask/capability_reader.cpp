@@ -407,9 +407,11 @@ public:
         std::vector<bool> taken_back(tokens_.size(), false);
         for (const std::size_t k : reading_.taken_back)
             if (k < taken_back.size()) taken_back[k] = true;
+        whole_shared_by_equal_items(taken_back);
         if (std::optional<ConditionDoubt> condition =
                 stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output(),
-                                        &set_aside_at_, &read_as_value_, &taken_back, &assumed_denial_})) {
+                                        &set_aside_at_, &read_as_value_, &taken_back, &assumed_denial_,
+                                        shared_out_})) {
             for (const std::string& symbol : condition->symbols) leave_empty(symbol);
             doubt(std::move(condition->text));
         }
@@ -422,6 +424,71 @@ public:
     }
 
 private:
+    // "A total volume of 15 m^3 split into three equal CSTRs", "N = 3 equal
+    // tanks with V = 15 m^3 in all": an input stated for each of several
+    // items, given as the whole they share, is that whole over the count of
+    // items where the question says the items are equal and states their
+    // count. A whole over items not said to be equal ("two CSTRs in series
+    // have a total volume of 1000 L") may be shared any way and stays
+    // doubted.
+    void whole_shared_by_equal_items(const std::vector<bool>& taken_back) {
+        static constexpr std::array<std::string_view, 4> alike = {"equal", "equally", "identical", "evenly"};
+        if (!std::any_of(tokens_.begin(), tokens_.end(), [](const QuestionToken& t) {
+                return t.kind == TokenKind::Word && is_one_word_of(t.lower, alike);
+            }))
+            return;
+        const pack::InputSpec* count = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::string meaning = py::lower_text(input.meaning);
+            if (input.type != "integer" || !meaning.starts_with("number of ") || !word_set_contains(meaning, "equal"))
+                continue;
+            if (count) return;
+            count = &input;
+        }
+        if (!count || unsure_.contains(count->symbol)) return;
+        const auto counted = values_.find(count->symbol);
+        if (counted == values_.end()) return;
+        std::int64_t items = 0;
+        if (const auto* i = std::get_if<engine::InputValue::Int>(&counted->second.value)) items = i->value;
+        else if (const auto* f = std::get_if<engine::InputValue::Float>(&counted->second.value);
+                 f && f->value == std::floor(f->value) && f->value < 100.0)
+            items = static_cast<std::int64_t>(f->value);
+        if (items < 2) return;
+        for (const PlacedValue& placed : placed_) {
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input || input->type == "integer" || unsure_.contains(placed.symbol) ||
+                !word_set_contains(input->meaning, "each"))
+                continue;
+            const auto it = values_.find(placed.symbol);
+            if (it == values_.end()) continue;
+            const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (!text) continue;
+            if (!whole_shared_by_items({procedure_, tokens_, unit_text_, placed_, values_, target_output(),
+                                        &set_aside_at_, &read_as_value_, &taken_back, &assumed_denial_, {}},
+                                       placed))
+                continue;
+            // The number and its unit as written ("15 m^3"): the share of
+            // one item keeps the unit.
+            const std::string_view written = text->value;
+            const std::size_t space = written.find(' ');
+            if (space == std::string_view::npos) continue;
+            double whole = 0.0;
+            const auto [end, error] = std::from_chars(written.data(), written.data() + space, whole);
+            if (error != std::errc{} || end != written.data() + space || !(whole > 0.0)) continue;
+            char digits[32];
+            const auto [share_end, share_error] = std::to_chars(digits, digits + sizeof digits,
+                                                                whole / static_cast<double>(items),
+                                                                std::chars_format::general, 10);
+            if (share_error != std::errc{}) continue;
+            const engine::InputValue share{
+                engine::InputValue::Str{std::string(digits, share_end) + std::string(written.substr(space))}};
+            for (auto& [symbol, value] : reading_.inputs)
+                if (symbol == placed.symbol) value = share;
+            it->second = share;
+            shared_out_.push_back(placed.symbol);
+        }
+    }
+
     // ---- shared terms
 
     std::optional<units::Dim> kind_dim(const pack::InputSpec& input) const {
@@ -23166,6 +23233,10 @@ private:
     std::vector<bool> quantity_unit_;
     // Where each placed value stands, for the words beside it.
     std::vector<PlacedValue> placed_;
+    // Inputs stated for each of several equal items whose stated whole was
+    // shared out over them ("a total volume of 15 m^3 split into three
+    // equal tanks").
+    std::vector<std::string> shared_out_;
     // Inputs read as zero from words that say their stream has no solute.
     WordSet solute_free_;
     // The decline rates read from a rate per month.

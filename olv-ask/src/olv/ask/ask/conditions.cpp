@@ -1401,6 +1401,26 @@ public:
         if (controller_setting_word(p, "setting")) vocabulary_.push_back({"setting", "settings"});
     }
 
+    std::optional<std::string> whole_shared(const PlacedValue& placed) const { return shared_whole(placed); }
+
+    // "15 m^3 in total", "3 m^3 split into three equal CSTRs in series":
+    // the words of a whole shared out over equal items, and of the items.
+    bool shares_out_whole(std::string_view word) const {
+        static constexpr std::array<std::string_view, 10> sharing = {
+            "all", "into", "over", "among", "between", "equal", "equally", "identical", "evenly", "series"};
+        if (is_one_of(word, sharing) || is_one_of(word, shared_whole_words)) return true;
+        if (std::any_of(count_words.begin(), count_words.end(),
+                        [&](const auto& c) { return c.second >= 2 && word == c.first; }))
+            return true;
+        // The items themselves, named as the capability names them.
+        const std::string noun = normalize_word(word);
+        return noun != word && text_says(text_pieces(q_.procedure.name), noun);
+    }
+
+    bool is_shared_out(std::string_view symbol) const {
+        return std::find(q_.shared_out.begin(), q_.shared_out.end(), symbol) != q_.shared_out.end();
+    }
+
     std::optional<ConditionDoubt> run() {
         std::optional<ConditionDoubt> doubt = first_doubt();
         // A value the question changes ("if UA were doubled") is no value of
@@ -4023,12 +4043,53 @@ private:
         return std::nullopt;
     }
 
+    // The whole-against-each word of a placed value of an input stated for
+    // each item: the contrast of its own words, or the shared whole of its
+    // sentence.
+    std::optional<std::string> shared_whole(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec || q_.tokens[placed.position].kind != TokenKind::Number) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        if (!text_says(meaning, "each")) return std::nullopt;
+        const auto [first, last] = value_phrase(placed.position);
+        const std::vector<std::string> words = range_words(first, last, false, placed.position);
+        if (std::any_of(per_item_words.begin(), per_item_words.end(),
+                        [&](std::string_view w) { return text_says(words, w); }))
+            return std::nullopt;
+        // "three 15 m3 tanks in all", "two 5 m3 CSTRs": a value between a
+        // count and the items' plural is every item's.
+        static constexpr std::array<std::string_view, 8> items = {"tanks",  "cstrs",   "reactors", "stages",
+                                                                  "vessels", "units",  "trays",    "cascades"};
+        std::size_t after = placed.position + 1;
+        while (after < q_.tokens.size() && after < q_.unit_text.size() && q_.unit_text[after]) ++after;
+        if (after < q_.tokens.size() && is_one_of(q_.tokens[after].lower, items)) return std::nullopt;
+        if (placed.position > 0 &&
+            (q_.tokens[placed.position - 1].kind == TokenKind::Number ||
+             std::any_of(count_words.begin(), count_words.end(),
+                         [&](const auto& c) { return q_.tokens[placed.position - 1].lower == c.first; })))
+            return std::nullopt;
+        // "in all" shares the value out; "for all tanks" gives it to each.
+        for (std::string_view w : {"total", "in all", "combined", "altogether"})
+            if (text_says(words, w)) return std::string(w);
+        return whole_for_each(*spec, placed.position);
+    }
+
     std::optional<std::string> value_words(const PlacedValue& placed) const {
         const pack::InputSpec* spec = input(placed.symbol);
         if (!spec) return std::nullopt;
         const auto [first, last] = value_phrase(placed.position);
-        const std::vector<std::string> words = range_words(first, last, false, placed.position);
-        const std::vector<std::string> with_units = range_words(first, last, true, placed.position);
+        // A whole the reader shared out over the equal items: its words
+        // ("total", "in all", "split") are read.
+        const bool shared_out = is_shared_out(placed.symbol);
+        const auto unshared = [&](std::vector<std::string> said) {
+            if (!shared_out) return said;
+            std::erase_if(said, [](const std::string& w) {
+                return w == "all" || w == "altogether" || is_one_of(w, shared_whole_words);
+            });
+            return said;
+        };
+        const std::vector<std::string> words = unshared(range_words(first, last, false, placed.position));
+        const std::vector<std::string> with_units = unshared(range_words(first, last, true, placed.position));
         const std::vector<std::string> meaning = text_pieces(spec->meaning);
         const std::vector<std::vector<std::string>> reference = {meaning};
         if (auto w = contrast_in(value_scope, words, reference, with_units))
@@ -4045,7 +4106,7 @@ private:
                 if (is_separator(k) || t.kind != TokenKind::Word || assigned(k) || is_question_word(t.lower)) break;
                 lead = k;
             }
-            const std::vector<std::string> described = range_words(lead, first - 1, false, placed.position);
+            const std::vector<std::string> described = unshared(range_words(lead, first - 1, false, placed.position));
             if (auto w = contrast_in(value_scope, described, reference, described))
                 return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
             if (auto w = other_quantity_named(described, meaning))
@@ -4083,7 +4144,7 @@ private:
 
         if (auto w = inverse_order(*spec, placed.position, last))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
-        if (auto w = whole_for_each(*spec, placed.position))
+        if (auto w = shared_out ? std::nullopt : whole_for_each(*spec, placed.position))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         if (auto d = one_beside_count(*spec, placed.position)) return d;
         if (auto w = running_sum(*spec, placed.position))
@@ -5511,6 +5572,9 @@ private:
             // of another input say nothing more of this one.
             if (q_.read_as_value && k < q_.read_as_value->size() && (*q_.read_as_value)[k]) break;
             if (t.kind != TokenKind::Word || assigned(k)) continue;
+            // "15 m^3 in total", "3 m^3 split into three equal tanks": the
+            // whole the reader shared out over the items.
+            if (is_shared_out(spec.symbol) && shares_out_whole(t.lower)) continue;
             if (is_barrel_ratio(k)) {
                 k += 2;
                 continue;
@@ -5591,7 +5655,7 @@ private:
                     is_chosen_rate_unit(w) ||
                     is_chosen_reservoir_barrel(w, k) || texts_say(beside, w) || medium_place(spec, w) ||
                     vessel_of_surface(spec, k, w) || names_light_component(spec, w) ||
-                    plug_flow_tubular(w) || ordered_reaction_noun(k, w) ||
+                    plug_flow_tubular(w) || ordered_reaction_noun(k, w) || stirred_tanks_counted(spec, k, w) ||
                     // "50 wt% methanol" for a mass fraction: the basis it is
                     // of, and the substance the item is, for a list.
                     (spec.type == "vector" && q_.tokens[position].kind == TokenKind::Number &&
@@ -5619,6 +5683,16 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // "N = 4 stirred tanks in series": the tanks a count of CSTRs counts,
+    // a stirred tank being what a CSTR is.
+    bool stirred_tanks_counted(const pack::InputSpec& spec, std::size_t k, const std::string& w) const {
+        if (w != "stirred" || spec.type != "integer" || k + 1 >= q_.tokens.size() ||
+            (q_.tokens[k + 1].lower != "tanks" && q_.tokens[k + 1].lower != "tank"))
+            return false;
+        return text_says(text_pieces(spec.meaning), "tanks") &&
+            (text_says(text_pieces(q_.procedure.name), "cstrs") || text_says(text_pieces(q_.procedure.name), "cstr"));
     }
 
     // "85% conversion for a first-order (liquid) reaction": the reaction
@@ -8678,6 +8752,10 @@ bool names_another_model(std::string_view doubt) {
 
 std::optional<ConditionDoubt> stated_condition_doubt(const ConditionQuestion& question) {
     return ConditionReader(question).run();
+}
+
+std::optional<std::string> whole_shared_by_items(const ConditionQuestion& question, const PlacedValue& placed) {
+    return ConditionReader(question).whole_shared(placed);
 }
 
 } // namespace ask

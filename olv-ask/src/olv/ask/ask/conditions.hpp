@@ -48,6 +48,11 @@ struct ConditionQuestion {
     // Tokens of a denial of what the capability itself leaves out ("no
     // water influx"): they agree with the model, no condition beside it.
     const std::vector<bool>* assumed_denial = nullptr;
+    // Inputs stated for each of several equal items whose value the question
+    // gives as the whole they share ("a total volume of 15 m^3 split into
+    // three equal tanks"), which the reader has shared out over the items:
+    // the words of the whole are read.
+    std::span<const std::string> shared_out = {};
 };
 
 // A doubt about a stated condition, and the inputs whose values the words
@@ -150,5 +155,9 @@ std::optional<std::string> situation_word_of_value(std::string_view word, const 
 // The first stated condition that the capability does not take into account
 // or that contradicts a value or the asked result.
 std::optional<ConditionDoubt> stated_condition_doubt(const ConditionQuestion& question);
+// The word that makes a placed value the whole shared by the several items
+// its input is stated for each of ("total", "in all", "split"), where the
+// words of its sentence say so and none says it is each item's; else none.
+std::optional<std::string> whole_shared_by_items(const ConditionQuestion& question, const PlacedValue& placed);
 
 } // namespace ask
