@@ -5648,6 +5648,50 @@ TEST(PlacedValues, TheRateAWellProducedForATimeIsTheRateBeforeShutIn) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "Build-up test after 500 h of production at 300 rb/d": a test or shut-in
+// said to come after a time of production at a rate names the producing
+// time and the rate before the shut-in. A time of shut-in, another well's
+// test, a second rate, a stock-tank rate, words after the rate and a
+// producing time also stated by its symbol stay refused.
+
+TEST(PlacedValues, ATestAfterATimeOfProductionAtARateNamesTheRateBeforeShutIn) {
+    constexpr const char* horner = "chemeng_horner_buildup";
+    const auto test = [](const char* production, const char* asked) {
+        return std::string(production) +
+            ", mu = 0.8 cP, h = 20 ft. Shut-in times 2, 4, 8, 16, 24 h, pressures 2960, 3015, 3069, 3122, 3150 psia. " +
+            asked;
+    };
+    constexpr const char* inputs =
+        R"j({"dt":[2.0,4.0,8.0,16.0,24.0],"pws":[2960.0,3015.0,3069.0,3122.0,3150.0],"t_unit":"h","p_unit":"psi","tp":"500 h","q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j";
+    const std::string production = test("Buildup test after 500 h of production at 300 rb/d (reservoir)", "Permeability?");
+    const std::string flow = test("A build-up test after 500 hours of flow at 300 reservoir bbl/day", "Extrapolated pressure p*?");
+    const std::string barrels = test("Build-up after 500 h at 300 rb/day (reservoir barrels)", "Permeability?");
+    const std::string shut_in = test("Horner: shut-in after 500 h at 300 bbl/d", "Permeability?");
+    const Answered answered[] = {
+        {production.c_str(), horner, "k", inputs},
+        {flow.c_str(), horner, "p_star", inputs},
+        {barrels.c_str(), horner, "k", inputs},
+        {shut_in.c_str(), horner, "k", inputs},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string offset = test("The offset well's build-up after 500 h at 300 bbl/d", "Permeability?");
+    const std::string named_well = test("Well B build-up after 500 h at 300 bbl/d", "Permeability?");
+    const std::string two_rates = test("Build-up after 500 h at 300 bbl/d and 20 h at 150 bbl/d", "Permeability?");
+    const std::string stock_tank = test("Build-up after 500 h at 300 STB/d (stock tank)", "Permeability?");
+    const std::string surface = test("Build-up after 500 h at 300 bbl/d surface rate", "Permeability?");
+    const std::string stated = test("Build-up after 500 h at 300 bbl/d, tp = 480 h", "Permeability?");
+    const Refused refused[] = {
+        {offset.c_str(), horner, "it needs: tp, q"},
+        {named_well.c_str(), horner, "it needs: tp, q"},
+        {two_rates.c_str(), horner, "it needs: tp, q"},
+        {stock_tank.c_str(), horner, "it needs: tp, q"},
+        {surface.c_str(), horner, "it needs: tp, q"},
+        {stated.c_str(), horner, "it needs: q"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 // "q = 300 rb/d": a rate in reservoir barrels a day is a barrel a day
 // measured at reservoir conditions. "rb/STB" (a formation volume factor),
 // a bare volume "rb" and a prefixed "Mrb/d" stay unread as a rate.
