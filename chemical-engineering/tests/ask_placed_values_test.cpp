@@ -3162,6 +3162,38 @@ TEST(PlacedValues, AValueAVesselHoldsIsItsContent) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "A stirred tank holds 1000 kg": the kind of the tank said before it is
+// the tank a model of a stirred tank is of. Another vessel ("a stirred
+// reactor", "a stirred tank's jacket"), a second tank or a feed tank keeps
+// the value off the form.
+TEST(PlacedValues, AStirredTankHoldsItsContent) {
+    constexpr const char* heating_temperature = "chemeng_batch_heating_temperature";
+    const auto q = [](const char* holder) {
+        return std::string(holder) +
+            " of water (cp = 4180 J/(kg K)) heated by steam condensing at 120 degC through a coil with UA = 2000 "
+            "W/K. Starting at 20 degC, what is the temperature after 1 h?";
+    };
+    constexpr const char* kept = R"j({"cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j";
+    const std::string stirred = q("A stirred tank holds 1000 kg");
+    const Answered answered[] = {
+        {stirred.c_str(), heating_temperature, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string reactor = q("A stirred reactor holds 1000 kg");
+    const std::string jacket = q("A stirred tank's jacket holds 1000 kg");
+    const std::string feed = q("A stirred feed tank holds 1000 kg");
+    const std::string second = q("A stirred tank holds 1000 kg of water and a second stirred tank holds 500 kg");
+    const Refused refused[] = {
+        {reactor.c_str(), heating_temperature, "it needs: m", kept},
+        {jacket.c_str(), heating_temperature, "it needs: m", kept},
+        {feed.c_str(), heating_temperature, "it needs: m", kept},
+        {second.c_str(), heating_temperature, "it needs: m", kept},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 // "to reach 90 % conversion", "to reach X = 0.9": a verb of reaching right
 // before a value says it is the value aimed at, and the noun right after it,
 // or the symbol it is assigned to, names which. Another noun after the value

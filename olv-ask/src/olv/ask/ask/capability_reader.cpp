@@ -22034,7 +22034,12 @@ private:
     // called by, which say nothing of any one value of its model.
     bool tank_kind_word(const std::string& w) const {
         static constexpr std::array<std::string_view, 4> kinds = {"mixing", "stirred", "agitated", "mixed"};
-        return named_vessel() && std::any_of(kinds.begin(), kinds.end(), [&](std::string_view kind) {
+        // A model named of a "stirred tank" ("Batch heating of a stirred
+        // tank") is of a well-mixed tank as one named "mixed" is.
+        const std::vector<std::string> name = name_words(procedure_.name);
+        const auto names = [&](std::string_view n) { return std::find(name.begin(), name.end(), n) != name.end(); };
+        const bool stirred_tank = names("tank") && names(normalize_word("stirred"));
+        return (named_vessel() || stirred_tank) && std::any_of(kinds.begin(), kinds.end(), [&](std::string_view kind) {
                    return normalize_word(kind) == w;
                });
     }
