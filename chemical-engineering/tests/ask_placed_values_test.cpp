@@ -3194,6 +3194,37 @@ TEST(PlacedValues, AStirredTankHoldsItsContent) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "How long until the liquid reaches 80 °C?": the tank's own liquid or
+// batch reaching a temperature gives the temperature to reach. The steam,
+// a liquid of the jacket or the coil's water reaching it does not.
+TEST(PlacedValues, TheLiquidReachingATemperatureGivesTheTemperatureToReach) {
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    const auto q = [](const char* reaching) {
+        return std::string("Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, steam temperature 120 "
+                           "°C, initial temperature 20 °C. How long until ") +
+            reaching + " reaches 80 °C?";
+    };
+    constexpr const char* read =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j";
+    const std::string liquid = q("the liquid");
+    const std::string batch = q("the batch");
+    const Answered answered[] = {
+        {liquid.c_str(), heating_time, "t", read},
+        {batch.c_str(), heating_time, "t", read},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string steam = q("the steam");
+    const std::string jacket = q("the jacket liquid");
+    const std::string water = q("the water");
+    const Refused refused[] = {
+        {steam.c_str(), heating_time, "it needs: T_s, T0, T"},
+        {jacket.c_str(), heating_time, "it needs: T_s, T0, T"},
+        {water.c_str(), heating_time, "the words before 80 say 'water', which T is not"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 // "to reach 90 % conversion", "to reach X = 0.9": a verb of reaching right
 // before a value says it is the value aimed at, and the noun right after it,
 // or the symbol it is assigned to, names which. Another noun after the value

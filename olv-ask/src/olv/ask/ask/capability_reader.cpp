@@ -10553,6 +10553,24 @@ private:
         return std::nullopt;
     }
 
+    // "until the liquid reaches 80 °C", "until the batch reaches 80 °C": of a
+    // temperature to reach, the tank's own contents right before the verb
+    // of reaching are what reaches it, where the model's other temperatures
+    // are said of that liquid ("initial liquid temperature"). The medium
+    // ("the steam reaches"), the water of a coil or another vessel are not.
+    bool contents_reach(std::size_t k, std::size_t position, const std::string& word, const WordSet& label) const {
+        if ((word != "liquid" && word != normalize_word("batch")) || k + 2 != position || !reaching_verb(k + 1) ||
+            !label.contains(normalize_word("reach")))
+            return false;
+        // "the liquid", "the batch": words before it ("the jacket liquid",
+        // "the cooling liquid") would say whose liquid it is.
+        if (k == 0 || (tokens_[k - 1].lower != "the" && tokens_[k - 1].lower != "its")) return false;
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+            const WordSet words = input_label_words(input);
+            return input.kind == "temperature" && words.contains("liquid") && words.contains(normalize_word("initial"));
+        });
+    }
+
     // "water density 998 kg/m3", "oil rho 850 kg/m^3" of a pump's liquid
     // density: where the capability takes one value of that kind and it is
     // of the liquid (or fluid) it handles, the liquid named is that liquid,
@@ -10686,7 +10704,7 @@ private:
                 const bool bottoms = label.contains("bottom") && (w == "product" || w == "products") && k > 0 &&
                     tokens_[k - 1].lower == "bottom";
                 if (!label.contains(w) && !in_use && !own_action && !tank_kind && !distillate && !bottoms &&
-                    !names_sole_fluid(w, position, label) &&
+                    !contents_reach(k, position, w, label) && !names_sole_fluid(w, position, label) &&
                     !substance_before_own_name(k, position, w, label) && !model_word_before_label(k, position, w, label))
                     return w;
             }
