@@ -3218,6 +3218,69 @@ TEST(PlacedValues, AValueAVesselHoldsIsItsContent) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "A stirred tank holds 1000 kg": the kind of the tank said before it is
+// the tank a model of a stirred tank is of. Another vessel ("a stirred
+// reactor", "a stirred tank's jacket"), a second tank or a feed tank keeps
+// the value off the form.
+TEST(PlacedValues, AStirredTankHoldsItsContent) {
+    constexpr const char* heating_temperature = "chemeng_batch_heating_temperature";
+    const auto q = [](const char* holder) {
+        return std::string(holder) +
+            " of water (cp = 4180 J/(kg K)) heated by steam condensing at 120 degC through a coil with UA = 2000 "
+            "W/K. Starting at 20 degC, what is the temperature after 1 h?";
+    };
+    constexpr const char* kept = R"j({"cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j";
+    const std::string stirred = q("A stirred tank holds 1000 kg");
+    const Answered answered[] = {
+        {stirred.c_str(), heating_temperature, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string reactor = q("A stirred reactor holds 1000 kg");
+    const std::string jacket = q("A stirred tank's jacket holds 1000 kg");
+    const std::string feed = q("A stirred feed tank holds 1000 kg");
+    const std::string second = q("A stirred tank holds 1000 kg of water and a second stirred tank holds 500 kg");
+    const Refused refused[] = {
+        {reactor.c_str(), heating_temperature, "it needs: m", kept},
+        {jacket.c_str(), heating_temperature, "it needs: m", kept},
+        {feed.c_str(), heating_temperature, "it needs: m", kept},
+        {second.c_str(), heating_temperature, "it needs: m", kept},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "How long until the liquid reaches 80 °C?": the tank's own liquid or
+// batch reaching a temperature gives the temperature to reach. The steam,
+// a liquid of the jacket or the coil's water reaching it does not.
+TEST(PlacedValues, TheLiquidReachingATemperatureGivesTheTemperatureToReach) {
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    const auto q = [](const char* reaching) {
+        return std::string("Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, steam temperature 120 "
+                           "°C, initial temperature 20 °C. How long until ") +
+            reaching + " reaches 80 °C?";
+    };
+    constexpr const char* read =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j";
+    const std::string liquid = q("the liquid");
+    const std::string batch = q("the batch");
+    const Answered answered[] = {
+        {liquid.c_str(), heating_time, "t", read},
+        {batch.c_str(), heating_time, "t", read},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string steam = q("the steam");
+    const std::string jacket = q("the jacket liquid");
+    const std::string water = q("the water");
+    const Refused refused[] = {
+        {steam.c_str(), heating_time, "it needs: T_s, T0, T"},
+        {jacket.c_str(), heating_time, "it needs: T_s, T0, T"},
+        {water.c_str(), heating_time, "the words before 80 say 'water', which T is not"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 // "to reach 90 % conversion", "to reach X = 0.9": a verb of reaching right
 // before a value says it is the value aimed at, and the noun right after it,
 // or the symbol it is assigned to, names which. Another noun after the value
@@ -5783,6 +5846,50 @@ TEST(PlacedValues, TheRateAWellProducedForATimeIsTheRateBeforeShutIn) {
         {cleanup.c_str(), horner, "it needs: tp, q"},
         {stated.c_str(), horner, "it needs: q"},
         {stock_tank.c_str(), horner, "'stb'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "Build-up test after 500 h of production at 300 rb/d": a test or shut-in
+// said to come after a time of production at a rate names the producing
+// time and the rate before the shut-in. A time of shut-in, another well's
+// test, a second rate, a stock-tank rate, words after the rate and a
+// producing time also stated by its symbol stay refused.
+
+TEST(PlacedValues, ATestAfterATimeOfProductionAtARateNamesTheRateBeforeShutIn) {
+    constexpr const char* horner = "chemeng_horner_buildup";
+    const auto test = [](const char* production, const char* asked) {
+        return std::string(production) +
+            ", mu = 0.8 cP, h = 20 ft. Shut-in times 2, 4, 8, 16, 24 h, pressures 2960, 3015, 3069, 3122, 3150 psia. " +
+            asked;
+    };
+    constexpr const char* inputs =
+        R"j({"dt":[2.0,4.0,8.0,16.0,24.0],"pws":[2960.0,3015.0,3069.0,3122.0,3150.0],"t_unit":"h","p_unit":"psi","tp":"500 h","q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j";
+    const std::string production = test("Buildup test after 500 h of production at 300 rb/d (reservoir)", "Permeability?");
+    const std::string flow = test("A build-up test after 500 hours of flow at 300 reservoir bbl/day", "Extrapolated pressure p*?");
+    const std::string barrels = test("Build-up after 500 h at 300 rb/day (reservoir barrels)", "Permeability?");
+    const std::string shut_in = test("Horner: shut-in after 500 h at 300 bbl/d", "Permeability?");
+    const Answered answered[] = {
+        {production.c_str(), horner, "k", inputs},
+        {flow.c_str(), horner, "p_star", inputs},
+        {barrels.c_str(), horner, "k", inputs},
+        {shut_in.c_str(), horner, "k", inputs},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string offset = test("The offset well's build-up after 500 h at 300 bbl/d", "Permeability?");
+    const std::string named_well = test("Well B build-up after 500 h at 300 bbl/d", "Permeability?");
+    const std::string two_rates = test("Build-up after 500 h at 300 bbl/d and 20 h at 150 bbl/d", "Permeability?");
+    const std::string stock_tank = test("Build-up after 500 h at 300 STB/d (stock tank)", "Permeability?");
+    const std::string surface = test("Build-up after 500 h at 300 bbl/d surface rate", "Permeability?");
+    const std::string stated = test("Build-up after 500 h at 300 bbl/d, tp = 480 h", "Permeability?");
+    const Refused refused[] = {
+        {offset.c_str(), horner, "it needs: tp, q"},
+        {named_well.c_str(), horner, "it needs: tp, q"},
+        {two_rates.c_str(), horner, "it needs: tp, q"},
+        {stock_tank.c_str(), horner, "it needs: tp, q"},
+        {surface.c_str(), horner, "it needs: tp, q"},
+        {stated.c_str(), horner, "it needs: q"},
     };
     for (const Refused& r : refused) expect_refused(r);
 }

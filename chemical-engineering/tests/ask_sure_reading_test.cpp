@@ -1923,6 +1923,35 @@ TEST(SureReading, AWholeNumberInWordsBeforeItsUnitIsTheValue) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Years, months and weeks are units written in words as hours are: "rate
+// after three years" is the time of three years, "eighteen months" is a
+// year and a half. A hedge, two values or a time counted from another
+// moment keep the time out as they do beside digits.
+TEST(SureReading, AWholeNumberOfYearsOrMonthsInWordsIsTheTime) {
+    constexpr const char* decline = "chemeng_exponential_decline";
+    constexpr const char* harmonic = "chemeng_harmonic_decline";
+    constexpr const char* from = "Exponential decline from qi = 500 bbl/day at Di = 0.25 1/yr";
+    const auto with = [&](const char* rest) { return std::string(from) + rest; };
+    const std::string three = with(": rate after three years?");
+    const std::string eighteen = with(": rate after eighteen months?");
+    const Answered answered[] = {
+        {three.c_str(), decline, "q", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"3 yr"})j"},
+        {eighteen.c_str(), decline, "q", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"1.5 yr"})j"},
+        {"Harmonic decline: qi = 1200 bbl/d, Di = 0.4 per year. Cumulative after five years?", harmonic, "Np",
+         R"j({"qi":"1200 bbl/day","Di":"0.4 1/yr","t":"5 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string about = with(": rate after about three years?");
+    const std::string span = with(": rate after two or three years?");
+    const std::string began = with(", which began two years ago: rate three years from now?");
+    const Refused refused[] = {
+        {about.c_str(), decline, "it needs: t", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr"})j"},
+        {span.c_str(), decline, "the question asks about 'two'", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr"})j"},
+        {began.c_str(), decline, "it needs: t", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Lists read right whose items are not what the input means: outputs that
 // sit at a level before the step where deviations are taken, a tracer curve
 // on a background or cut off before it comes back, amounts to date that

@@ -10909,6 +10909,24 @@ private:
         return std::nullopt;
     }
 
+    // "until the liquid reaches 80 °C", "until the batch reaches 80 °C": of a
+    // temperature to reach, the tank's own contents right before the verb
+    // of reaching are what reaches it, where the model's other temperatures
+    // are said of that liquid ("initial liquid temperature"). The medium
+    // ("the steam reaches"), the water of a coil or another vessel are not.
+    bool contents_reach(std::size_t k, std::size_t position, const std::string& word, const WordSet& label) const {
+        if ((word != "liquid" && word != normalize_word("batch")) || k + 2 != position || !reaching_verb(k + 1) ||
+            !label.contains(normalize_word("reach")))
+            return false;
+        // "the liquid", "the batch": words before it ("the jacket liquid",
+        // "the cooling liquid") would say whose liquid it is.
+        if (k == 0 || (tokens_[k - 1].lower != "the" && tokens_[k - 1].lower != "its")) return false;
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+            const WordSet words = input_label_words(input);
+            return input.kind == "temperature" && words.contains("liquid") && words.contains(normalize_word("initial"));
+        });
+    }
+
     // "water density 998 kg/m3", "oil rho 850 kg/m^3" of a pump's liquid
     // density: where the capability takes one value of that kind and it is
     // of the liquid (or fluid) it handles, the liquid named is that liquid,
@@ -11042,7 +11060,7 @@ private:
                 const bool bottoms = label.contains("bottom") && (w == "product" || w == "products") && k > 0 &&
                     tokens_[k - 1].lower == "bottom";
                 if (!label.contains(w) && !in_use && !own_action && !tank_kind && !distillate && !bottoms &&
-                    !names_sole_fluid(w, position, label) &&
+                    !contents_reach(k, position, w, label) && !names_sole_fluid(w, position, label) &&
                     !substance_before_own_name(k, position, w, label) && !model_word_before_label(k, position, w, label))
                     return w;
             }
@@ -22557,7 +22575,12 @@ private:
     // called by, which say nothing of any one value of its model.
     bool tank_kind_word(const std::string& w) const {
         static constexpr std::array<std::string_view, 4> kinds = {"mixing", "stirred", "agitated", "mixed"};
-        return named_vessel() && std::any_of(kinds.begin(), kinds.end(), [&](std::string_view kind) {
+        // A model named of a "stirred tank" ("Batch heating of a stirred
+        // tank") is of a well-mixed tank as one named "mixed" is.
+        const std::vector<std::string> name = name_words(procedure_.name);
+        const auto names = [&](std::string_view n) { return std::find(name.begin(), name.end(), n) != name.end(); };
+        const bool stirred_tank = names("tank") && names(normalize_word("stirred"));
+        return (named_vessel() || stirred_tank) && std::any_of(kinds.begin(), kinds.end(), [&](std::string_view kind) {
                    return normalize_word(kind) == w;
                });
     }
@@ -23820,6 +23843,147 @@ std::optional<Tokens> production_before_shut_in_in_own_words(const pack::Procedu
     return rewritten;
 }
 
+// "Build-up test after 500 h of production at 300 rb/d (reservoir)",
+// "shut-in after 500 h at 250 rb/d": a build-up, test or shut-in said to
+// come after a time of production at a rate names the producing time
+// before the shut-in and the rate before it; the phrase is read as
+// "tp = 500 h, q = 300 rb/d (reservoir)". Only where the phrase is said
+// once, right after the words that name the test, the rate is the one
+// volume flow of the question, the rate closes its clause and neither
+// input is stated by its symbol: a time "of shut-in", a second rate or a
+// phrase of another well stays as written. "300 reservoir bbl/day" and
+// "(reservoir barrels)" are the rate at reservoir conditions, read as
+// "(reservoir)"; any other words beside the rate stay for the checks of the
+// rewritten question.
+std::optional<Tokens> production_after_time_in_own_words(const pack::Procedure& procedure,
+                                                         std::span<const QuestionToken> tokens) {
+    const pack::InputSpec* rate = nullptr;
+    const pack::InputSpec* time = nullptr;
+    for (const pack::InputSpec& input : procedure.inputs) {
+        if (input.meaning.starts_with("flow rate before shut-in")) rate = &input;
+        if (input.kind == "time" && input.meaning == "producing time before shut-in") time = &input;
+    }
+    if (!rate || !time) return std::nullopt;
+    units::Dim volume_flow;
+    volume_flow.exponents[units::Dim::length] = units::Rational{3, 1};
+    volume_flow.exponents[units::Dim::time] = units::Rational{-1, 1};
+    units::Dim duration;
+    duration.exponents[units::Dim::time] = units::Rational{1, 1};
+    const std::string rate_symbol = py::lower_text(rate->symbol);
+    const std::string time_symbol = py::lower_text(time->symbol);
+    static constexpr std::array<std::string_view, 5> openers = {"build-up", "buildup", "test", "shut-in", "shutin"};
+    const auto word_at = [&](std::size_t at) -> std::string_view {
+        return at < tokens.size() && tokens[at].kind == TokenKind::Word ? std::string_view(tokens[at].lower) : "";
+    };
+    // The test opens its clause ("Build-up test after", "Horner: shut-in
+    // after", "A build-up after"): "the offset well's build-up after" or
+    // "well B's build-up after" tells of a well the question may not ask.
+    const auto own_test = [&](std::size_t opener) {
+        std::size_t k = opener;
+        if (tokens[k].lower == "test" && k > 0 && (word_at(k - 1) == "build-up" || word_at(k - 1) == "buildup"))
+            --k;
+        if (k > 0 && (word_at(k - 1) == "a" || word_at(k - 1) == "the" || word_at(k - 1) == "this")) --k;
+        return k == 0 || (tokens[k - 1].kind == TokenKind::Punct && tokens[k - 1].text != "'");
+    };
+    std::optional<std::size_t> after;
+    std::size_t flows = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const QuestionToken& token = tokens[i];
+        if (token.kind == TokenKind::Word && (token.lower == rate_symbol || token.lower == time_symbol))
+            return std::nullopt;
+        if (token.kind == TokenKind::Word && (token.lower == "produced" || token.lower == "flowed"))
+            return std::nullopt;
+        if (token.kind == TokenKind::Word && token.lower == "after" && i > 0 &&
+            std::find(openers.begin(), openers.end(), word_at(i - 1)) != openers.end() && own_test(i - 1)) {
+            if (after) return std::nullopt;
+            after = i;
+        }
+        if (token.kind == TokenKind::Number) {
+            // "300 reservoir bbl/day": the unit read past the word.
+            Tokens number{token};
+            number.insert(number.end(), tokens.begin() + static_cast<std::ptrdiff_t>(i + 1 + (word_at(i + 1) == "reservoir")),
+                          tokens.end());
+            if (const std::optional<UnitReading> unit = read_unit_text(number, 0);
+                unit && dims_equal(unit->unit.dim, volume_flow))
+                ++flows;
+        }
+    }
+    if (!after || flows != 1) return std::nullopt;
+    // The time of production.
+    const std::size_t time_at = *after + 1;
+    if (time_at >= tokens.size() || tokens[time_at].kind != TokenKind::Number) return std::nullopt;
+    const std::optional<UnitReading> time_unit = read_unit_text(tokens, time_at);
+    if (!time_unit || !dims_equal(time_unit->unit.dim, duration)) return std::nullopt;
+    std::size_t k = time_at + 1 + time_unit->count;
+    if (word_at(k) == "of") {
+        if (word_at(k + 1) != "production" && word_at(k + 1) != "flow" && word_at(k + 1) != "producing")
+            return std::nullopt;
+        k += 2;
+    }
+    if (word_at(k) != "at") return std::nullopt;
+    const std::size_t rate_at = k + 1;
+    if (rate_at >= tokens.size() || tokens[rate_at].kind != TokenKind::Number) return std::nullopt;
+    const bool reservoir_before = word_at(rate_at + 1) == "reservoir";
+    Tokens rate_tokens{tokens[rate_at]};
+    rate_tokens.insert(rate_tokens.end(), tokens.begin() + static_cast<std::ptrdiff_t>(rate_at + 1 + reservoir_before),
+                       tokens.end());
+    const std::optional<UnitReading> rate_unit = read_unit_text(rate_tokens, 0);
+    if (!rate_unit || !dims_equal(rate_unit->unit.dim, volume_flow)) return std::nullopt;
+    std::size_t end = rate_at + 1 + reservoir_before + rate_unit->count;
+    bool reservoir = reservoir_before;
+    // "(reservoir)", "(reservoir barrels)": the conditions of the rate.
+    if (end < tokens.size() && tokens[end].text == "(") {
+        std::size_t close = end + 1;
+        bool plain = true;
+        while (close < tokens.size() && tokens[close].kind == TokenKind::Word) {
+            const std::string_view w = tokens[close].lower;
+            plain = plain && (w == "reservoir" || w == "barrels" || w == "bbl" || w == "conditions");
+            ++close;
+        }
+        if (close >= tokens.size() || tokens[close].text != ")" || !plain || word_at(end + 1) != "reservoir" ||
+            reservoir)
+            return std::nullopt;
+        reservoir = true;
+        end = close + 1;
+    }
+    if (end < tokens.size() && tokens[end].text != ";" && tokens[end].text != "," && tokens[end].text != ".")
+        return std::nullopt;
+    const auto made = [&](const QuestionToken& like, TokenKind kind, const std::string& text) {
+        QuestionToken token = like;
+        token.kind = kind;
+        token.text = text;
+        token.lower = py::lower_text(text);
+        token.number = std::numeric_limits<double>::quiet_NaN();
+        token.space_before = true;
+        return token;
+    };
+    Tokens rewritten(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(*after));
+    QuestionToken comma = made(tokens[*after], TokenKind::Punct, ",");
+    comma.space_before = false;
+    rewritten.push_back(comma);
+    rewritten.push_back(made(tokens[*after], TokenKind::Word, time->symbol));
+    rewritten.push_back(made(tokens[*after], TokenKind::Punct, "="));
+    rewritten.insert(rewritten.end(), tokens.begin() + static_cast<std::ptrdiff_t>(time_at),
+                     tokens.begin() + static_cast<std::ptrdiff_t>(time_at + 1 + time_unit->count));
+    rewritten.push_back(comma);
+    rewritten.push_back(made(tokens[rate_at], TokenKind::Word, rate->symbol));
+    rewritten.push_back(made(tokens[rate_at], TokenKind::Punct, "="));
+    rewritten.push_back(tokens[rate_at]);
+    rewritten.insert(rewritten.end(), tokens.begin() + static_cast<std::ptrdiff_t>(rate_at + 1 + reservoir_before),
+                     tokens.begin() + static_cast<std::ptrdiff_t>(rate_at + 1 + reservoir_before + rate_unit->count));
+    if (reservoir) {
+        rewritten.push_back(made(tokens[rate_at], TokenKind::Punct, "("));
+        QuestionToken word = made(tokens[rate_at], TokenKind::Word, "reservoir");
+        word.space_before = false;
+        rewritten.push_back(word);
+        QuestionToken close = made(tokens[rate_at], TokenKind::Punct, ")");
+        close.space_before = false;
+        rewritten.push_back(close);
+    }
+    rewritten.insert(rewritten.end(), tokens.begin() + static_cast<std::ptrdiff_t>(end), tokens.end());
+    return rewritten;
+}
+
 } // namespace
 
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
@@ -23841,6 +24005,13 @@ Reading read_for_capability(const pack::Package& package, const ReaderIndex& ind
     if (std::optional<Tokens> own = efficiency_in_own_words(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     if (std::optional<Tokens> own = production_before_shut_in_in_own_words(procedure, tokens)) {
+        Reading reading = read_for_capability(package, index, procedure, *own);
+        // Its positions are of the rewritten tokens, not the question's.
+        reading.taken_back.clear();
+        reading.assumed_denials.clear();
+        return reading;
+    }
+    if (std::optional<Tokens> own = production_after_time_in_own_words(procedure, tokens)) {
         Reading reading = read_for_capability(package, index, procedure, *own);
         // Its positions are of the rewritten tokens, not the question's.
         reading.taken_back.clear();

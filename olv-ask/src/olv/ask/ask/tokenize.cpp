@@ -647,9 +647,10 @@ private:
             "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
         static constexpr std::array<std::string_view, 8> tens = {"twenty", "thirty",  "forty",  "fifty",
                                                                  "sixty",  "seventy", "eighty", "ninety"};
-        static constexpr std::array<std::string_view, 36> units = {
+        static constexpr std::array<std::string_view, 42> units = {
             "litres",    "liters",    "litre",      "liter",     "cubic",   "percent",  "kelvin",   "seconds",
-            "second",    "minutes",   "minute",     "hours",     "hour",    "days",     "day",      "moles",
+            "second",    "minutes",   "minute",     "hours",     "hour",    "days",     "day",      "weeks",
+            "week",      "months",    "month",      "years",     "year",    "moles",
             "mole",      "kilomoles", "kilomole",   "kilograms", "kilogram", "tonnes",  "tonne",    "grams",
             "metres",    "meters",    "atmospheres", "atmosphere", "kilopascals", "millimetres", "bar",
             "psi",       "psia",      "feet",       "inches",    "centimetres"};
@@ -753,6 +754,12 @@ private:
             const std::size_t r = next_word(f);
             if (r && word_end(r, order) && order == "order") named = false;
         }
+        // "after three years", "after eighteen months": a span of the
+        // calendar in words is read where it counts from the start the
+        // question states. "fell to 600 in one year" gives the span of a
+        // change and "in two years" may count from now, not from the start.
+        if (named && (unit.starts_with("week") || unit.starts_with("month") || unit.starts_with("year")))
+            named = !tokens_.empty() && tokens_.back().kind == TokenKind::Word && tokens_.back().lower == "after";
         if (!named) return false;
         push_text(TokenKind::Number, shortest_text(value));
         k_ = e;
