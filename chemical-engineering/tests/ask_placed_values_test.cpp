@@ -6205,6 +6205,59 @@ TEST(PlacedValues, ABoundOrEstimateBeforeANumberLeavesTheInputOpen) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A cap or a bound written as a participle ("capped at", "bounded by"),
+// the short "a max of" / "a min of", or a sign of "at or below about" or
+// "far below" (⪅, ≪) says what the value may be, as "a maximum of" and
+// "≤" do; the same values written plainly or beside a note that leaves
+// them the value ("(design)", ":=") stay read.
+TEST(PlacedValues, ACapOrBoundWordBeforeANumberIsABound) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const auto pumped = [](const char* discharge, const char* flow) {
+        return std::string("Pump: suction 200 kPa, discharge ") + discharge + ", water density 998 kg/m3, flow " + flow +
+            ", efficiency 70 %. Shaft power?";
+    };
+    constexpr const char* no_p2 = R"j({"p1":"200 kPa","rho":"998 kg/m^3","Q":"72 m^3/h","eta":0.7})j";
+    constexpr const char* no_q = R"j({"p1":"200 kPa","p2":"900 kPa","rho":"998 kg/m^3","eta":0.7})j";
+    const std::string capped = pumped("capped at 900 kPa", "72 m3/h"), bounded = pumped("bounded by 900 kPa", "72 m3/h"),
+                      a_max = pumped("a max of 900 kPa", "72 m3/h"), a_min = pumped("a min of 900 kPa", "72 m3/h"),
+                      flow_capped = pumped("900 kPa", "capped at 72 m3/h"),
+                      flow_max = pumped("900 kPa", "a max of 72 m3/h"), at_most_about = pumped("⪅ 900 kPa", "72 m3/h"),
+                      far_below = pumped("900 kPa", "≪ 72 m3/h");
+    const Refused refused[] = {
+        {capped.c_str(), pump, "900 is a bound ('capped at'), not a value", no_p2},
+        {bounded.c_str(), pump, "900 is a bound ('bounded by'), not a value", no_p2},
+        {a_max.c_str(), pump, "900 is a bound ('a max of'), not a value", no_p2},
+        {a_min.c_str(), pump, "900 is a bound ('a min of'), not a value", no_p2},
+        {flow_capped.c_str(), pump, "72 is a bound ('capped at'), not a value", no_q},
+        {flow_max.c_str(), pump, "72 is a bound ('a max of'), not a value", no_q},
+        {at_most_about.c_str(), pump, "900 is a bound ('⪅'), not a value", no_p2},
+        {far_below.c_str(), pump, "72 is a bound ('≪'), not a value", no_q},
+        {"Well-mixed tank: V = 10 m3, q = 0.01 m3/s, C_in = 500 mol/m3, C0 = 0, t bounded by 1000 s. What is the "
+         "concentration in the tank?",
+         "chemeng_unsteady_mixing_tank", "1000 is a bound ('bounded by'), not a value",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3"})j"},
+        {"Fenske: xD = 0.95, xB = 0.05, alpha bounded by 2.5. Minimum stages?", "chemeng_fenske_minimum_stages",
+         "2.5 is a bound ('bounded by'), not a value", R"j({"xD":0.95,"xB":0.05})j"},
+        {"Antoine: A = 8.07131, B = 1730.63, C = 233.426, mmHg and degC, log10, T capped at 80 °C. Psat?",
+         "chemeng_antoine_vapour_pressure", "80 is a bound ('capped at'), not a value",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string design = pumped("900 kPa (design)", "72 m3/h"), nominal = pumped("900 kPa (nominal)", "72 m3/h");
+    constexpr const char* all = R"j({"p1":"200 kPa","p2":"900 kPa","rho":"998 kg/m^3","Q":"72 m^3/h","eta":0.7})j";
+    const Answered answered[] = {
+        {design.c_str(), pump, "P_shaft", all},
+        {nominal.c_str(), pump, "P_shaft", all},
+        {"First-order CSTR: V = 0.8 m3, v0 := 2 L/min, k = 0.01 1/min. X?", "chemeng_cstr_conversion_first_order", "X",
+         R"j({"v0":"2 L/min","V":"0.8 m^3","k":"0.01 1/min"})j"},
+        {"Antoine: A = 8.07131, B = 1730.63, C = 233.426, mmHg and degC, log10, T = 80 °C. Psat?",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"80 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A number that goes on past its token is no value of its first token: a
 // mantissa with a power of ten after a space and no times sign ("1 10^-3",
 // "1 10⁻³"), a power of ten whose exponent follows without a caret ("1 x
