@@ -22,9 +22,8 @@ using Phrase = std::array<std::string_view, 3>;
 
 // Signs of a relation written as one character, or as two ("<=", ">=");
 // "⪅ 2 L/min" (at or below about) and "≪ 2 L/min" (far below) bound the
-// value as much as "≤" does.
-constexpr std::array<std::string_view, 12> relation_signs = {"≥", "≤", "⩾", "⩽", ">", "<",
-                                                             "⪅", "⪆", "≲", "≳", "≪", "≫"};
+// value as much as "≤" does ("≲" and "≳" are read as rough relations).
+constexpr std::array<std::string_view, 10> relation_signs = {"≥", "≤", "⩾", "⩽", ">", "<", "⪅", "⪆", "≪", "≫"};
 
 // Word phrases before a number that make it a bound; each word is compared
 // in lower case, the phrase ending right before the number.
