@@ -6258,6 +6258,83 @@ TEST(PlacedValues, ACapOrBoundWordBeforeANumberIsABound) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A word beside a value that puts it on the stream leaving ("0.01 out",
+// "(solvent out)", "liquid out 0.01") where the input is of the stream
+// entering (or the reverse) leaves the input open, as does a ratio per kg
+// of another basis than the input's own ("kg/kg feed" for one per kg
+// carrier). The values marked as the entering streams stay read.
+TEST(PlacedValues, AValueMarkedAtTheOtherEndOfItsStreamIsNotTheInput) {
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    constexpr const char* counter = "chemeng_countercurrent_extraction";
+    const auto absorbed = [](const char* streams) {
+        return std::string("Kremser absorber: N = 5, A = 1.4, m = 2, ") + streams + ". y_out?";
+    };
+    const auto stripped = [](const char* streams) {
+        return std::string("Kremser stripper: N = 6, S = 1.5, m = 3, ") + streams + ". x_out?";
+    };
+    const auto extracted = [](const char* streams) {
+        return std::string("Countercurrent, F = 200 kg/h carrier, S = 150 kg/h, K = 2, N = 3, ") + streams +
+            ". Final extract ratio Y1?";
+    };
+    const std::string liquid_out = absorbed("gas 0.05 in, liquid 0.01 out"),
+                      out_before = absorbed("gas in 0.05, liquid out 0.01"),
+                      gas_out = absorbed("gas 0.05 out, liquid 0 in"),
+                      stripping_gas_out = stripped("x_in = 0.005, stripping gas 0.001 out"),
+                      liquid_leaving = stripped("liquid 0.005 out, gas 0 in"),
+                      feed_out = extracted("XF = 0.05 out, YS = 0"),
+                      carrier_out = extracted("carrier 0.05 out, solvent 0 in");
+    const Refused refused[] = {
+        {"Packed absorber: y1 = 0.02, y2 = 0.001, x2 = 0.0005 (solvent out), m = 1.2, A = 1.5, HOG = 0.6 m. Packed "
+         "height?",
+         "chemeng_absorber_transfer_units", "the question says 'out' of 0.0005, but x2 is the",
+         R"j({"y1":0.02,"y2":0.001,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+        {liquid_out.c_str(), kremser, "the question says 'out' of 0.01, but x_in is the",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05})j"},
+        {out_before.c_str(), kremser, "the question says 'out' of 0.01, but x_in is the",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05})j"},
+        {gas_out.c_str(), kremser, "the question says 'out' of 0.05, but y_in is the",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"x_in":0.0})j"},
+        {stripping_gas_out.c_str(), stripper, "the question says 'out' of 0.001, but y_in is the",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.005})j"},
+        {liquid_leaving.c_str(), stripper, "the question says 'out' of 0.005, but x_in is the",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"y_in":0.0})j"},
+        {feed_out.c_str(), counter, "the question says 'out' of 0.05, but XF is the",
+         R"j({"F":"200 kg/h","S":"150 kg/h","K":2.0,"N":3.0,"YS":0.0})j"},
+        {carrier_out.c_str(), counter, "the question says 'out' of 0.05, but XF is the",
+         R"j({"F":"200 kg/h","S":"150 kg/h","K":2.0,"N":3.0,"YS":0.0})j"},
+        {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), coolant 15 °C out, "
+         "UA = 3000 W/K, T0 = 120 °C, t = 2 h. T?",
+         "chemeng_batch_coil_cooling", "the question says 'out' of 15, but t_in is the coolant inlet temperature"},
+        {"Crosscurrent extraction: F = 100 kg/s, S = 20 kg/s to each stage, K = 1.5, N = 4, XF = 0.1 kg/kg feed. XN?",
+         "chemeng_crosscurrent_extraction", "the question gives 0.1 per kg feed, but XF is the",
+         R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string both_in = absorbed("gas 0.05 in, liquid 0.01 in"),
+                      entering = absorbed("gas 0.05 entering, liquid 0 entering"),
+                      stripped_in = stripped("liquid 0.005 in, gas 0.001 in"),
+                      carrier_in = extracted("carrier 0.05 in, solvent 0 in");
+    const Answered answered[] = {
+        {both_in.c_str(), kremser, "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.01})j"},
+        {entering.c_str(), kremser, "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {stripped_in.c_str(), stripper, "x_out", R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.005,"y_in":0.001})j"},
+        {carrier_in.c_str(), counter, "Y1",
+         R"j({"F":"200 kg/h","S":"150 kg/h","K":2.0,"N":3.0,"XF":0.05,"YS":0.0})j"},
+        {"Packed absorber: y1 = 0.02, y2 = 0.001, x2 = 0.0005 (solvent in), m = 1.2, A = 1.5, HOG = 0.6 m. Packed "
+         "height?",
+         "chemeng_absorber_transfer_units", "Z", R"j({"y1":0.02,"y2":0.001,"x2":0.0005,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+        {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), coolant 15 °C in, "
+         "UA = 3000 W/K, T0 = 120 °C, t = 2 h. T?",
+         "chemeng_batch_coil_cooling", "T",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j"},
+        {"Crosscurrent extraction: F = 100 kg/s, S = 20 kg/s to each stage, K = 1.5 kg/kg, N = 4, XF = 0.1. XN?",
+         "chemeng_crosscurrent_extraction", "XN", R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A number that goes on past its token is no value of its first token: a
 // mantissa with a power of ten after a space and no times sign ("1 10^-3",
 // "1 10⁻³"), a power of ten whose exponent follows without a caret ("1 x
