@@ -6335,6 +6335,48 @@ TEST(PlacedValues, AValueMarkedAtTheOtherEndOfItsStreamIsNotTheInput) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A word in brackets after a value that names the stream or vessel another
+// input is of ("T_s = 120 °C (batch)" for the steam, "cp = 2500 J/(kg*K)
+// (coolant)" for the batch's) leaves the input open; the brackets that name
+// the input's own stream stay read.
+TEST(PlacedValues, ABracketNamingAnotherStreamLeavesTheInputOpen) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    const auto heated = [](const char* steam, const char* start) {
+        return std::string("Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C") + steam +
+            ", T0 = 20 °C" + start + ", t = 1 h. T?";
+    };
+    const auto cooled = [](const char* cp, const char* cp_c, const char* t_in, const char* start) {
+        return std::string("Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg*K)") + cp + ", W = 2 kg/s, cp_c = 4180 " +
+            "J/(kg*K)" + cp_c + ", t_in = 15 °C" + t_in + ", UA = 3000 W/K, T0 = 120 °C" + start + ", t = 2 h. T?";
+    };
+    constexpr const char* heating_open = R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T0":"20 °C","t":"1 h"})j";
+    const std::string steam_batch = heated(" (batch)", ""), steam_tank = heated(" (tank)", ""),
+                      coolant_batch = cooled("", "", " (batch)", ""), start_coolant = cooled("", "", "", " (coolant)"),
+                      cp_c_batch = cooled("", " (batch)", "", ""), cp_coolant = cooled(" (coolant)", "", "", ""),
+                      coolant_out = cooled("", "", " (coolant out)", "");
+    const Refused refused[] = {
+        {steam_batch.c_str(), heating, "the question calls 120 '(batch)', but T_s is the", heating_open},
+        {steam_tank.c_str(), heating, "the question calls 120 '(tank)', but T_s is the", heating_open},
+        {coolant_batch.c_str(), coil, "the question calls 15 '(batch)', but t_in is the coolant inlet temperature",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j"},
+        {start_coolant.c_str(), coil, "the question calls 120 '(coolant)', but T0 is the initial batch temperature"},
+        {cp_c_batch.c_str(), coil, "the question calls 4180 '(batch)', but cp_c is the specific heat of the coolant"},
+        {cp_coolant.c_str(), coil, "the question calls 2500 '(coolant)', but cp is the specific heat of the batch"},
+        {coolant_out.c_str(), coil, "the question says 'out' of 15, but t_in is the coolant inlet temperature"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string own = heated(" (steam)", " (batch)"), start = heated("", " (initial)");
+    constexpr const char* heating_all =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j";
+    const Answered answered[] = {
+        {own.c_str(), heating, "T", heating_all},
+        {start.c_str(), heating, "T", heating_all},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A number that goes on past its token is no value of its first token: a
 // mantissa with a power of ten after a space and no times sign ("1 10^-3",
 // "1 10⁻³"), a power of ten whose exponent follows without a caret ("1 x

@@ -6573,6 +6573,11 @@ private:
             if (k >= tokens_.size()) return;
         }
         if (tokens_[k].text != "(") return;
+        if (const std::optional<std::string> other = bracket_names_other_stream(input, k)) {
+            doubt_value(input.symbol, "the question calls " + tokens_[at].text + " '(" + *other + ")', but " +
+                                          input.symbol + " is the " + input.meaning);
+            return;
+        }
         // "Di = 0.3 1/yr (nominal)": one word in brackets that the input's
         // meaning says of it and no other input's meaning says, is what the
         // value already is.
@@ -10103,6 +10108,35 @@ private:
         if (at >= 2 && tokens_[at - 2].kind == TokenKind::Word && way_word(at - 1) == -way &&
             (tokens_[at - 1].lower == "in" || tokens_[at - 1].lower == "out"))
             return tokens_[at - 1].text;
+        return std::nullopt;
+    }
+
+    // "T_s = 120 °C (batch)", "cp = 2500 J/(kg*K) (coolant)": a word in the
+    // bracket at `open` that names a stream or vessel (the held batch, the
+    // heating or cooling medium, the gas) that the input's meaning does not
+    // name and another input's meaning does: the value is that other one's.
+    std::optional<std::string> bracket_names_other_stream(const pack::InputSpec& input, std::size_t open) const {
+        static constexpr std::array<std::array<std::string_view, 6>, 3> streams = {{
+            {"batch", "tank", "vessel", "liquid", "contents", "charge"},
+            {"coolant", "steam", "medium", "utility", "refrigerant", "brine"},
+            {"gas", "vapour", "vapor", "air", "", ""},
+        }};
+        for (std::size_t j = open + 1; j < tokens_.size() && j < open + 6 && tokens_[j].text != ")"; ++j) {
+            if (tokens_[j].kind != TokenKind::Word) continue;
+            const auto group = std::find_if(streams.begin(), streams.end(), [&](const auto& words) {
+                return std::find(words.begin(), words.end(), tokens_[j].lower) != words.end();
+            });
+            if (group == streams.end()) continue;
+            const auto says = [&](const pack::InputSpec& named) {
+                for (const std::string& word : name_words(named.meaning))
+                    if (!word.empty() && std::find(group->begin(), group->end(), word) != group->end()) return true;
+                return false;
+            };
+            if (says(input)) continue;
+            if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                            [&](const pack::InputSpec& other) { return &other != &input && says(other); }))
+                return tokens_[j].text;
+        }
         return std::nullopt;
     }
 
