@@ -6483,6 +6483,178 @@ TEST(PlacedValues, ABoundOrEstimateBeforeANumberLeavesTheInputOpen) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A cap or a bound written as a participle ("capped at", "bounded by"),
+// the short "a max of" / "a min of", or a sign of "at or below about" or
+// "far below" (⪅, ≪) says what the value may be, as "a maximum of" and
+// "≤" do; the same values written plainly or beside a note that leaves
+// them the value ("(design)", ":=") stay read.
+TEST(PlacedValues, ACapOrBoundWordBeforeANumberIsABound) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const auto pumped = [](const char* discharge, const char* flow) {
+        return std::string("Pump: suction 200 kPa, discharge ") + discharge + ", water density 998 kg/m3, flow " + flow +
+            ", efficiency 70 %. Shaft power?";
+    };
+    constexpr const char* no_p2 = R"j({"p1":"200 kPa","rho":"998 kg/m^3","Q":"72 m^3/h","eta":0.7})j";
+    constexpr const char* no_q = R"j({"p1":"200 kPa","p2":"900 kPa","rho":"998 kg/m^3","eta":0.7})j";
+    const std::string capped = pumped("capped at 900 kPa", "72 m3/h"), bounded = pumped("bounded by 900 kPa", "72 m3/h"),
+                      a_max = pumped("a max of 900 kPa", "72 m3/h"), a_min = pumped("a min of 900 kPa", "72 m3/h"),
+                      flow_capped = pumped("900 kPa", "capped at 72 m3/h"),
+                      flow_max = pumped("900 kPa", "a max of 72 m3/h"), at_most_about = pumped("⪅ 900 kPa", "72 m3/h"),
+                      far_below = pumped("900 kPa", "≪ 72 m3/h");
+    const Refused refused[] = {
+        {capped.c_str(), pump, "900 is a bound ('capped at'), not a value", no_p2},
+        {bounded.c_str(), pump, "900 is a bound ('bounded by'), not a value", no_p2},
+        {a_max.c_str(), pump, "900 is a bound ('a max of'), not a value", no_p2},
+        {a_min.c_str(), pump, "900 is a bound ('a min of'), not a value", no_p2},
+        {flow_capped.c_str(), pump, "72 is a bound ('capped at'), not a value", no_q},
+        {flow_max.c_str(), pump, "72 is a bound ('a max of'), not a value", no_q},
+        {at_most_about.c_str(), pump, "900 is a bound ('⪅'), not a value", no_p2},
+        {far_below.c_str(), pump, "72 is a bound ('≪'), not a value", no_q},
+        {"Well-mixed tank: V = 10 m3, q = 0.01 m3/s, C_in = 500 mol/m3, C0 = 0, t bounded by 1000 s. What is the "
+         "concentration in the tank?",
+         "chemeng_unsteady_mixing_tank", "1000 is a bound ('bounded by'), not a value",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3"})j"},
+        {"Fenske: xD = 0.95, xB = 0.05, alpha bounded by 2.5. Minimum stages?", "chemeng_fenske_minimum_stages",
+         "2.5 is a bound ('bounded by'), not a value", R"j({"xD":0.95,"xB":0.05})j"},
+        {"Antoine: A = 8.07131, B = 1730.63, C = 233.426, mmHg and degC, log10, T capped at 80 °C. Psat?",
+         "chemeng_antoine_vapour_pressure", "80 is a bound ('capped at'), not a value",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string design = pumped("900 kPa (design)", "72 m3/h"), nominal = pumped("900 kPa (nominal)", "72 m3/h");
+    constexpr const char* all = R"j({"p1":"200 kPa","p2":"900 kPa","rho":"998 kg/m^3","Q":"72 m^3/h","eta":0.7})j";
+    const Answered answered[] = {
+        {design.c_str(), pump, "P_shaft", all},
+        {nominal.c_str(), pump, "P_shaft", all},
+        {"First-order CSTR: V = 0.8 m3, v0 := 2 L/min, k = 0.01 1/min. X?", "chemeng_cstr_conversion_first_order", "X",
+         R"j({"v0":"2 L/min","V":"0.8 m^3","k":"0.01 1/min"})j"},
+        {"Antoine: A = 8.07131, B = 1730.63, C = 233.426, mmHg and degC, log10, T = 80 °C. Psat?",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"80 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A word beside a value that puts it on the stream leaving ("0.01 out",
+// "(solvent out)", "liquid out 0.01") where the input is of the stream
+// entering (or the reverse) leaves the input open, as does a ratio per kg
+// of another basis than the input's own ("kg/kg feed" for one per kg
+// carrier). The values marked as the entering streams stay read.
+TEST(PlacedValues, AValueMarkedAtTheOtherEndOfItsStreamIsNotTheInput) {
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    constexpr const char* counter = "chemeng_countercurrent_extraction";
+    const auto absorbed = [](const char* streams) {
+        return std::string("Kremser absorber: N = 5, A = 1.4, m = 2, ") + streams + ". y_out?";
+    };
+    const auto stripped = [](const char* streams) {
+        return std::string("Kremser stripper: N = 6, S = 1.5, m = 3, ") + streams + ". x_out?";
+    };
+    const auto extracted = [](const char* streams) {
+        return std::string("Countercurrent, F = 200 kg/h carrier, S = 150 kg/h, K = 2, N = 3, ") + streams +
+            ". Final extract ratio Y1?";
+    };
+    const std::string liquid_out = absorbed("gas 0.05 in, liquid 0.01 out"),
+                      out_before = absorbed("gas in 0.05, liquid out 0.01"),
+                      gas_out = absorbed("gas 0.05 out, liquid 0 in"),
+                      stripping_gas_out = stripped("x_in = 0.005, stripping gas 0.001 out"),
+                      liquid_leaving = stripped("liquid 0.005 out, gas 0 in"),
+                      feed_out = extracted("XF = 0.05 out, YS = 0"),
+                      carrier_out = extracted("carrier 0.05 out, solvent 0 in");
+    const Refused refused[] = {
+        {"Packed absorber: y1 = 0.02, y2 = 0.001, x2 = 0.0005 (solvent out), m = 1.2, A = 1.5, HOG = 0.6 m. Packed "
+         "height?",
+         "chemeng_absorber_transfer_units", "the question says 'out' of 0.0005, but x2 is the",
+         R"j({"y1":0.02,"y2":0.001,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+        {liquid_out.c_str(), kremser, "the question says 'out' of 0.01, but x_in is the",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05})j"},
+        {out_before.c_str(), kremser, "the question says 'out' of 0.01, but x_in is the",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05})j"},
+        {gas_out.c_str(), kremser, "the question says 'out' of 0.05, but y_in is the",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"x_in":0.0})j"},
+        {stripping_gas_out.c_str(), stripper, "the question says 'out' of 0.001, but y_in is the",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.005})j"},
+        {liquid_leaving.c_str(), stripper, "the question says 'out' of 0.005, but x_in is the",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"y_in":0.0})j"},
+        {feed_out.c_str(), counter, "the question says 'out' of 0.05, but XF is the",
+         R"j({"F":"200 kg/h","S":"150 kg/h","K":2.0,"N":3.0,"YS":0.0})j"},
+        {carrier_out.c_str(), counter, "the question says 'out' of 0.05, but XF is the",
+         R"j({"F":"200 kg/h","S":"150 kg/h","K":2.0,"N":3.0,"YS":0.0})j"},
+        {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), coolant 15 °C out, "
+         "UA = 3000 W/K, T0 = 120 °C, t = 2 h. T?",
+         "chemeng_batch_coil_cooling", "the question says 'out' of 15, but t_in is the coolant inlet temperature"},
+        {"Crosscurrent extraction: F = 100 kg/s, S = 20 kg/s to each stage, K = 1.5, N = 4, XF = 0.1 kg/kg feed. XN?",
+         "chemeng_crosscurrent_extraction", "the question gives 0.1 per kg feed, but XF is the",
+         R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string both_in = absorbed("gas 0.05 in, liquid 0.01 in"),
+                      entering = absorbed("gas 0.05 entering, liquid 0 entering"),
+                      stripped_in = stripped("liquid 0.005 in, gas 0.001 in"),
+                      carrier_in = extracted("carrier 0.05 in, solvent 0 in");
+    const Answered answered[] = {
+        {both_in.c_str(), kremser, "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.01})j"},
+        {entering.c_str(), kremser, "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {stripped_in.c_str(), stripper, "x_out", R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.005,"y_in":0.001})j"},
+        {carrier_in.c_str(), counter, "Y1",
+         R"j({"F":"200 kg/h","S":"150 kg/h","K":2.0,"N":3.0,"XF":0.05,"YS":0.0})j"},
+        {"Packed absorber: y1 = 0.02, y2 = 0.001, x2 = 0.0005 (solvent in), m = 1.2, A = 1.5, HOG = 0.6 m. Packed "
+         "height?",
+         "chemeng_absorber_transfer_units", "Z", R"j({"y1":0.02,"y2":0.001,"x2":0.0005,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+        {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), coolant 15 °C in, "
+         "UA = 3000 W/K, T0 = 120 °C, t = 2 h. T?",
+         "chemeng_batch_coil_cooling", "T",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j"},
+        {"Crosscurrent extraction: F = 100 kg/s, S = 20 kg/s to each stage, K = 1.5 kg/kg, N = 4, XF = 0.1. XN?",
+         "chemeng_crosscurrent_extraction", "XN", R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A word in brackets after a value that names the stream or vessel another
+// input is of ("T_s = 120 °C (batch)" for the steam, "cp = 2500 J/(kg*K)
+// (coolant)" for the batch's) leaves the input open; the brackets that name
+// the input's own stream stay read.
+TEST(PlacedValues, ABracketNamingAnotherStreamLeavesTheInputOpen) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    const auto heated = [](const char* steam, const char* start) {
+        return std::string("Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C") + steam +
+            ", T0 = 20 °C" + start + ", t = 1 h. T?";
+    };
+    const auto cooled = [](const char* cp, const char* cp_c, const char* t_in, const char* start) {
+        return std::string("Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg*K)") + cp + ", W = 2 kg/s, cp_c = 4180 " +
+            "J/(kg*K)" + cp_c + ", t_in = 15 °C" + t_in + ", UA = 3000 W/K, T0 = 120 °C" + start + ", t = 2 h. T?";
+    };
+    constexpr const char* heating_open = R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T0":"20 °C","t":"1 h"})j";
+    const std::string steam_batch = heated(" (batch)", ""), steam_tank = heated(" (tank)", ""),
+                      coolant_batch = cooled("", "", " (batch)", ""), start_coolant = cooled("", "", "", " (coolant)"),
+                      cp_c_batch = cooled("", " (batch)", "", ""), cp_coolant = cooled(" (coolant)", "", "", ""),
+                      coolant_out = cooled("", "", " (coolant out)", "");
+    const Refused refused[] = {
+        {steam_batch.c_str(), heating, "the question calls 120 '(batch)', but T_s is the", heating_open},
+        {steam_tank.c_str(), heating, "the question calls 120 '(tank)', but T_s is the", heating_open},
+        {coolant_batch.c_str(), coil, "the question calls 15 '(batch)', but t_in is the coolant inlet temperature",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j"},
+        {start_coolant.c_str(), coil, "the question calls 120 '(coolant)', but T0 is the initial batch temperature"},
+        {cp_c_batch.c_str(), coil, "the question calls 4180 '(batch)', but cp_c is the specific heat of the coolant"},
+        {cp_coolant.c_str(), coil, "the question calls 2500 '(coolant)', but cp is the specific heat of the batch"},
+        {coolant_out.c_str(), coil, "the question says 'out' of 15, but t_in is the coolant inlet temperature"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string own = heated(" (steam)", " (batch)"), start = heated("", " (initial)");
+    constexpr const char* heating_all =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j";
+    const Answered answered[] = {
+        {own.c_str(), heating, "T", heating_all},
+        {start.c_str(), heating, "T", heating_all},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A number that goes on past its token is no value of its first token: a
 // mantissa with a power of ten after a space and no times sign ("1 10^-3",
 // "1 10⁻³"), a power of ten whose exponent follows without a caret ("1 x

@@ -6741,6 +6741,16 @@ private:
             for (std::size_t j = k; j < end; ++j) used_[j] = unit_text_[j] = true;
             return;
         }
+        if (const std::optional<std::string> basis = per_kg_of_other(input, at)) {
+            doubt_value(input.symbol, "the question gives " + tokens_[at].text + " per kg " + *basis + ", but " +
+                                          input.symbol + " is the " + input.meaning);
+            return;
+        }
+        if (const std::optional<std::string> word = way_against(input, at, k)) {
+            doubt_value(input.symbol, "the question says '" + *word + "' of " + tokens_[at].text + ", but " +
+                                          input.symbol + " is the " + input.meaning);
+            return;
+        }
         if (qualifier_after(tokens_, k)) {
             doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
             return;
@@ -6798,6 +6808,11 @@ private:
             const bool under_symbol = at >= 2 && (tokens_[at - 1].text == "=" || tokens_[at - 1].text == ":");
             const std::string written = under_symbol ? tokens_[at - 2].text : input.symbol;
             doubt_value(input.symbol, "the question calls " + written + " = " + value + " " + *label);
+            return;
+        }
+        if (const std::optional<std::string> other = bracket_names_other_stream(input, k)) {
+            doubt_value(input.symbol, "the question calls " + tokens_[at].text + " '(" + *other + ")', but " +
+                                          input.symbol + " is the " + input.meaning);
             return;
         }
         if (const std::optional<std::size_t> close = label_of_own(input, k)) {
@@ -10010,6 +10025,14 @@ private:
                       input.symbol + " is not");
                 continue;
             }
+            if (const std::optional<std::string> word =
+                    way_against(input, number.position,
+                                way_word(number.position + 1) != 0 ? number.position + 1
+                                                                   : number.position + 1 + number.trailing)) {
+                doubt("the question says '" + *word + "' of " + tokens_[number.position].text + ", but " +
+                      input.symbol + " is the " + input.meaning);
+                continue;
+            }
             if (!label_is_change(labels[c]))
                 if (const std::optional<std::string> words = change_by(number)) {
                     const bool temperature = number.unit && !number.percent && is_temperature(number.unit->unit.dim);
@@ -10381,6 +10404,110 @@ private:
     // The value of a number with its sign turned, in its own unit.
     engine::InputValue turned_value(const FreeNumber& number) const {
         return engine::InputValue::Str{"-" + tokens_[number.position].text + " " + number.unit->text};
+    }
+
+    // Which way the input's stream goes by its meaning: +1 entering ("the
+    // entering gas", "coolant inlet temperature", "in the feed"), -1 leaving,
+    // 0 neither or both.
+    static int stream_way(const pack::InputSpec& input) {
+        static constexpr std::array<std::string_view, 5> entering = {"entering", "inlet", "feed", "fed", "incoming"};
+        static constexpr std::array<std::string_view, 5> leaving = {"leaving", "outlet", "exit", "exiting",
+                                                                    "outgoing"};
+        bool in = false, out = false;
+        for (const std::string& word : name_words(input.meaning)) {
+            in = in || is_one_word_of(word, entering);
+            out = out || is_one_word_of(word, leaving);
+        }
+        return in == out ? 0 : in ? 1 : -1;
+    }
+
+    // The way a word beside a value puts it: +1 for a stream going in
+    // ("0.05 in", "(solvent entering)"), -1 going out ("0.01 out",
+    // "(coolant out)", "liquid out 0.01"), 0 for any other word. "in" and
+    // "out" count only standing alone ("0.6 m in diameter", "3 out of 4"
+    // say other things).
+    int way_word(std::size_t k) const {
+        static constexpr std::array<std::string_view, 4> entering = {"entering", "inlet", "incoming", "enters"};
+        static constexpr std::array<std::string_view, 6> leaving = {"leaving", "outlet", "exit", "exiting",
+                                                                    "outgoing", "leaves"};
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return 0;
+        const std::string& word = tokens_[k].lower;
+        const bool alone = k + 1 >= tokens_.size() || tokens_[k + 1].kind != TokenKind::Word;
+        if (is_one_word_of(word, entering) || (word == "in" && alone)) return 1;
+        if (is_one_word_of(word, leaving) || (word == "out" && alone)) return -1;
+        return 0;
+    }
+
+    // "x2 = 0.0005 (solvent out)", "gas 0.05 out", "liquid out 0.01" for an
+    // input of the entering stream (or the reverse): the word that puts the
+    // value at the other end, read from the word right after the value
+    // (or the first two in its bracket), or right before it after a
+    // stream's name. `after` is the first token after the value and its
+    // unit.
+    std::optional<std::string> way_against(const pack::InputSpec& input, std::size_t at, std::size_t after) const {
+        const int way = stream_way(input);
+        if (way == 0) return std::nullopt;
+        std::size_t k = after;
+        const bool bracket = k < tokens_.size() && tokens_[k].text == "(";
+        if (bracket) ++k;
+        // Right after the value, or in its bracket after a stream's name
+        // ("(solvent out)"); "y1 = 0.02 and leaves at y2" is another value's.
+        for (std::size_t seen = 0; k < tokens_.size() && seen < (bracket ? 2 : 1) &&
+             tokens_[k].kind == TokenKind::Word;
+             ++k, ++seen)
+            if (way_word(k) == -way) return tokens_[k].text;
+        if (at >= 2 && tokens_[at - 2].kind == TokenKind::Word && way_word(at - 1) == -way &&
+            (tokens_[at - 1].lower == "in" || tokens_[at - 1].lower == "out"))
+            return tokens_[at - 1].text;
+        return std::nullopt;
+    }
+
+    // "T_s = 120 °C (batch)", "cp = 2500 J/(kg*K) (coolant)": a word in the
+    // bracket at `open` that names a stream or vessel (the held batch, the
+    // heating or cooling medium, the gas) that the input's meaning does not
+    // name and another input's meaning does: the value is that other one's.
+    std::optional<std::string> bracket_names_other_stream(const pack::InputSpec& input, std::size_t open) const {
+        static constexpr std::array<std::array<std::string_view, 6>, 3> streams = {{
+            {"batch", "tank", "vessel", "liquid", "contents", "charge"},
+            {"coolant", "steam", "medium", "utility", "refrigerant", "brine"},
+            {"gas", "vapour", "vapor", "air", "", ""},
+        }};
+        for (std::size_t j = open + 1; j < tokens_.size() && j < open + 6 && tokens_[j].text != ")"; ++j) {
+            if (tokens_[j].kind != TokenKind::Word) continue;
+            const auto group = std::find_if(streams.begin(), streams.end(), [&](const auto& words) {
+                return std::find(words.begin(), words.end(), tokens_[j].lower) != words.end();
+            });
+            if (group == streams.end()) continue;
+            const auto says = [&](const pack::InputSpec& named) {
+                for (const std::string& word : name_words(named.meaning))
+                    if (!word.empty() && std::find(group->begin(), group->end(), word) != group->end()) return true;
+                return false;
+            };
+            if (says(input)) continue;
+            if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                            [&](const pack::InputSpec& other) { return &other != &input && says(other); }))
+                return tokens_[j].text;
+        }
+        return std::nullopt;
+    }
+
+    // "XF = 0.1 kg/kg feed" for a ratio per kg carrier: a unit per kg with
+    // the word after it naming another basis than the one the input's
+    // meaning is per ("kg solute per kg carrier"). `at` is the token of the
+    // value.
+    std::optional<std::string> per_kg_of_other(const pack::InputSpec& input, std::size_t at) const {
+        const std::size_t k = at + 4;
+        if (k >= tokens_.size() || tokens_[at + 1].lower != "kg" || tokens_[at + 2].text != "/" ||
+            tokens_[at + 3].lower != "kg" || tokens_[k].kind != TokenKind::Word || is_stop_word(tokens_[k].lower) ||
+            assigned_symbol(k))
+            return std::nullopt;
+        const std::vector<std::string> meaning = name_words(input.meaning);
+        for (std::size_t w = 0; w + 2 < meaning.size(); ++w)
+            if (meaning[w] == "per" && meaning[w + 1] == "kg")
+                return normalize_word(meaning[w + 2]) == normalize_word(tokens_[k].lower)
+                    ? std::nullopt
+                    : std::optional<std::string>(tokens_[k].text);
+        return std::nullopt;
     }
 
     // "2 m below the suction gauge" for an elevation above it: a word after

@@ -20,17 +20,20 @@ namespace {
 // A phrase of up to three words, its unused places empty.
 using Phrase = std::array<std::string_view, 3>;
 
-// Signs of a relation written as one character, or as two ("<=", ">=").
-constexpr std::array<std::string_view, 6> relation_signs = {"≥", "≤", "⩾", "⩽", ">", "<"};
+// Signs of a relation written as one character, or as two ("<=", ">=");
+// "⪅ 2 L/min" (at or below about) and "≪ 2 L/min" (far below) bound the
+// value as much as "≤" does ("≲" and "≳" are read as rough relations).
+constexpr std::array<std::string_view, 10> relation_signs = {"≥", "≤", "⩾", "⩽", ">", "<", "⪅", "⪆", "≪", "≫"};
 
 // Word phrases before a number that make it a bound; each word is compared
 // in lower case, the phrase ending right before the number.
-constexpr std::array<Phrase, 20> bound_phrases = {{
+constexpr std::array<Phrase, 24> bound_phrases = {{
     {"at", "least", ""},     {"at", "most", ""},       {"less", "than", ""},    {"more", "than", ""},
     {"greater", "than", ""}, {"fewer", "than", ""},    {"smaller", "than", ""}, {"larger", "than", ""},
     {"higher", "than", ""},  {"lower", "than", ""},    {"longer", "than", ""},  {"shorter", "than", ""},
     {"up", "to", ""},        {"not", "exceeding", ""}, {"exceeding", "", ""},   {"below", "", ""},
     {"above", "", ""},       {"maximum", "of", ""},    {"minimum", "of", ""},   {"beyond", "", ""},
+    {"capped", "at", ""},    {"bounded", "by", ""},    {"a", "max", "of"},      {"a", "min", "of"},
 }};
 
 bool is_sign(const QuestionToken& token) {
