@@ -6802,17 +6802,17 @@ private:
             if (k >= tokens_.size()) return;
         }
         if (tokens_[k].text != "(") return;
+        if (const std::optional<std::string> other = bracket_names_other_stream(input, k)) {
+            doubt_value(input.symbol, "the question calls " + tokens_[at].text + " '(" + *other + ")', but " +
+                                          input.symbol + " is the " + input.meaning);
+            return;
+        }
         if (const std::optional<std::string> label = label_of_another(input, k)) {
             std::string value = tokens_[at].text;
             if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) value += " " + unit->text;
             const bool under_symbol = at >= 2 && (tokens_[at - 1].text == "=" || tokens_[at - 1].text == ":");
             const std::string written = under_symbol ? tokens_[at - 2].text : input.symbol;
             doubt_value(input.symbol, "the question calls " + written + " = " + value + " " + *label);
-            return;
-        }
-        if (const std::optional<std::string> other = bracket_names_other_stream(input, k)) {
-            doubt_value(input.symbol, "the question calls " + tokens_[at].text + " '(" + *other + ")', but " +
-                                          input.symbol + " is the " + input.meaning);
             return;
         }
         if (const std::optional<std::size_t> close = label_of_own(input, k)) {
