@@ -362,6 +362,7 @@ public:
         check_also_asked(asked);
         check_asked_moment(asked);
         check_asked_expression(asked);
+        check_asked_container(asked);
         check_asked_as_derived(asked);
         check_asked_list(asked);
         check_asked_correction();
@@ -17119,6 +17120,40 @@ private:
             doubt("the question asks for the result as a " + w + " quantity, which " + output->symbol + " is not");
             return;
         }
+    }
+
+    // "Flue gas per mol fuel?" where the result is the "CO2 in the flue
+    // gas": an asked phrase whose words name only what the result is in,
+    // and nothing of the result itself, asks for the whole, which is
+    // another quantity than the part the answer would give.
+    void check_asked_container(const AskedPhrase& phrase) {
+        const pack::OutputSpec* output = answered_output();
+        if (phrase.head.empty() || phrase.head_at.empty() || !output) return;
+        const std::string meaning = py::lower_text(output->meaning);
+        const std::size_t in = meaning.find(" in the ");
+        if (in == std::string::npos) return;
+        const std::string thing = meaning.substr(0, in);
+        std::string place = meaning.substr(in + 8);
+        if (const std::size_t comma = place.find(','); comma != std::string::npos) place.resize(comma);
+        bool named_place = false;
+        for (const std::string& w : phrase.head) {
+            if (is_stop_word(w)) continue;
+            if (w == py::lower_text(output->symbol) || word_set_contains(thing, w) ||
+                !word_set_contains(place, w))
+                return;
+            named_place = true;
+        }
+        if (!named_place) return;
+        // "the final raffinate and extract solute ratios": the result's own
+        // words after the place, in a list the phrase begins, name it.
+        const auto [start, end] = question_span(tokens_);
+        for (std::size_t k = phrase.head_at.back() + 1; k < end; ++k)
+            if (tokens_[k].kind == TokenKind::Word && !is_stop_word(tokens_[k].lower) &&
+                (tokens_[k].lower == py::lower_text(output->symbol) || word_set_contains(thing, tokens_[k].lower)))
+                return;
+        doubt("the question asks for '" + written_text(phrase.head_at.front(), phrase.head_at.back() + 1) +
+              "', the whole " + place + ", but the result " + output->symbol + " is only the " + output->meaning +
+              "; the whole is not a result of this capability");
     }
 
     // "D - B", "gamma1^2", "q over qi", "D%", "D in % of F", "y(inf)",
