@@ -2994,3 +2994,26 @@ TEST(NamedResult, AResultAskedAsAQuantityOfAnotherKind) {
     };
     for (const Answered& a : answered) expect_answered(a);
 }
+
+// A result that is one part of a stream ("CO2 in the flue gas") is not
+// what a question asking for the stream itself wants: the whole is no
+// result of the capability. The part named, or the stream's make-up, is.
+TEST(NamedResult, TheStreamAResultIsInIsNotTheResult) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* methane = R"j({"fuel":"CH4","excess_air":0.2})j";
+    constexpr const char* propane = R"j({"fuel":"C3H8","excess_air":0.2})j";
+    constexpr const char* why = "the whole flue gas, but the result n_CO2 is only the CO2 in the flue gas";
+    const ask_expect::Refused refused[] = {
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.2. Flue gas per mol fuel?", flue, why, methane},
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.2. How much flue gas per mol fuel?", flue, why, methane},
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.2. Flue gas?", flue, why, methane},
+        {"Combustion of propane with 20 % excess air. Flue gas per mol fuel, dry basis?", flue, why, propane},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"Combustion of propane with 20 % excess air. CO2 per mol fuel?", flue, "n_CO2", propane},
+        {"Combustion of propane with 20 % excess air. CO2 in the flue gas per mol fuel?", flue, "n_CO2", propane},
+        {"Combustion of propane with 20 % excess air. N2 per mol fuel?", flue, "n_N2", propane},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}

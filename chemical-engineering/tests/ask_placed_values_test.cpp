@@ -7080,3 +7080,35 @@ TEST(PlacedValues, TheConventionUnitsBesideAnAntoineList) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+TEST(PlacedValues, ASignWordAgainstAnUnsignedStepOrGain) {
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    const ask_expect::Refused refused[] = {
+        {"FOPDT: K = 2.5, τ = 8 min, θ = 1.5 min; a negative step of 4 units in the input. Output deviation 10 min "
+         "after the step?",
+         fopdt, "'negative step of 4", R"j({"K":2.5,"tau":"8 min","theta":"1.5 min","t":"10 min"})j"},
+        {"FOPDT: K = 2.5, τ = 8 min, θ = 1.5 min; a reverse step of 4 units. Output deviation 10 min after the step?",
+         fopdt, "'reverse step of 4", R"j({"K":2.5,"tau":"8 min","theta":"1.5 min","t":"10 min"})j"},
+        {"FOPDT: reverse-acting process with K = 2.5, τ = 8 min, θ = 1.5 min; a step of 4 units in the input. Output "
+         "deviation 10 min after the step?",
+         fopdt, "'reverse-acting', which makes the gain negative",
+         R"j({"tau":"8 min","theta":"1.5 min","M":4.0,"t":"10 min"})j"},
+        {"FOPDT: inverse-acting process, K = 2.5, τ = 8 min, θ = 1.5 min; a step of 4 units. Output deviation 10 "
+         "min after the step?",
+         fopdt, "'inverse-acting', which makes the gain negative",
+         R"j({"tau":"8 min","theta":"1.5 min","M":4.0,"t":"10 min"})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"FOPDT: K = 2.5, τ = 8 min, θ = 1.5 min; a positive step of 4 units in the input. Output deviation 10 min "
+         "after the step?",
+         fopdt, "y", R"j({"K":2.5,"tau":"8 min","theta":"1.5 min","M":4.0,"t":"10 min"})j"},
+        {"FOPDT: K = 2.5, τ = 8 min, θ = 1.5 min; a step of −4 units in the input. Output deviation 10 min after "
+         "the step?",
+         fopdt, "y", R"j({"K":2.5,"tau":"8 min","theta":"1.5 min","M":-4.0,"t":"10 min"})j"},
+        {"FOPDT: reverse-acting process with K = -2.5, τ = 8 min, θ = 1.5 min; a step of 4 units in the input. "
+         "Output deviation 10 min after the step?",
+         fopdt, "y", R"j({"K":-2.5,"tau":"8 min","theta":"1.5 min","M":4.0,"t":"10 min"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}

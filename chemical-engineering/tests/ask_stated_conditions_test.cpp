@@ -2092,3 +2092,29 @@ TEST(StatedConditions, ThePhaseOfTheAskedRootIsNoSecondFluid) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+TEST(StatedConditions, ANonIdealFlowReactorIsNotTheIdealModel) {
+    constexpr const char* cstr_v = "chemeng_cstr_volume_first_order";
+    constexpr const char* cstr_x = "chemeng_cstr_conversion_first_order";
+    constexpr const char* pfr_x = "chemeng_pfr_conversion_first_order";
+    constexpr const char* sized = R"j({"v0":"10 L/s","k":"0.001 1/s","X":0.9})j";
+    constexpr const char* given = R"j({"v0":"10 L/s","V":"20 m^3","k":"0.001 1/s"})j";
+    constexpr const char* why = "non-ideal reactor";
+    const Refused refused[] = {
+        {"CSTR with dead volume, first order: v0 = 10 L/s, k = 0.001 1/s, X = 90 %. Volume?", cstr_v, why, sized},
+        {"CSTR with a stagnant zone, first order: v0 = 10 L/s, k = 0.001 1/s, X = 90 %. Volume?", cstr_v, why,
+         sized},
+        {"Poorly mixed CSTR, first order: v0 = 10 L/s, k = 0.001 1/s, X = 90 %. Volume?", cstr_v, why, sized},
+        {"CSTR with bypass, first order: v0 = 10 L/s, k = 0.001 1/s, X = 90 %. Volume?", cstr_v, why, sized},
+        {"CSTR with a dead zone, first order: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. Conversion?", cstr_x, why,
+         given},
+        {"Non-ideal CSTR, first order: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. Conversion?", cstr_x, why, given},
+        {"PFR with a dead zone, first order: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. Conversion?", pfr_x, why, given},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"Ideal CSTR, first order: v0 = 10 L/s, k = 0.001 1/s, X = 90 %. Volume?", cstr_v, "V", sized},
+        {"Tubular PFR, first order: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. Conversion?", pfr_x, "X", given},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}

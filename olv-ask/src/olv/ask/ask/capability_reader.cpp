@@ -363,6 +363,7 @@ public:
         check_also_asked(asked);
         check_asked_moment(asked);
         check_asked_expression(asked);
+        check_asked_container(asked);
         check_asked_as_derived(asked);
         check_asked_list(asked);
         check_asked_correction();
@@ -4040,6 +4041,13 @@ private:
                 }
             }
             if (!mark && spec && token.kind == TokenKind::Number)
+                if (const std::optional<std::string> way = gain_sign_said(i, *spec)) {
+                    doubt_value(spec->symbol, "the question says '" + *way + "', which makes the gain negative, and " +
+                                                  spec->symbol + " = " + written_value(i) +
+                                                  " is written without a sign, so its sign is unsure");
+                    continue;
+                }
+            if (!mark && spec && token.kind == TokenKind::Number)
                 if (const std::optional<std::string> way = direction_around(i, *spec)) {
                     doubt_value(spec->symbol, "the question says '" + *way + "', and " +
                                                   spec->symbol + " is the " + spec->meaning + ", written with its sign");
@@ -4069,10 +4077,11 @@ private:
     // signed change or as its magnitude; which, the reader cannot tell, so
     // the value is not placed. Returns the words that say so.
     std::optional<std::string> direction_around(std::size_t i, const pack::InputSpec& input) const {
-        static constexpr std::array<std::string_view, 20> down = {
-            "down",     "downward", "downwards", "drop",      "drops",   "dropped", "fall",
+        static constexpr std::array<std::string_view, 25> down = {
+            "down",     "downward", "downwards", "drop",      "drops",     "dropped",   "fall",
             "falls",    "fell",     "decrease",  "decreases", "decreased", "reduction", "reduced",
-            "lowered",  "negative", "cut",       "lower",     "fallen",  "dropping"};
+            "lowered",  "negative", "cut",       "lower",     "fallen",    "dropping",  "reverse",
+            "reversed", "decreasing", "falling", "declining"};
         const std::string meaning = py::lower_text(input.meaning);
         if (meaning.find("step") == std::string::npos && meaning.find("change") == std::string::npos)
             return std::nullopt;
@@ -4083,10 +4092,54 @@ private:
         if (i >= 1 && is_down(i - 1)) return tokens_[i - 1].text + " " + written_value(i);
         if (i >= 2 && (tokens_[i - 1].lower == "by" || tokens_[i - 1].lower == "of") && is_down(i - 2))
             return tokens_[i - 2].text + " " + tokens_[i - 1].text + " " + written_value(i);
+        // "a negative step of 4", "a reverse change of 4 units": the word of
+        // going down before the change the value is the size of.
+        if (i >= 3 && (tokens_[i - 1].lower == "by" || tokens_[i - 1].lower == "of") &&
+            is_one_word_of(tokens_[i - 2].lower, std::array<std::string_view, 4>{"step", "change", "jump", "move"}) &&
+            is_down(i - 3))
+            return tokens_[i - 3].text + " " + tokens_[i - 2].text + " " + tokens_[i - 1].text + " " +
+                written_value(i);
         const std::size_t k = value_end(i);
         if (k < tokens_.size() && (tokens_[k].lower == "down" || tokens_[k].lower == "downward" ||
                                    tokens_[k].lower == "downwards"))
             return written_value(i) + " " + tokens_[k].text;
+        return std::nullopt;
+    }
+
+    // "a reverse-acting process with K = 2.5", "negative gain, K = 2": a
+    // gain the question's words call negative, with its value written
+    // without a sign. Whether the value is the magnitude or the sign was
+    // left out, the reader cannot tell. Returns the words that say so.
+    std::optional<std::string> gain_sign_said(std::size_t i, const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 3> against = {"reverse", "inverse", "negative"};
+        static constexpr std::array<std::string_view, 3> of_gain = {"acting", "action", "gain"};
+        static constexpr std::array<std::string_view, 3> process_words = {"process", "plant", "system"};
+        const std::string meaning = py::lower_text(input.meaning);
+        if (meaning.find("process gain") == std::string::npos) return std::nullopt;
+        if (tokens_[i].text.starts_with("-") || tokens_[i].text.starts_with("+") ||
+            tokens_[i].text.starts_with("\u2212"))
+            return std::nullopt;
+        // The words of the question, a hyphened word in its parts
+        // ("reverse-acting"), each with the token it is of.
+        std::vector<std::pair<std::string, std::size_t>> words;
+        for (std::size_t k = 0; k < tokens_.size(); ++k) {
+            if (tokens_[k].kind != TokenKind::Word) continue;
+            std::string_view rest = tokens_[k].lower;
+            for (std::size_t cut; (cut = rest.find('-')) != std::string_view::npos; rest.remove_prefix(cut + 1))
+                words.emplace_back(std::string(rest.substr(0, cut)), k);
+            words.emplace_back(std::string(rest), k);
+        }
+        // A reverse-acting controller has a positive gain, so the acting
+        // words count only of the process itself.
+        for (std::size_t w = 0; w + 1 < words.size(); ++w) {
+            if (!is_one_word_of(words[w].first, against) || !is_one_word_of(words[w + 1].first, of_gain) ||
+                words[w + 1].second > words[w].second + 2)
+                continue;
+            const bool said_of_gain = words[w + 1].first == "gain";
+            const bool said_of_process = w + 2 < words.size() && words[w + 2].second <= words[w + 1].second + 1 &&
+                is_one_word_of(words[w + 2].first, process_words);
+            if (said_of_gain || said_of_process) return written_text(words[w].second, words[w + 1].second + 1);
+        }
         return std::nullopt;
     }
 
@@ -17560,6 +17613,40 @@ private:
             doubt("the question asks for the result as a " + w + " quantity, which " + output->symbol + " is not");
             return;
         }
+    }
+
+    // "Flue gas per mol fuel?" where the result is the "CO2 in the flue
+    // gas": an asked phrase whose words name only what the result is in,
+    // and nothing of the result itself, asks for the whole, which is
+    // another quantity than the part the answer would give.
+    void check_asked_container(const AskedPhrase& phrase) {
+        const pack::OutputSpec* output = answered_output();
+        if (phrase.head.empty() || phrase.head_at.empty() || !output) return;
+        const std::string meaning = py::lower_text(output->meaning);
+        const std::size_t in = meaning.find(" in the ");
+        if (in == std::string::npos) return;
+        const std::string thing = meaning.substr(0, in);
+        std::string place = meaning.substr(in + 8);
+        if (const std::size_t comma = place.find(','); comma != std::string::npos) place.resize(comma);
+        bool named_place = false;
+        for (const std::string& w : phrase.head) {
+            if (is_stop_word(w)) continue;
+            if (w == py::lower_text(output->symbol) || word_set_contains(thing, w) ||
+                !word_set_contains(place, w))
+                return;
+            named_place = true;
+        }
+        if (!named_place) return;
+        // "the final raffinate and extract solute ratios": the result's own
+        // words after the place, in a list the phrase begins, name it.
+        const auto [start, end] = question_span(tokens_);
+        for (std::size_t k = phrase.head_at.back() + 1; k < end; ++k)
+            if (tokens_[k].kind == TokenKind::Word && !is_stop_word(tokens_[k].lower) &&
+                (tokens_[k].lower == py::lower_text(output->symbol) || word_set_contains(thing, tokens_[k].lower)))
+                return;
+        doubt("the question asks for '" + written_text(phrase.head_at.front(), phrase.head_at.back() + 1) +
+              "', the whole " + place + ", but the result " + output->symbol + " is only the " + output->meaning +
+              "; the whole is not a result of this capability");
     }
 
     // "D - B", "gamma1^2", "q over qi", "D%", "D in % of F", "y(inf)",

@@ -326,6 +326,23 @@ const std::vector<NamedModel>& named_models() {
          {},
          {"closed loop"},
          "the question asks about the open loop; this capability gives the closed-loop poles"},
+        // A flow reactor that departs from its ideal flow: part of the
+        // vessel idle, part of the feed passing by, mixing short of
+        // complete. The ideal model's volume or conversion is then not the
+        // vessel's, and how far it departs is not given. (Dispersion along
+        // a tube is told from plug flow with the model words.)
+        {{"cstr", "cstrs", "pfr", "plug flow reactor"},
+         {},
+         {"dead zone", "dead zones", "dead volume", "dead space", "dead region", "stagnant zone", "stagnant zones",
+          "stagnant region", "stagnant volume", "bypass", "bypassing", "bypassed", "short circuiting", "channelling",
+          "channeling", "non ideal", "nonideal", "poorly mixed", "imperfectly mixed", "incompletely mixed",
+          "partially mixed"},
+         {},
+         {"gas", "gases", "solution", "liquid", "mixture", "fluid"},
+         {},
+         {},
+         "the question describes a non-ideal reactor (a dead zone, bypass or poor mixing) whose size is not "
+         "given; this capability models ideal flow, whose result is not that reactor's"},
         {{"non isothermal coolant"},
          {},
          {"condensing", "condense", "condensation", "steam"},
