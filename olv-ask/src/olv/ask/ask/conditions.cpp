@@ -218,6 +218,9 @@ const std::vector<Situation>& situations() {
          "parallel"},
         {{"semi batch", "semibatch", "fed batch", "fedbatch"}, {}, "semi batch"},
         {{"cascade"}, {"control", "controller", "controllers", "loop", "loops"}, "cascade"},
+        // "Series PID", "PID (series form)": the interacting form, whose
+        // effective gains differ from the ideal form's.
+        {{"series"}, {"form", "pid", "pi", "pd", "controller", "controllers", "algorithm"}, "interacting"},
         {{"feedforward", "feed forward"}, {}, "feedforward"},
         {{"derivative on measurement", "derivative on the measurement", "derivative on the process variable",
           "derivative on pv"},
@@ -1854,8 +1857,15 @@ private:
                 const std::size_t end = *at + spelling_pieces(spelling).size();
                 std::optional<std::size_t> noun;
                 if (!s.nouns.empty()) {
+                    // The noun is in the spelling's own clause: "CSTRs in
+                    // series. PI controller" joins no series to a controller.
+                    const auto same_clause = [&](std::size_t k) {
+                        for (std::size_t j = all_[*at].token + 1; j < all_[k].token; ++j)
+                            if (is_separator(j)) return false;
+                        return true;
+                    };
                     for (std::size_t k = end; k < end + 2 && k < question.size() && !noun; ++k)
-                        if (is_one_of(question[k], s.nouns)) noun = k;
+                        if (is_one_of(question[k], s.nouns) && same_clause(k)) noun = k;
                     if (!noun) continue;
                 }
                 // "cubic metres" is a unit.
