@@ -1675,6 +1675,37 @@ TEST(StatedConditions, ALoopOfPositiveFeedbackAndTheProportionalMode) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Series PID", "PID (series form)": the interacting form, whose settings
+// act otherwise than the ideal form's the capability computes. "Series"
+// said of lags, tanks or reactions, or in another clause than the
+// controller, is no form of it.
+TEST(StatedConditions, ASeriesFormControllerIsNoIdealOne) {
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    constexpr const char* data =
+        "Kc = 2, Ti = 10 s, Td = 1 s, dt = 1 s, e = [1.0, 0.8, 0.5, 0.3], bias = 50. Controller output at the last "
+        "sample?";
+    const std::string series_form = std::string("Discrete PID (series form): ") + data;
+    const std::string series_pid = std::string("Series PID: ") + data;
+    const std::string hyphened = std::string("Discrete PID (series-form): ") + data;
+    const std::string plain = std::string("Discrete PID: ") + data;
+    const Refused refused[] = {
+        {series_form.c_str(), pid, "the question says 'series', which this capability does not take into account"},
+        {series_pid.c_str(), pid, "the question says 'series', which this capability does not take into account"},
+        {hyphened.c_str(), pid, "the question says 'series', which this capability does not take into account"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    using ask_expect::Answered;
+    const Answered answered[] = {
+        {plain.c_str(), pid, "u_last",
+         R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
+        {"Ziegler-Nichols settings for lags in series: K = 2, taus = [1, 1, 1] min, PID controller. Integral time "
+         "tauI in seconds?",
+         "chemeng_ziegler_nichols_tuning", "tauI", R"j({"K":2.0,"taus":[1,1,1],"t_unit":"min","controller":"PID"})j"},
+    };
+    for (const Answered& q : answered) ask_expect::expect_answered(q);
+}
+
 // A fuel burnt in theoretical (stoichiometric) oxygen burns in oxygen, not
 // in air: no excess of air reads it, whether a share of it, "with" or "in"
 // it. The air's own share and the theoretical oxygen asked as a result

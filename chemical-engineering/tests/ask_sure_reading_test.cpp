@@ -5804,6 +5804,55 @@ TEST(SureReading, PartsPerMillionOfTheMoles) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+// A share in ppm or percent of the moles said "of" a substance says whose
+// share it is: for the light component's only the first of a binary named
+// ("benzene" of a benzene-toluene column) or the substance every share of
+// the light component is written of; for the solute's none but the solute.
+// Water, a third substance or the heavy one of the binary leave the input
+// open, whatever the value would give.
+TEST(SureReading, PartsPerMillionOfAnotherSubstance) {
+    constexpr const char* balance = "chemeng_binary_separator_balance";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* balance_inputs = R"j({"F":"120 kmol/h","zF":0.35,"xD":0.96})j";
+    constexpr const char* fenske_inputs = R"j({"alpha":2.5,"xD":0.95})j";
+    const Answered answered[] = {
+        {"Benzene-toluene column: F = 120 kmol/h, zF = 0.35, xD = 0.96, xB = 500 ppm (mole) of benzene. Bottoms "
+         "flow?",
+         balance, "B", R"j({"F":"120 kmol/h","zF":0.35,"xD":0.96,"xB":0.0005})j"},
+        {"Two-product column: F = 120 kmol/h, zF = 0.35 methanol, xD = 0.96 methanol, xB = 500 ppm (mole) of "
+         "methanol. Bottoms flow?",
+         balance, "B", R"j({"F":"120 kmol/h","zF":0.35,"xD":0.96,"xB":0.0005})j"},
+        {"Column Pine: distillate 95 mol% of methanol, bottoms 5 mol% of methanol, average relative volatility 2.5. "
+         "Minimum stages at total reflux?",
+         fenske, "Nmin", R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        {"N = 5, A = 1.4, m = 2, y_in = 500 ppm (mole) of the solute, x_in = 0. y_out?", "chemeng_kremser_absorber",
+         "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.0005,"x_in":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Two-product column: F = 120 kmol/h, zF = 0.35, xD = 0.96, xB = 500 ppm (mole) of water. Bottoms flow?",
+         balance, "the question says 'water' after the value of xB", balance_inputs},
+        // Methanol may be the light component or a third one.
+        {"Two-product column: F = 120 kmol/h, zF = 0.35, xD = 0.96, xB = 500 ppm (mole) of methanol. Bottoms flow?",
+         balance, "the question says 'methanol' after the value of xB", balance_inputs},
+        {"Benzene-toluene column: F = 120 kmol/h, zF = 0.35, xD = 0.96, xB = 500 ppm (mole) of toluene. Bottoms "
+         "flow?",
+         balance, "the question says 'toluene' after the value of xB", balance_inputs},
+        {"Benzene-toluene, Fenske: alpha = 2.5, xD = 0.95, xB = 0.05 mol% of toluene. Minimum stages?", fenske,
+         "the question says 'toluene' after the value of xB", fenske_inputs},
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05 mol% of water. Minimum stages?", fenske,
+         "the question says 'water' after the value of xB", fenske_inputs},
+        {"N = 5, A = 1.4, m = 2, y_in = 500 ppm (mole) of water, x_in = 0. y_out of the solute?",
+         "chemeng_kremser_absorber", "the question says 'water' after the value of y_in",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"x_in":0.0})j"},
+        {"Stripping column of N = 6 theoretical stages with S = 1.5, m = 3, x_in = 100 ppm (mole) of water and "
+         "y_in = 0. Solute mole fraction in the leaving liquid?",
+         "chemeng_kremser_stripper", "the question says 'water' after the value of x_in",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"y_in":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
 // Months that make whole quarters of a year are that part of a year; single
 // months, whose length depends on which months they are, a part of a month,
 // months with more written after them, or months asked of a part of the

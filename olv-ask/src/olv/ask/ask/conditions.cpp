@@ -218,6 +218,9 @@ const std::vector<Situation>& situations() {
          "parallel"},
         {{"semi batch", "semibatch", "fed batch", "fedbatch"}, {}, "semi batch"},
         {{"cascade"}, {"control", "controller", "controllers", "loop", "loops"}, "cascade"},
+        // "Series PID", "PID (series form)": the interacting form, whose
+        // effective gains differ from the ideal form's.
+        {{"series"}, {"form", "pid", "pi", "pd", "controller", "controllers", "algorithm"}, "interacting"},
         {{"feedforward", "feed forward"}, {}, "feedforward"},
         {{"derivative on measurement", "derivative on the measurement", "derivative on the process variable",
           "derivative on pv"},
@@ -1871,8 +1874,15 @@ private:
                 const std::size_t end = *at + spelling_pieces(spelling).size();
                 std::optional<std::size_t> noun;
                 if (!s.nouns.empty()) {
+                    // The noun is in the spelling's own clause: "CSTRs in
+                    // series. PI controller" joins no series to a controller.
+                    const auto same_clause = [&](std::size_t k) {
+                        for (std::size_t j = all_[*at].token + 1; j < all_[k].token; ++j)
+                            if (is_separator(j)) return false;
+                        return true;
+                    };
                     for (std::size_t k = end; k < end + 2 && k < question.size() && !noun; ++k)
-                        if (is_one_of(question[k], s.nouns)) noun = k;
+                        if (is_one_of(question[k], s.nouns) && same_clause(k)) noun = k;
                     if (!noun) continue;
                 }
                 // "cubic metres" is a unit.
@@ -5412,8 +5422,10 @@ private:
     // feed and in the feed than in the bottoms, as only the light one can
     // be. Another substance after any of them ("bottoms 98 % water"), an
     // order the light component cannot have, or a distillate or bottoms
-    // share not read leaves the name unread.
-    bool names_light_component(const pack::InputSpec& spec, const std::string& word) const {
+    // share not read leaves the name unread. With every share to be named,
+    // one written of none leaves it unread too.
+    bool names_light_component(const pack::InputSpec& spec, const std::string& word,
+                               bool every_share_named = false) const {
         const auto of_light = [](const pack::InputSpec& input) {
             const std::string meaning = py::lower_text(input.meaning);
             return meaning.find("mole fraction of the light component") != std::string::npos;
@@ -5442,7 +5454,9 @@ private:
             for (const PlacedValue& placed : q_.placed) {
                 if (placed.symbol != input.symbol) continue;
                 const std::string of = share_written_of(placed.position);
-                if (of.empty() ? other_named : of != word && !text_says(text_pieces(input.meaning), of)) return false;
+                if (of.empty() ? other_named || every_share_named
+                               : of != word && !text_says(text_pieces(input.meaning), of))
+                    return false;
             }
             const std::string meaning = py::lower_text(input.meaning);
             if (meaning.find("distillate") != std::string::npos) top = real->value;
@@ -5452,6 +5466,45 @@ private:
         }
         if (!top || !bottom || !(*bottom < *top)) return false;
         return !feed || (*bottom < *feed && *feed < *top);
+    }
+
+    // "xB = 500 ppm (mole) of water", "y_in = 2 mol% of CO2": a share in
+    // ppm or percent of the moles said of a substance, for the share of the
+    // light component or of the solute. Unlike an amount "of" a material,
+    // the substance says whose share it is: of the light component only the
+    // first of a binary named in the question ("benzene" of a
+    // "benzene-toluene column"), or a substance every share of the light
+    // component is written of, richest at the top, is known to be it; of a
+    // solute, a substance the input's own words do not name may be the
+    // solvent or the carrier. Words that are no substance ("of a VOC", "of
+    // the light component") are left to the other readings.
+    std::optional<std::string> share_of_another_substance(const pack::InputSpec& spec, std::size_t from,
+                                                          std::size_t end) const {
+        const std::vector<std::string> meaning = text_pieces(spec.meaning);
+        if (!text_says(meaning, "fraction")) return std::nullopt;
+        const bool light = text_says(meaning, "light component");
+        if (!light && !text_says(meaning, "solute")) return std::nullopt;
+        static constexpr std::array<std::string_view, 8> carriers = {"water", "h2o",   "air",     "nitrogen",
+                                                                     "inert", "steam", "solvent", "carrier"};
+        for (std::size_t k = from; k < end; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || is_species_letter(t.text)) return std::nullopt;
+            const std::string w = normalize_word(t.lower);
+            if (is_stop_word(w)) continue;
+            // "SO2", "H2S": a formula written in capitals with its counts.
+            const bool formula = t.text != t.lower && std::any_of(t.text.begin(), t.text.end(), [](char c) {
+                                     return std::isdigit(static_cast<unsigned char>(c)) != 0;
+                                 });
+            const bool substance =
+                formula || is_one_of(w, carriers) || (is_one_of(w, chemical_names) && w != "mixture" && w != "product");
+            if (!substance || text_says(meaning, w)) return std::nullopt;
+            if (light) {
+                const std::vector<std::string> binary = named_binary();
+                if (!binary.empty() ? w == binary[0] : names_light_component(spec, w, true)) return std::nullopt;
+            }
+            return std::string(t.lower);
+        }
+        return std::nullopt;
     }
 
     bool list_of_two(const std::string& symbol) const {
@@ -5642,6 +5695,7 @@ private:
             // material an amount is of; a species letter is handled with the
             // species.
             if (dimensional && t.lower == "of") {
+                if (auto w = share_of_another_substance(spec, k + 1, end)) return w;
                 if (auto w = unread_material(k + 1, end, meaning, basis_of)) return w;
                 break;
             }
