@@ -2102,9 +2102,11 @@ TEST(StatedConditions, ThePhaseOfTheAskedRootIsNoSecondFluid) {
         {"SRK for propane: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 350 K, P = 10 bar. What is Z of the "
          "vapour?",
          srk, "Z_vapour", propane},
-        {"SRK for propane: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 350 K, P = 10 bar. What is Z of the "
+        // At 300 K the cubic has a liquid root beside the vapour's (at 350 K
+        // and 10 bar propane has only its vapour's).
+        {"SRK for propane: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 300 K, P = 10 bar. What is Z of the "
          "liquid?",
-         srk, "Z_liquid", propane},
+         srk, "Z_liquid", R"j({"Tc":"369.8 K","Pc":"42.48 bar","omega":0.152,"T":"300 K","P":"10 bar"})j"},
         {"Peng-Robinson EOS for CO2: Tc = 304.2 K, Pc = 73.8 bar, ω = 0.224, at 310 K and 50 bar. Fugacity "
          "coefficient of the vapour?",
          pr, "phi_vapour", R"j({"Tc":"304.2 K","Pc":"73.8 bar","omega":0.224,"T":"310 K","P":"50 bar"})j"},
@@ -2146,6 +2148,67 @@ TEST(StatedConditions, ANonIdealFlowReactorIsNotTheIdealModel) {
     const ask_expect::Answered answered[] = {
         {"Ideal CSTR, first order: v0 = 10 L/s, k = 0.001 1/s, X = 90 %. Volume?", cstr_v, "V", sized},
         {"Tubular PFR, first order: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. Conversion?", pfr_x, "X", given},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// "Peng-Robinson ... methane at 300 K and 50 bar: Z of the liquid?": where
+// the cubic has one real root the engine gives it as both phases' root, so
+// the root asked by its phase is the question's only when the one root is
+// that phase's. Above the critical temperature (given in any unit) there is
+// no liquid; below it a compressed liquid has no vapour root and a vapour
+// below its vapour pressure no liquid root; next to the critical point the
+// one root's phase cannot be told. The form keeps every value. A liquid's
+// one root asked as the liquid's, a supercritical fluid's asked as the
+// vapour's, and either root where the cubic has three stay answered.
+TEST(StatedConditions, ARootAskedByAPhaseTheCubicDoesNotHaveIsRefused) {
+    constexpr const char* srk = "chemeng_srk";
+    constexpr const char* pr = "chemeng_peng_robinson";
+    constexpr const char* methane = R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.011,"T":"300 K","P":"50 bar"})j";
+    constexpr const char* hexane = R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.3,"T":"300 K","P":"10 bar"})j";
+    const Refused refused[] = {
+        {"Peng-Robinson: Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011, T = 300 K, P = 50 bar. Z of the liquid?", pr,
+         "above the critical temperature 190.6 K, the cubic has one real root, Z = 0.9017, a supercritical fluid's: "
+         "there is no liquid root",
+         methane},
+        {"SRK: Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011, T = 300 K, P = 50 bar. Fugacity coefficient of the "
+         "liquid?",
+         srk, "there is no liquid root", methane},
+        {"SRK: Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011, T = 300 K, P = 50 bar. What is Z_liquid?", srk,
+         "there is no liquid root", methane},
+        {"Peng-Robinson for methane with Tc = -82.6 degC, Pc = 45.99 bar, omega = 0.011, T = 298 K, P = 50 bar. "
+         "Liquid Z?",
+         pr, "at T = 298 K, at or above the critical temperature",
+         R"j({"Tc":"-82.6 degC","Pc":"45.99 bar","omega":0.011,"T":"298 K","P":"50 bar"})j"},
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.3, T = 300 K, P = 10 bar. Z of the vapour?", pr,
+         "the question asks the vapour root, but the cubic has one real root, Z = 0.05225, a liquid's: at this "
+         "temperature and pressure there is no vapour root",
+         hexane},
+        {"SRK: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.3, T = 300 K, P = 10 bar. Fugacity coefficient of the vapour?",
+         srk, "a liquid's: at this temperature and pressure there is no vapour root", hexane},
+        {"SRK for propane: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 350 K, P = 20 bar. Fugacity coefficient "
+         "of the liquid?",
+         srk, "a vapour's: at this temperature and pressure there is no liquid root",
+         R"j({"Tc":"369.8 K","Pc":"42.48 bar","omega":0.152,"T":"350 K","P":"20 bar"})j"},
+        {"Peng-Robinson: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 369.5 K, P = 42.2 bar. Z of the vapour?", pr,
+         "near the critical point the cubic has one real root, Z = 0.3545, whose phase cannot be told"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.3, T = 300 K, P = 10 bar. Z of the liquid?", pr,
+         "Z_liquid", hexane},
+        {"Peng-Robinson: Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011, T = 300 K, P = 50 bar. Z of the vapour?", pr,
+         "Z_vapour", methane},
+        {"SRK: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.3, T = 600 K, P = 10 bar. Fugacity coefficient of the vapour?",
+         srk, "phi_vapour", R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.3,"T":"600 K","P":"10 bar"})j"},
+        {"SRK for propane: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 350 K, P = 20 bar. Fugacity coefficient "
+         "of the vapour?",
+         srk, "phi_vapour", R"j({"Tc":"369.8 K","Pc":"42.48 bar","omega":0.152,"T":"350 K","P":"20 bar"})j"},
+        // Three roots at 400 K and 10 bar.
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.3, T = 400 K, P = 10 bar. Z of the liquid?", pr,
+         "Z_liquid", R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.3,"T":"400 K","P":"10 bar"})j"},
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.3, T = 400 K, P = 10 bar. Z of the vapour?", pr,
+         "Z_vapour", R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.3,"T":"400 K","P":"10 bar"})j"},
     };
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
 }

@@ -10592,6 +10592,57 @@ TEST(SureReading, ATimeRateOrStateBeyondAnyRealCaseIsRefused) {
     for (const Answered& a : answered) expect_answered(a);
 }
 
+// "Water, Antoine A 8.07131, B 1730.63, C 233.426: boiling temperature at
+// 300 bar?": a vapour pressure of a hundred bar or more, asked at or given
+// by the coefficients, is no Antoine reading, as it is none of Raoult's law:
+// it lies near or past the critical point (water's at 221 bar), where no fit
+// holds and, past it, no boiling point exists. So is one a mmHg set labelled
+// in bar gives at 60 degC. The form keeps the value, which is the
+// question's. A boiling point at one atmosphere in any unit and a vapour
+// pressure just under the bound stay answered.
+TEST(SureReading, AnAntoineVapourPressureOfAHundredBarOrMoreIsRefused) {
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    constexpr const char* boiling = "chemeng_antoine_boiling_temperature";
+    const auto water = [](const char* asked) {
+        return std::string("Water, Antoine log10 mmHg degC A 8.07131, B 1730.63, C 233.426. ") + asked;
+    };
+    const auto form = [](const char* value) {
+        return std::string(R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10",)j") + value +
+            "}";
+    };
+    const std::string at_300_bar = water("Boiling temperature at 300 bar?"), at_10_mpa = water("Boiling point at 10 MPa?"),
+                      at_450 = water("Vapour pressure at 450 degC?"), at_400 = water("Vapour pressure at 400 degC?"),
+                      form_300_bar = form(R"j("P":"300 bar")j"), form_10_mpa = form(R"j("P":"10 MPa")j"),
+                      form_450 = form(R"j("T":"450 degC")j");
+    const Refused refused[] = {
+        {at_300_bar.c_str(), boiling,
+         "the question writes P = 300 bar, above the range of these Antoine coefficients (they boil at 373 K at one "
+         "atmosphere); at a hundred bar and more a vapour pressure lies near or past the critical point",
+         form_300_bar.c_str()},
+        {at_10_mpa.c_str(), boiling, "P = 10 MPa, above the range of these Antoine coefficients", form_10_mpa.c_str()},
+        {at_450.c_str(), antoine,
+         "the question writes T = 450 degC, where these Antoine coefficients give 461 bar; at a hundred bar and more",
+         form_450.c_str()},
+        {at_400.c_str(), antoine, "where these Antoine coefficients give 291 bar"},
+        {"Antoine log10 P(bar) = 8.07131 − 1730.63/(T(°C) + 233.426). Vapour pressure at 60 degC?", antoine,
+         "where these Antoine coefficients give 149 bar",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"bar_degC","base":"log10","T":"60 degC"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string at_mbar = water("Boiling temperature at 1013.25 mbar?"),
+                      at_bar = water("Boiling temperature at 1.01325 bar?"),
+                      at_300 = water("Vapour pressure at 300 degC?");
+    const std::string form_mbar = form(R"j("P":"1013.25 mbar")j"), form_bar = form(R"j("P":"1.01325 bar")j"),
+                      form_300 = form(R"j("T":"300 degC")j");
+    const Answered answered[] = {
+        {at_mbar.c_str(), boiling, "Tsat", form_mbar.c_str()},
+        {at_bar.c_str(), boiling, "Tsat", form_bar.c_str()},
+        // 90 bar, just under the bound.
+        {at_300.c_str(), antoine, "Psat", form_300.c_str()},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A ratio, a scale or a basis written beside a value says which quantity
 // the value is: "120 % air" is the air as a share of the theoretical (20 %
 // excess), "reflux ratio (L/V)" is the internal ratio, not R = L/D, "K 2

@@ -15028,7 +15028,11 @@ private:
     // 1000 bar (water's critical point is at 221 bar) or below 1e-3 Pa, where
     // vapour pressures are measured only by effusion and not fitted to
     // this equation: a temperature or a pressure the equation takes there
-    // is outside the coefficients' range, whatever was meant.
+    // is outside the coefficients' range, whatever was meant. Nor is a
+    // vapour pressure of a hundred bar or more an Antoine reading, as it is
+    // none of Raoult's law: it lies near or past the critical point (water's
+    // is at 221 bar, most organic liquids' at 20 to 80 bar), where no fit
+    // holds and, past it, no boiling point exists.
     void check_antoine_temperature() {
         const std::optional<double> a = sure_number_of_meaning("antoine coefficient a"),
                                     b = sure_number_of_meaning("antoine coefficient b"),
@@ -15067,7 +15071,9 @@ private:
             written_text(placed->position, placed->position + 1 + read_unit_text(tokens_, placed->position)->count);
         const std::string range = "the range of these Antoine coefficients (they boil at " +
             num::format_significant(boiling, 3) + " K at one atmosphere)";
-        const double lowest = 1e-3, highest = 1e8; // Pa
+        const double lowest = 1e-3, highest = 1e8, critical = 1e7; // Pa
+        const std::string beyond = "; at a hundred bar and more a vapour pressure lies near or past the "
+                                   "critical point (water's is at 221 bar), where no Antoine fit holds";
         if (temperature->kind == "pressure") {
             // A boiling point asked at a pressure: the temperature it gives
             // is held to the same bounds as a written one.
@@ -15081,6 +15087,10 @@ private:
             else if (p > highest)
                 doubt_value(temperature->symbol,
                             "the question writes " + shown + ", far above " + range + "; check the unit");
+            // The value is the question's, only beyond the equation: the
+            // form keeps it.
+            else if (p >= critical)
+                doubt("the question writes " + shown + ", above " + range + beyond);
             return;
         }
         const double t = *written;
@@ -15096,6 +15106,11 @@ private:
                                                          pressure->factor / 1e5,
                                                      2) +
                                                  " bar; check the unit");
+        else if (log_p >= log_of(critical))
+            doubt("the question writes " + shown + ", where these Antoine coefficients give " +
+                  num::format_significant(
+                      (base == "ln" ? std::exp(log_p) : std::pow(10.0, log_p)) * pressure->factor / 1e5, 3) +
+                  " bar" + beyond);
     }
 
     // The basis a ratio unit says: "kg/kg" or "g/g" a mass fraction,

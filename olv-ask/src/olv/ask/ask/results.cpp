@@ -3,7 +3,10 @@
 #include "olv/ask/ask/reader.hpp"
 
 #include "olv/engine/engine.hpp"
+#include "olv/runtime/num.hpp"
 #include "olv/runtime/strings.hpp"
+
+#include <cmath>
 
 namespace ask {
 
@@ -33,6 +36,76 @@ json::Value write_non_answer(std::string outcome, std::string message) {
     result.append("target", json::Value());
     result.append("message", json::Value(std::move(message)));
     return result;
+}
+
+// "Peng-Robinson ... T = 300 K, P = 50 bar (Tc = 190.6 K). Z of the
+// liquid?": where a cubic equation of state has one real root, the engine
+// reports it as both its liquid and its vapour root. A root asked by its
+// phase is the question's only when the one root is that phase's. Above the
+// critical temperature there is no liquid (a supercritical fluid may fairly
+// be called a gas). Below it the one root lies on the liquid branch (the
+// pressure above the range of three roots) or on the vapour branch (below
+// it), and which tells its molar volume against the critical one,
+// r = Z (T/Tc) / (P/Pc) = v Pc / (R Tc): a liquid root lies below the
+// liquid spinodal, a vapour root above the vapour spinodal, and both
+// spinodals close on the critical volume, at r = Zc (0.307 for
+// Peng-Robinson, 1/3 for Soave-Redlich-Kwong). Far below the critical
+// volume (r at most 0.25) the root is a liquid's, far above it (r at least
+// 0.4) a vapour's; between, near the critical point, neither is sure. The
+// doubt, or nothing when the asked root is the question's.
+static std::optional<std::string> single_root_phase_doubt(const pack::Package& package, const Reading& reading,
+                                                          const engine::Answer& answer) {
+    const pack::Procedure* procedure = pack::find(package.procedures, reading.capability);
+    if (!procedure || !reading.target) return std::nullopt;
+    const auto output_meaning = [&](std::string_view symbol) -> std::string {
+        for (const pack::OutputSpec& output : procedure->outputs)
+            if (output.symbol == symbol) return output.meaning;
+        return "";
+    };
+    const std::string asked = output_meaning(*reading.target);
+    if (asked.find("root") == std::string::npos) return std::nullopt;
+    const bool liquid = asked.find("liquid") != std::string::npos;
+    const bool vapour = asked.find("vapour") != std::string::npos;
+    if (liquid == vapour) return std::nullopt;
+    std::optional<double> roots, z;
+    for (const engine::ValueEntry& entry : answer.values) {
+        if (!entry.value.is_number()) continue;
+        const std::string meaning = output_meaning(entry.symbol);
+        if (meaning.starts_with("number of real roots")) roots = entry.value.as_double();
+        else if (!z && meaning.starts_with("compressibility factor")) z = entry.value.as_double();
+    }
+    if (!roots || *roots != 1.0 || !z) return std::nullopt;
+    const auto given = [&](std::string_view meaning) -> std::optional<double> {
+        for (const pack::InputSpec& input : procedure->inputs)
+            if (input.meaning == meaning)
+                for (const engine::SiEntry& entry : answer.si)
+                    if (entry.symbol == input.symbol) return entry.value;
+        return std::nullopt;
+    };
+    const auto t = given("temperature"), tc = given("critical temperature"), p = given("pressure"),
+               pc = given("critical pressure");
+    if (!t || !tc || !p || !pc || *tc <= 0.0 || *p <= 0.0 || *pc <= 0.0) return std::nullopt;
+    const std::string one_root = "the cubic has one real root, Z = " + num::format_significant(*z, 4);
+    const std::string phase = liquid ? "liquid" : "vapour";
+    if (*t >= *tc) {
+        if (vapour) return std::nullopt;
+        return "the question asks the liquid root, but at T = " + num::format_significant(*t, 4) +
+            " K, at or above the critical temperature " + num::format_significant(*tc, 4) + " K, " + one_root +
+            ", a supercritical fluid's: there is no liquid root";
+    }
+    const double r = *z * (*t / *tc) / (*p / *pc);
+    if (r <= 0.25) {
+        if (liquid) return std::nullopt;
+        return "the question asks the vapour root, but " + one_root + ", a liquid's" +
+            ": at this temperature and pressure there is no vapour root";
+    }
+    if (r >= 0.4) {
+        if (vapour) return std::nullopt;
+        return "the question asks the liquid root, but " + one_root + ", a vapour's" +
+            ": at this temperature and pressure there is no liquid root";
+    }
+    return "the question asks the " + phase + " root, but near the critical point " + one_root +
+        ", whose phase cannot be told";
 }
 
 json::Value write_answer(const pack::Package& package, const Reading& reading, std::string_view reader,
@@ -101,6 +174,12 @@ json::Value write_answer(const pack::Package& package, const Reading& reading, s
                                  (short_of.needs.empty() ? " is not given for the stated inputs" : " needs them"));
         return write_answer(package, short_of, reader, std::move(alternatives));
     }
+    if (answer.outcome == engine::Outcome::solved && !formula)
+        if (std::optional<std::string> doubt = single_root_phase_doubt(package, reading, answer)) {
+            Reading one_root = reading;
+            one_root.doubt.push_back(std::move(*doubt));
+            return write_answer(package, one_root, reader, std::move(alternatives));
+        }
     result.append("outcome", json::Value(engine::outcome_code(answer.outcome)));
     result.append("message", json::Value(answer.outcome == engine::Outcome::solved ? name + "." : answer.message));
     result.append("answer", engine::answer_json(answer));
