@@ -7141,3 +7141,29 @@ TEST(PlacedValues, AValueTaggedAsAnotherItemOfPlant) {
     };
     for (const Answered& a : answered) expect_answered(a);
 }
+
+// "feed 2 L/s (v0 of the coolant)", "800 L (V of the jacket)": a bracket
+// after a value that names a stream or vessel the capability has none of
+// makes the value that stream's; the capability's own stream stays read.
+
+TEST(PlacedValues, AValueLabelledAsAnotherStream) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    // With the feed left open the form offers the order alike.
+    constexpr const char* cstr_refused = "chemeng_cstr_conversion_second_order";
+    const Refused refused[] = {
+        {"CSTR: working volume 800 L (V), feed 2 L/s (v0 of the coolant), k = 0.01 1/s. Conversion?", cstr_refused,
+         "the question calls 2 '(v0 of the coolant)', but v0 is the"},
+        {"CSTR: working volume 800 L (V), feed 2 L/s (v0 of the steam), k = 0.01 1/s. Conversion?", cstr_refused,
+         "'(v0 of the steam)'"},
+        {"Two-product column: feed 120 kmol/h (cooling water), zF = 0.35, xD = 0.96, xB = 0.02. Bottoms flow?",
+         "chemeng_binary_separator_balance", "'(cooling water)'", R"j({"zF":0.35,"xD":0.96,"xB":0.02})j"},
+        {"Pump from 1 bar (p1 of the steam drum) to 4 bar (p2), rho = 1000 kg/m3. Total head?", "chemeng_pump_head",
+         "'(p1 of the steam drum)'", R"j({"p2":"4 bar","rho":"1000 kg/m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"CSTR: working volume 800 L (V), feed 2 L/s (v0 of the reactor feed), k = 0.01 1/s. Conversion?", cstr, "X",
+         R"j({"v0":"2 L/s","V":"800 L","k":"0.01 1/s"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}

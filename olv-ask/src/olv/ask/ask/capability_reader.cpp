@@ -392,6 +392,7 @@ public:
         asked_for_other_item();
         asked_about_other_case();
         values_tagged_for_other_unit();
+        values_labelled_for_other_stream();
         asked_about_other_year();
         values_changed_in_words();
         asked_time_offset();
@@ -19949,6 +19950,42 @@ private:
             doubt("the question gives " + symbol + " as " + written + "'s" +
                   (own.empty() ? ", and does not say that is the item it asks about"
                                : ", another item than the one it asks about"));
+        }
+    }
+
+    // "feed 2 L/s (v0 of the coolant)", "800 L (V of the jacket)", "from 1
+    // bar (p1 of the steam drum)": a bracket after a value naming a stream
+    // or vessel that neither the input's meaning nor the capability names
+    // makes the value another stream's; "(v0 of the reactor feed)" is its own.
+    void values_labelled_for_other_stream() {
+        static constexpr std::array<std::string_view, 13> others = {
+            "coolant", "jacket", "steam", "purge", "off-gas", "slurry", "make-up",
+            "cooling", "drum",   "utility", "brine", "refrigerant", "gas"};
+        const std::size_t n = tokens_.size();
+        WordSet name;
+        insert_words(name, procedure_.name);
+        for (const PlacedValue& placed : placed_) {
+            if (unsure_.contains(placed.symbol)) continue;
+            const auto spec = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                           [&](const pack::InputSpec& input) { return input.symbol == placed.symbol; });
+            if (spec == procedure_.inputs.end()) continue;
+            std::size_t k = placed.position + 1;
+            while (k < n && unit_text_[k]) ++k;
+            if (k >= n || tokens_[k].text != "(") continue;
+            WordSet own;
+            insert_words(own, spec->meaning);
+            std::size_t j = k + 1;
+            std::optional<std::size_t> named;
+            for (; j < n && j < k + 8 && tokens_[j].text != ")"; ++j)
+                if (tokens_[j].kind == TokenKind::Word && is_one_word_of(tokens_[j].lower, others) &&
+                    !own.contains(normalize_word(tokens_[j].lower)) && !name.contains(normalize_word(tokens_[j].lower)))
+                    named = named ? named : std::optional<std::size_t>(j);
+            if (!named || j >= n || tokens_[j].text != ")") continue;
+            std::string said;
+            for (std::size_t w = k + 1; w < j; ++w) said += (said.empty() ? "" : " ") + tokens_[w].text;
+            leave_empty(spec->symbol);
+            doubt("the question calls " + tokens_[placed.position].text + " '(" + said + ")', but " + spec->symbol +
+                  " is the " + spec->meaning);
         }
     }
 
