@@ -7112,3 +7112,84 @@ TEST(PlacedValues, ASignWordAgainstAnUnsignedStepOrGain) {
     };
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
 }
+
+TEST(PlacedValues, AValueTaggedAsAnotherItemOfPlant) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* pump_rest = R"j({"p1":"200 kPa","p2":"900 kPa","rho":"998 kg/m^3","eta":0.7})j";
+    const Refused refused[] = {
+        {"Pump P-101: suction 200 kPa, discharge 900 kPa, water density 998 kg/m3, flow 72 m3/h (P-102), efficiency "
+         "70 %. Shaft power?",
+         pump, "the question gives Q as P-102's, another item", pump_rest},
+        {"Pump P-101: suction 200 kPa, discharge 900 kPa, water density 998 kg/m3, flow 72 m3/h (P-101B), efficiency "
+         "70 %. Shaft power?",
+         pump, "the question gives Q as P-101B's", pump_rest},
+        {"Pump P-101: suction 200 kPa, discharge 900 kPa, water density 998 kg/m3, flow 72 m3/h for P-102, efficiency "
+         "70 %. Shaft power?",
+         pump, "the question gives Q as P-102's", pump_rest},
+        {"Pump P-101: suction 200 kPa, discharge 900 kPa, water density 998 kg/m3, flow 72 m3/h - that is P-102's - "
+         "efficiency 70 %. Shaft power?",
+         pump, "the question gives Q as P-102's", pump_rest},
+        {"Pump P-101: suction 200 kPa, discharge 900 kPa, water density 998 kg/m3, flow 72 m3/h (pump B), efficiency "
+         "70 %. Shaft power?",
+         pump, "the question gives Q as pump B's", pump_rest},
+        {"Loop FIC-101 process: gain 1.8 (FIC-102), three lags 2, 4 and 6 min. Ziegler-Nichols PID settings for "
+         "FIC-101: what integral time?",
+         "chemeng_ziegler_nichols_tuning", "the question gives K as FIC-102's",
+         R"j({"taus":[2.0,4.0,6.0],"t_unit":"min","controller":"PID"})j"},
+        {"Carman pressure drop for bed A: dp = 3 mm, voidage 0.38, water rho = 998 kg/m³, mu = 1.0 cP, superficial "
+         "velocity 0.02 m/s, bed depth 2.5 m (bed B).",
+         "chemeng_carman_pressure_drop", "the question gives L as bed B's",
+         R"j({"dp":"3 mm","eps":0.38,"vs":"0.02 m/s","rho":"998 kg/m³","mu":"1.0 cP"})j"},
+        {"Combustion in boiler B-1 of CH4 with 20 % excess air (boiler B-2). Flue gas per mol fuel, dry basis?",
+         "chemeng_combustion_flue_gas", "the question gives excess_air as boiler B-2's", R"j({"fuel":"CH4"})j"},
+        {"Unsteady well-mixed tank: V = 10 m3, feed 0.01 m3/s (T-102), C_in = 500 mol/m3, C0 = 0, t = 1000 s. What "
+         "is the concentration in the tank?",
+         "chemeng_unsteady_mixing_tank", "the question gives q as T-102's, and does not say",
+         R"j({"V":"10 m^3","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    constexpr const char* pump_all = R"j({"p1":"200 kPa","p2":"900 kPa","rho":"998 kg/m^3","Q":"72 m^3/h","eta":0.7})j";
+    const Answered answered[] = {
+        {"Pump P-101: suction 200 kPa, discharge 900 kPa, water density 998 kg/m3, flow 72 m3/h (P-101), efficiency "
+         "70 %. Shaft power?",
+         pump, "P_shaft", pump_all},
+        {"Pump P-101: suction 200 kPa, discharge 900 kPa, water density 998 kg/m3, flow 72 m3/h (P-102), efficiency "
+         "70 %. Total head?",
+         pump, "H", pump_all},
+        {"Carman pressure drop for bed A: dp = 3 mm, voidage 0.38, water rho = 998 kg/m³, mu = 1.0 cP, superficial "
+         "velocity 0.02 m/s, bed depth 2.5 m (bed A).",
+         "chemeng_carman_pressure_drop", "dP",
+         R"j({"dp":"3 mm","eps":0.38,"vs":"0.02 m/s","rho":"998 kg/m³","mu":"1.0 cP","L":"2.5 m"})j"},
+        {"NPSH available: tank surface at 101.325 kPa abs, water vapour pressure 2.339 kPa, rho 998 kg/m3, surface 2 "
+         "m above the pump inlet, suction friction 0.5 m (P-102).",
+         "chemeng_npsh_available", "NPSHa",
+         R"j({"p_s":"101.325 kPa","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}
+
+// "feed 2 L/s (v0 of the coolant)", "800 L (V of the jacket)": a bracket
+// after a value that names a stream or vessel the capability has none of
+// makes the value that stream's; the capability's own stream stays read.
+
+TEST(PlacedValues, AValueLabelledAsAnotherStream) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    // With the feed left open the form offers the order alike.
+    constexpr const char* cstr_refused = "chemeng_cstr_conversion_second_order";
+    const Refused refused[] = {
+        {"CSTR: working volume 800 L (V), feed 2 L/s (v0 of the coolant), k = 0.01 1/s. Conversion?", cstr_refused,
+         "the question calls 2 '(v0 of the coolant)', but v0 is the"},
+        {"CSTR: working volume 800 L (V), feed 2 L/s (v0 of the steam), k = 0.01 1/s. Conversion?", cstr_refused,
+         "'(v0 of the steam)'"},
+        {"Two-product column: feed 120 kmol/h (cooling water), zF = 0.35, xD = 0.96, xB = 0.02. Bottoms flow?",
+         "chemeng_binary_separator_balance", "'(cooling water)'", R"j({"zF":0.35,"xD":0.96,"xB":0.02})j"},
+        {"Pump from 1 bar (p1 of the steam drum) to 4 bar (p2), rho = 1000 kg/m3. Total head?", "chemeng_pump_head",
+         "'(p1 of the steam drum)'", R"j({"p2":"4 bar","rho":"1000 kg/m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"CSTR: working volume 800 L (V), feed 2 L/s (v0 of the reactor feed), k = 0.01 1/s. Conversion?", cstr, "X",
+         R"j({"v0":"2 L/s","V":"800 L","k":"0.01 1/s"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}

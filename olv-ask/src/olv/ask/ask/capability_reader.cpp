@@ -392,6 +392,8 @@ public:
         asked_of_other_stream(asked);
         asked_for_other_item();
         asked_about_other_case();
+        values_tagged_for_other_unit();
+        values_labelled_for_other_stream();
         asked_about_other_year();
         values_changed_in_words();
         asked_time_offset();
@@ -19923,6 +19925,188 @@ private:
                              : "the question asks for " + item + ", whose values it does not state");
             return;
         }
+    }
+
+    // A tag of an item of plant at j ("P-102", "P-101B", "TIC-2", "B-2"),
+    // or a noun of plant with a one-letter label ("bed B", "pump B"), or
+    // such a noun before a tag ("boiler B-2"). The tag as written, lower
+    // case, and the token after it.
+    std::optional<std::pair<std::string, std::size_t>> plant_tag_at(std::size_t j) const {
+        static constexpr std::array<std::string_view, 16> nouns = {
+            "pump",   "train", "bed",    "tank",   "boiler", "reactor", "column",     "loop",
+            "unit",   "well",  "vessel", "drum",   "line",   "exchanger", "compressor", "furnace"};
+        const std::size_t n = tokens_.size();
+        const auto tag = [&](std::size_t i) -> std::optional<std::pair<std::string, std::size_t>> {
+            if (i + 2 >= n || !capitals(tokens_[i]) || tokens_[i + 1].text != "-" || tokens_[i + 1].space_before ||
+                tokens_[i + 2].space_before || !whole_number(tokens_[i + 2]))
+                return std::nullopt;
+            std::string text = tokens_[i].lower + "-" + tokens_[i + 2].text;
+            std::size_t after = i + 3;
+            if (after < n && !tokens_[after].space_before && tokens_[after].kind == TokenKind::Word &&
+                tokens_[after].text.size() == 1 && std::isupper(static_cast<unsigned char>(tokens_[after].text[0])) != 0)
+                text += tokens_[after++].lower;
+            return std::pair{text, after};
+        };
+        if (j >= n) return std::nullopt;
+        if (tokens_[j].kind == TokenKind::Word && is_one_word_of(normalize_word(tokens_[j].lower), nouns)) {
+            if (auto t = tag(j + 1)) return t;
+            if (j + 1 < n && tokens_[j + 1].kind == TokenKind::Word && tokens_[j + 1].text.size() == 1 &&
+                std::isupper(static_cast<unsigned char>(tokens_[j + 1].text[0])) != 0)
+                return std::pair{normalize_word(tokens_[j].lower) + " " + tokens_[j + 1].lower, j + 2};
+            return std::nullopt;
+        }
+        return tag(j);
+    }
+
+    // "Pump P-101: ... flow 72 m3/h (P-102)", "gain 1.8 for FIC-102",
+    // "72 m3/h - that is P-102's -": a value tagged as another item of
+    // plant than the one the question is about. Where the question names
+    // its own item by that tag elsewhere the value is that item's; a tag
+    // named nowhere else, or another one, leaves whose value it is a guess.
+    void values_tagged_for_other_unit() {
+        const std::size_t n = tokens_.size();
+        // The tag after the value at `at` and its unit, with where it starts.
+        struct Tagged {
+            std::string symbol, tag;
+            std::size_t from = 0, to = 0;
+        };
+        // The tag after the value at `at` and its unit.
+        const auto tag_after = [&](std::size_t at) -> std::optional<std::pair<std::size_t, std::pair<std::string, std::size_t>>> {
+            std::size_t k = at + 1;
+            while (k < n && (unit_text_[k] || tokens_[k].text == "%" || tokens_[k].text == "\u00b0")) ++k;
+            if (k >= n) return std::nullopt;
+            // "20 % excess air (boiler B-2)": the words that say what the
+            // value is, then its tag.
+            std::size_t b = k;
+            while (b < n && b < k + 3 && tokens_[b].kind == TokenKind::Word && !assigned_symbol(b) &&
+                   !plant_tag_at(b))
+                ++b;
+            if (b < n && tokens_[b].text == "(") {
+                const auto t = plant_tag_at(b + 1);
+                if (t && t->second < n && tokens_[t->second].text == ")") return std::pair{b + 1, *t};
+            }
+            if (tokens_[k].text == "(") {
+                const auto t = plant_tag_at(k + 1);
+                if (t && t->second < n && tokens_[t->second].text == ")") return std::pair{k + 1, *t};
+                return std::nullopt;
+            }
+            if (tokens_[k].lower == "for" || tokens_[k].lower == "on")
+                if (const auto t = plant_tag_at(k + 1)) return std::pair{k + 1, *t};
+            // "72 m3/h - that is P-102's -"
+            if ((tokens_[k].text == "-" || tokens_[k].text == "\u2014" || tokens_[k].text == "\u2013" ||
+                 tokens_[k].text == ",") &&
+                k + 2 < n && tokens_[k + 1].lower == "that" && tokens_[k + 2].lower == "is")
+                if (const auto t = plant_tag_at(k + 3)) return std::pair{k + 3, *t};
+            return std::nullopt;
+        };
+        std::vector<Tagged> tagged;
+        std::set<std::size_t> tag_starts;
+        for (const PlacedValue& placed : placed_) {
+            if (unsure_.contains(placed.symbol)) continue;
+            std::size_t at = placed.position;
+            if (const auto end = list_end_.find(placed.symbol); end != list_end_.end()) at = std::max(at, end->second);
+            if (at >= n) continue;
+            if (const auto t = tag_after(at)) {
+                tagged.push_back({placed.symbol, t->second.first, t->first, t->second.second});
+                tag_starts.insert(t->first);
+            }
+        }
+        if (tagged.empty()) return;
+        std::set<std::string> own;
+        for (std::size_t j = 0; j < n; ++j) {
+            if (tag_starts.contains(j) || (j > 0 && tag_starts.contains(j - 1))) continue;
+            if (const auto t = plant_tag_at(j)) {
+                own.insert(t->first);
+                // "boiler B-1": the tag alone names it too.
+                if (const auto bare = plant_tag_at(j + 1)) own.insert(bare->first);
+            }
+        }
+        for (const Tagged& t : tagged) {
+            const std::string& tag = t.tag;
+            const std::size_t space = tag.find(' ');
+            const std::string bare = space == std::string::npos ? tag : tag.substr(space + 1);
+            if (own.contains(tag) || (bare.find('-') != std::string::npos && own.contains(bare))) continue;
+            std::string written;
+            for (std::size_t j = t.from; j < t.to; ++j)
+                written += (j == t.from || !tokens_[j].space_before ? "" : " ") + tokens_[j].text;
+            const std::string& symbol = t.symbol;
+            // "flow 72 m3/h (P-102) ... Total head?": an optional input the
+            // asked result does not use ("shaft power rho g Q H/eta" uses Q)
+            // changes no answer.
+            const auto spec = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                           [&](const pack::InputSpec& input) { return input.symbol == symbol; });
+            if (spec != procedure_.inputs.end() && !spec->required) {
+                const pack::OutputSpec* asked = target_output();
+                bool uses = !asked;
+                if (asked)
+                    for (const QuestionToken& word : tokenize(asked->meaning))
+                        uses = uses || word.text == symbol;
+                if (!uses) continue;
+            }
+            // With no tag of its own, the question names its item only by a
+            // noun; a tag beside a value is then that item's unless the
+            // asking words name the item apart ("the concentration in the
+            // tank?" beside "feed 0.01 m3/s (T-102)", maybe a tank upstream).
+            if (own.empty() && !asks_of_plant_noun()) continue;
+            leave_empty(symbol);
+            doubt("the question gives " + symbol + " as " + written + "'s" +
+                  (own.empty() ? ", and does not say that is the item it asks about"
+                               : ", another item than the one it asks about"));
+        }
+    }
+
+    // "feed 2 L/s (v0 of the coolant)", "800 L (V of the jacket)", "from 1
+    // bar (p1 of the steam drum)": a bracket after a value naming a stream
+    // or vessel that neither the input's meaning nor the capability names
+    // makes the value another stream's; "(v0 of the reactor feed)" is its own.
+    void values_labelled_for_other_stream() {
+        static constexpr std::array<std::string_view, 13> others = {
+            "coolant", "jacket", "steam", "purge", "off-gas", "slurry", "make-up",
+            "cooling", "drum",   "utility", "brine", "refrigerant", "gas"};
+        const std::size_t n = tokens_.size();
+        WordSet name;
+        insert_words(name, procedure_.name);
+        for (const PlacedValue& placed : placed_) {
+            if (unsure_.contains(placed.symbol)) continue;
+            const auto spec = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                           [&](const pack::InputSpec& input) { return input.symbol == placed.symbol; });
+            if (spec == procedure_.inputs.end()) continue;
+            std::size_t k = placed.position + 1;
+            while (k < n && unit_text_[k]) ++k;
+            if (k >= n || tokens_[k].text != "(") continue;
+            WordSet own;
+            insert_words(own, spec->meaning);
+            std::size_t j = k + 1;
+            std::optional<std::size_t> named;
+            for (; j < n && j < k + 8 && tokens_[j].text != ")"; ++j)
+                if (tokens_[j].kind == TokenKind::Word && is_one_word_of(tokens_[j].lower, others) &&
+                    !own.contains(normalize_word(tokens_[j].lower)) && !name.contains(normalize_word(tokens_[j].lower)))
+                    named = named ? named : std::optional<std::size_t>(j);
+            if (!named || j >= n || tokens_[j].text != ")") continue;
+            std::string said;
+            for (std::size_t w = k + 1; w < j; ++w) said += (said.empty() ? "" : " ") + tokens_[w].text;
+            leave_empty(spec->symbol);
+            doubt("the question calls " + tokens_[placed.position].text + " '(" + said + ")', but " + spec->symbol +
+                  " is the " + spec->meaning);
+        }
+    }
+
+    // The asking sentence names an item of plant by its noun ("in the
+    // tank?", "of the pump?").
+    bool asks_of_plant_noun() const {
+        static constexpr std::array<std::string_view, 16> nouns = {
+            "pump",   "train", "bed",    "tank",   "boiler", "reactor", "column",     "loop",
+            "unit",   "well",  "vessel", "drum",   "line",   "exchanger", "compressor", "furnace"};
+        const auto [start, end] = question_span(tokens_);
+        bool asked = false;
+        for (std::size_t j = start; j < tokens_.size() && j <= end; ++j) asked = asked || tokens_[j].text == "?";
+        if (!asked) return false;
+        for (std::size_t j = start + 2; j < end; ++j)
+            if (tokens_[j].kind == TokenKind::Word && is_one_word_of(normalize_word(tokens_[j].lower), nouns) &&
+                tokens_[j - 1].lower == "the" &&
+                is_one_word_of(tokens_[j - 2].lower, std::array<std::string_view, 4>{"in", "of", "for", "from"}))
+                return true;
+        return false;
     }
 
     // "What head would pump B need?", "What output will the revamped unit
