@@ -394,6 +394,7 @@ public:
         asked_about_other_case();
         values_tagged_for_other_unit();
         values_labelled_for_other_stream();
+        tag_beside_values();
         asked_about_other_year();
         values_changed_in_words();
         asked_time_offset();
@@ -7958,8 +7959,20 @@ private:
                 else doubt("a list that is not a list of numbers");
                 used_[i] = true;
             } else if (token.kind == TokenKind::Word && has_list_input) {
-                std::optional<std::pair<std::size_t, int>> items = equal_items(i);
-                if (!items) items = items_of_each(i);
+                std::size_t past = i;
+                std::optional<std::pair<std::size_t, int>> items = equal_items(i, &past);
+                if (!items) items = items_of_each(i, &past);
+                if (items && more_items_after(past)) {
+                    // The count is not all the items: no list of it is read,
+                    // and its value is no item's the reader can place.
+                    std::string said;
+                    for (std::size_t k = i; k < past; ++k)
+                        said += (k == i || !tokens_[k].space_before ? "" : " ") + tokens_[k].text;
+                    doubt("the question says '" + said + "' and adds more after them: how many there are and what "
+                          "each is is not read");
+                    used_[items->first] = true;
+                    continue;
+                }
                 if (!items) items = one_item_of(i);
                 if (!items) items = first_order_time_constant(i);
                 if (items) {
@@ -8501,7 +8514,7 @@ private:
     // the noun, is that value for every item. A value after the noun
     // ("three lags of 1 min") may be their sum and is not read so. The
     // position of the value and the count, or nothing.
-    std::optional<std::pair<std::size_t, int>> equal_items(std::size_t i) const {
+    std::optional<std::pair<std::size_t, int>> equal_items(std::size_t i, std::size_t* past = nullptr) const {
         static constexpr std::array<std::string_view, 3> alike = {"equal", "identical", "similar"};
         const std::optional<int> count = count_in_words(tokens_[i].lower);
         if (!count || used_[i]) return std::nullopt;
@@ -8524,9 +8537,27 @@ private:
         if (end >= n || tokens_[end].kind != TokenKind::Word || unit_text_[end]) return std::nullopt;
         const std::string& noun = tokens_[end].lower;
         if (normalize_word(noun) == noun) return std::nullopt;
+        if (past) *past = end + 1;
         for (const pack::InputSpec& input : procedure_.inputs)
             if (input.type == "vector" && word_set_contains(input.meaning, noun)) return std::pair{k, *count};
         return std::nullopt;
+    }
+
+    // "two lags of 1 min each and a third of the same size", "three 1-min
+    // lags plus another of 5 min": words at k that add items to those
+    // counted. The count is then not all the items, and the list it makes
+    // would be short of the question's.
+    bool more_items_after(std::size_t k) const {
+        static constexpr std::array<std::string_view, 4> joins = {"and", "plus", "with", "then"};
+        static constexpr std::array<std::string_view, 13> more = {
+            "second", "third", "fourth", "fifth", "sixth", "another", "more", "further", "extra", "additional",
+            "other", "last", "final"};
+        const std::size_t n = tokens_.size();
+        if (k < n && tokens_[k].text == ",") ++k;
+        if (k >= n || !is_one_word_of(tokens_[k].lower, joins)) return false;
+        ++k;
+        if (k < n && is_one_word_of(tokens_[k].lower, std::array<std::string_view, 4>{"a", "an", "one", "the"})) ++k;
+        return k < n && is_one_word_of(tokens_[k].lower, more);
     }
 
     // "three lags of 1 min each": a count in words of items that a list
@@ -8534,7 +8565,7 @@ private:
     // by "each" or "apiece", is that value for every item; the word after
     // the value rules out the sum that "three lags of 1 min" may be. The
     // position of the value and the count, or nothing.
-    std::optional<std::pair<std::size_t, int>> items_of_each(std::size_t i) const {
+    std::optional<std::pair<std::size_t, int>> items_of_each(std::size_t i, std::size_t* past = nullptr) const {
         static constexpr std::array<std::string_view, 3> alike = {"equal", "identical", "similar"};
         static constexpr std::array<std::string_view, 2> each = {"each", "apiece"};
         const std::optional<int> count = count_in_words(tokens_[i].lower);
@@ -8553,6 +8584,7 @@ private:
         while (end < n && unit_text_[end]) ++end;
         if (end >= n || tokens_[end].kind != TokenKind::Word || !is_one_word_of(tokens_[end].lower, each))
             return std::nullopt;
+        if (past) *past = end + 1;
         for (const pack::InputSpec& input : procedure_.inputs)
             if (input.type == "vector" && word_set_contains(input.meaning, noun)) return std::pair{at, *count};
         return std::nullopt;
@@ -9361,6 +9393,31 @@ private:
         return plant_word_at(k, things);
     }
 
+    // The token after the tag whose number is at i ("P-102A" ends after its
+    // twin's letter), where the tokens there are written as a tag: capitals
+    // joined to a whole number by a hyphen, no unit or number after it.
+    std::optional<std::size_t> tag_written_at(std::size_t i) const {
+        if (i < 2 || tokens_[i].space_before || !whole_number(tokens_[i])) return std::nullopt;
+        const QuestionToken& hyphen = tokens_[i - 1];
+        if (hyphen.kind != TokenKind::Punct || hyphen.text != "-" || hyphen.space_before) return std::nullopt;
+        if (!capitals(tokens_[i - 2])) return std::nullopt;
+        // "P-102A": one capital written onto the number names a twin.
+        const bool twin = i + 1 < tokens_.size() && !tokens_[i + 1].space_before &&
+            tokens_[i + 1].kind == TokenKind::Word && tokens_[i + 1].text.size() == 1 &&
+            std::isupper(static_cast<unsigned char>(tokens_[i + 1].text.front())) != 0;
+        if (!twin && read_unit_text(tokens_, i)) return std::nullopt;
+        const std::size_t after = twin ? i + 2 : i + 1;
+        if (after < tokens_.size() && tokens_[after].kind == TokenKind::Number) return std::nullopt;
+        return after;
+    }
+
+    // A tag named where nothing else can be meant: after the noun of the
+    // item ("reactor R-201") or before the thing named ("K-4 solvent").
+    bool sure_tag(std::size_t i) const {
+        const std::optional<std::size_t> after = tag_written_at(i);
+        return after && ((i >= 3 && item_noun_at(i - 3)) || named_thing_after(*after));
+    }
+
     // "T-101", "TIC-12", "P-102A": capitals joined to a whole number by a
     // hyphen, no unit after it, name an item of plant. "T = 101 K" and
     // "T - 101" keep the number a value. After the noun of the item ("well
@@ -9368,19 +9425,26 @@ private:
     // single digit under the letter of an input names the item: a value is
     // not written between a well and its data.
     bool equipment_tag(std::size_t i) const {
-        if (i < 2 || tokens_[i].space_before || !whole_number(tokens_[i])) return false;
-        const QuestionToken& hyphen = tokens_[i - 1];
+        return sure_tag(i) || tag_of_named_letters(i) || tag_by_letters(i);
+    }
+
+    // "PFR R-201: ... Conversion in R-202?", "CSTR R-1: ..., feed 2 L/min
+    // (R-2)": the letters of a tag the question names surely, with as many
+    // digits after them, name an item of the same plant, though R or T be
+    // an input.
+    bool tag_of_named_letters(std::size_t i) const {
+        if (!tag_written_at(i)) return false;
+        for (std::size_t j = 2; j < tokens_.size(); ++j)
+            if (j != i && tokens_[j - 2].text == tokens_[i - 2].text &&
+                tokens_[j].text.size() == tokens_[i].text.size() && sure_tag(j))
+                return true;
+        return false;
+    }
+
+    // A tag told by its letters alone.
+    bool tag_by_letters(std::size_t i) const {
+        if (!tag_written_at(i)) return false;
         const QuestionToken& letters = tokens_[i - 2];
-        if (hyphen.kind != TokenKind::Punct || hyphen.text != "-" || hyphen.space_before) return false;
-        if (!capitals(letters)) return false;
-        // "P-102A": one capital written onto the number names a twin.
-        const bool twin = i + 1 < tokens_.size() && !tokens_[i + 1].space_before &&
-            tokens_[i + 1].kind == TokenKind::Word && tokens_[i + 1].text.size() == 1 &&
-            std::isupper(static_cast<unsigned char>(tokens_[i + 1].text.front())) != 0;
-        if (!twin && read_unit_text(tokens_, i)) return false;
-        const std::size_t after = twin ? i + 2 : i + 1;
-        if (after < tokens_.size() && tokens_[after].kind == TokenKind::Number) return false;
-        if ((i >= 3 && item_noun_at(i - 3)) || named_thing_after(after)) return true;
         // "T-101" beside a T of this capability may be a value of T written
         // short ("T-101" for "T = 101"); only other letters are surely a tag.
         // A single digit is a tag only under two capitals or more ("TIC-7",
@@ -15468,7 +15532,56 @@ private:
                                 " is not");
             else if (differing > 0 && list && list->value.is_array() && list->value.size() == differing)
                 doubt_value(symbol, "the items of " + symbol + " are named in orders that differ");
+            else if (const std::optional<std::string> other = named_after_in_other_order(last);
+                     other && list && list->value.is_array())
+                doubt_value(symbol, "the list of " + symbol + " is named " + *other);
         }
+    }
+
+    // "toluene A ...; benzene A ...; x = [0.4, 0.6] for benzene and
+    // toluene": the components named right after a list, in another order
+    // than the question first names them in (its rows of data, each led by
+    // its name). A list is read by its items' places, so which item is whose
+    // rests on which order counts. The words to show, or nothing.
+    std::optional<std::string> named_after_in_other_order(std::size_t last) const {
+        const std::size_t n = tokens_.size();
+        std::size_t k = last + 1;
+        while (k < n && unit_text_[k]) ++k;
+        if (k >= n || (tokens_[k].lower != "for" && tokens_[k].lower != "of")) return std::nullopt;
+        const std::size_t lead = k;
+        ++k;
+        while (k < n && (tokens_[k].lower == "the" || tokens_[k].lower == "a")) ++k;
+        std::vector<std::string> names;
+        for (; k < n && tokens_[k].kind == TokenKind::Word && is_component_name(tokens_[k].lower); ++k) {
+            names.push_back(tokens_[k].lower);
+            if (k + 2 < n && (tokens_[k + 1].text == "," || tokens_[k + 1].lower == "and" || tokens_[k + 1].text == "/") &&
+                tokens_[k + 2].kind == TokenKind::Word && is_component_name(tokens_[k + 2].lower))
+                ++k;
+            else {
+                ++k;
+                break;
+            }
+        }
+        if (names.size() < 2) return std::nullopt;
+        const std::size_t stop = k;
+        // Where each name is first said outside that run.
+        std::vector<std::pair<std::size_t, std::string>> first;
+        for (const std::string& name : names) {
+            std::optional<std::size_t> at;
+            for (std::size_t j = 0; j < n && !at; ++j)
+                if ((j < lead || j >= stop) && tokens_[j].lower == name) at = j;
+            if (!at) return std::nullopt;
+            first.emplace_back(*at, name);
+        }
+        std::sort(first.begin(), first.end());
+        bool same = true;
+        for (std::size_t i = 0; i < names.size(); ++i) same = same && first[i].second == names[i];
+        if (same) return std::nullopt;
+        std::string said;
+        for (std::size_t j = lead; j < stop; ++j)
+            said += (j == lead || !tokens_[j].space_before ? "" : " ") + tokens_[j].text;
+        return "'" + said + "', and the question first gives " + first.front().second +
+            ": which order its items stand in is unclear";
     }
 
     // Whether an order phrase of the question ("highest power first") is the
@@ -20109,6 +20222,38 @@ private:
         return false;
     }
 
+    // "CSTR R-1: V = 0.8 m3, feed 2 L/min (R-2), ...": among the data, a
+    // tag told a tag only by the letters of the item named ("R" of "CSTR
+    // R-1", though R be an input) that names another item of them. The
+    // values beside it may be that item's, not the one described.
+    void tag_beside_values() {
+        const auto [start, end] = question_span(tokens_);
+        std::size_t first = start;
+        while (first > 0 && !is_one_word_of(tokens_[first - 1].text, std::array<std::string_view, 4>{".", "?", "!", ";"}))
+            --first;
+        const auto text_of = [&](std::size_t i) {
+            std::string tag = tokens_[i - 2].text + "-" + tokens_[i].text;
+            if (const std::optional<std::size_t> after = tag_written_at(i); after && *after == i + 2)
+                tag += tokens_[i + 1].text;
+            return tag;
+        };
+        for (std::size_t i = 2; i < tokens_.size(); ++i) {
+            if ((i >= first && i < end) || sure_tag(i) || tag_by_letters(i) || !tag_of_named_letters(i)) continue;
+            const std::string tag = text_of(i);
+            std::optional<std::string> named;
+            bool same = false;
+            for (std::size_t j = 2; j < tokens_.size(); ++j)
+                if (j != i && sure_tag(j) && tokens_[j - 2].text == tokens_[i - 2].text) {
+                    same = same || text_of(j) == tag;
+                    if (!named) named = text_of(j);
+                }
+            if (same || !named) continue;
+            doubt_once("the question names " + tag + " among the values of " + *named +
+                       ": which of them are " + tag + "'s is unclear");
+            return;
+        }
+    }
+
     // "What head would pump B need?", "What output will the revamped unit
     // get?", "Conversion - case B?", "Offset, case B?", "Pressure drop
     // (alt)?": the asking sentence names a case (a case, option or scenario
@@ -20209,28 +20354,41 @@ private:
             if (thing_noun && !stated && !is_one_word_of(qualifier, changes)) return std::nullopt;
             return "the " + qualifier + " " + w;
         };
+        // The tag written from capitals at j on ("R-21", "P-102A"), up to a
+        // space or a mark other than its hyphen.
+        const auto tag_text = [&](std::size_t j, std::size_t stop) {
+            std::string tag = tokens_[j].text;
+            for (std::size_t k = j + 1; k < stop && (k == j + 1 || !tokens_[k].space_before); ++k) {
+                if (tokens_[k].kind == TokenKind::Punct && tokens_[k].text != "-") break;
+                tag += tokens_[k].text;
+            }
+            return tag;
+        };
         std::vector<std::string> stated;
         for (std::size_t j = 0; j < n; ++j)
-            if (j < start || j >= end)
+            if (j < start || j >= end) {
                 if (const std::optional<std::string> named = case_at(j, true)) stated.push_back(*named);
+                // "Loop FIC-101 process: ...", "PFR R-201: ...": a tag
+                // without a vessel's noun names the item the values are of
+                // as well.
+                else if (j + 2 < n && capitals(tokens_[j]) && equipment_tag(j + 2) &&
+                         (j + 2 < start || j >= end))
+                    stated_tags.push_back(tag_text(j, j < start ? start : n));
+            }
         const auto same_case = [&](const std::string& a, const std::string& b) {
             return py::lower_text(a) == py::lower_text(b);
         };
-        // A bare tag in the asking sentence ("What conversion in R-21?"):
-        // capitals joined by a hyphen to a number, after "in", "of" or "for".
+        // A bare tag in the asking sentence ("What conversion in R-21?",
+        // "the pump on T-1"): capitals joined by a hyphen to a number, after
+        // "in", "of", "for" or "on".
         const auto bare_tag_at = [&](std::size_t j) -> std::optional<std::string> {
-            if (j == 0 || !is_one_word_of(word(j - 1), std::array<std::string_view, 3>{"in", "of", "for"}))
+            if (j == 0 || !is_one_word_of(word(j - 1), std::array<std::string_view, 4>{"in", "of", "for", "on"}))
                 return std::nullopt;
             if (!capitals(tokens_[j]) || tokens_[j].text.size() > 3 || j + 2 >= end) return std::nullopt;
             if (tokens_[j + 1].text != "-" || tokens_[j + 1].space_before || tokens_[j + 2].space_before ||
                 tokens_[j + 2].kind == TokenKind::Punct)
                 return std::nullopt;
-            std::string tag = tokens_[j].text;
-            for (std::size_t k = j + 1; k < end && (k == j + 1 || !tokens_[k].space_before); ++k) {
-                if (tokens_[k].kind == TokenKind::Punct && tokens_[k].text != "-") break;
-                tag += tokens_[k].text;
-            }
-            return tag;
+            return tag_text(j, end);
         };
         for (std::size_t j = start; j < end; ++j) {
             if (stated_tags.empty()) break;

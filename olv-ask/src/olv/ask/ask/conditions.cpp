@@ -1527,6 +1527,7 @@ private:
         // equipment, or of its stages, beside the values of one.
         if (auto d = counted_equipment()) doubt_values(std::move(d->text), d->symbols);
         if (auto d = result_of_each()) doubt_values(std::move(d->text), d->symbols);
+        if (auto d = whole_of_per_item_values()) doubt_values(std::move(d->text), d->symbols);
         // A clause of its own that says what a value is.
         if (auto d = restated_values()) doubt_values(std::move(d->text), d->symbols);
         // "Times are in seconds.": a unit or basis said apart from the values.
@@ -5039,6 +5040,97 @@ private:
         return std::nullopt;
     }
 
+    // "flow 72 m3/h (per pump, two running) ... Total shaft power?", "feed
+    // 10 kg/s each ... Combined duty?": a value marked as one item's, where
+    // the asked sentence wants the whole of several or the value's own
+    // words count several items at work. The capability's result is of the
+    // one item the value is of; the whole is that times a count the reader
+    // does not apply. The value stays on the form: it is the one item's.
+    std::optional<ConditionDoubt> whole_of_per_item_values() const {
+        static constexpr std::array<std::string_view, 3> each_words = {"each", "apiece", "every"};
+        static constexpr std::array<std::string_view, 8> whole_asked = {
+            "total", "combined", "altogether", "together", "sum", "all", "both", "aggregate"};
+        static constexpr std::array<std::string_view, 7> at_work = {
+            "running", "operating", "working", "online", "on", "in", "duty"};
+        // Things of plant a value may be given for one of.
+        static constexpr std::array<std::string_view, 26> items = {
+            "pump",   "unit",   "train",  "compressor", "reactor", "tank",   "vessel", "exchanger", "line",
+            "well",   "column", "fan",    "blower",     "cell",    "module", "burner", "boiler",    "filter",
+            "press",  "heater", "cooler", "turbine",    "stage",   "tray",   "bed",    "tube"};
+        if (!q_.target) return std::nullopt;
+        const std::vector<std::string> result = text_pieces(py::lower_text(q_.target->meaning));
+        if (std::any_of(each_words.begin(), each_words.end(), [&](auto w) { return text_says(result, w); }) ||
+            text_says(result, "per"))
+            return std::nullopt;
+        const std::size_t n = q_.tokens.size();
+        const auto [start, end] = question_span(q_.tokens);
+        std::size_t first = start;
+        while (first > 0 && !is_one_of(q_.tokens[first - 1].text, std::array<std::string_view, 4>{".", "?", "!", ";"}))
+            --first;
+        const auto unit_at = [&](std::size_t k) { return k < q_.unit_text.size() && q_.unit_text[k]; };
+        for (const PlacedValue& placed : q_.placed) {
+            const pack::InputSpec* spec = input(placed.symbol);
+            const std::size_t position = placed.position;
+            if (!spec || position >= n || q_.tokens[position].kind != TokenKind::Number ||
+                (position >= first && position < end))
+                continue;
+            const std::vector<std::string> meaning = text_pieces(py::lower_text(spec->meaning));
+            if (text_says(meaning, "per") ||
+                std::any_of(per_item_words.begin(), per_item_words.end(), [&](auto w) { return text_says(meaning, w); }))
+                continue;
+            // The mark right after the value and its unit, or opening the
+            // brackets after them: "72 m3/h per pump", "(per pump, ...)".
+            std::size_t k = position + 1;
+            while (k < n && unit_at(k)) ++k;
+            const bool bracket = k < n && q_.tokens[k].text == "(";
+            if (bracket) ++k;
+            if (k >= n || q_.tokens[k].kind != TokenKind::Word) continue;
+            std::string mark;
+            std::size_t after = k + 1;
+            if (is_one_of(q_.tokens[k].lower, each_words) && !(k + 1 < n && q_.tokens[k + 1].lower == "of"))
+                mark = q_.tokens[k].lower;
+            else if (q_.tokens[k].lower == "per" && k + 1 < n && q_.tokens[k + 1].kind == TokenKind::Word &&
+                     !unit_at(k + 1) && !units::parse_unit(q_.tokens[k + 1].text) &&
+                     is_one_of(normalize_word(q_.tokens[k + 1].lower), items)) {
+                mark = "per " + q_.tokens[k + 1].lower;
+                after = k + 2;
+            }
+            if (mark.empty()) continue;
+            // "per pump, two running": a count of the items at work said
+            // with the mark, up to the bracket's close or the next value.
+            std::string running;
+            for (std::size_t j = after; j + 1 < n; ++j) {
+                const QuestionToken& t = q_.tokens[j];
+                if (bracket ? t.text == ")" : (t.text == ";" || t.text == "." || t.kind == TokenKind::Number ||
+                                               t.kind == TokenKind::List))
+                    break;
+                const auto count = std::find_if(count_words.begin(), count_words.end(),
+                                                [&](const auto& c) { return t.lower == c.first; });
+                const bool counted = (count != count_words.end() && count->second >= 2 && count->first != "binary" &&
+                                      count->first != "ternary" && count->first != "quaternary") ||
+                    t.lower == "both";
+                if (counted && j + 1 < n && is_one_of(q_.tokens[j + 1].lower, at_work)) {
+                    running = t.text + " " + q_.tokens[j + 1].text;
+                    break;
+                }
+            }
+            // The asked sentence's words, less the result's own ("Total
+            // head?" names the head, "total" and all).
+            std::string whole;
+            for (std::size_t j = first; j < end && whole.empty(); ++j)
+                if (q_.tokens[j].kind == TokenKind::Word && is_one_of(q_.tokens[j].lower, whole_asked) &&
+                    !text_says(result, q_.tokens[j].lower))
+                    whole = q_.tokens[j].lower;
+            if (whole.empty() && running.empty()) continue;
+            return ConditionDoubt{"the question gives " + placed.symbol + " '" + mark + "'" +
+                                      (running.empty() ? "" : " with " + running) +
+                                      (whole.empty() ? "" : " and asks for the '" + whole + "'") + ", and the " +
+                                      q_.target->meaning + " is of one",
+                                  {}};
+        }
+        return std::nullopt;
+    }
+
     // "A 20 m3 CSTR ... 3 tanks in series", "4 CSTRs in series, 20 m3",
     // "fresh solvent fed at 80 kg/s" over 4 stages: one value, not named as
     // the input, beside a count of the items the input is stated for each
@@ -6077,7 +6169,20 @@ private:
             if (t.kind != TokenKind::Word || (i < q_.unit_text.size() && q_.unit_text[i])) continue;
             const bool multiple = is_one_of(t.lower, multiples) && i + 2 < n && q_.tokens[i + 1].lower == "as" &&
                 q_.tokens[i + 2].kind == TokenKind::Word;
-            const bool change = is_one_of(t.lower, change_words) || multiple ||
+            // "a CSTR twice as large", "a tank half the size": the whole
+            // item scaled, and with it the size it is given by.
+            static constexpr std::array<std::string_view, 5> whole_sizes = {"large", "big", "small", "sized",
+                                                                            "size"};
+            const bool times_as = t.lower == "times" && i > 0 && i + 2 < n &&
+                (q_.tokens[i - 1].kind == TokenKind::Number ||
+                 std::any_of(count_words.begin(), count_words.end(),
+                             [&](const auto& c) { return c.first == q_.tokens[i - 1].lower; })) &&
+                q_.tokens[i + 1].lower == "as";
+            const bool whole_item =
+                ((multiple || times_as) && i + 2 < n && is_one_of(q_.tokens[i + 2].lower, whole_sizes)) ||
+                ((is_one_of(t.lower, multiples) || t.lower == "double" || t.lower == "triple") && i + 2 < n &&
+                 q_.tokens[i + 1].lower == "the" && q_.tokens[i + 2].lower == "size");
+            const bool change = is_one_of(t.lower, change_words) || multiple || whole_item ||
                 (is_one_of(t.lower, change_verbs) && i + 1 < n &&
                  (q_.tokens[i + 1].lower == "by" || q_.tokens[i + 1].lower == "to"));
             if (!change) continue;
@@ -6107,8 +6212,15 @@ private:
             if (multiple)
                 for (const auto& [adjective, noun] : size_words)
                     if (q_.tokens[i + 2].lower == adjective) size = noun;
-            const std::vector<std::string> symbols = inputs_named(before, size);
-            std::string text = "the question says '" + t.lower + "'";
+            std::vector<std::string> symbols = inputs_named(before, size);
+            // No input named by the words: the item's size is what scales
+            // with it, its volume or its area, whichever the question gives.
+            if (symbols.empty() && whole_item)
+                for (const pack::InputSpec& spec : q_.procedure.inputs)
+                    if ((spec.kind == "volume" || spec.kind == "area") && q_.values.contains(spec.symbol))
+                        symbols.push_back(spec.symbol);
+            std::string text =
+                "the question says '" + (times_as ? q_.tokens[i - 1].lower + " " : std::string()) + t.lower + "'";
             text += symbols.empty() ? ", a change of a value it gives"
                                     : " of " + strings::join(symbols, ", ") + ", a change of the value it gives";
             return ConditionDoubt{std::move(text), std::move(symbols)};

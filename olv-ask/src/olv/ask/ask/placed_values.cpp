@@ -105,8 +105,8 @@ bool ends_sentence(const QuestionToken& token) {
     return token.text == "." || token.text == "?" || token.text == "!" || token.text == ";";
 }
 
-// A component's name ("pentane", "water", "n-butane"), not a word for a
-// kind of material ("feed", "mixture").
+} // namespace
+
 bool is_component_name(std::string_view word) {
     static constexpr std::array<std::string_view, 16> kinds = {
         "mixture", "product", "feed",  "liquid", "gas",    "fluid",   "vapour", "vapor",
@@ -115,6 +115,8 @@ bool is_component_name(std::string_view word) {
     if (dash != std::string_view::npos) word = word.substr(dash + 1);
     return is_material_name(word) && std::find(kinds.begin(), kinds.end(), word) == kinds.end();
 }
+
+namespace {
 
 bool is_name_word(const QuestionToken& token) {
     if (token.kind != TokenKind::Word || unicode::length(token.lower) < 3 || is_stop_word(token.lower)) return false;

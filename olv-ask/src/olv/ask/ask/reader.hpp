@@ -387,6 +387,10 @@ std::optional<std::string> order_word_before(std::span<const QuestionToken> toke
 std::optional<std::string> difference_beside(std::span<const QuestionToken> tokens, std::size_t position,
                                              std::size_t last, std::string_view meaning);
 
+// A component's name ("pentane", "water", "n-butane"), not a word for a
+// kind of material ("feed", "mixture").
+bool is_component_name(std::string_view word);
+
 // The runs of item names that a question writes, in their order: after
 // "for", "of" or "(" joined by "/" or "and" (and by "," in parentheses:
 // "for benzene and toluene", "(toluene, benzene)"), or as one hyphenated
