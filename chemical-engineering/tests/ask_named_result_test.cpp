@@ -3017,3 +3017,56 @@ TEST(NamedResult, TheStreamAResultIsInIsNotTheResult) {
     };
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
 }
+
+// Flue gas per kg fuel is the air and the fuel together; the air-fuel ratio
+// shares only "per kg fuel" with it. A result none of whose words the asked
+// head noun is, while that noun names another quantity of the capability,
+// is not what is asked.
+TEST(NamedResult, AResultFoundByItsBasisAloneIsNotTheAskedOne) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* propane = R"j({"fuel":"C3H8","excess_air":0.2})j";
+    constexpr const char* methane = R"j({"fuel":"CH4","excess_air":0.2})j";
+    const ask_expect::Refused refused[] = {
+        {"Combustion of propane with 20 % excess air. Flue gas mass per kg fuel?", flue,
+         "the question asks for 'Flue gas mass', but the result AFR_mass is the air-fuel ratio", propane},
+        {"Combustion of propane with 20 % excess air. Flue gas per kg fuel?", flue, "the whole flue gas", propane},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"Methane with 20 % excess air. How many kg of air per kg of fuel?", flue, "AFR_mass", methane},
+        {"Combustion of CH4 with 20 % excess air. Air-fuel ratio by mass?", flue, "AFR_mass", methane},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// Every result asked after the first, in a list joined by commas or "and",
+// is read as closely as one asked alone: the words that tell one result from
+// its kin ("heavy", "distillate") must all be a result's own.
+TEST(NamedResult, EveryLaterAskedResultIsReadAsCloselyAsTheSecond) {
+    constexpr const char* split = "chemeng_binary_separator_balance";
+    constexpr const char* column =
+        "A column splits F = 200 kmol/h with zF = 0.45 into a distillate at xD = 0.97 and bottoms at xB = 0.03. ";
+    constexpr const char* inputs = R"j({"F":"200 kmol/h","zF":0.45,"xD":0.97,"xB":0.03})j";
+    const auto q = [&](const char* asked) { return std::string(column) + asked; };
+    const std::string heavy_second = q("D and the recovery of the heavy component in the distillate?");
+    const std::string heavy_third = q("D, B and the recovery of the heavy component in the distillate?");
+    const std::string heavy_after_and = q("What are D and B, and the recovery of the heavy component in the distillate?");
+    const std::string symbol_of_heavy = q("D, B and recovery_D of the heavy component?");
+    const std::string both = q("D and B?");
+    const std::string light = q("D, B and the recovery of the light component in the distillate?");
+    const std::string hyphened = q("D, B and the light-component recovery in the distillate?");
+    constexpr const char* not_heavy = "but the result recovery_D is not about the asked 'heavy'";
+    const ask_expect::Refused refused[] = {
+        {heavy_second.c_str(), split, not_heavy, inputs},
+        {heavy_third.c_str(), split, not_heavy, inputs},
+        {heavy_after_and.c_str(), split, not_heavy, inputs},
+        {symbol_of_heavy.c_str(), split, "also asks for 'recovery_D of the heavy component'", inputs},
+    };
+    for (const ask_expect::Refused& r : refused) ask_expect::expect_refused(r);
+    const ask_expect::Answered answered[] = {
+        {both.c_str(), split, "D", inputs},
+        {light.c_str(), split, "D", inputs},
+        {hyphened.c_str(), split, "D", inputs},
+    };
+    for (const ask_expect::Answered& a : answered) ask_expect::expect_answered(a);
+}

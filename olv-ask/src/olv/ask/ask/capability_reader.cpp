@@ -364,6 +364,7 @@ public:
         check_asked_moment(asked);
         check_asked_expression(asked);
         check_asked_container(asked);
+        check_asked_head_elsewhere(asked);
         check_asked_as_derived(asked);
         check_asked_list(asked);
         check_asked_correction();
@@ -17300,10 +17301,26 @@ private:
     // capability too, or the answer leaves it out without a word. All its
     // head words must stand in one result's meaning or symbol, or it is a
     // result's symbol as written.
+    // "D, B and the recovery of the heavy component": every result asked
+    // after the first is read as closely as the second.
     void check_also_asked(const AskedPhrase& asked) {
         const auto [start, end] = question_span(asked_tokens_);
+        const std::size_t before = reading_.doubt.size();
+        AskedPhrase item = asked;
+        bool first = true;
+        while (reading_.doubt.size() == before) {
+            std::optional<AskedPhrase> next = check_next_asked(item, first, end);
+            if (!next) return;
+            item = std::move(*next);
+            first = false;
+        }
+    }
+
+    // The result asked after `asked` ("and B", ", B"), checked; none when no
+    // further result is asked.
+    std::optional<AskedPhrase> check_next_asked(const AskedPhrase& asked, bool first, std::size_t end) {
         std::size_t i = asked.end;
-        if (asked.head.empty() || i >= end) return;
+        if (asked.head.empty() || i >= end) return std::nullopt;
         // "the time to reach 80 °C and the steam consumption": the value the
         // asked result is taken at stands between it and the second one.
         // So does the symbol of the moment it is taken at ("CA after t and
@@ -17322,16 +17339,37 @@ private:
         }
         // "Integral time in minutes and the derivative time?": the unit the
         // first result is asked in stands between the two.
-        if (asked_unit_ && i == asked_unit_->first) i += asked_unit_->second.count + 1;
-        if (i < end && asked_tokens_[i].text == ",") ++i;
-        if (i >= end ||
-            !(asked_tokens_[i].lower == "and" || asked_tokens_[i].text == "&" || asked_tokens_[i].lower == "plus"))
-            return;
-        const std::optional<std::size_t> item = asked_item_at(i + 1, end);
-        if (!item) return;
+        if (first && asked_unit_ && i == asked_unit_->first) i += asked_unit_->second.count + 1;
+        // "D, B and ...": a comma alone separates the items of a list that an
+        // "and" closes later.
+        bool comma = false;
+        if (i < end && asked_tokens_[i].text == ",") {
+            ++i;
+            comma = true;
+        }
+        const auto joins = [&](std::size_t k) {
+            return k < end &&
+                   (asked_tokens_[k].lower == "and" || asked_tokens_[k].text == "&" || asked_tokens_[k].lower == "plus");
+        };
+        const bool joined = joins(i);
+        if (joined)
+            ++i;
+        else if (!comma || !list_closed_by_and(i, end))
+            return std::nullopt;
+        const std::optional<std::size_t> item = asked_item_at(i, end);
+        if (!item) return std::nullopt;
         i = *item;
         const AskedPhrase second = asked_phrase(asked_tokens_, asked_tokens_.size(), i, end);
-        if (second.head.empty()) return;
+        if (second.head.empty() || second.end <= i) return std::nullopt;
+        // A comma separates data as well ("propane with 10 % excess air, fuel
+        // and air at 300 K"): an item the comma alone joins is a bare result
+        // the next comma or "and" ends.
+        if (!joined) {
+            const std::size_t after = second.end;
+            if (is_stop_word(asked_tokens_[i].lower) && asked_tokens_[i].lower != "the") return std::nullopt;
+            if (after < end && !(joins(after) || asked_tokens_[after].text == "," || asked_tokens_[after].text == "?"))
+                return std::nullopt;
+        }
         std::string said;
         for (std::size_t k = second.head_at.front(); k < second.end; ++k)
             if (asked_tokens_[k].kind == TokenKind::Word) said += (said.empty() ? "" : " ") + asked_tokens_[k].text;
@@ -17346,7 +17384,7 @@ private:
         std::vector<std::string> words = target_words(second.head);
         // A hyphenated word counts by its pieces ("light-component").
         std::erase_if(words, [](const std::string& w) { return w.find('-') != std::string::npos; });
-        if (named.empty() && words.empty()) return;
+        if (named.empty() && words.empty()) return second;
         if (named.empty())
             for (const pack::OutputSpec& output : procedure_.outputs) {
                 WordSet set;
@@ -17358,7 +17396,7 @@ private:
             }
         if (named.empty()) {
             doubt("the question also asks for '" + said + "', which this capability does not give");
-            return;
+            return std::nullopt;
         }
         std::optional<std::string> without;
         for (const pack::OutputSpec* output : named) {
@@ -17367,9 +17405,71 @@ private:
         }
         if (without) {
             doubt("the question also asks for '" + said + "', which is not given for " + *without);
-            return;
+            return std::nullopt;
         }
         check_second_qualifiers(second, said, named);
+        check_second_words(second, named, end);
+        return second;
+    }
+
+    // Whether an "and" closes the list that goes on at token `i`.
+    bool list_closed_by_and(std::size_t i, std::size_t end) const {
+        for (; i < end; ++i)
+            if (asked_tokens_[i].lower == "and" || asked_tokens_[i].text == "&") return true;
+        return false;
+    }
+
+    // "D and the recovery of the heavy component in the distillate": the
+    // words of a later asked result that tell one result of the capability
+    // from another ("heavy", "distillate") must all be one named result's,
+    // or the answer gives a quantity the question did not ask.
+    // Its place ("in the distillate") stands after the phrase, up to the
+    // next item of the list.
+    void check_second_words(const AskedPhrase& second, const std::vector<const pack::OutputSpec*>& named,
+                            std::size_t end) {
+        if (named.empty() || second.head_at.empty()) return;
+        // Only the words of the named results and of their kin
+        // ("recovery_B" beside "recovery_D") count; a word none of them has
+        // ("in the dry flue gas") is where they are.
+        const auto stem = [](const std::string& symbol) { return symbol.substr(0, symbol.find('_')); };
+        WordSet telling;
+        for (const pack::OutputSpec* output : named)
+            for (const pack::OutputSpec& kin : procedure_.outputs)
+                if (&kin == output || (output->symbol.find('_') != std::string::npos &&
+                                       kin.symbol.find('_') != std::string::npos &&
+                                       stem(kin.symbol) == stem(output->symbol)))
+                    insert_words(telling, kin.meaning);
+        std::vector<std::string> words;
+        std::size_t last = second.head_at.front();
+        for (; last < end && last < asked_tokens_.size(); ++last) {
+            const QuestionToken& token = asked_tokens_[last];
+            if (last >= second.end && (token.lower == "and" || token.text == "&" || token.text == "," ||
+                                       token.lower == "plus" || token.text == "?"))
+                break;
+        }
+        for (std::size_t k = second.head_at.front(); k < last; ++k) {
+            if (asked_tokens_[k].kind != TokenKind::Word) continue;
+            for (std::string_view bit : split(asked_tokens_[k].lower, '-')) {
+                const std::string w = normalize_word(std::string(bit));
+                if (!w.empty() && !is_stop_word(w) && telling.contains(w)) words.push_back(w);
+            }
+        }
+        std::string missing;
+        for (const pack::OutputSpec* output : named) {
+            if (std::any_of(second.head_at.begin(), second.head_at.end(),
+                            [&](std::size_t at) { return asked_tokens_[at].text == output->symbol; }) &&
+                second.head_at.size() == 1 && second.end == second.head_at.front() + 1)
+                return;
+            WordSet own = output_word_set(*output);
+            own.insert(normalize_word(py::lower_text(output->symbol)));
+            add_symbol_pieces(own, output->symbol);
+            const auto lacking =
+                std::find_if(words.begin(), words.end(), [&](const std::string& w) { return !own.contains(w); });
+            if (lacking == words.end()) return;
+            if (missing.empty()) missing = output->symbol + " is not about the asked '" + *lacking + "'";
+        }
+        doubt("the question also asks for '" + written_text(second.head_at.front(), last) +
+              "', but the result " + missing);
     }
 
     // "the rate and the cumulative production after infinite time", "Rmin
@@ -17777,6 +17877,36 @@ private:
         doubt("the question asks for '" + written_text(phrase.head_at.front(), phrase.head_at.back() + 1) +
               "', the whole " + place + ", but the result " + output->symbol + " is only the " + output->meaning +
               "; the whole is not a result of this capability");
+    }
+
+    // "Flue gas mass per kg fuel?" answered by the air-fuel ratio: a result
+    // picked by words, none of whose asked head words is its own while one
+    // names another of the capability's quantities ("CO2 in the flue gas"),
+    // was found through the rest of the question ("per kg fuel") alone; the
+    // asked quantity is another one.
+    void check_asked_head_elsewhere(const AskedPhrase& phrase) {
+        const pack::OutputSpec* output = answered_output();
+        if (!output || phrase.head.empty() || target_reading_.way != TargetWay::Words) return;
+        WordSet own = output_word_set(*output);
+        own.insert(normalize_word(py::lower_text(output->symbol)));
+        add_symbol_pieces(own, output->symbol);
+        WordSet others;
+        for (const pack::OutputSpec& other : procedure_.outputs)
+            if (&other != output) insert_words(others, other.meaning);
+        // A compound noun ("flue gas") names the other quantity; one word
+        // alone ("moles") is as often the amount the result is counted in.
+        std::size_t elsewhere = 0;
+        for (const std::string& head : phrase.head)
+            for (std::string_view bit : split(py::lower_text(head), '-')) {
+                const std::string w = normalize_word(std::string(bit));
+                if (w.empty() || is_stop_word(w) || package_.kinds.contains(w)) continue;
+                if (own.contains(w)) return;
+                if (others.contains(w)) ++elsewhere;
+            }
+        if (elsewhere < 2) return;
+        doubt("the question asks for '" + written_text(phrase.head_at.front(), phrase.head_at.back() + 1) +
+              "', but the result " + output->symbol + " is the " + output->meaning +
+              ", which none of the asked words names");
     }
 
     // "D - B", "gamma1^2", "q over qi", "D%", "D in % of F", "y(inf)",
