@@ -3070,3 +3070,45 @@ TEST(NamedResult, EveryLaterAskedResultIsReadAsCloselyAsTheSecond) {
     };
     for (const ask_expect::Answered& a : answered) ask_expect::expect_answered(a);
 }
+
+// A result asked of another tagged item than the one the data are given
+// for, a total asked of values given per item, a count of equal items
+// with more added after it, a list named in another order than its rows,
+// and an item scaled as a whole: each leaves the reading open, with the
+// form kept to what the question says of the item it describes.
+TEST(NamedResult, AResultAskedOfAnotherItemOrOfAWholeIsNoReadingOfTheGivenOne) {
+    const NearMiss refused[] = {
+        {"Loop FIC-101 process: gain 1.8, three lags 2, 4 and 6 min. Ziegler-Nichols PID settings for FIC-102: what "
+         "integral time?",
+         "chemeng_ziegler_nichols_tuning", "the question asks about FIC-102, but its values are those of FIC-101",
+         R"j({"K":1.8,"taus":[2.0,4.0,6.0],"t_unit":"min","controller":"PID"})j"},
+        {"PFR R-201: 20 m³, feed 10 L/s, k = 0.001 1/s, first order. Conversion in R-202?",
+         "chemeng_pfr_conversion_first_order", "the question asks about R-202, but its values are those of R-201"},
+        {"Pump: suction 200 kPa, discharge 900 kPa, water density 998 kg/m3, flow 72 m3/h (per pump, two running), "
+         "efficiency 70 %. Total shaft power?",
+         "chemeng_pump_head", "the question gives Q 'per pump' with two running and asks for the 'total'",
+         R"j({"p1":"200 kPa","p2":"900 kPa","rho":"998 kg/m^3","Q":"72 m^3/h","eta":0.7})j"},
+        {"Ziegler-Nichols PID settings for a process with gain K = 2 and two lags of 1 min each and a third of the "
+         "same size. Controller gain?",
+         "chemeng_ziegler_nichols_tuning", "the question says 'two lags of 1 min each' and adds more after them",
+         R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
+        {"Raoult bubble pressure: Antoine log10 mmHg degC, toluene A 6.95464, B 1344.8, C 219.482; benzene A "
+         "6.90565, B 1211.033, C 220.79; x = [0.4, 0.6] for benzene and toluene, T = 95 degC.",
+         "chemeng_raoult_bubble_pressure", "the list of x is named 'for benzene and toluene', and the question first "
+         "gives toluene"},
+        {"A CSTR of V = 20 m3 is fed v0 = 0.01 m3/s; first order, k = 0.001 1/s. What conversion would a CSTR twice "
+         "as large give?",
+         "chemeng_cstr_conversion_first_order", "the question says 'twice' of V, a change of the value it gives",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"Loop FIC-101 process: gain 1.8 (FIC-101), three lags 2, 4 and 6 min. Ziegler-Nichols PID settings for "
+         "FIC-101: what integral time?",
+         "chemeng_ziegler_nichols_tuning", "tauI", R"j({"K":1.8,"taus":[2.0,4.0,6.0],"t_unit":"min","controller":"PID"})j"},
+        {"Ziegler-Nichols PI settings for a process with gain K = 2 and three equal lags of 1 min each. Integral time "
+         "in s?",
+         "chemeng_ziegler_nichols_tuning", "tauI", R"j({"K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min","controller":"PI"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
