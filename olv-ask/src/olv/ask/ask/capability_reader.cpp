@@ -7020,6 +7020,12 @@ private:
         return std::pair{std::move(words), j};
     }
 
+    // Whether an input's description has every word of a bracketed label.
+    static bool meaning_has_all(const pack::InputSpec& spec, const WordSet& words) {
+        const WordSet meaning = content_word_set(spec.meaning);
+        return std::all_of(words.begin(), words.end(), [&](const std::string& w) { return meaning.contains(w); });
+    }
+
     // "θ = 300 s (time constant)" where theta is the dead time: a label in
     // brackets after a value, every word of which the description of
     // another input of its kind has and this input's does not, gives the
@@ -7028,11 +7034,7 @@ private:
     std::optional<std::string> label_of_another(const pack::InputSpec& input, std::size_t open) const {
         const auto label = label_words(open);
         if (!label) return std::nullopt;
-        const auto has_all = [&](const pack::InputSpec& spec) {
-            const WordSet meaning = content_word_set(spec.meaning);
-            return std::all_of(label->first.begin(), label->first.end(),
-                               [&](const std::string& w) { return meaning.contains(w); });
-        };
+        const auto has_all = [&](const pack::InputSpec& spec) { return meaning_has_all(spec, label->first); };
         if (has_all(input)) return std::nullopt;
         for (const pack::InputSpec& other : procedure_.inputs)
             if (other.symbol != input.symbol && other.kind == input.kind && has_all(other)) {
@@ -7054,11 +7056,7 @@ private:
     std::optional<std::size_t> label_of_own(const pack::InputSpec& input, std::size_t open) const {
         const auto label = label_words(open);
         if (!label) return std::nullopt;
-        const auto has_all = [&](const pack::InputSpec& spec) {
-            const WordSet meaning = content_word_set(spec.meaning);
-            return std::all_of(label->first.begin(), label->first.end(),
-                               [&](const std::string& w) { return meaning.contains(w); });
-        };
+        const auto has_all = [&](const pack::InputSpec& spec) { return meaning_has_all(spec, label->first); };
         // "(after shut-in)", "(not at reservoir conditions)": a small word
         // turns the label into a remark of its own.
         std::vector<std::string> said;
