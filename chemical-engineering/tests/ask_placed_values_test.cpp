@@ -7193,3 +7193,78 @@ TEST(PlacedValues, AValueLabelledAsAnotherStream) {
     };
     for (const Answered& a : answered) expect_answered(a);
 }
+
+// "w = 0.2975": the w typed for an omega is the acentric factor, of a
+// capability that takes one. A w with a unit is a mass fraction or a width,
+// a w beside an omega states it twice, and a capability without an acentric
+// factor places no w.
+TEST(PlacedValues, AWTypedForTheAcentricFactor) {
+    constexpr const char* srk = "chemeng_srk";
+    constexpr const char* pr = "chemeng_peng_robinson";
+    const Answered answered[] = {
+        {"SRK: Tc = 507.6 K, Pc = 30.25 bar, w = 0.2975, T = 400 K, P = 10 bar. Z_vapour?", srk, "Z_vapour",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
+        {"Pitzer Hvap: T = 400 K, Tc = 562.2 K, w = 0.21", "chemeng_pitzer_heat_of_vaporization", "Hvap",
+         R"j({"T":"400 K","Tc":"562.2 K","omega":0.21})j"},
+        {"Lee-Kesler: T = 400 K, Tc = 568.7 K, Pc = 24.9 bar, acentric factor w = 0.399. Psat?",
+         "chemeng_lee_kesler_vapour_pressure", "Psat",
+         R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, w = 0.3 kg/kg, T = 400 K, P = 10 bar. Z_vapour?", pr,
+         "it needs: omega", R"j({"Tc":"507.6 K","Pc":"30.25 bar","T":"400 K","P":"10 bar"})j"},
+        {"SRK: Tc = 507.6 K, Pc = 30.25 bar, w = 0.2975, omega = 0.3, T = 400 K, P = 10 bar. Z_vapour?", srk,
+         "omega is given twice"},
+        {"Antoine: A = 8.07131, B = 1730.63, C = 233.426, mmHg_degC, log10, w = 0.3, T = 100 degC. Psat?",
+         "chemeng_antoine_vapour_pressure", "could not be placed"},
+        {"Raoult bubble pressure: w = [0.4, 0.6], T = 95 degC, ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, "
+         "219.482]] (log10, mmHg, degC). P?",
+         "chemeng_raoult_bubble_pressure", "it needs: x"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "C1/C3/nC5": the trade's carbon numbers name the paraffins of a mixture,
+// as many as the lists hold. Named fewer or more than the items, or named
+// for a pure substance whose stated constants are another's, they stay in
+// doubt.
+TEST(PlacedValues, CarbonNumbersNameTheParaffins) {
+    constexpr const char* flash = "chemeng_wilson_k_flash";
+    const auto wilson = [](const char* names) {
+        return std::string("Wilson-K flash of ") + names +
+            " z = [0.3, 0.4, 0.3], Tc = [190.6, 369.8, 469.7] K, Pc = [45.99, 42.48, 33.7] bar, omega = [0.011, "
+            "0.152, 0.252], 300 K, 20 bar. V/F?";
+    };
+    constexpr const char* read = R"j({"z":[0.3,0.4,0.3],"Tc":[190.6,369.8,469.7],"Pc":[45.99,42.48,33.7],)j"
+                                 R"j("omega":[0.011,0.152,0.252],"p_unit":"bar","T":"300 K","P":"20 bar"})j";
+    const std::string three = wilson("C1/C3/nC5"), iso = wilson("iC4/nC4/nC5"), two = wilson("C1/nC5"),
+                      four = wilson("C1/C3/C4/nC5");
+    const std::string of_one = three.substr(0, three.size() - 5) + "Vapour mole fraction of nC5?";
+    constexpr const char* underwood = "chemeng_multicomponent_underwood";
+    constexpr const char* keys = R"j({"alpha":[2.5,1,0.5],"z":[0.4,0.3,0.3],"xD":[0.9,0.1,0],"q":1.0,"lk":1.0,"hk":2.0})j";
+    const Answered answered[] = {
+        {three.c_str(), flash, "VF", read},
+        {iso.c_str(), flash, "VF", read},
+        // A splitter is named by the two keys it splits between.
+        {"Underwood for the C3/C4 splitter: alpha = [2.5, 1, 0.5], z = [0.4, 0.3, 0.3], xD = [0.9, 0.1, 0], q = 1, "
+         "lk = 1, hk = 2. Rmin?",
+         underwood, "Rmin", keys},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    constexpr const char* pr = "chemeng_peng_robinson";
+    const Refused refused[] = {
+        {two.c_str(), flash, "the question names 2 substances, but z has 3 items"},
+        {four.c_str(), flash, "the question names 4 substances, but z has 3 items"},
+        {"Peng-Robinson for nC5: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. Vapour Z?", pr,
+         "the constants stated are n-hexane's, not nC5's"},
+        {"Peng-Robinson for C3: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. Vapour Z?", pr,
+         "the constants stated are n-hexane's, not C3's"},
+        {"Underwood for a C3/C4 feed: alpha = [2.5, 1, 0.5], z = [0.4, 0.3, 0.3], xD = [0.9, 0.1, 0], q = 1, lk = 1, "
+         "hk = 2. Rmin?",
+         underwood, "the question names 2 substances, but alpha has 3 items"},
+        {of_one.c_str(), flash,
+         "the question asks about a result of 'nc5'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -7459,6 +7459,19 @@ private:
                 }
             if (angular) return angular;
         }
+        // "w = 0.2975": the w typed for an omega names the one acentric
+        // factor input, where no input is spelt so; of a capability with no
+        // acentric factor a w stays unread (a mass fraction, a width), and so
+        // does a w with a unit after its value ("w = 0.3 kg/kg").
+        if (written == "w" && !unit_after_value(name)) {
+            const pack::InputSpec* acentric = nullptr;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol == "omega" && py::lower_text(spec.meaning).starts_with("acentric factor")) {
+                    if (acentric) return nullptr;
+                    acentric = &spec;
+                }
+            if (acentric) return acentric;
+        }
         // "M = [32.04, 18.02] g/mol": M is the letter of a molar mass and
         // names the one input whose meaning is molar masses ("MW"), where
         // no input is spelt so.
@@ -7486,6 +7499,16 @@ private:
                 delta = &candidate;
             }
         return delta;
+    }
+
+    // Whether the name is followed by a number with a unit after it ("w =
+    // 0.3 kg/kg"); a name in a table's heading is followed by none.
+    bool unit_after_value(const QuestionToken& name) const {
+        if (tokens_.empty() || &name < tokens_.data() || &name >= tokens_.data() + tokens_.size()) return false;
+        std::size_t k = static_cast<std::size_t>(&name - tokens_.data()) + 1;
+        if (k < tokens_.size() && (tokens_[k].text == "=" || tokens_[k].text == ":")) ++k;
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Number) return false;
+        return read_unit_text(tokens_, k).has_value();
     }
 
     // Whether the value written after the name ("d = 1 mm") is in a unit of
@@ -19484,6 +19507,23 @@ private:
     // "ethylbenzene"), by its known name or the shape of an organic name;
     // empty for any other word.
     static std::string substance_named(const std::string& lower) {
+        // "C3", "nC5", "iC4": the trade's carbon numbers of the light
+        // paraffins ("C4" alone may be either butane, and names neither).
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> carbon_numbers = {{
+            {"c1", "methane"},
+            {"c2", "ethane"},
+            {"c3", "propane"},
+            {"nc4", "butane"},
+            {"ic4", "isobutane"},
+            {"nc5", "pentane"},
+            {"ic5", "isopentane"},
+            {"neoc5", "neopentane"},
+            {"nc6", "hexane"},
+            {"nc7", "heptane"},
+            {"nc8", "octane"},
+        }};
+        for (const auto& [short_name, name] : carbon_numbers)
+            if (lower == short_name) return std::string(name);
         std::vector<std::string> pieces = hyphen_pieces(lower);
         std::string name;
         if (pieces.size() == 1) name = pieces[0];

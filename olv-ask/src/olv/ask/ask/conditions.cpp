@@ -501,14 +501,16 @@ constexpr std::array<std::string_view, 24> material_words = {"water",     "air",
 
 // Chemical names a flow or an amount is of ("200 kmol/h of a benzene-toluene
 // feed", "2 kg/s of ethanol").
-constexpr std::array<std::string_view, 54> chemical_names = {
+// "nC5", "iC4": the trade's short names of the normal and iso paraffins
+// ("C1", "C3" are too short to be taken for words).
+constexpr std::array<std::string_view, 63> chemical_names = {
     "benzene",   "toluene",  "xylene",     "methane", "ethane",   "propane",  "butane",   "pentane",   "hexane",
     "heptane",   "octane",   "methanol",   "ethanol", "propanol", "butanol",  "acetone",  "ammonia",   "nitrogen",
     "oxygen",    "hydrogen", "chlorine",   "carbon",  "dioxide",  "monoxide", "ethylene", "propylene", "acetylene",
     "styrene",   "phenol",   "chloroform", "acetic",  "acid",     "ether",    "glycol",   "glycerol",  "cyclohexane",
     "isobutane", "argon",    "helium",     "sulfur",  "sulphur",  "co2",      "co",       "h2",        "n2",
     "o2",        "ch4",      "nh3",        "h2o",     "crude",    "mixture",  "product",  "naphthalene",
-    "benzoic",
+    "benzoic",   "nc4",      "nc5",        "nc6",     "nc7",      "nc8",      "ic4",      "ic5",       "neoc5",
 };
 
 // Counts written in words: of items ("two lags", "a single stage") or of
@@ -6425,7 +6427,16 @@ private:
         };
         // Names of substances listed together ("propane, butane, pentane and
         // hexane", "benzene-toluene"): one item each.
-        const auto substance = [](std::string_view word) {
+        // "C1/C3/nC5": the trade's carbon numbers name as many paraffins.
+        const auto carbon_number = [](std::string_view word) {
+            if (word.starts_with("neo")) word.remove_prefix(3);
+            else if (word.starts_with('n') || word.starts_with('i')) word.remove_prefix(1);
+            if (word.size() < 2 || word.size() > 3 || word[0] != 'c') return false;
+            return std::all_of(word.begin() + 1, word.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+                word[1] != '0';
+        };
+        const auto substance = [&](std::string_view word) {
+            if (carbon_number(word)) return true;
             for (std::string_view piece : split(word, '-'))
                 if (piece.size() > 1 && is_substance_word(normalize_word(piece))) return true;
             return false;
@@ -6449,7 +6460,10 @@ private:
                 j = next;
                 ++names;
             }
-            if (names >= 2) runs.push_back(names);
+            // "the C3/C4 splitter": the column's name says the two keys it
+            // splits between, not every component of its feed.
+            const bool splitter = j + 1 < q_.tokens.size() && q_.tokens[j + 1].lower.starts_with("splitter");
+            if (names >= 2 && !splitter) runs.push_back(names);
             i = j;
         }
         // "species A, B, C and inert I": letters named as the species.
