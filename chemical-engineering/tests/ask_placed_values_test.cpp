@@ -6613,6 +6613,54 @@ TEST(PlacedValues, AValueMarkedAtTheOtherEndOfItsStreamIsNotTheInput) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "solvent out YS = 0.01", "liquid out x2 = 0.0005": a stream's name and
+// "out" right before the symbol of an entering stream's input put the value
+// at the other end, as "0.01 out" after it does. The leaving stream's own
+// symbol ("gas out y2" where y2 leaves at the top) and the entering
+// stream's names ("solvent in", "feed") stay read.
+TEST(PlacedValues, AnOutletWordBeforeTheSymbolOfAnEnteringStream) {
+    constexpr const char* counter = "chemeng_countercurrent_extraction";
+    constexpr const char* packed = "chemeng_absorber_transfer_units";
+    const auto extracted = [](const char* streams) {
+        return std::string("Countercurrent extraction: F = 100 kg/h carrier, S = 60 kg/h solvent, K = 2.2, N = 5 "
+                           "stages, ") +
+            streams + ". Final raffinate ratio?";
+    };
+    const auto absorbed = [](const char* streams) {
+        return std::string("Packed absorber: y1 = 0.02, ") + streams + ", m = 1.2, A = 1.5, HOG = 0.6 m. Packed height?";
+    };
+    const std::string solvent_out = extracted("XF = 0.08, solvent out YS = 0.01"),
+                      raffinate_out = extracted("raffinate out XF = 0.08, YS = 0"),
+                      carrier_out = extracted("carrier out XF = 0.08, YS = 0"),
+                      feed_out = extracted("feed out XF = 0.08, YS = 0"),
+                      liquid_out = absorbed("gas out y2 = 0.001, liquid out x2 = 0.0005");
+    const Refused refused[] = {
+        {solvent_out.c_str(), counter, "the question says 'solvent out' before YS, which is the",
+         R"j({"F":"100 kg/h","S":"60 kg/h","K":2.2,"N":5.0,"XF":0.08})j"},
+        {raffinate_out.c_str(), counter, "the question says 'raffinate out' before XF",
+         R"j({"F":"100 kg/h","S":"60 kg/h","K":2.2,"N":5.0,"YS":0.0})j"},
+        {carrier_out.c_str(), counter, "the question says 'carrier out' before XF",
+         R"j({"F":"100 kg/h","S":"60 kg/h","K":2.2,"N":5.0,"YS":0.0})j"},
+        {feed_out.c_str(), counter, "the question says 'feed out' before XF",
+         R"j({"F":"100 kg/h","S":"60 kg/h","K":2.2,"N":5.0,"YS":0.0})j"},
+        {liquid_out.c_str(), packed, "the question says 'liquid out' before x2, which is the",
+         R"j({"y1":0.02,"y2":0.001,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    constexpr const char* counter_all = R"j({"F":"100 kg/h","S":"60 kg/h","K":2.2,"N":5.0,"XF":0.08,"YS":0.01})j";
+    constexpr const char* packed_all = R"j({"y1":0.02,"y2":0.001,"x2":0.0005,"m":1.2,"A":1.5,"HOG":"0.6 m"})j";
+    const std::string solvent_in = extracted("XF = 0.08, solvent in YS = 0.01"),
+                      feed = extracted("feed XF = 0.08, YS = 0.01"),
+                      gas_out = absorbed("gas out y2 = 0.001, x2 = 0.0005");
+    const Answered answered[] = {
+        {solvent_in.c_str(), counter, "XN", counter_all},
+        {feed.c_str(), counter, "XN", counter_all},
+        {gas_out.c_str(), packed, "Z", packed_all},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A word in brackets after a value that names the stream or vessel another
 // input is of ("T_s = 120 °C (batch)" for the steam, "cp = 2500 J/(kg*K)
 // (coolant)" for the batch's) leaves the input open; the brackets that name

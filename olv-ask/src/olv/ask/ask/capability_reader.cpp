@@ -2901,6 +2901,19 @@ private:
             doubt_value(input.symbol, *against);
             return;
         }
+        // "solvent out YS = 0.01", "liquid out x2" for an input of the
+        // entering stream: the stream's name and "out" right before the
+        // symbol put its value at the other end, as "0.01 out" after it does.
+        if (symbol_at >= 2 && tokens_[symbol_at - 2].kind == TokenKind::Word &&
+            !is_stop_word(tokens_[symbol_at - 2].lower) && !unit_text_[symbol_at - 2] && stream_way(input) != 0) {
+            const std::string& way = tokens_[symbol_at - 1].lower;
+            if ((way == "out" && stream_way(input) == 1) || (way == "in" && stream_way(input) == -1)) {
+                doubt_value(input.symbol, "the question says '" + tokens_[symbol_at - 2].text + " " +
+                                              tokens_[symbol_at - 1].text + "' before " + input.symbol +
+                                              ", which is the " + input.meaning);
+                return;
+            }
+        }
         const std::size_t i = described_from(symbol_at);
         if (const std::optional<std::string> word = other_ratio_basis(i, input)) {
             doubt_value(input.symbol, "the question divides " + input.symbol + " by the '" + *word + "', and " +
