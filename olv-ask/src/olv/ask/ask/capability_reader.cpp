@@ -15269,6 +15269,7 @@ private:
             // item by item ("x1 = 0.35 (mass fraction), x2 = ..."), is said of
             // the whole composition.
             std::optional<BasisNote> note = basis_note_after(last);
+            if (!note) note = basis_note_after(share_words_end(last));
             for (const PlacedValue& item : placed_)
                 if (!note && item.symbol == input->symbol) note = basis_note_after(item.position);
             if (const auto from = numbered_from_.find(input->symbol); from != numbered_from_.end())
@@ -15291,7 +15292,13 @@ private:
         }
     }
 
-    static std::string_view basis_name(std::string_view basis) { return basis == "amount" ? "mole" : basis; }
+    static std::string basis_name(std::string_view basis) {
+        if (basis == "amount") return "mole";
+        // "solventfree" as read from "(solvent-free)".
+        if (basis.ends_with("free") && basis.size() > 4)
+            return std::string(basis.substr(0, basis.size() - 4)) + "-free";
+        return std::string(basis);
+    }
 
     // The basis a word of a composition's note names: "mass", "volume" or
     // "amount"; "" for any other word.
@@ -15313,6 +15320,20 @@ private:
         std::string text;       // as written, for the doubt
         std::string_view basis; // "mass", "volume" or "amount"
     };
+
+    // "30 % light (wt)", "5 mol% solute (dry basis)": the last token of the
+    // percent sign and the words that name whose share a value is, before a
+    // note of its basis; `last` itself when none follow.
+    std::size_t share_words_end(std::size_t last) const {
+        const std::size_t n = tokens_.size();
+        std::size_t k = last;
+        while (k + 1 < n && (tokens_[k + 1].text == "%" || unit_text_[k + 1]) && k < last + 3) ++k;
+        const std::size_t after_sign = k;
+        while (k + 1 < n && k < after_sign + 2 && tokens_[k + 1].kind == TokenKind::Word &&
+               !is_stop_word(tokens_[k + 1].lower) && !unit_text_[k + 1] && !assigned_symbol(k + 1))
+            ++k;
+        return k + 1 < n && tokens_[k + 1].text == "(" ? k : last;
+    }
 
     std::optional<BasisNote> basis_note_after(std::size_t last) const {
         const std::size_t n = tokens_.size();
@@ -15337,6 +15358,18 @@ private:
         if (const std::string_view ratio = ratio_basis(joined); !ratio.empty())
             return BasisNote{written, ratio};
         if (const std::string_view word = basis_of_word(joined); !word.empty()) return BasisNote{written, word};
+        // "(dry basis)", "(solvent-free)": a share of a part of the stream
+        // only, which is not the share of the whole the input is; on a
+        // solute-free basis the share is a ratio to the rest.
+        {
+            std::string part = joined;
+            if (part.ends_with("basis")) part.resize(part.size() - 5);
+            std::erase(part, '-');
+            static constexpr std::array<std::string_view, 8> partial = {
+                "dry", "solventfree", "waterfree", "saltfree", "solutefree", "drygas", "moisturefree", "inertfree"};
+            if (const auto it = std::find(partial.begin(), partial.end(), part); it != partial.end())
+                return BasisNote{written, *it == "drygas" ? std::string_view("dry") : *it};
+        }
         for (std::size_t j = last + 2; j < k; ++j) {
             const std::string& w = tokens_[j].lower;
             if (is_one_word_of(w, plain)) continue;
