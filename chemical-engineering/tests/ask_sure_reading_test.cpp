@@ -5853,6 +5853,34 @@ TEST(SureReading, PartsPerMillionOfAnotherSubstance) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "solvent with 0.1 mol% water", "stripping gas with 0.1 mol% water": a
+// share of the entering stream right followed by a substance that is not
+// the solute is that substance's share, written without "of" as with it.
+// The solute's own share stays read.
+TEST(SureReading, AShareOfAnotherSubstanceInTheEnteringStream) {
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    const Refused refused[] = {
+        {"Kremser absorber, 5 stages, A = 1.4, m = 2, y_in = 0.05, solvent with 0.1 mol% water. Fraction absorbed?",
+         kremser, "the question says 'water' after the value of x_in",
+         R"j({"N":5,"A":1.4,"m":2.0,"y_in":0.05})j"},
+        {"Kremser absorber, 5 stages, A = 1.4, m = 2, y_in = 0.05, x_in = 0.1 mol% water. Fraction absorbed?",
+         kremser, "the question says 'water' after the value of x_in", R"j({"N":5,"A":1.4,"m":2.0,"y_in":0.05})j"},
+        {"Kremser stripper, 5 stages, S = 1.4, m = 2, liquid in at x_in = 0.05, stripping gas with 0.1 mol% water. "
+         "Fraction stripped?",
+         stripper, "the question says 'water' after the value of y_in", R"j({"N":5,"S":1.4,"m":2.0,"x_in":0.05})j"},
+        {"Kremser stripper, 5 stages, S = 1.4, m = 2, x_in = 0.05, stripping gas with 0.1 mol% air. Fraction "
+         "stripped?",
+         stripper, "the question says 'air' after the value of y_in", R"j({"N":5,"S":1.4,"m":2.0,"x_in":0.05})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Kremser absorber, 5 stages, A = 1.4, m = 2, y_in = 0.05, solvent with 0.1 mol% solute. Fraction absorbed?",
+         kremser, "recovery", R"j({"N":5,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.001})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
 // Months that make whole quarters of a year are that part of a year; single
 // months, whose length depends on which months they are, a part of a month,
 // months with more written after them, or months asked of a part of the
