@@ -7216,6 +7216,38 @@ TEST(PlacedValues, AValueTaggedAsAnotherItemOfPlant) {
     for (const Answered& a : answered) expect_answered(a);
 }
 
+// "efficiency 0.7 (pump 2)", "(the second pump)", "(pump II)": a value
+// tagged as an item numbered in a row says there is another such item,
+// whose values the untagged ones may be; with no item named the question
+// does not say which it asks about. A tag by name alone ("(P-102)",
+// "(pump B)") in a question of one item is that item's.
+TEST(PlacedValues, AValueTaggedAsANumberedItemOfPlant) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* rest = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j";
+    const auto tagged = [](const char* tag) {
+        return std::string("Pump head: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3, Q = 0.01 m3/s, efficiency 0.7 ") +
+            tag + ". Shaft power?";
+    };
+    const std::string second = tagged("(the second pump)"), two = tagged("(pump 2)"), roman = tagged("(pump II)"),
+                      unit = tagged("(second unit)"), first = tagged("(pump 1)");
+    const Refused refused[] = {
+        {second.c_str(), pump, "the question gives eta as the second pump's, one of a row of items", rest},
+        {two.c_str(), pump, "the question gives eta as pump 2's, one of a row of items", rest},
+        {roman.c_str(), pump, "the question gives eta as pump II's", rest},
+        {unit.c_str(), pump, "the question gives eta as second unit's", rest},
+        {first.c_str(), pump, "the question gives eta as pump 1's", rest},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    constexpr const char* all = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j";
+    const std::string tag = tagged("(P-102)"), letter = tagged("(pump B)");
+    const Answered answered[] = {
+        {tag.c_str(), pump, "P_shaft", all},
+        {letter.c_str(), pump, "P_shaft", all},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "feed 2 L/s (v0 of the coolant)", "800 L (V of the jacket)": a bracket
 // after a value that names a stream or vessel the capability has none of
 // makes the value that stream's; the capability's own stream stays read.

@@ -20245,6 +20245,41 @@ private:
         return tag(j);
     }
 
+    // "the second pump", "second unit", "pump 2", "pump II", "pump No. 2"
+    // at j: an item of plant told by its place in a row of such items. The
+    // item as "pump #2" and the token after it.
+    std::optional<std::pair<std::string, std::size_t>> numbered_item_at(std::size_t j) const {
+        static constexpr std::array<std::string_view, 16> nouns = {
+            "pump",   "train", "bed",    "tank",   "boiler", "reactor", "column",     "loop",
+            "unit",   "well",  "vessel", "drum",   "line",   "exchanger", "compressor", "furnace"};
+        static constexpr std::array<std::string_view, 6> ordinals = {"first", "second", "third",
+                                                                     "fourth", "fifth", "sixth"};
+        static constexpr std::array<std::string_view, 6> numbered = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
+        static constexpr std::array<std::string_view, 5> romans = {"II", "III", "IV", "V", "VI"};
+        const std::size_t n = tokens_.size();
+        if (j < n && tokens_[j].lower == "the") ++j;
+        if (j + 1 >= n || tokens_[j].kind != TokenKind::Word) return std::nullopt;
+        const auto noun = [&](std::size_t k) {
+            return tokens_[k].kind == TokenKind::Word && is_one_word_of(normalize_word(tokens_[k].lower), nouns);
+        };
+        for (std::size_t r = 0; r < ordinals.size(); ++r)
+            if ((tokens_[j].lower == ordinals[r] || tokens_[j].lower == numbered[r]) && noun(j + 1))
+                return std::pair{normalize_word(tokens_[j + 1].lower) + " #" + std::to_string(r + 1), j + 2};
+        if (!noun(j)) return std::nullopt;
+        const std::string item = normalize_word(tokens_[j].lower);
+        std::size_t k = j + 1;
+        if (tokens_[k].text == "#" || tokens_[k].lower == "no" || tokens_[k].lower == "no.") {
+            ++k;
+            if (k < n && tokens_[k].text == ".") ++k;
+        }
+        if (k < n && whole_number(tokens_[k]) && tokens_[k].number >= 1)
+            return std::pair{item + " #" + num::format_significant(tokens_[k].number, 3), k + 1};
+        if (k == j + 1)
+            for (std::size_t r = 0; r < romans.size(); ++r)
+                if (tokens_[k].text == romans[r]) return std::pair{item + " #" + std::to_string(r + 2), k + 1};
+        return std::nullopt;
+    }
+
     // "Pump P-101: ... flow 72 m3/h (P-102)", "gain 1.8 for FIC-102",
     // "72 m3/h - that is P-102's -": a value tagged as another item of
     // plant than the one the question is about. Where the question names
@@ -20268,13 +20303,17 @@ private:
             while (b < n && b < k + 3 && tokens_[b].kind == TokenKind::Word && !assigned_symbol(b) &&
                    !plant_tag_at(b))
                 ++b;
-            if (b < n && tokens_[b].text == "(") {
-                const auto t = plant_tag_at(b + 1);
-                if (t && t->second < n && tokens_[t->second].text == ")") return std::pair{b + 1, *t};
-            }
+            // "(pump 2)", "(the second pump)": an item numbered in a row.
+            const auto tag_in = [&](std::size_t open) -> std::optional<std::pair<std::string, std::size_t>> {
+                auto t = plant_tag_at(open + 1);
+                if (!t) t = numbered_item_at(open + 1);
+                if (t && t->second < n && tokens_[t->second].text == ")") return t;
+                return std::nullopt;
+            };
+            if (b < n && tokens_[b].text == "(")
+                if (const auto t = tag_in(b)) return std::pair{b + 1, *t};
             if (tokens_[k].text == "(") {
-                const auto t = plant_tag_at(k + 1);
-                if (t && t->second < n && tokens_[t->second].text == ")") return std::pair{k + 1, *t};
+                if (const auto t = tag_in(k)) return std::pair{k + 1, *t};
                 return std::nullopt;
             }
             if (tokens_[k].lower == "for" || tokens_[k].lower == "on")
@@ -20307,6 +20346,7 @@ private:
                 // "boiler B-1": the tag alone names it too.
                 if (const auto bare = plant_tag_at(j + 1)) own.insert(bare->first);
             }
+            if (const auto t = numbered_item_at(j)) own.insert(t->first);
         }
         for (const Tagged& t : tagged) {
             const std::string& tag = t.tag;
@@ -20334,11 +20374,15 @@ private:
             // noun; a tag beside a value is then that item's unless the
             // asking words name the item apart ("the concentration in the
             // tank?" beside "feed 0.01 m3/s (T-102)", maybe a tank upstream).
-            if (own.empty() && !asks_of_plant_noun()) continue;
+            // A numbered item ("pump 2", "the second pump") is one of a row,
+            // and the values given bare may be another one's of it.
+            const bool numbered = tag.find('#') != std::string::npos;
+            if (own.empty() && !numbered && !asks_of_plant_noun()) continue;
             leave_empty(symbol);
             doubt("the question gives " + symbol + " as " + written + "'s" +
-                  (own.empty() ? ", and does not say that is the item it asks about"
-                               : ", another item than the one it asks about"));
+                  (!own.empty()  ? ", another item than the one it asks about"
+                       : numbered ? ", one of a row of items, and does not say which of them the other values are of"
+                                  : ", and does not say that is the item it asks about"));
         }
     }
 
