@@ -6613,6 +6613,54 @@ TEST(PlacedValues, AValueMarkedAtTheOtherEndOfItsStreamIsNotTheInput) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "solvent out YS = 0.01", "liquid out x2 = 0.0005": a stream's name and
+// "out" right before the symbol of an entering stream's input put the value
+// at the other end, as "0.01 out" after it does. The leaving stream's own
+// symbol ("gas out y2" where y2 leaves at the top) and the entering
+// stream's names ("solvent in", "feed") stay read.
+TEST(PlacedValues, AnOutletWordBeforeTheSymbolOfAnEnteringStream) {
+    constexpr const char* counter = "chemeng_countercurrent_extraction";
+    constexpr const char* packed = "chemeng_absorber_transfer_units";
+    const auto extracted = [](const char* streams) {
+        return std::string("Countercurrent extraction: F = 100 kg/h carrier, S = 60 kg/h solvent, K = 2.2, N = 5 "
+                           "stages, ") +
+            streams + ". Final raffinate ratio?";
+    };
+    const auto absorbed = [](const char* streams) {
+        return std::string("Packed absorber: y1 = 0.02, ") + streams + ", m = 1.2, A = 1.5, HOG = 0.6 m. Packed height?";
+    };
+    const std::string solvent_out = extracted("XF = 0.08, solvent out YS = 0.01"),
+                      raffinate_out = extracted("raffinate out XF = 0.08, YS = 0"),
+                      carrier_out = extracted("carrier out XF = 0.08, YS = 0"),
+                      feed_out = extracted("feed out XF = 0.08, YS = 0"),
+                      liquid_out = absorbed("gas out y2 = 0.001, liquid out x2 = 0.0005");
+    const Refused refused[] = {
+        {solvent_out.c_str(), counter, "the question says 'solvent out' before YS, which is the",
+         R"j({"F":"100 kg/h","S":"60 kg/h","K":2.2,"N":5.0,"XF":0.08})j"},
+        {raffinate_out.c_str(), counter, "the question says 'raffinate out' before XF",
+         R"j({"F":"100 kg/h","S":"60 kg/h","K":2.2,"N":5.0,"YS":0.0})j"},
+        {carrier_out.c_str(), counter, "the question says 'carrier out' before XF",
+         R"j({"F":"100 kg/h","S":"60 kg/h","K":2.2,"N":5.0,"YS":0.0})j"},
+        {feed_out.c_str(), counter, "the question says 'feed out' before XF",
+         R"j({"F":"100 kg/h","S":"60 kg/h","K":2.2,"N":5.0,"YS":0.0})j"},
+        {liquid_out.c_str(), packed, "the question says 'liquid out' before x2, which is the",
+         R"j({"y1":0.02,"y2":0.001,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    constexpr const char* counter_all = R"j({"F":"100 kg/h","S":"60 kg/h","K":2.2,"N":5.0,"XF":0.08,"YS":0.01})j";
+    constexpr const char* packed_all = R"j({"y1":0.02,"y2":0.001,"x2":0.0005,"m":1.2,"A":1.5,"HOG":"0.6 m"})j";
+    const std::string solvent_in = extracted("XF = 0.08, solvent in YS = 0.01"),
+                      feed = extracted("feed XF = 0.08, YS = 0.01"),
+                      gas_out = absorbed("gas out y2 = 0.001, x2 = 0.0005");
+    const Answered answered[] = {
+        {solvent_in.c_str(), counter, "XN", counter_all},
+        {feed.c_str(), counter, "XN", counter_all},
+        {gas_out.c_str(), packed, "Z", packed_all},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A word in brackets after a value that names the stream or vessel another
 // input is of ("T_s = 120 °C (batch)" for the steam, "cp = 2500 J/(kg*K)
 // (coolant)" for the batch's) leaves the input open; the brackets that name
@@ -7166,6 +7214,38 @@ TEST(PlacedValues, AValueTaggedAsAnotherItemOfPlant) {
          R"j({"p_s":"101.325 kPa","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
     };
     for (const Answered& a : answered) expect_answered(a);
+}
+
+// "efficiency 0.7 (pump 2)", "(the second pump)", "(pump II)": a value
+// tagged as an item numbered in a row says there is another such item,
+// whose values the untagged ones may be; with no item named the question
+// does not say which it asks about. A tag by name alone ("(P-102)",
+// "(pump B)") in a question of one item is that item's.
+TEST(PlacedValues, AValueTaggedAsANumberedItemOfPlant) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* rest = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j";
+    const auto tagged = [](const char* tag) {
+        return std::string("Pump head: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3, Q = 0.01 m3/s, efficiency 0.7 ") +
+            tag + ". Shaft power?";
+    };
+    const std::string second = tagged("(the second pump)"), two = tagged("(pump 2)"), roman = tagged("(pump II)"),
+                      unit = tagged("(second unit)"), first = tagged("(pump 1)");
+    const Refused refused[] = {
+        {second.c_str(), pump, "the question gives eta as the second pump's, one of a row of items", rest},
+        {two.c_str(), pump, "the question gives eta as pump 2's, one of a row of items", rest},
+        {roman.c_str(), pump, "the question gives eta as pump II's", rest},
+        {unit.c_str(), pump, "the question gives eta as second unit's", rest},
+        {first.c_str(), pump, "the question gives eta as pump 1's", rest},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    constexpr const char* all = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j";
+    const std::string tag = tagged("(P-102)"), letter = tagged("(pump B)");
+    const Answered answered[] = {
+        {tag.c_str(), pump, "P_shaft", all},
+        {letter.c_str(), pump, "P_shaft", all},
+    };
+    for (const Answered& q : answered) expect_answered(q);
 }
 
 // "feed 2 L/s (v0 of the coolant)", "800 L (V of the jacket)": a bracket

@@ -5853,6 +5853,34 @@ TEST(SureReading, PartsPerMillionOfAnotherSubstance) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "solvent with 0.1 mol% water", "stripping gas with 0.1 mol% water": a
+// share of the entering stream right followed by a substance that is not
+// the solute is that substance's share, written without "of" as with it.
+// The solute's own share stays read.
+TEST(SureReading, AShareOfAnotherSubstanceInTheEnteringStream) {
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    const Refused refused[] = {
+        {"Kremser absorber, 5 stages, A = 1.4, m = 2, y_in = 0.05, solvent with 0.1 mol% water. Fraction absorbed?",
+         kremser, "the question says 'water' after the value of x_in",
+         R"j({"N":5,"A":1.4,"m":2.0,"y_in":0.05})j"},
+        {"Kremser absorber, 5 stages, A = 1.4, m = 2, y_in = 0.05, x_in = 0.1 mol% water. Fraction absorbed?",
+         kremser, "the question says 'water' after the value of x_in", R"j({"N":5,"A":1.4,"m":2.0,"y_in":0.05})j"},
+        {"Kremser stripper, 5 stages, S = 1.4, m = 2, liquid in at x_in = 0.05, stripping gas with 0.1 mol% water. "
+         "Fraction stripped?",
+         stripper, "the question says 'water' after the value of y_in", R"j({"N":5,"S":1.4,"m":2.0,"x_in":0.05})j"},
+        {"Kremser stripper, 5 stages, S = 1.4, m = 2, x_in = 0.05, stripping gas with 0.1 mol% air. Fraction "
+         "stripped?",
+         stripper, "the question says 'air' after the value of y_in", R"j({"N":5,"S":1.4,"m":2.0,"x_in":0.05})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Kremser absorber, 5 stages, A = 1.4, m = 2, y_in = 0.05, solvent with 0.1 mol% solute. Fraction absorbed?",
+         kremser, "recovery", R"j({"N":5,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.001})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
 // Months that make whole quarters of a year are that part of a year; single
 // months, whose length depends on which months they are, a part of a month,
 // months with more written after them, or months asked of a part of the
@@ -12769,6 +12797,51 @@ TEST(SureReading, ABasisNoteAfterABareCompositionIsRead) {
         {items_by_mole.c_str(), modified, "P", R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55.0,30.0],"p_unit":"kPa"})j"},
         {"Wilson activity: x1 = 0.35 (mole fraction), Lambda12 = 0.42, Lambda21 = 1.30. gamma1?", activity, "gamma1",
          R"j({"x":[0.35,0.65],"Lam":[[1.0,0.42],[1.3,1.0]]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A note of the basis in brackets after a share written in words ("30 %
+// light (wt)", "5 mol% solute (dry basis)") is said of that share as after
+// a bare composition. A share of a part of the stream only (dry, solvent-
+// free, water-free, solute-free) is not the share of the whole stream the
+// input is, whatever basis the percent says.
+TEST(SureReading, ABasisNoteAfterAShareInWordsIsRead) {
+    constexpr const char* balance = "chemeng_binary_separator_balance";
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* balance_rest = R"j({"F":"500 lbmol/h","xD":0.92,"xB":0.02})j";
+    constexpr const char* kremser_rest = R"j({"N":5,"A":1.4,"m":2.0,"x_in":0.0})j";
+    const auto column = [](const char* note) {
+        return std::string("Feed 500 lbmol/h at 30 % light ") + note + ", tops 92 %, bottoms 2 %. D?";
+    };
+    const auto absorber = [](const char* note) {
+        return std::string("Kremser absorber, 5 stages, A = 1.4, m = 2, gas in at 5 mol% solute ") + note +
+            ", pure solvent. Fraction absorbed?";
+    };
+    const std::string wt = column("(wt)"), ww = column("(w/w)"), dry = column("(dry basis)"),
+                      dry_alone = column("(dry)"), solvent_free = column("(solvent-free)"),
+                      water_free = column("(water-free basis)"), gas_dry = absorber("(dry basis)"),
+                      solute_free = absorber("(solute-free basis)");
+    const Refused refused[] = {
+        {wt.c_str(), balance, "the words after the values of zF say '(wt)', a mass basis", balance_rest},
+        {ww.c_str(), balance, "say '(w/w)', a mass basis", balance_rest},
+        {dry.c_str(), balance, "say '(dry basis)', a dry basis, and zF is the mole fraction", balance_rest},
+        {dry_alone.c_str(), balance, "say '(dry)', a dry basis", balance_rest},
+        {solvent_free.c_str(), balance, "say '(solvent-free)', a solvent-free basis", balance_rest},
+        {water_free.c_str(), balance, "a water-free basis", balance_rest},
+        {gas_dry.c_str(), kremser, "the words after the values of y_in say '(dry basis)', a dry basis", kremser_rest},
+        {solute_free.c_str(), kremser, "say '(solute-free basis)', a solute-free basis", kremser_rest},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    constexpr const char* balance_all = R"j({"F":"500 lbmol/h","zF":0.3,"xD":0.92,"xB":0.02})j";
+    constexpr const char* kremser_all = R"j({"N":5,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j";
+    const std::string mol = column("(mol)"), mole = column("(mole)"), gas_wet = absorber("(wet basis)");
+    const Answered answered[] = {
+        {mol.c_str(), balance, "D", balance_all},
+        {mole.c_str(), balance, "D", balance_all},
+        {"Feed 500 lbmol/h at 30 mol% light, tops 92 mol%, bottoms 2 mol%. D?", balance, "D", balance_all},
+        {gas_wet.c_str(), kremser, "recovery", kremser_all},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

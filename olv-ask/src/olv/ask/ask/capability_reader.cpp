@@ -2901,6 +2901,19 @@ private:
             doubt_value(input.symbol, *against);
             return;
         }
+        // "solvent out YS = 0.01", "liquid out x2" for an input of the
+        // entering stream: the stream's name and "out" right before the
+        // symbol put its value at the other end, as "0.01 out" after it does.
+        if (symbol_at >= 2 && tokens_[symbol_at - 2].kind == TokenKind::Word &&
+            !is_stop_word(tokens_[symbol_at - 2].lower) && !unit_text_[symbol_at - 2] && stream_way(input) != 0) {
+            const std::string& way = tokens_[symbol_at - 1].lower;
+            if ((way == "out" && stream_way(input) == 1) || (way == "in" && stream_way(input) == -1)) {
+                doubt_value(input.symbol, "the question says '" + tokens_[symbol_at - 2].text + " " +
+                                              tokens_[symbol_at - 1].text + "' before " + input.symbol +
+                                              ", which is the " + input.meaning);
+                return;
+            }
+        }
         const std::size_t i = described_from(symbol_at);
         if (const std::optional<std::string> word = other_ratio_basis(i, input)) {
             doubt_value(input.symbol, "the question divides " + input.symbol + " by the '" + *word + "', and " +
@@ -15279,6 +15292,7 @@ private:
             // item by item ("x1 = 0.35 (mass fraction), x2 = ..."), is said of
             // the whole composition.
             std::optional<BasisNote> note = basis_note_after(last);
+            if (!note) note = basis_note_after(share_words_end(last));
             for (const PlacedValue& item : placed_)
                 if (!note && item.symbol == input->symbol) note = basis_note_after(item.position);
             if (const auto from = numbered_from_.find(input->symbol); from != numbered_from_.end())
@@ -15301,7 +15315,13 @@ private:
         }
     }
 
-    static std::string_view basis_name(std::string_view basis) { return basis == "amount" ? "mole" : basis; }
+    static std::string basis_name(std::string_view basis) {
+        if (basis == "amount") return "mole";
+        // "solventfree" as read from "(solvent-free)".
+        if (basis.ends_with("free") && basis.size() > 4)
+            return std::string(basis.substr(0, basis.size() - 4)) + "-free";
+        return std::string(basis);
+    }
 
     // The basis a word of a composition's note names: "mass", "volume" or
     // "amount"; "" for any other word.
@@ -15323,6 +15343,20 @@ private:
         std::string text;       // as written, for the doubt
         std::string_view basis; // "mass", "volume" or "amount"
     };
+
+    // "30 % light (wt)", "5 mol% solute (dry basis)": the last token of the
+    // percent sign and the words that name whose share a value is, before a
+    // note of its basis; `last` itself when none follow.
+    std::size_t share_words_end(std::size_t last) const {
+        const std::size_t n = tokens_.size();
+        std::size_t k = last;
+        while (k + 1 < n && (tokens_[k + 1].text == "%" || unit_text_[k + 1]) && k < last + 3) ++k;
+        const std::size_t after_sign = k;
+        while (k + 1 < n && k < after_sign + 2 && tokens_[k + 1].kind == TokenKind::Word &&
+               !is_stop_word(tokens_[k + 1].lower) && !unit_text_[k + 1] && !assigned_symbol(k + 1))
+            ++k;
+        return k + 1 < n && tokens_[k + 1].text == "(" ? k : last;
+    }
 
     std::optional<BasisNote> basis_note_after(std::size_t last) const {
         const std::size_t n = tokens_.size();
@@ -15347,6 +15381,18 @@ private:
         if (const std::string_view ratio = ratio_basis(joined); !ratio.empty())
             return BasisNote{written, ratio};
         if (const std::string_view word = basis_of_word(joined); !word.empty()) return BasisNote{written, word};
+        // "(dry basis)", "(solvent-free)": a share of a part of the stream
+        // only, which is not the share of the whole the input is; on a
+        // solute-free basis the share is a ratio to the rest.
+        {
+            std::string part = joined;
+            if (part.ends_with("basis")) part.resize(part.size() - 5);
+            std::erase(part, '-');
+            static constexpr std::array<std::string_view, 8> partial = {
+                "dry", "solventfree", "waterfree", "saltfree", "solutefree", "drygas", "moisturefree", "inertfree"};
+            if (const auto it = std::find(partial.begin(), partial.end(), part); it != partial.end())
+                return BasisNote{written, *it == "drygas" ? std::string_view("dry") : *it};
+        }
         for (std::size_t j = last + 2; j < k; ++j) {
             const std::string& w = tokens_[j].lower;
             if (is_one_word_of(w, plain)) continue;
@@ -20239,6 +20285,41 @@ private:
         return tag(j);
     }
 
+    // "the second pump", "second unit", "pump 2", "pump II", "pump No. 2"
+    // at j: an item of plant told by its place in a row of such items. The
+    // item as "pump #2" and the token after it.
+    std::optional<std::pair<std::string, std::size_t>> numbered_item_at(std::size_t j) const {
+        static constexpr std::array<std::string_view, 16> nouns = {
+            "pump",   "train", "bed",    "tank",   "boiler", "reactor", "column",     "loop",
+            "unit",   "well",  "vessel", "drum",   "line",   "exchanger", "compressor", "furnace"};
+        static constexpr std::array<std::string_view, 6> ordinals = {"first", "second", "third",
+                                                                     "fourth", "fifth", "sixth"};
+        static constexpr std::array<std::string_view, 6> numbered = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
+        static constexpr std::array<std::string_view, 5> romans = {"II", "III", "IV", "V", "VI"};
+        const std::size_t n = tokens_.size();
+        if (j < n && tokens_[j].lower == "the") ++j;
+        if (j + 1 >= n || tokens_[j].kind != TokenKind::Word) return std::nullopt;
+        const auto noun = [&](std::size_t k) {
+            return tokens_[k].kind == TokenKind::Word && is_one_word_of(normalize_word(tokens_[k].lower), nouns);
+        };
+        for (std::size_t r = 0; r < ordinals.size(); ++r)
+            if ((tokens_[j].lower == ordinals[r] || tokens_[j].lower == numbered[r]) && noun(j + 1))
+                return std::pair{normalize_word(tokens_[j + 1].lower) + " #" + std::to_string(r + 1), j + 2};
+        if (!noun(j)) return std::nullopt;
+        const std::string item = normalize_word(tokens_[j].lower);
+        std::size_t k = j + 1;
+        if (tokens_[k].text == "#" || tokens_[k].lower == "no" || tokens_[k].lower == "no.") {
+            ++k;
+            if (k < n && tokens_[k].text == ".") ++k;
+        }
+        if (k < n && whole_number(tokens_[k]) && tokens_[k].number >= 1)
+            return std::pair{item + " #" + num::format_significant(tokens_[k].number, 3), k + 1};
+        if (k == j + 1)
+            for (std::size_t r = 0; r < romans.size(); ++r)
+                if (tokens_[k].text == romans[r]) return std::pair{item + " #" + std::to_string(r + 2), k + 1};
+        return std::nullopt;
+    }
+
     // "Pump P-101: ... flow 72 m3/h (P-102)", "gain 1.8 for FIC-102",
     // "72 m3/h - that is P-102's -": a value tagged as another item of
     // plant than the one the question is about. Where the question names
@@ -20262,13 +20343,17 @@ private:
             while (b < n && b < k + 3 && tokens_[b].kind == TokenKind::Word && !assigned_symbol(b) &&
                    !plant_tag_at(b))
                 ++b;
-            if (b < n && tokens_[b].text == "(") {
-                const auto t = plant_tag_at(b + 1);
-                if (t && t->second < n && tokens_[t->second].text == ")") return std::pair{b + 1, *t};
-            }
+            // "(pump 2)", "(the second pump)": an item numbered in a row.
+            const auto tag_in = [&](std::size_t open) -> std::optional<std::pair<std::string, std::size_t>> {
+                auto t = plant_tag_at(open + 1);
+                if (!t) t = numbered_item_at(open + 1);
+                if (t && t->second < n && tokens_[t->second].text == ")") return t;
+                return std::nullopt;
+            };
+            if (b < n && tokens_[b].text == "(")
+                if (const auto t = tag_in(b)) return std::pair{b + 1, *t};
             if (tokens_[k].text == "(") {
-                const auto t = plant_tag_at(k + 1);
-                if (t && t->second < n && tokens_[t->second].text == ")") return std::pair{k + 1, *t};
+                if (const auto t = tag_in(k)) return std::pair{k + 1, *t};
                 return std::nullopt;
             }
             if (tokens_[k].lower == "for" || tokens_[k].lower == "on")
@@ -20301,6 +20386,7 @@ private:
                 // "boiler B-1": the tag alone names it too.
                 if (const auto bare = plant_tag_at(j + 1)) own.insert(bare->first);
             }
+            if (const auto t = numbered_item_at(j)) own.insert(t->first);
         }
         for (const Tagged& t : tagged) {
             const std::string& tag = t.tag;
@@ -20328,11 +20414,15 @@ private:
             // noun; a tag beside a value is then that item's unless the
             // asking words name the item apart ("the concentration in the
             // tank?" beside "feed 0.01 m3/s (T-102)", maybe a tank upstream).
-            if (own.empty() && !asks_of_plant_noun()) continue;
+            // A numbered item ("pump 2", "the second pump") is one of a row,
+            // and the values given bare may be another one's of it.
+            const bool numbered = tag.find('#') != std::string::npos;
+            if (own.empty() && !numbered && !asks_of_plant_noun()) continue;
             leave_empty(symbol);
             doubt("the question gives " + symbol + " as " + written + "'s" +
-                  (own.empty() ? ", and does not say that is the item it asks about"
-                               : ", another item than the one it asks about"));
+                  (!own.empty()  ? ", another item than the one it asks about"
+                       : numbered ? ", one of a row of items, and does not say which of them the other values are of"
+                                  : ", and does not say that is the item it asks about"));
         }
     }
 

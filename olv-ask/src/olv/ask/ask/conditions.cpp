@@ -5801,6 +5801,15 @@ private:
             if (q_.tokens[position].kind == TokenKind::List && k == position + 1 &&
                 is_substance_pair(q_.tokens, k + 1) && list_of_two(spec.symbol))
                 break;
+            // "solvent with 0.1 mol% water" for the solute's share: right
+            // after a share's unit a material names whose share it is.
+            if (k > position + 1 && is_one_of(t.lower, material_words) &&
+                std::all_of(q_.tokens.begin() + static_cast<std::ptrdiff_t>(position + 1),
+                            q_.tokens.begin() + static_cast<std::ptrdiff_t>(k), [&](const QuestionToken& u) {
+                                const std::size_t j = static_cast<std::size_t>(&u - q_.tokens.data());
+                                return u.text == "%" || (j < q_.unit_text.size() && q_.unit_text[j]);
+                            }))
+                if (auto w = share_of_another_substance(spec, k, end)) return w;
             if (dimensional && is_one_of(t.lower, material_words)) continue;
             // "10 mol N2": a formula in capitals right after an amount of
             // substance names what it is of, as "10 mol of N2" does.
