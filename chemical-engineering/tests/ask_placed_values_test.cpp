@@ -485,6 +485,42 @@ TEST(PlacedValues, TheLiquidsOneTemperatureIsWhyItsVapourPressureIsWhatItIs) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "water at 60 °C (pv = 19.9 kPa, ...)": a bracket right after the
+// temperature that holds the vapour pressure says it is that temperature's,
+// in a question with no question mark and for any liquid named. A bracket
+// without the vapour pressure, a second temperature in it, or a result asked
+// at the temperature leave the value over.
+TEST(PlacedValues, AVapourPressureInBracketsAfterTheTemperatureIsAtIt) {
+    constexpr const char* form =
+        R"j({"p_s":"101.3 kPa","p_v":"19.9 kPa","rho":"983 kg/m^3","z_s":"3 m","h_f":"0.8 m"})j";
+    const Answered answered[] = {
+        {"NPSHa: open tank at 101.3 kPa, water at 60 °C (pv = 19.9 kPa, rho = 983 kg/m3), level 3 m above the pump, "
+         "suction losses 0.8 m.",
+         npsh, "NPSHa", form},
+        {"NPSHa: open tank at 101.3 kPa abs, water @ 60 °C (pv = 19.9 kPa, rho = 983 kg/m3), level 3 m above pump, "
+         "suction friction 0.8 m. NPSHa?",
+         npsh, "NPSHa", form},
+        {"NPSH available? Benzene at 30 °C (vapour pressure 15.9 kPa, density 870 kg/m3), open tank at 101.3 kPa, "
+         "surface 2 m above the pump inlet, suction friction 0.5 m.",
+         npsh, "NPSHa",
+         R"j({"p_s":"101.3 kPa","p_v":"15.9 kPa","rho":"870 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"NPSHa: open tank at 101.3 kPa, water at 60 °C (rho = 983 kg/m3), pv = 19.9 kPa, level 3 m above the pump, "
+         "suction losses 0.8 m.",
+         npsh, "1 stated value(s) could not be placed", form},
+        {"NPSHa: open tank at 101.3 kPa, water at 60 °C (pv = 19.9 kPa at 20 °C, rho = 983 kg/m3), level 3 m above "
+         "the pump, suction losses 0.8 m.",
+         npsh, "2 stated value(s) could not be placed", form},
+        {"NPSHa at 60 °C (pv = 19.9 kPa): open tank at 101.3 kPa, rho = 983 kg/m3, level 3 m above the pump, suction "
+         "losses 0.8 m.",
+         npsh, "1 stated value(s) could not be placed", form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A delta written for the "d" of a symbol ("ΔP", "Δz") names the input or
 // result that is a difference: the pressure difference of a filter, the
 // elevation of one gauge above the other, the pressure drop of a bed asked
