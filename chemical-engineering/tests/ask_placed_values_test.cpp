@@ -485,6 +485,42 @@ TEST(PlacedValues, TheLiquidsOneTemperatureIsWhyItsVapourPressureIsWhatItIs) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "water at 60 °C (pv = 19.9 kPa, ...)": a bracket right after the
+// temperature that holds the vapour pressure says it is that temperature's,
+// in a question with no question mark and for any liquid named. A bracket
+// without the vapour pressure, a second temperature in it, or a result asked
+// at the temperature leave the value over.
+TEST(PlacedValues, AVapourPressureInBracketsAfterTheTemperatureIsAtIt) {
+    constexpr const char* form =
+        R"j({"p_s":"101.3 kPa","p_v":"19.9 kPa","rho":"983 kg/m^3","z_s":"3 m","h_f":"0.8 m"})j";
+    const Answered answered[] = {
+        {"NPSHa: open tank at 101.3 kPa, water at 60 °C (pv = 19.9 kPa, rho = 983 kg/m3), level 3 m above the pump, "
+         "suction losses 0.8 m.",
+         npsh, "NPSHa", form},
+        {"NPSHa: open tank at 101.3 kPa abs, water @ 60 °C (pv = 19.9 kPa, rho = 983 kg/m3), level 3 m above pump, "
+         "suction friction 0.8 m. NPSHa?",
+         npsh, "NPSHa", form},
+        {"NPSH available? Benzene at 30 °C (vapour pressure 15.9 kPa, density 870 kg/m3), open tank at 101.3 kPa, "
+         "surface 2 m above the pump inlet, suction friction 0.5 m.",
+         npsh, "NPSHa",
+         R"j({"p_s":"101.3 kPa","p_v":"15.9 kPa","rho":"870 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"NPSHa: open tank at 101.3 kPa, water at 60 °C (rho = 983 kg/m3), pv = 19.9 kPa, level 3 m above the pump, "
+         "suction losses 0.8 m.",
+         npsh, "1 stated value(s) could not be placed", form},
+        {"NPSHa: open tank at 101.3 kPa, water at 60 °C (pv = 19.9 kPa at 20 °C, rho = 983 kg/m3), level 3 m above "
+         "the pump, suction losses 0.8 m.",
+         npsh, "2 stated value(s) could not be placed", form},
+        {"NPSHa at 60 °C (pv = 19.9 kPa): open tank at 101.3 kPa, rho = 983 kg/m3, level 3 m above the pump, suction "
+         "losses 0.8 m.",
+         npsh, "1 stated value(s) could not be placed", form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A delta written for the "d" of a symbol ("ΔP", "Δz") names the input or
 // result that is a difference: the pressure difference of a filter, the
 // elevation of one gauge above the other, the pressure drop of a bed asked
@@ -925,7 +961,8 @@ TEST(PlacedValues, AFormulaOrALoneLagWrittenInProseIsPlaced) {
          "it needs: taus", R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
         {"A PI controller (Kc = 2, tauI = 10 s, tauD = 0, dt = 1 s, bias = 50) sees errors e = 1, 0.8, 0.5, 0.3. "
          "Controller output u_last?",
-         "chemeng_pid_controller_output", "it needs: e", nullptr},
+         "chemeng_pid_controller_output", "the question says 'sees'",
+         R"j({"Kc":2.0,"tauI":"10 s","tauD":"0 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }
@@ -5465,6 +5502,51 @@ TEST(PlacedValues, ListsRunOverCommasAfterAnEqualsSign) {
          "1 stated value(s) could not be placed", R"j({"Tc":"645.6 K","omega":0.35})j"},
         {"Antoine: A, B, C = 8.07131, 1730.63, 233.426 (mmHg, degC, log10). Psat at 100 degC?",
          "chemeng_antoine_vapour_pressure", "are given to A, B, C in one assignment"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "t = 0, 1, 2, 4 min": three or more items over commas after an "=" are
+// the list, whole numbers as well as decimals, and after another value's
+// unit ("dead time 1 min, t = ..."). Two whole numbers may open other data,
+// an item joined by "and" after the run is one more of it, a list under a
+// single value's name is no value of it, and lists that pair item by item
+// but differ in length stay unanswered.
+TEST(PlacedValues, WholeNumbersRunOverCommasAfterAnEqualsSign) {
+    const char* step_fit = "chemeng_first_order_step_fit";
+    const char* pid = "chemeng_pid_controller_output";
+    const Answered answered[] = {
+        {"Cake filtration fit: t = 20, 45, 75, 110, 150 s; V = 0.5, 1.0, 1.5, 2.0, 2.5 L; A = 0.05 m2; dP = 300 "
+         "kPa; mu = 0.9 mPa s; c = 25 kg/m3. alpha?",
+         "chemeng_filtration_constants_fit", "alpha",
+         R"j({"t":[20,45,75,110,150],"V":[0.5,1.0,1.5,2.0,2.5],"t_unit":"s","v_unit":"L","A":"0.05 m^2",)j"
+         R"j("dP":"300 kPa","mu":"0.9 mPa*s","c":"25 kg/m^3"})j"},
+        {"Step test: M = 5, dead time 1 min, t = 0, 1, 2, 3, 4, 6, 8, 12, 20 min, y = 0, 0, 1.7, 3.1, 4.3, 6.0, "
+         "7.1, 8.4, 9.1. Time constant?",
+         step_fit, "tau",
+         R"j({"t":[0,1,2,3,4,6,8,12,20],"y":[0,0,1.7,3.1,4.3,6.0,7.1,8.4,9.1],"t_unit":"min","M":5.0,)j"
+         R"j("theta":"1 min"})j"},
+        {"PID output: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, bias = 50, e = 1, 0.8, 0.5, 0.3. Last output?", pid,
+         "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"PID output: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, bias = 50, e = 1, 0.8, 0.5 and 0.3. Last output?",
+         pid, "it needs: e", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","bias":50.0})j"},
+        {"Horner build-up analysis: shut-in times dt = 2, 4, 8, 16 and 24 h, pws = [2960, 3015, 3069, 3122, 3150] "
+         "psi, tp = 500 h, q = 300 bbl/day, mu = 0.8 cP, h = 20 ft. Permeability?",
+         "chemeng_horner_buildup", "it needs: dt"},
+        {"PID output: Kc = 2, 3, 4, tauI = 10 s, tauD = 1 s, dt = 1 s, bias = 50, e = [1, 0.8, 0.5, 0.3]. Last "
+         "output?",
+         pid, "it needs: Kc", R"j({"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {"Pitzer: T = 452, 460 K, Tc = 645.6 K, omega = 0.35. Hvap?", "chemeng_pitzer_heat_of_vaporization",
+         "it needs: T", R"j({"Tc":"645.6 K","omega":0.35})j"},
+        {"Step test: M = 5, dead time 1 min, t = 0, 1, 2, 3, 4, 6, 8, 12, 20 min, y = 0, 0, 1.7, 3.1, 4.3, 6.0, "
+         "7.1, 8.4, 9.1, 9.3. Time constant?",
+         step_fit, "it needs: t, y", R"j({"t_unit":"min","M":5.0,"theta":"1 min"})j"},
+        {"Step test: M = 5, dead time 1 min, t = 0,1,2,3,4,6,8,12,20 min, y = 0, 0, 1.7, 3.1, 4.3, 6.0, 7.1, 8.4, "
+         "9.1. Time constant?",
+         step_fit, "may be a decimal comma"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

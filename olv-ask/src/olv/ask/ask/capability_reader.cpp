@@ -13199,20 +13199,33 @@ private:
             if (meaning.contains(normalize_word("vapour")) || meaning.contains(normalize_word("vapor"))) vapour = &input;
         }
         if (!vapour || !values_.contains(vapour->symbol) || unsure_.contains(vapour->symbol)) return false;
-        const auto [start, end] = question_span(asked_tokens_);
-        if (i >= start && i < end) return false;
         for (std::size_t k = 0; k < tokens_.size(); ++k) {
             if (k == i || tokens_[k].kind != TokenKind::Number) continue;
             const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
             if (unit && is_temperature(unit->unit.dim)) return false;
         }
+        const auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                         [&](const PlacedValue& p) { return p.symbol == vapour->symbol; });
+        // "water at 60 °C (pv = 19.9 kPa, ...)", "benzene @ 30 °C (vapour
+        // pressure 15.9 kPa)": the bracket right after the temperature
+        // holds the vapour pressure, which it says is at that temperature,
+        // wherever the question asks and whatever the liquid is named; a
+        // result asked at it ("NPSHa at 60 °C (...)") is asked at a state.
+        if (placed != placed_.end() && (tokens_[i - 1].lower == "at" || tokens_[i - 1].text == "@") &&
+            !result_at_value(i)) {
+            std::size_t k = i + 1 + number.trailing;
+            if (k < tokens_.size() && tokens_[k].text == "(") {
+                for (++k; k < tokens_.size() && tokens_[k].text != ")" && tokens_[k].text != "("; ++k)
+                    if (k == placed->position) return true;
+            }
+        }
+        const auto [start, end] = question_span(asked_tokens_);
+        if (i >= start && i < end) return false;
         const QuestionToken& before = tokens_[i - 1];
         if (before.kind == TokenKind::Word && is_one_word_of(before.lower, liquids)) return true;
         if (before.lower != "at") return false;
         if (is_one_word_of(tokens_[i - 2].lower, liquids)) return true;
         // "p_v = 2.339 kPa at 20 °C": right after the vapour pressure's unit.
-        const auto placed = std::find_if(placed_.begin(), placed_.end(),
-                                         [&](const PlacedValue& p) { return p.symbol == vapour->symbol; });
         if (placed == placed_.end() || tokens_[placed->position].kind != TokenKind::Number) return false;
         const std::optional<UnitReading> own = read_unit_text(tokens_, placed->position);
         return own && placed->position + 1 + own->count == i - 1;

@@ -522,8 +522,11 @@ private:
     // "z = 0.5, 0.3, 0.2; K = ...", "x = 0.4, 0.6, gamma = ...": decimals
     // after an "=" written one after another over a comma and a space become
     // the one List token "[0.5, 0.3, 0.2]", as the brackets would make them.
-    // Only decimals with a point, so a whole number that opens other data
-    // ("T = 300, 350 K") stays as written; a decimal comma or a thousands
+    // Two items are a list only as decimals with a point, so a whole number
+    // that opens other data ("T = 300, 350 K") stays as written; three or
+    // more items make the run a list where its whole numbers come first ("t =
+    // 0, 1, 2, 4 min", "e = 1, 0.8, 0.5"), as no clause goes on with two bare
+    // numbers after the first value's comma; a decimal comma or a thousands
     // mark ("1,685") and a name before the "=" that follows other names
     // over commas ("A, B, C = 8.07, 1730.6, 233.4" pairs names and values)
     // keep the run as it is.
@@ -574,19 +577,34 @@ private:
             if (c > 0 && c_[c - 1] != U']' && c_[c - 1] != U')') {
                 std::size_t w = c;
                 while (w > 0 && (is_alphanumeric(c_[w - 1]) || c_[w - 1] == U'_' || c_[w - 1] == U'.')) --w;
-                if (w == c || !is_ascii_digit(c_[w])) return {};
+                if (w == c) return {};
+                // "dead time 1 min, t = 0, 1, 2": a unit right after a
+                // number ends other data as the number itself does.
+                if (!is_ascii_digit(c_[w])) {
+                    std::size_t u = w;
+                    while (u > 0 && !is_white_space(c_[u - 1]) && c_[u - 1] != U',') --u;
+                    while (u > 0 && is_white_space(c_[u - 1])) --u;
+                    if (u == 0 || u == w || !is_ascii_digit(c_[u - 1])) return {};
+                }
             }
         }
         std::vector<std::u32string_view> items;
-        std::size_t e = k;
+        std::size_t e = k, whole = 0;
         for (;;) {
             const std::size_t from = e;
             if (e < n && c_[e] == U'-') ++e;
             const std::size_t digits = e;
             while (e < n && is_ascii_digit(c_[e])) ++e;
-            if (e == digits || e >= n || c_[e] != U'.' || !is_ascii_digit(at(e + 1))) return {};
-            ++e;
-            while (e < n && is_ascii_digit(c_[e])) ++e;
+            if (e == digits) return {};
+            if (e < n && c_[e] == U'.' && is_ascii_digit(at(e + 1))) {
+                ++e;
+                while (e < n && is_ascii_digit(c_[e])) ++e;
+            } else {
+                // "K = 1.685, 0.742, 1": a whole number after decimals is
+                // written unlike the items before it, and may open other data.
+                if (whole < items.size()) return {};
+                ++whole;
+            }
             if (items.size() > 50) return {};
             items.push_back(std::u32string_view(c_).substr(from, e - from));
             if (e + 2 < n && c_[e] == U',' && is_white_space(c_[e + 1])) {
@@ -599,11 +617,23 @@ private:
             }
             break;
         }
-        if (items.size() < 2) return {};
+        if (items.size() < 2 || (whole > 0 && items.size() < 3)) return {};
         if (e < n &&
             (is_alphanumeric(c_[e]) || c_[e] == U'/' || c_[e] == U'_' || c_[e] == U'^' || c_[e] == U'%' ||
              ((c_[e] == U'.' || c_[e] == U',') && is_ascii_digit(at(e + 1))) || !vulgar_decimals(c_[e]).empty()))
             return {};
+        // "dt = 2, 4, 8, 16 and 24 h": an item joined by "and" after the
+        // run is one more of it, which a list closed before it would drop.
+        std::size_t j = e;
+        if (j < n && c_[j] == U',') ++j;
+        while (j < n && is_white_space(c_[j])) ++j;
+        for (const std::u32string_view joint : {std::u32string_view(U"and"), std::u32string_view(U"or")})
+            if (j > e && std::u32string_view(c_).substr(j).starts_with(joint) && j + joint.size() + 1 < n &&
+                is_white_space(c_[j + joint.size()])) {
+                std::size_t d = j + joint.size();
+                while (d < n && is_white_space(c_[d])) ++d;
+                if (d < n && (is_ascii_digit(c_[d]) || (c_[d] == U'-' && is_ascii_digit(at(d + 1))))) return {};
+            }
         end = e;
         return items;
     }
