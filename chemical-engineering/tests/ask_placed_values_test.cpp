@@ -6705,6 +6705,61 @@ TEST(PlacedValues, APowerOfTenWithoutATimesSignIsNoValue) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A power of ten typed with a caret or "**" after a factor and a times sign
+// ("2.0 × 10^-3", "2x10^-3", "2*10**3") is the one number it writes. A
+// power with a fractional exponent, one the value goes on past (another
+// times sign, a "±"), one with its exponent in brackets or without a caret
+// ("1.5x10-2") stay unread, and so does a power the last item of a list
+// alone takes (see AScaleBetweenAListAndItsUnitLeavesTheListOut).
+TEST(PlacedValues, APowerOfTenTypedWithACaretAfterATimesSign) {
+    constexpr const char* heat = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* cstr = "chemeng_cstr_conversion_second_order";
+    constexpr const char* heat_open = R"j({"n":"5 mol","a":29.0,"T1":"300 K","T2":"800 K"})j";
+    constexpr const char* cstr_open = R"j({"v0":"0.01 m^3/s","V":"2 m^3","CA0":"1000 mol/m^3"})j";
+    const auto polynomial = [](const std::string& b) {
+        return "Sensible heat, polynomial cp: n = 5 mol, a = 29, b = " + b + ", T1 = 300 K, T2 = 800 K. What is Q?";
+    };
+    const auto second_order = [](const std::string& k) {
+        return "Second-order CSTR with -rA = k CA^2: v0 = 0.01 m3/s, V = 2 m3, k = " + k +
+            ", CA0 = 1000 mol/m3. What is the conversion?";
+    };
+    const std::string spaced = polynomial("2.0 \u00D7 10^-3");
+    const std::string joined = polynomial("2x10^-3");
+    const std::string starred = second_order("1*10**-5 m3/(mol s)");
+    const std::string with_x = second_order("1 x 10^-5 m3/(mol s)");
+    const Answered answered[] = {
+        {spaced.c_str(), heat, "Q", R"j({"n":"5 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"800 K"})j"},
+        {joined.c_str(), heat, "Q", R"j({"n":"5 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"800 K"})j"},
+        {starred.c_str(), cstr, "X", R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {with_x.c_str(), cstr, "X", R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/kg.K, UA = 2x10^3 W/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. "
+         "Final temperature T?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2e3 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string fractional = polynomial("2.0 \u00D7 10^-3.5");
+    const std::string times_more = polynomial("2.0 \u00D7 10^-3 \u00D7 2");
+    const std::string no_caret = polynomial("1.5x10-2");
+    const std::string bracketed = second_order("1 x 10^(-5) m3/(mol s)");
+    const std::string scaled_factor = second_order("1e2 x 10^-7 m3/(mol s)");
+    const std::string two_powers = second_order("1 x 10^-5 x10^-1 m3/(mol s)");
+    const std::string comma = second_order("2,5 x 10^-5 m3/(mol s)");
+    const Refused refused[] = {
+        {fractional.c_str(), heat, "the value of b is written against another value", heat_open},
+        {times_more.c_str(), heat, "the value of b is written against another value", heat_open},
+        {no_caret.c_str(), heat, "the value of b is written 1.5x10", heat_open},
+        {bracketed.c_str(), "chemeng_cstr_volume_second_order", "the value of k is written as a power of ten",
+         R"j({"v0":"0.01 m^3/s","CA0":"1000 mol/m^3"})j"},
+        {scaled_factor.c_str(), "chemeng_cstr_volume_second_order", "the value of k is written as a power of ten",
+         R"j({"v0":"0.01 m^3/s","CA0":"1000 mol/m^3"})j"},
+        {two_powers.c_str(), cstr, "k needs a unit of its kind", cstr_open},
+        {comma.c_str(), cstr, "a decimal comma or part two values", cstr_open},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 TEST(PlacedValues, StartOfAChargeBesideTheEndItIsHeatedTo) {
     constexpr const char* time = "chemeng_batch_heating_time";
     constexpr const char* temperature = "chemeng_batch_heating_temperature";
