@@ -9,6 +9,7 @@
 
 #include <unicode/uchar.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -258,6 +259,15 @@ std::u32string normalise(std::string_view text) {
             continue;
         }
         in_power = false;
+        // "120 ºC", "120 ˚C": an ordinal mark or a ring typed for the degree
+        // sign, right after a number and before the C or F of the scale.
+        if ((c == 0x00BA || c == 0x02DA) && at < text.size() && (text[at] == 'C' || text[at] == 'F') &&
+            (at + 1 >= text.size() || !std::isalnum(static_cast<unsigned char>(text[at + 1]))) && !out.empty() &&
+            (is_ascii_digit(out.back()) ||
+             (out.back() == U' ' && out.size() >= 2 && is_ascii_digit(out[out.size() - 2])))) {
+            out.push_back(0x00B0);
+            continue;
+        }
         const bool after_bracket = !out.empty() && out.back() == U')';
         if ((c == 0x207B || c == 0x207A || c == 0x00B9 || c == 0x2070 || (c >= 0x2074 && c <= 0x2079) ||
              ((c == 0x00B2 || c == 0x00B3) && after_bracket)) &&
