@@ -3112,3 +3112,48 @@ TEST(NamedResult, AResultAskedOfAnotherItemOrOfAWholeIsNoReadingOfTheGivenOne) {
     };
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
 }
+
+// A result asked by the base of its symbol beside a word its meaning writes,
+// whose clipped start is the symbol's subscript ("Outlet T?" for T_out,
+// "Adiabatic flame T?" for T_ad), is that result. A word the meaning does
+// not write ("Outer T?", "Flame T?"), another stream's ("Coolant outlet
+// T?"), the symbol in another case ("Outlet t?") or another quantity
+// ("Outlet P?") stays unread.
+TEST(NamedResult, ASymbolsBaseBesideTheWordItsSubscriptClips) {
+    constexpr const char* reactor = "chemeng_adiabatic_reactor_temperature";
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    const auto adiabatic = [](const char* asked) {
+        return std::string("Adiabatic reactor: n0 = [1, 2, 0], nu = [-1, -1, 1], cp = [[30, 0.01], [29, 0.004], "
+                           "[45, 0.02]], dH = -60000 J/mol at T_ref = 298.15 K, T_in = 400 K, key = 1, X = 0.8. ") +
+            asked;
+    };
+    const auto burnt = [](const char* asked) {
+        return std::string("Propane burns with 10 % excess air, fuel and air both entering at 27 °C. ") + asked;
+    };
+    constexpr const char* reactor_read = R"j({"n0":[1,2,0],"nu":[-1,-1,1],"cp":[[30,0.01],[29,0.004],[45,0.02]],)j"
+                                         R"j("dH":"-60000 J/mol","T_ref":"298.15 K","T_in":"400 K","key":1.0,"X":0.8})j";
+    constexpr const char* flame_read = R"j({"fuel":"C3H8","excess_air":0.1,"T_in":"27 °C"})j";
+    const std::string outlet = adiabatic("Outlet T?");
+    const std::string flame_t = burnt("Adiabatic flame T?");
+    const Answered answered[] = {
+        {outlet.c_str(), reactor, "T_out", reactor_read},
+        {flame_t.c_str(), flame, "T_ad", flame_read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string outer = adiabatic("Outer T?");
+    const std::string small_t = adiabatic("Outlet t?");
+    const std::string coolant = adiabatic("Coolant outlet T?");
+    const std::string pressure = adiabatic("Outlet P?");
+    const std::string inlet = adiabatic("Inlet T?");
+    const std::string flame_only = burnt("Flame T?");
+    const NearMiss refused[] = {
+        {outer.c_str(), reactor, "the asked 'outer' is not a word of this capability", reactor_read},
+        {small_t.c_str(), reactor, "the asked quantity is written as the symbol 't'", reactor_read},
+        {coolant.c_str(), reactor, "the asked 'coolant' is not a word of this capability", reactor_read},
+        {pressure.c_str(), reactor, "the asked quantity is written as the symbol 'p'", reactor_read},
+        {inlet.c_str(), reactor, "the asked 'inlet' is not a word of this capability", reactor_read},
+        {flame_only.c_str(), flame, "the asked quantity is written as the symbol 't'", flame_read},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}

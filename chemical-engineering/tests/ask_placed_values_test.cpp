@@ -6835,6 +6835,124 @@ TEST(PlacedValues, APowerOfTenWithoutATimesSignIsNoValue) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// An ordinal mark or a ring typed for the degree sign ("120 ºC", "20 ˚C")
+// right before the C or F of the scale is the degree. The mark apart from
+// the scale ("120 º C") or with no scale after it ("120º") stays unread.
+TEST(PlacedValues, AMarkTypedForTheDegreeSign) {
+    constexpr const char* batch = "chemeng_batch_heating_temperature";
+    const auto heating = [](const std::string& steam, const std::string& start) {
+        return "Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = " + steam + ", T0 = " + start +
+            ", t = 1 h. Final T?";
+    };
+    const std::string ordinal = heating("120 \u00BAC", "20 \u00BAC");
+    const std::string ring = heating("120 \u02DAC", "20 \u02DAC");
+    const std::string tight = heating("248\u00BAF", "68\u00BAF");
+    const Answered answered[] = {
+        {ordinal.c_str(), batch, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {ring.c_str(), batch, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {tight.c_str(), batch, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"248 °F","T0":"68 °F","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string apart = heating("120 \u00BA C", "20 \u00BA C");
+    const std::string bare = heating("120\u00BA", "20\u00BA");
+    const Refused refused[] = {
+        {apart.c_str(), batch, "T_s needs a unit of its kind"},
+        {bare.c_str(), batch, "T_s needs a unit of its kind"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// The darcy, a thousand millidarcies, is a permeability as it is written
+// ("k = 0.08 darcy"). Its plural, a bare "D" (a diameter as often), the
+// darcy per length or times a length (a permeability-thickness) and a
+// conversion asked of it stay unread.
+TEST(PlacedValues, APermeabilityInDarcy) {
+    constexpr const char* radial = "chemeng_radial_darcy_flow";
+    const auto well = [](const std::string& k) {
+        return "Steady radial flow to a well: " + k +
+            ", mu = 1.8 cP, pe = 200 bar, pw = 150 bar, re = 250 m, rw = 0.1 m. Flow rate?";
+    };
+    constexpr const char* rest = R"j("mu":"1.8 cP","pe":"200 bar","pw":"150 bar","re":"250 m","rw":"0.1 m")j";
+    const std::string darcy = well("k = 0.08 darcy, h = 12 m");
+    const std::string read = std::string(R"j({"k":"0.08 darcy","h":"12 m",)j") + rest + "}";
+    const Answered answered[] = {{darcy.c_str(), radial, "q", read.c_str()}};
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string open = std::string(R"j({"h":"12 m",)j") + rest + "}";
+    const std::string plural = well("k = 0.08 darcies, h = 12 m");
+    const std::string letter = well("k = 0.08 D, h = 12 m");
+    const std::string per_length = well("k = 0.08 darcy/m, h = 12 m");
+    const std::string thickness = well("k = 0.08 darcy-ft, h = 12 m");
+    const Refused refused[] = {
+        {plural.c_str(), radial, "k needs a unit of its kind", open.c_str()},
+        {letter.c_str(), radial, "k needs a unit of its kind", open.c_str()},
+        {per_length.c_str(), radial, "k needs a unit of its kind", open.c_str()},
+        {thickness.c_str(), radial, "k needs a unit of its kind", open.c_str()},
+        {"What is 1 darcy in md?", radial, "the question does not name a result this capability gives",
+         R"j({"k":"1 darcy"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A power of ten typed with a caret or "**" after a factor and a times sign
+// ("2.0 × 10^-3", "2x10^-3", "2*10**3") is the one number it writes. A
+// power with a fractional exponent, one the value goes on past (another
+// times sign, a "±"), one with its exponent in brackets or without a caret
+// ("1.5x10-2") stay unread, and so does a power the last item of a list
+// alone takes (see AScaleBetweenAListAndItsUnitLeavesTheListOut).
+TEST(PlacedValues, APowerOfTenTypedWithACaretAfterATimesSign) {
+    constexpr const char* heat = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* cstr = "chemeng_cstr_conversion_second_order";
+    constexpr const char* heat_open = R"j({"n":"5 mol","a":29.0,"T1":"300 K","T2":"800 K"})j";
+    constexpr const char* cstr_open = R"j({"v0":"0.01 m^3/s","V":"2 m^3","CA0":"1000 mol/m^3"})j";
+    const auto polynomial = [](const std::string& b) {
+        return "Sensible heat, polynomial cp: n = 5 mol, a = 29, b = " + b + ", T1 = 300 K, T2 = 800 K. What is Q?";
+    };
+    const auto second_order = [](const std::string& k) {
+        return "Second-order CSTR with -rA = k CA^2: v0 = 0.01 m3/s, V = 2 m3, k = " + k +
+            ", CA0 = 1000 mol/m3. What is the conversion?";
+    };
+    const std::string spaced = polynomial("2.0 \u00D7 10^-3");
+    const std::string joined = polynomial("2x10^-3");
+    const std::string starred = second_order("1*10**-5 m3/(mol s)");
+    const std::string with_x = second_order("1 x 10^-5 m3/(mol s)");
+    const Answered answered[] = {
+        {spaced.c_str(), heat, "Q", R"j({"n":"5 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"800 K"})j"},
+        {joined.c_str(), heat, "Q", R"j({"n":"5 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"800 K"})j"},
+        {starred.c_str(), cstr, "X", R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {with_x.c_str(), cstr, "X", R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/kg.K, UA = 2x10^3 W/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. "
+         "Final temperature T?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2e3 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string fractional = polynomial("2.0 \u00D7 10^-3.5");
+    const std::string times_more = polynomial("2.0 \u00D7 10^-3 \u00D7 2");
+    const std::string no_caret = polynomial("1.5x10-2");
+    const std::string bracketed = second_order("1 x 10^(-5) m3/(mol s)");
+    const std::string scaled_factor = second_order("1e2 x 10^-7 m3/(mol s)");
+    const std::string two_powers = second_order("1 x 10^-5 x10^-1 m3/(mol s)");
+    const std::string comma = second_order("2,5 x 10^-5 m3/(mol s)");
+    const Refused refused[] = {
+        {fractional.c_str(), heat, "the value of b is written against another value", heat_open},
+        {times_more.c_str(), heat, "the value of b is written against another value", heat_open},
+        {no_caret.c_str(), heat, "the value of b is written 1.5x10", heat_open},
+        {bracketed.c_str(), "chemeng_cstr_volume_second_order", "the value of k is written as a power of ten",
+         R"j({"v0":"0.01 m^3/s","CA0":"1000 mol/m^3"})j"},
+        {scaled_factor.c_str(), "chemeng_cstr_volume_second_order", "the value of k is written as a power of ten",
+         R"j({"v0":"0.01 m^3/s","CA0":"1000 mol/m^3"})j"},
+        {two_powers.c_str(), cstr, "k needs a unit of its kind", cstr_open},
+        {comma.c_str(), cstr, "a decimal comma or part two values", cstr_open},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 TEST(PlacedValues, StartOfAChargeBesideTheEndItIsHeatedTo) {
     constexpr const char* time = "chemeng_batch_heating_time";
     constexpr const char* temperature = "chemeng_batch_heating_temperature";

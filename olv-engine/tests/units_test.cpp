@@ -257,6 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Oilfield, UnitAccepted,
                                          Accepted{"STB/day", {0, 3, -1, 0, 0, 0, 0, 0}, 0.158987294928 / 86400.0},
                                          Accepted{"md", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-16},
                                          Accepted{"mD", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-16},
+                                         Accepted{"darcy", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-13},
                                          Accepted{"cP", {1, -1, -1, 0, 0, 0, 0, 0}, 0.001}));
 
 // The torr, an atmosphere over 760 exactly (not the conventional millimetre

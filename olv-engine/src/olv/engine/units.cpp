@@ -172,6 +172,7 @@ constexpr UnitEntry unit_table[] = {
     {"STB", {0, 3, 0, 0, 0, 0, 0, 0}, 0.158987294928, false},
     {"md", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-16, false},
     {"mD", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-16, false},
+    {"darcy", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-13, false},
     {"cP", {1, -1, -1, 0, 0, 0, 0, 0}, 0.001, false},
     // US customary units of mass, amount and heat, as process data is still
     // written in the US: the avoirdupois pound (exactly 0.45359237 kg), the

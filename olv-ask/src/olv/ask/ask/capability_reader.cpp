@@ -16103,12 +16103,23 @@ private:
         if (!std::any_of(asked.begin(), asked.end(),
                          [&](const QuestionToken& t) { return t.kind == TokenKind::Word && t.text == base; }))
             return false;
+        // "Outlet T?" of T_out, "adiabatic flame T?" of T_ad: the subscript
+        // is said whole or as the clipped start of a word that the output's
+        // own meaning writes ("outlet" of "adiabatic outlet temperature").
         const auto said = [&](const std::string& symbol) {
             const std::string sub = normalize_word(py::lower_text(symbol.substr(cut + 1)));
+            WordSet meaning;
+            for (const pack::OutputSpec& o : procedure_.outputs)
+                if (o.symbol == symbol) insert_words(meaning, o.meaning);
             for (const QuestionToken& t : asked)
                 if (t.kind == TokenKind::Word)
-                    for (const std::string& piece : hyphen_pieces(t.lower))
-                        if (normalize_word(piece) == sub) return true;
+                    for (const std::string& piece : hyphen_pieces(t.lower)) {
+                        const std::string word = normalize_word(piece);
+                        if (word == sub) return true;
+                        if (sub.size() >= 2 && word.size() > sub.size() && word.starts_with(sub) &&
+                            meaning.contains(word))
+                            return true;
+                    }
             return false;
         };
         if (!said(output.symbol)) return false;

@@ -9,6 +9,7 @@
 
 #include <unicode/uchar.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -258,6 +259,15 @@ std::u32string normalise(std::string_view text) {
             continue;
         }
         in_power = false;
+        // "120 ºC", "120 ˚C": an ordinal mark or a ring typed for the degree
+        // sign, right after a number and before the C or F of the scale.
+        if ((c == 0x00BA || c == 0x02DA) && at < text.size() && (text[at] == 'C' || text[at] == 'F') &&
+            (at + 1 >= text.size() || !std::isalnum(static_cast<unsigned char>(text[at + 1]))) && !out.empty() &&
+            (is_ascii_digit(out.back()) ||
+             (out.back() == U' ' && out.size() >= 2 && is_ascii_digit(out[out.size() - 2])))) {
+            out.push_back(0x00B0);
+            continue;
+        }
         const bool after_bracket = !out.empty() && out.back() == U')';
         if ((c == 0x207B || c == 0x207A || c == 0x00B9 || c == 0x2070 || (c >= 0x2074 && c <= 0x2079) ||
              ((c == 0x00B2 || c == 0x00B3) && after_bracket)) &&
@@ -1149,6 +1159,43 @@ private:
         return e;
     }
 
+    // "1.5 × 10^-2", "2*10**3": a power of ten typed with a caret (or
+    // "**") after a factor and a times sign, read as the one number it is.
+    // Without the factor and its sign ("10^-3 b", "(×10^-3)") the power
+    // may scale a symbol or a column rather than a value, and stays apart.
+    std::size_t caret_power(std::size_t p, std::u32string& text) {
+        const std::size_t n = tokens_.size();
+        if (text != U"10" || n < 2 || tokens_[n - 2].kind != TokenKind::Number || tokens_[n - 2].commas_read ||
+            !tokens_[n - 2].quotient.empty() || !(tokens_[n - 1].text == "*" || tokens_[n - 1].lower == "x"))
+            return 0;
+        std::size_t e = p;
+        if (exists(e) && c_[e] == U'^') {
+            ++e;
+        } else if (exists(e + 1) && c_[e] == U'*' && c_[e + 1] == U'*') {
+            e += 2;
+        } else {
+            return 0;
+        }
+        std::u32string exponent;
+        if (exists(e) && (c_[e] == U'-' || c_[e] == U'+')) {
+            if (c_[e] == U'-') exponent.push_back(U'-');
+            ++e;
+        }
+        const std::size_t first = e;
+        while (exists(e) && is_ascii_digit(c_[e])) exponent.push_back(c_[e]), ++e;
+        if (e == first || e - first > 3) return 0;
+        // "10^-3.5", "10^3x": no whole power of ten.
+        if (exists(e) && (is_alphanumeric(c_[e]) || c_[e] == U'^' ||
+                          (c_[e] == U'.' && exists(e + 1) && is_ascii_digit(c_[e + 1]))))
+            return 0;
+        const std::u32string factor = unicode::decode(tokens_[n - 2].text);
+        if (!is_decimal_text(factor) || factor.find_first_of(U"eE") != std::u32string::npos) return 0;
+        text = factor + U"e" + exponent;
+        space_before_ = tokens_[n - 2].space_before;
+        tokens_.resize(n - 2);
+        return e;
+    }
+
     // "dz = − 2 m": a sign alone between "=" and a number can be nothing
     // but that number's sign. Returns where the number's digits begin.
     std::size_t spaced_sign() const {
@@ -1232,6 +1279,7 @@ private:
             }
             if (text == U"10" || text == U"-10" || text == U"+10") {
                 if (const std::size_t end = superscript_power(p, text)) p = end;
+                else if (const std::size_t end = caret_power(p, text)) p = end;
             }
             push_text(TokenKind::Number, text);
             k_ = p;
@@ -1239,6 +1287,20 @@ private:
         }
         if (is_alphabetic(c) || c == U'_') {
             if (worded_value()) return;
+            // "1.5x10^-2": the times sign and the base typed as one word.
+            if ((c == U'x' || c == U'X') && !tokens_.empty() && tokens_.back().kind == TokenKind::Number &&
+                exists(k_ + 2) && c_[k_ + 1] == U'1' && c_[k_ + 2] == U'0') {
+                const bool space = space_before_;
+                push(TokenKind::Word, k_, k_ + 1);
+                std::u32string text = U"10";
+                if (const std::size_t end = caret_power(k_ + 3, text)) {
+                    push_text(TokenKind::Number, text);
+                    k_ = end;
+                    return;
+                }
+                tokens_.pop_back();
+                space_before_ = space;
+            }
             std::size_t p = k_ + 1;
             for (;;) {
                 if (!exists(p)) break;
