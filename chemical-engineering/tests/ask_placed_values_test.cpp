@@ -4387,6 +4387,86 @@ TEST(PlacedValues, ThePlaceOfAnEndOfADiffusionPath) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "pA1 = 20 kPa, pA2 = 5 kPa", "partial pressure of A 3.17 kPa at the surface
+// and 0 at the top": the partial pressure of A at an end of a gas film is its
+// mole fraction times the total pressure (Dalton's law for the ideal gas the
+// film models assume), so each end is read as pA/P in whatever pressure units
+// the two are written. A partial pressure without a unit, one of another gas,
+// one not below the total, no total pressure, a total said to be partial,
+// places against the symbols, a dry or vapour-pressure end and a mass flux
+// stay refused.
+TEST(PlacedValues, PartialPressuresAtTheEndsOfAGasFilm) {
+    constexpr const char* stefan = "chemeng_stefan_diffusion_flux";
+    constexpr const char* equimolar = "chemeng_equimolar_counterdiffusion";
+    const Answered answered[] = {
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 0.1 m, pA1 = 20 kPa, pA2 = 5 kPa. "
+         "NA?",
+         equimolar, "NA",
+         R"j({"D":"2.3e-5 m^2/s","P":"1 atm","T":"25 degC","L":"0.1 m","yA1":0.19738465334320257,"yA2":0.04934616333580064})j"},
+        // In the unit of the total the quotient is of the numbers as written.
+        {"Equimolar counterdiffusion at P = 2 bar, T = 300 K, D = 1e-5 m2/s, L = 2 cm, with partial pressures of A pA1 "
+         "= 0.3 bar and pA2 = 0.1 bar. What is NA?",
+         equimolar, "NA", R"j({"D":"1e-5 m^2/s","P":"2 bar","T":"300 K","L":"2 cm","yA1":0.15,"yA2":0.05})j"},
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 0.1 m; the partial pressure of A is "
+         "20 kPa at one end and 5 kPa at the other. NA?",
+         equimolar, "NA",
+         R"j({"D":"2.3e-5 m^2/s","P":"1 atm","T":"25 degC","L":"0.1 m","yA1":0.19738465334320257,"yA2":0.04934616333580064})j"},
+        {"Diffusion of A through stagnant B: D = 2.6e-5 m2/s, P = 101.325 kPa, T = 298 K, L = 0.1 m, partial pressure "
+         "of A 3.17 kPa at the surface and 0 at the top. What is the molar flux of A?",
+         stefan, "NA",
+         R"j({"D":"2.6e-5 m^2/s","P":"101.325 kPa","T":"298 K","L":"0.1 m","yA1":0.031285467554897604,"yA2":0.0})j"},
+        {"Stefan tube: D = 2.6e-5 m2/s, P = 1 atm, T = 25 degC, L = 0.1 m, partial pressure of A at the surface 3.17 "
+         "kPa, zero at the top. Flux NA?",
+         stefan, "NA",
+         R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"25 degC","L":"0.1 m","yA1":0.031285467554897604,"yA2":0.0})j"},
+        // One end a partial pressure, the other a mole fraction.
+        {"Diffusion of A through stagnant B: D = 2.6e-5 m2/s, P = 14.7 psi, T = 298 K, L = 0.1 m, p_A1 = 0.46 psi at "
+         "the surface, yA2 = 0. NA?",
+         stefan, "NA",
+         R"j({"D":"2.6e-5 m^2/s","P":"14.7 psi","T":"298 K","L":"0.1 m","yA1":0.031292517006802724,"yA2":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string counter = "Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 0.1 m, ";
+    const std::string tube = "Diffusion of A through stagnant B: D = 2.6e-5 m2/s, P = 1 atm, T = 298 K, L = 0.1 m, ";
+    const std::string bare = counter + "pA1 = 0.2, pA2 = 0.05. NA?";
+    const std::string of_b = counter + "pB1 = 20 kPa, pB2 = 5 kPa. NA?";
+    const std::string named_b = counter + "partial pressure of B 20 kPa at one end and 5 kPa at the other. NA?";
+    const std::string no_unit = counter + "partial pressure of A 20 kPa at one end and 5 at the other. NA?";
+    const std::string with_unit = counter + "yA1 = 0.2 atm, yA2 = 0.05 atm. NA?";
+    const std::string air = counter + "air pA1 = 20 kPa, pA2 = 5 kPa. NA?";
+    const std::string both = counter + "pA1 = 20 kPa, pA2 = 5 kPa, yA1 = 0.2. NA?";
+    const std::string above = tube + "pA1 = 101.325 kPa, yA2 = 0. NA?";
+    const std::string gauge = tube + "pA1 = 3.17 kPa gauge, yA2 = 0. NA?";
+    const std::string swapped = tube + "partial pressure of A 3.17 kPa at the top and 0 at the surface. NA?";
+    const std::string dry = tube + "partial pressure of A 3.17 kPa at the surface and dry at the top. NA?";
+    const std::string vapour = tube + "vapour pressure of A 3.17 kPa at the surface and 0 at the top. NA?";
+    const std::string mass = tube + "pA1 = 3.17 kPa, yA2 = 0. Mass flux of A?";
+    const Refused refused[] = {
+        {bare.c_str(), equimolar, "it needs: yA1, yA2"},
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, T = 25 degC, L = 0.1 m, pA1 = 20 kPa, pA2 = 5 kPa. NA?",
+         equimolar, "it needs: P, yA1, yA2"},
+        {of_b.c_str(), equimolar, "it needs: yA1, yA2"},
+        {named_b.c_str(), equimolar, "it needs: yA1, yA2"},
+        {no_unit.c_str(), equimolar, "it needs: yA1, yA2"},
+        {with_unit.c_str(), equimolar, "a unit is written after it"},
+        {air.c_str(), equimolar, "it needs: yA1"},
+        {both.c_str(), equimolar, "could not be placed"},
+        // A total said to be A's partial pressure: no fraction is formed
+        // from it.
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, partial pressure of A P = 30 kPa, T = 300 K, L = 5 mm, pA1 = 20 "
+         "kPa, pA2 = 5 kPa. NA?",
+         equimolar, "'partial' of P", R"j({"D":"2.3e-5 m^2/s","T":"300 K","L":"5 mm"})j"},
+        {above.c_str(), stefan, "is not below the total pressure"},
+        {gauge.c_str(), stefan, "it needs: yA1"},
+        {swapped.c_str(), stefan, "it needs: yA1, yA2"},
+        {dry.c_str(), stefan, "it needs: yA1, yA2"},
+        {vapour.c_str(), stefan, "it needs: yA1, yA2"},
+        {mass.c_str(), stefan, "'mass'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "takes 0.01 m3/s of feed", "treats 2 m3/h of fresh feed": a volume flow
 // taken in, said with the words of the feed the input is. A recycle
 // reactor's input is the fresh feed, so "of feed" alone or "of combined

@@ -272,6 +272,9 @@ public:
         // Before the assignments, which would take the "yA = 0.0313" of "yA =
         // 0.0313 at the surface and 0 at the top" for a quantity of its own.
         path_end_pairs();
+        // Before the assignments, which would take "pA1 = 20 kPa" for a
+        // quantity of its own.
+        partial_pressures_at_film_ends();
         if (tokens_.size() > 2) explicit_assignments();
         place_linear_laws();
         place_antoine_equation();
@@ -312,6 +315,7 @@ public:
         pressures_in_bare_psi();
         values_written_with_operators();
         symbols_redefined_later();
+        partial_pressures_as_fractions();
         check_mistyped_prefixes();
         check_implausible_values();
         check_reaction_faster_than_mixing();
@@ -425,6 +429,7 @@ public:
         if (reading_.doubt.empty()) stated_forms();
         if (reading_.doubt.empty() && doc_) mixture_of_pure();
         if (reading_.doubt.empty() && doc_) negated_words();
+        fractions_without_their_total();
         return std::move(reading_);
     }
 
@@ -492,6 +497,280 @@ private:
             it->second = share;
             shared_out_.push_back(placed.symbol);
         }
+    }
+
+    // ---- partial pressures at the ends of a gas film
+
+    // "pA1 = 20 kPa, pA2 = 5 kPa", "partial pressure of A 3.17 kPa at the
+    // surface and 0 at the top": in the ideal gas a film model assumes, the
+    // mole fraction of A at an end is its partial pressure over the total
+    // pressure (Dalton's law). An end is read only where its pressure has a
+    // pressure unit and is said to be A's; the fraction is formed once the
+    // total pressure is placed (partial_pressures_as_fractions).
+    struct FilmEnds {
+        const pack::InputSpec* total = nullptr;
+        const pack::InputSpec* start = nullptr;
+        const pack::InputSpec* end = nullptr;
+    };
+    struct StatedPartialPressure {
+        const pack::InputSpec* input = nullptr; // the end's mole fraction
+        std::size_t position = 0;               // the number
+        double number = 0.0;
+        units::Unit unit;
+    };
+    std::vector<StatedPartialPressure> partial_pressures_;
+
+    // The total pressure and the gas mole fractions of A at the two ends of
+    // the path, where the capability takes exactly these.
+    FilmEnds film_ends() const {
+        FilmEnds ends;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::string meaning = py::lower_text(input.meaning);
+            if (input.kind == "pressure" && meaning == "total pressure") ends.total = &input;
+            else if (is_number_type(input.type) && meaning.starts_with("mole fraction of a ") &&
+                     is_path_end_input(input.meaning)) {
+                const pack::InputSpec*& slot = input.symbol.ends_with('1') ? ends.start : ends.end;
+                if (slot) return {};
+                slot = &input;
+            }
+        }
+        if (!ends.total || !ends.start || !ends.end || ends.start->symbol.ends_with('2') ||
+            !ends.end->symbol.ends_with('2'))
+            return {};
+        return ends;
+    }
+
+    // The pressure unit after the number at `at`, with nothing after it
+    // that could make it another quantity or a gauge reading: the width of
+    // the unit, or 0.
+    std::size_t partial_pressure_unit(std::size_t at, std::optional<UnitReading>& unit) const {
+        if (at >= tokens_.size() || tokens_[at].kind != TokenKind::Number || tokens_[at].commas_read ||
+            !(tokens_[at].number >= 0.0) || percent_after(at))
+            return 0;
+        unit = read_unit_text(tokens_, at);
+        if (!unit || !is_pressure(unit->unit.dim) || unit->unit.is_offset_unit()) return 0;
+        if (pressure_mark_after(tokens_, at + 1 + unit->count)) return 0;
+        return unit->count;
+    }
+
+    // Whether the token at `k` closes a stated end: punctuation, "and", an
+    // arrow, or the next assignment ("pA1 = 20 kPa pA2 = 5 kPa").
+    bool closes_partial_pressure(std::size_t k) const {
+        if (k >= tokens_.size()) return true;
+        const QuestionToken& t = tokens_[k];
+        if (t.text == "," || t.text == "." || t.text == ";" || t.text == "?" || t.text == ":" || t.text == ")" ||
+            t.lower == "and" ||
+            t.text == "\u2192")
+            return true;
+        return t.kind == TokenKind::Word && k + 1 < tokens_.size() && tokens_[k + 1].text == "=";
+    }
+
+    void partial_pressures_at_film_ends() {
+        const FilmEnds ends = film_ends();
+        if (!ends.total) return;
+        const auto bare = [](std::string_view text) {
+            std::string out;
+            for (char ch : py::lower_text(text))
+                if (ch != '_') out += ch;
+            return out;
+        };
+        const auto record = [&](const pack::InputSpec* input, std::size_t at, const UnitReading& unit) {
+            partial_pressures_.push_back({input, at, tokens_[at].number, unit.unit});
+            used_[at] = true;
+            for (std::size_t k = at + 1; k <= at + unit.count && k < tokens_.size(); ++k)
+                used_[k] = quantity_unit_[k] = true;
+        };
+        const auto free = [&](std::size_t from, std::size_t to) {
+            return std::none_of(used_.begin() + static_cast<std::ptrdiff_t>(from),
+                                used_.begin() + static_cast<std::ptrdiff_t>(std::min(to, tokens_.size())),
+                                [](bool u) { return u; });
+        };
+        for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
+            // "pA1 = 20 kPa", "p_A1 = 3.17 kPa at the surface".
+            const QuestionToken& name = tokens_[i];
+            if (name.kind != TokenKind::Word || (tokens_[i + 1].text != "=" && tokens_[i + 1].text != ":")) continue;
+            const std::string symbol = bare(name.text);
+            if (symbol != "pa1" && symbol != "pa2" && symbol != "pa") continue;
+            // "air pA1 = 20 kPa": a word before the symbol may name another
+            // gas; only A's own name, the words of a partial pressure or the
+            // unit of the value before may stand there.
+            if (i > 0 && tokens_[i - 1].kind == TokenKind::Word && !unit_text_[i - 1] && tokens_[i - 1].lower != "and" &&
+                tokens_[i - 1].lower != "pressure" && tokens_[i - 1].lower != "pressures" && tokens_[i - 1].text != "A")
+                continue;
+            if (symbol == "pa") {
+                partial_pressure_pair(i + 2, i, ends);
+                continue;
+            }
+            std::optional<UnitReading> unit;
+            const std::size_t width = partial_pressure_unit(i + 2, unit);
+            if (width == 0 || !free(i, i + 3 + width)) continue;
+            const pack::InputSpec* input = symbol == "pa1" ? ends.start : ends.end;
+            std::size_t after = i + 3 + width;
+            // A place said after the value must be the end's own.
+            if (after < tokens_.size() && tokens_[after].lower == "at") {
+                const std::size_t place = path_end_place_at(tokens_, after, input->meaning);
+                if (place == 0) continue;
+                for (std::size_t k = after; k < after + place; ++k) used_[k] = true;
+                after += place;
+            }
+            if (!closes_partial_pressure(after)) continue;
+            used_[i] = used_[i + 1] = true;
+            read_as_partial_pressure(i, after);
+            record(input, i + 2, *unit);
+        }
+        // "partial pressure of A 30 kPa at one end and 10 kPa at the other".
+        for (std::size_t i = 0; i + 4 < tokens_.size(); ++i) {
+            if (tokens_[i].lower != "partial" ||
+                (tokens_[i + 1].lower != "pressure" && tokens_[i + 1].lower != "pressures") ||
+                tokens_[i + 2].lower != "of" || tokens_[i + 3].text != "A")
+                continue;
+            // "the partial pressure of A is 20 kPa at one end and ...".
+            const std::size_t k = i + 5 < tokens_.size() && (tokens_[i + 4].lower == "is" || tokens_[i + 4].text == "=")
+                ? i + 5
+                : i + 4;
+            partial_pressure_pair(k, i, ends);
+        }
+    }
+
+    // The words of a partial pressure read as an end's value ("partial
+    // pressure of A", "at the surface") state that value and nothing else.
+    void read_as_partial_pressure(std::size_t from, std::size_t to) {
+        read_as_value_.resize(tokens_.size(), false);
+        partial_pressure_at_.resize(tokens_.size(), false);
+        for (std::size_t k = from; k < to && k < tokens_.size(); ++k) read_as_value_[k] = partial_pressure_at_[k] = true;
+    }
+    std::vector<bool> partial_pressure_at_;
+    bool partial_pressure_word(std::size_t i) const { return i < partial_pressure_at_.size() && partial_pressure_at_[i]; }
+
+    // The two ends written after the name of A's partial pressure, from
+    // `k`: "3.17 kPa at the surface and 0 at the top", "at the surface 3.17
+    // kPa, zero at the top". The second end may be a bare zero, nothing in
+    // every unit; any other value needs its unit.
+    void partial_pressure_pair(std::size_t k, std::size_t head, const FilmEnds& ends) {
+        struct End {
+            std::size_t at = 0;
+            std::optional<UnitReading> unit;
+            std::size_t next = 0;
+        };
+        const auto zero = [&](std::size_t at) {
+            return at < tokens_.size() &&
+                ((tokens_[at].kind == TokenKind::Number && tokens_[at].number == 0.0 && !tokens_[at].commas_read &&
+                  !read_unit_text(tokens_, at) && !percent_after(at)) ||
+                 (tokens_[at].kind == TokenKind::Word && tokens_[at].lower == "zero"));
+        };
+        const auto read_end = [&](std::size_t from, const pack::InputSpec& input, bool may_be_zero) -> std::optional<End> {
+            End end;
+            std::size_t place = 0;
+            if (from < tokens_.size() && tokens_[from].lower == "at") {
+                // "at the surface 3.17 kPa": the place ends at the value.
+                std::size_t value = from + 1;
+                while (value < tokens_.size() && value < from + 6 && tokens_[value].kind == TokenKind::Word &&
+                       tokens_[value].lower != "zero")
+                    ++value;
+                place = path_end_place_at(std::span(tokens_).first(std::min(value, tokens_.size())), from, input.meaning);
+                if (place == 0 || from + place != value) return std::nullopt;
+                end.at = value;
+            } else {
+                end.at = from;
+            }
+            std::size_t next = end.at + 1;
+            if (const std::size_t width = partial_pressure_unit(end.at, end.unit)) next += width;
+            else if (!may_be_zero || !zero(end.at)) return std::nullopt;
+            else end.unit.reset();
+            if (place == 0) {
+                if (next >= tokens_.size() || tokens_[next].lower != "at") return std::nullopt;
+                const std::size_t after = path_end_place_at(tokens_, next, input.meaning);
+                if (after == 0) return std::nullopt;
+                next += after;
+            }
+            if (!closes_partial_pressure(next)) return std::nullopt;
+            end.next = next;
+            return end;
+        };
+        const std::optional<End> first = read_end(k, *ends.start, false);
+        if (!first) return;
+        std::size_t k2 = first->next;
+        if (k2 < tokens_.size() && tokens_[k2].text == ",") ++k2;
+        if (k2 < tokens_.size() && tokens_[k2].lower == "and") ++k2;
+        if (k2 == first->next) return;
+        const std::optional<End> second = read_end(k2, *ends.end, true);
+        if (!second) return;
+        if (std::any_of(used_.begin() + static_cast<std::ptrdiff_t>(head),
+                        used_.begin() + static_cast<std::ptrdiff_t>(second->next), [](bool u) { return u; }))
+            return;
+        for (std::size_t t = head; t < second->next; ++t) used_[t] = true;
+        read_as_partial_pressure(head, second->next);
+        partial_pressures_.push_back({ends.start, first->at, tokens_[first->at].number, first->unit->unit});
+        for (std::size_t t = first->at + 1; t <= first->at + first->unit->count; ++t) quantity_unit_[t] = true;
+        units::Unit unit = second->unit ? second->unit->unit : first->unit->unit;
+        if (second->unit)
+            for (std::size_t t = second->at + 1; t <= second->at + second->unit->count; ++t) quantity_unit_[t] = true;
+        partial_pressures_.push_back(
+            {ends.end, second->at, tokens_[second->at].kind == TokenKind::Number ? tokens_[second->at].number : 0.0,
+             unit});
+    }
+
+    // Each end read as a partial pressure becomes its mole fraction pA/P
+    // where the total pressure is placed as a sure absolute pressure and the
+    // partial pressure lies below it; the end is otherwise left unread.
+    void partial_pressures_as_fractions() {
+        if (partial_pressures_.empty()) return;
+        const FilmEnds ends = film_ends();
+        std::optional<std::pair<double, units::Unit>> total;
+        if (const auto it = values_.find(ends.total->symbol);
+            it != values_.end() && !unsure_.contains(ends.total->symbol) && reading_.doubt.empty())
+            if (const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value)) {
+                const std::string_view written = text->value;
+                const std::size_t space = written.find(' ');
+                double number = 0.0;
+                if (space != std::string_view::npos) {
+                    const auto [end, error] = std::from_chars(written.data(), written.data() + space, number);
+                    const auto unit = units::parse_unit_cached(written.substr(space + 1));
+                    if (error == std::errc{} && end == written.data() + space && number > 0.0 && unit &&
+                        is_pressure(unit->dim) && !unit->is_offset_unit())
+                        total = std::pair{number, *unit};
+                }
+            }
+        std::map<std::string, int> stated;
+        for (const StatedPartialPressure& p : partial_pressures_) ++stated[p.input->symbol];
+        for (const StatedPartialPressure& p : partial_pressures_) {
+            const std::string& symbol = p.input->symbol;
+            if (!total || stated[symbol] > 1 || values_.contains(symbol) || unsure_.contains(symbol)) {
+                ++reading_.unread;
+                continue;
+            }
+            // Written in the unit of the total, the quotient is of the
+            // numbers as written (0.2 atm over 1 atm is 0.2 exactly).
+            const double fraction = p.unit.factor == total->second.factor
+                ? p.number / total->first
+                : (p.number * p.unit.factor) / (total->first * total->second.factor);
+            if (!(fraction >= 0.0) || !(fraction < 1.0)) {
+                ++reading_.unread;
+                doubt("the partial pressure of A at an end, " + tokens_[p.position].text + " " +
+                      (p.position + 1 < tokens_.size() ? tokens_[p.position + 1].text : std::string()) +
+                      ", is not below the total pressure");
+                continue;
+            }
+            values_.insert_or_assign(symbol, engine::InputValue{engine::InputValue::Float{fraction}});
+            placed_.push_back({symbol, p.position});
+            fractions_of_partial_.push_back(symbol);
+        }
+    }
+    std::vector<std::string> fractions_of_partial_;
+
+    // A fraction formed from a total pressure that a later check took out
+    // of the form ("partial pressure of A P = 30 kPa") is no value the
+    // question states: it leaves the form with it.
+    void fractions_without_their_total() {
+        if (fractions_of_partial_.empty()) return;
+        const FilmEnds ends = film_ends();
+        const auto total = values_.find(ends.total->symbol);
+        const bool kept = total != values_.end() &&
+            std::any_of(reading_.inputs.begin(), reading_.inputs.end(), [&](const auto& input) {
+                return input.first == ends.total->symbol && input.second.value == total->second.value;
+            });
+        if (kept) return;
+        for (const std::string& symbol : fractions_of_partial_) leave_empty(symbol);
     }
 
     // ---- shared terms
@@ -22169,6 +22448,7 @@ private:
                 if (own_quotient_at(i + 1) || (i > 0 && own_quotient_at(i - 1))) continue;
                 if (counts_placed_list(i) || restates_zero_solute(i) || gas_of_stated_amount(i)) continue;
                 if (alike_of_placed_count(i)) continue;
+                if (partial_pressure_word(i)) continue;
                 // "Three equal 5 m^3 CSTRs in series": a count in words read
                 // as the value of the input that counts those things.
                 if (counts_read_.contains(i)) continue;
@@ -23179,7 +23459,7 @@ private:
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
                 (i < assumed_denial_.size() && assumed_denial_[i]) || placed_text_value(i) ||
-                (token.lower == "respectively" && used_[i]) || alike_of_placed_count(i))
+                (token.lower == "respectively" && used_[i]) || alike_of_placed_count(i) || partial_pressure_word(i))
                 continue;
             // "Four-point test", "Plate-and-frame run": the kind of test or
             // filter a data sheet's title names as one word. Its pieces
