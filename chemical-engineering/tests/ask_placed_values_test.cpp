@@ -7183,6 +7183,9 @@ TEST(PlacedValues, AValueInASentenceOfAnotherItem) {
          npsh, "the question gives h_f as P-101's, another item than the one it asks about (P-102)", npsh_rest},
         {"P-101 has h_f = 0.5 m. P-102: p_s = 1 atm, p_v = 2.3 kPa, rho = 998 kg/m3, z_s = 2 m. NPSHa?", npsh,
          "the question gives h_f as P-101's", npsh_rest},
+        {"P-101's suction has h_f = 0.5 m, and for P-102: p_s = 1 atm, p_v = 2.3 kPa, rho = 998 kg/m3, z_s = 2 m. "
+         "NPSHa?",
+         npsh, "the question gives h_f as P-101's", npsh_rest},
         {"In bed B, L = 1 m. For bed A: dp 0.8 mm, eps 0.4, vs 5 cm/s, rho 1000 kg/m3, mu 1 cP. Ergun dP?", ergun,
          "the question gives L as bed B's", ergun_rest},
         {"Bed B: L = 1 m. Bed A: dp 0.8 mm, eps 0.4, vs 5 cm/s, rho 1000 kg/m3, mu 1 cP. Ergun dP of bed A?", ergun,

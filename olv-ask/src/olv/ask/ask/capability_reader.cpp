@@ -20405,6 +20405,14 @@ private:
                     heads.push_back(*head);
                     current = heads.size() - 1;
                 }
+            } else if (tokens_[k - 1].text == "," || tokens_[k - 1].lower == "and") {
+                // "..., and for P-102: p_s = ...": a section opened within
+                // the sentence.
+                if (const std::optional<Head> head = head_at(k);
+                    head && head->section && tokens_[head->item.after].text == ":") {
+                    heads.push_back(*head);
+                    current = heads.size() - 1;
+                }
             }
             head_of[k] = current;
         }
