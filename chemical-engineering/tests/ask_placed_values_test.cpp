@@ -7628,3 +7628,53 @@ TEST(PlacedValues, CarbonNumbersNameTheParaffins) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+TEST(PlacedValues, AValueInASentenceOfAnotherItem) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* npsh_rest = R"j({"p_s":"1 atm","p_v":"2.3 kPa","rho":"998 kg/m^3","z_s":"2 m"})j";
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* ergun_rest = R"j({"dp":"0.8 mm","eps":0.4,"vs":"5 cm/s","rho":"1000 kg/m^3","mu":"1 cP"})j";
+    const Refused refused[] = {
+        {"P-101's suction has h_f = 0.5 m. For P-102: p_s = 1 atm, p_v = 2.3 kPa, rho = 998 kg/m3, z_s = 2 m. NPSHa?",
+         npsh, "the question gives h_f as P-101's, another item than the one it asks about (P-102)", npsh_rest},
+        {"P-101 has h_f = 0.5 m. P-102: p_s = 1 atm, p_v = 2.3 kPa, rho = 998 kg/m3, z_s = 2 m. NPSHa?", npsh,
+         "the question gives h_f as P-101's", npsh_rest},
+        {"P-101's suction has h_f = 0.5 m, and for P-102: p_s = 1 atm, p_v = 2.3 kPa, rho = 998 kg/m3, z_s = 2 m. "
+         "NPSHa?",
+         npsh, "the question gives h_f as P-101's", npsh_rest},
+        {"In bed B, L = 1 m. For bed A: dp 0.8 mm, eps 0.4, vs 5 cm/s, rho 1000 kg/m3, mu 1 cP. Ergun dP?", ergun,
+         "the question gives L as bed B's", ergun_rest},
+        {"Bed B: L = 1 m. Bed A: dp 0.8 mm, eps 0.4, vs 5 cm/s, rho 1000 kg/m3, mu 1 cP. Ergun dP of bed A?", ergun,
+         "the question gives L as bed B's, another item than the one it asks about (bed A)", ergun_rest},
+        {"Column 2's HOG is 0.6 m. For column 1: y1 = 0.02, y2 = 0.001, x2 = 0, m = 1.2, A = 1.5. Packed height Z?",
+         "chemeng_absorber_transfer_units", "the question gives HOG as column 2's",
+         R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5})j"},
+        {"Reactor 2's rate constant is k = 0.001 1/s. For reactor 1: v0 = 0.01 m3/s, X = 0.9. First-order PFR "
+         "volume?",
+         "chemeng_pfr_volume_first_order", "the question gives k as reactor 2's", R"j({"v0":"0.01 m^3/s","X":0.9})j"},
+        {"Loop 2's gain is K = 2. For loop 1: tau = 300 s, theta = 60 s, M = 5, t = 360 s. FOPDT output y?",
+         "chemeng_fopdt_step_response", "the question gives K as loop 2's",
+         R"j({"tau":"300 s","theta":"60 s","M":5.0,"t":"360 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    constexpr const char* npsh_all = R"j({"p_s":"1 atm","p_v":"2.3 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j";
+    const Answered answered[] = {
+        {"P-102's suction has h_f = 0.5 m. For P-102: p_s = 1 atm, p_v = 2.3 kPa, rho = 998 kg/m3, z_s = 2 m. NPSHa?",
+         npsh, "NPSHa", npsh_all},
+        {"P-102: p_s = 1 atm, p_v = 2.3 kPa, rho = 998 kg/m3, z_s = 2 m, h_f = 0.5 m. NPSHa?", npsh, "NPSHa", npsh_all},
+        {"In bed A, L = 1 m. Ergun: dp 0.8 mm, eps 0.4, vs 5 cm/s, rho 1000 kg/m3, mu 1 cP. dP?", ergun, "dP",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"5 cm/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j"},
+        {"Column 1's HOG is 0.6 m. For column 1: y1 = 0.02, y2 = 0.001, x2 = 0, m = 1.2, A = 1.5. Packed height Z?",
+         "chemeng_absorber_transfer_units", "Z", R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+        {"Stage 2 has Di = 0.3 1/yr. For stage 2: qi 1000 bbl/d, t 2 yr. Exponential rate?",
+         "chemeng_exponential_decline", "q", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Reactor 1's rate constant is k = 0.001 1/s. For reactor 1: v0 = 0.01 m3/s, X = 0.9. First-order PFR "
+         "volume?",
+         "chemeng_pfr_volume_first_order", "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}
+
+// "feed 2 L/s (v0 of the coolant)", "800 L (V of the jacket)": a bracket
+// after a value that names a stream or vessel the capability has none of
+// makes the value that stream's; the capability's own stream stays read.

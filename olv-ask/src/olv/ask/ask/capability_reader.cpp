@@ -398,6 +398,7 @@ public:
         asked_for_other_item();
         asked_about_other_case();
         values_tagged_for_other_unit();
+        values_headed_by_other_unit();
         values_labelled_for_other_stream();
         tag_beside_values();
         asked_about_other_year();
@@ -20726,6 +20727,150 @@ private:
                   (!own.empty()  ? ", another item than the one it asks about"
                        : numbered ? ", one of a row of items, and does not say which of them the other values are of"
                                   : ", and does not say that is the item it asks about"));
+        }
+    }
+
+    // "P-101's suction has h_f = 0.5 m. For P-102: p_s = ...", "Bed B: L =
+    // 1 m. Bed A: ...", "In bed B, L = 1 m. For bed A: ...": a sentence or
+    // clause headed by one item of plant ("X's ...", "X has ...", "In X,
+    // ...", "X: ...", "For X: ...") states that item's values. Where the
+    // question asks about another item of the same kind (or gives its data
+    // under one), a value from the other item's sentence is not the asked
+    // item's: an answer from it would mix two items. The same item named
+    // in both places ("P-102's h_f ... For P-102: ..."), or one item alone,
+    // leaves the values its own.
+    void values_headed_by_other_unit() {
+        static constexpr std::array<std::string_view, 18> more = {
+            "tube",   "capillary", "field",  "zone",    "kettle",  "drum",      "tower",  "cstr",   "pfr",
+            "boiler", "furnace",   "reservoir", "separator", "heater", "cooler", "condenser", "compressor", "cell"};
+        const std::size_t n = tokens_.size();
+        // An item named at i: its kind ("bed", or the letters of a tag), its
+        // label, the text it is written as, and the token after it (past a
+        // possessive "'s", which `possessive` then tells).
+        struct Item {
+            std::string kind, label, written;
+            std::size_t after = 0;
+            bool possessive = false;
+        };
+        const auto item_at = [&](std::size_t i) -> std::optional<Item> {
+            if (i >= n) return std::nullopt;
+            Item item;
+            std::size_t after = 0;
+            if (const auto t = plant_tag_at(i); t && t->first.find('-') != std::string::npos) {
+                const std::string& tag = t->first;
+                const std::size_t space = tag.find(' ');
+                const std::string bare = space == std::string::npos ? tag : tag.substr(space + 1);
+                const std::size_t dash = bare.find('-');
+                item.kind = "tag " + bare.substr(0, dash);
+                item.label = bare.substr(dash + 1);
+                after = t->second;
+            } else if (plant_word_at(i, more) && i + 1 < n) {
+                const QuestionToken& label = tokens_[i + 1];
+                std::string text = label.text;
+                if (text.size() == 3 && text.ends_with("'s") && std::isupper(static_cast<unsigned char>(text[0])) != 0) {
+                    item.possessive = true;
+                    text.resize(1);
+                } else if (!(whole_number(label) || capitals(label) || item_label_at(i + 1)) ||
+                           (capitals(label) && label.text.size() > 2)) {
+                    return std::nullopt;
+                }
+                item.kind = normalize_word(tokens_[i].lower);
+                std::string lower = text;
+                for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                item.label = lower;
+                after = i + 2;
+            } else {
+                return std::nullopt;
+            }
+            if (!item.possessive && after + 1 < n && tokens_[after].text == "'" && !tokens_[after].space_before &&
+                tokens_[after + 1].lower == "s" && !tokens_[after + 1].space_before) {
+                item.possessive = true;
+                after += 2;
+            }
+            for (std::size_t j = i; j < after; ++j) {
+                if (item.possessive && (j + 2 == after || j + 1 == after) && !tokens_[j].space_before &&
+                    (tokens_[j].text == "'" || (j + 1 == after && tokens_[j].lower == "s")))
+                    continue;
+                std::string text = tokens_[j].text;
+                if (text.size() == 3 && text.ends_with("'s") && j + 1 == after) text.resize(1);
+                item.written += (j == i || !tokens_[j].space_before ? "" : " ") + text;
+            }
+            // "Bed B" opening a sentence is "bed B" within the doubt.
+            if (!item.kind.starts_with("tag ")) item.written[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(item.written[0])));
+            item.after = after;
+            return item;
+        };
+        const auto boundary = [&](std::size_t k) {
+            return is_one_word_of(tokens_[k].text, std::array<std::string_view, 4>{".", "?", "!", ";"});
+        };
+        // The item heading the clause that starts at s, if any; `section`
+        // tells a heading that gives data under an item ("For X:", "X:").
+        struct Head {
+            Item item;
+            bool section = false;
+        };
+        const auto head_at = [&](std::size_t s) -> std::optional<Head> {
+            if (s >= n || tokens_[s].kind != TokenKind::Word) return std::nullopt;
+            const std::string& first = tokens_[s].lower;
+            const bool prefixed = first == "for" || first == "in";
+            std::size_t h = prefixed ? s + 1 : s;
+            if (h < n && tokens_[h].lower == "the") ++h;
+            const std::optional<Item> item = item_at(h);
+            if (!item || item->after >= n) return std::nullopt;
+            const std::string& next = tokens_[item->after].text;
+            if (prefixed) {
+                if (item->possessive || (next != ":" && next != ",")) return std::nullopt;
+                return Head{*item, next == ":" || first == "for"};
+            }
+            if (item->possessive) return Head{*item, false};
+            if (next == ":") return Head{*item, true};
+            if (tokens_[item->after].lower == "has" || tokens_[item->after].lower == "have") return Head{*item, false};
+            return std::nullopt;
+        };
+        // The head of each token's clause.
+        std::vector<std::optional<std::size_t>> head_of(n);
+        std::vector<Head> heads;
+        std::optional<std::size_t> current;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (k == 0 || boundary(k - 1)) {
+                current.reset();
+                if (const std::optional<Head> head = head_at(k)) {
+                    heads.push_back(*head);
+                    current = heads.size() - 1;
+                }
+            } else if (tokens_[k - 1].text == "," || tokens_[k - 1].lower == "and") {
+                // "..., and for P-102: p_s = ...": a section opened within
+                // the sentence.
+                if (const std::optional<Head> head = head_at(k);
+                    head && head->section && tokens_[head->item.after].text == ":") {
+                    heads.push_back(*head);
+                    current = heads.size() - 1;
+                }
+            }
+            head_of[k] = current;
+        }
+        if (heads.empty()) return;
+        // The item asked about: one named in the asking clause ("dP of bed
+        // A?"), else the one the data are given under ("For P-102: ...").
+        std::optional<Item> asked;
+        const auto [start, end] = question_span(tokens_);
+        for (std::size_t k = start; k < end && k < n && !asked; ++k) {
+            if (!is_one_word_of(tokens_[k].lower, std::array<std::string_view, 4>{"of", "for", "in", "at"})) continue;
+            std::size_t h = k + 1;
+            if (h < n && tokens_[h].lower == "the") ++h;
+            if (std::optional<Item> item = item_at(h); item && !item->possessive) asked = item;
+        }
+        if (!asked)
+            for (const Head& head : heads)
+                if (head.section) asked = head.item;
+        if (!asked) return;
+        for (const PlacedValue& placed : placed_) {
+            if (unsure_.contains(placed.symbol) || placed.position >= n || !head_of[placed.position]) continue;
+            const Item& owner = heads[*head_of[placed.position]].item;
+            if (owner.kind != asked->kind || owner.label == asked->label) continue;
+            leave_empty(placed.symbol);
+            doubt("the question gives " + placed.symbol + " as " + owner.written +
+                  "'s, another item than the one it asks about (" + asked->written + ")");
         }
     }
 
