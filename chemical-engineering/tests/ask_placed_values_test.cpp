@@ -2615,9 +2615,10 @@ TEST(PlacedValues, AShareWrittenAfterAStreamsFlowIsThatStreamsMakeUp) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
-// "150 kmol/h feed, 40 mol% light", "35 mol% light in the feed": a share
-// is the stream's whose name follows its flow, or follows the share itself
-// as "in the feed". A share of a named substance beside one of the light
+// "150 kmol/h feed, 40 mol% light", "35 mol% light in the feed", "feed
+// 360 kmol/h, light 40 %": a share is the stream's whose name follows its
+// flow, or follows the share itself as "in the feed", or whose flow comes
+// right before the share's "light". A share of a named substance beside one of the light
 // component, a flow of another stream, or "in the feed tank" leave the
 // compositions open.
 TEST(PlacedValues, AShareIsTheStreamsNamedAfterItsFlowOrAfterTheShare) {
@@ -2632,6 +2633,8 @@ TEST(PlacedValues, AShareIsTheStreamsNamedAfterItsFlowOrAfterTheShare) {
         {"Binary separator with F = 250 kmol/h, 35 mol% light in the feed, 96 mol% in the top product and 2 mol% in "
          "the bottoms. Distillate flow?",
          split, "D", R"j({"F":"250 kmol/h","zF":0.35,"xD":0.96,"xB":0.02})j"},
+        {"Column: feed 360 kmol/h, light 40 %, top 95 %, bottoms 5 %. Bottoms rate?", split, "B",
+         R"j({"F":"360 kmol/h","zF":0.4,"xD":0.95,"xB":0.05})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
@@ -2650,6 +2653,10 @@ TEST(PlacedValues, AShareIsTheStreamsNamedAfterItsFlowOrAfterTheShare) {
         {"Binary separator with F = 250 kmol/h, 35 mol% heavy in the feed, 96 mol% in the top product and 2 mol% in "
          "the bottoms. Distillate flow?",
          split, "it needs: zF, xD, xB", R"j({"F":"250 kmol/h"})j"},
+        {"Column: feed 100 mol/s, heavy 60 %, top 95 %, bottoms 5 %. Distillate rate?", split,
+         "it needs: zF, xD, xB", R"j({"F":"100 mol/s"})j"},
+        {"Column: reflux 100 mol/s, light 40 %, top 95 %, bottoms 5 %. Distillate rate?", split,
+         "it needs: F, zF, xD, xB"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -9616,6 +9616,10 @@ private:
         const QuestionToken& joiner = tokens_[k];
         if (joiner.text == "," || joiner.lower == "at" || joiner.lower == "with" || joiner.lower == "containing") {
             --k;
+        } else if (k > 1 && joiner.lower == "light" && tokens_[k - 1].text == ",") {
+            // "feed 100 mol/s, light 40 %": the component named before the
+            // share, the flow's stream before it.
+            k -= 2;
         } else if (k > 1 && (joiner.lower == "a" || joiner.lower == "an") && tokens_[k - 1].lower == "of") {
             // "100 kmol/h of a 40 mol% methanol-water mixture"
             k -= 2;
