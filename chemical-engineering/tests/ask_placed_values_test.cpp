@@ -2652,6 +2652,52 @@ TEST(PlacedValues, AShareWrittenAfterAStreamsFlowIsThatStreamsMakeUp) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "150 kmol/h feed, 40 mol% light", "35 mol% light in the feed", "feed
+// 360 kmol/h, light 40 %": a share is the stream's whose name follows its
+// flow, or follows the share itself as "in the feed", or whose flow comes
+// right before the share's "light". A share of a named substance beside one of the light
+// component, a flow of another stream, or "in the feed tank" leave the
+// compositions open.
+TEST(PlacedValues, AShareIsTheStreamsNamedAfterItsFlowOrAfterTheShare) {
+    constexpr const char* split = "chemeng_binary_separator_balance";
+    const Answered answered[] = {
+        {"Column: 150 kmol/h feed, 40 mol% light, distillate 96 mol%, bottoms 3 mol%. Distillate rate?", split, "D",
+         R"j({"F":"150 kmol/h","zF":0.4,"xD":0.96,"xB":0.03})j"},
+        {"Column: 150 kmol/h feed, 40 mol% benzene, distillate 96 mol%, bottoms 3 mol%. Distillate rate?", split, "D",
+         R"j({"F":"150 kmol/h","zF":0.4,"xD":0.96,"xB":0.03})j"},
+        {"Splitter: 100 mol/s feed, 40 % light; overheads 95 % light, bottoms 5 % light. Bottoms rate?", split, "B",
+         R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Binary separator with F = 250 kmol/h, 35 mol% light in the feed, 96 mol% in the top product and 2 mol% in "
+         "the bottoms. Distillate flow?",
+         split, "D", R"j({"F":"250 kmol/h","zF":0.35,"xD":0.96,"xB":0.02})j"},
+        {"Column: feed 360 kmol/h, light 40 %, top 95 %, bottoms 5 %. Bottoms rate?", split, "B",
+         R"j({"F":"360 kmol/h","zF":0.4,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Column: 150 kmol/h feed, 40 mol% water, distillate 96 mol%, bottoms 3 mol% light. Distillate rate?", split,
+         "different substances", R"j({"F":"150 kmol/h","xD":0.96})j"},
+        {"Column: feed 150 kmol/h at 40 mol% water, distillate 96 mol% light, bottoms 3 mol% light. Distillate rate?",
+         split, "different substances", R"j({"F":"150 kmol/h"})j"},
+        {"Column: 150 kmol/h reflux, 40 mol% light, distillate 96 mol%, bottoms 3 mol%. Distillate rate?", split,
+         "it needs: F, zF, xD, xB"},
+        {"Column: 150 kmol/h feed for 2 h, 40 mol% light, distillate 96 mol%, bottoms 3 mol%. Distillate rate?", split,
+         "it needs: zF, xD, xB", R"j({"F":"150 kmol/h"})j"},
+        {"Binary separator with F = 250 kmol/h, 35 mol% light in the feed tank, 96 mol% in the top product and 2 mol% "
+         "in the bottoms. Distillate flow?",
+         split, "it needs: zF, xD, xB", R"j({"F":"250 kmol/h"})j"},
+        {"Binary separator with F = 250 kmol/h, 35 mol% heavy in the feed, 96 mol% in the top product and 2 mol% in "
+         "the bottoms. Distillate flow?",
+         split, "it needs: zF, xD, xB", R"j({"F":"250 kmol/h"})j"},
+        {"Column: feed 100 mol/s, heavy 60 %, top 95 %, bottoms 5 %. Distillate rate?", split,
+         "it needs: zF, xD, xB", R"j({"F":"100 mol/s"})j"},
+        {"Column: reflux 100 mol/s, light 40 %, top 95 %, bottoms 5 %. Distillate rate?", split,
+         "it needs: F, zF, xD, xB"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "top product 95 mol% light", "overhead 95 %", "bottom product 5 %": the
 // plant's names of a column's distillate and bottoms name those streams'
 // compositions. "top" alone is a place, and a share of the heavy component

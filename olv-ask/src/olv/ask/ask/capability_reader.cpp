@@ -9932,9 +9932,25 @@ private:
         const QuestionToken& joiner = tokens_[k];
         if (joiner.text == "," || joiner.lower == "at" || joiner.lower == "with" || joiner.lower == "containing") {
             --k;
+        } else if (k > 1 && joiner.lower == "light" && tokens_[k - 1].text == ",") {
+            // "feed 100 mol/s, light 40 %": the component named before the
+            // share, the flow's stream before it.
+            k -= 2;
         } else if (k > 1 && (joiner.lower == "a" || joiner.lower == "an") && tokens_[k - 1].lower == "of") {
             // "100 kmol/h of a 40 mol% methanol-water mixture"
             k -= 2;
+        }
+        // "150 kmol/h feed, 40 mol% benzene", "100 mol/s feed at 40 %": the
+        // stream named right after its flow is as plainly the one the share
+        // describes as when its name stands before the flow.
+        if (k > 1 && tokens_[k].kind == TokenKind::Word &&
+            is_one_word_of(tokens_[k].lower, std::array<std::string_view, 3>{"feed", "distillate", "bottoms"})) {
+            for (std::size_t p = k - 1; p-- > 0 && p + 5 > k;) {
+                if (tokens_[p].kind != TokenKind::Number) continue;
+                const std::optional<UnitReading> unit = read_unit_text(tokens_, p);
+                if (!unit || p + unit->count + 1 != k || !is_flow(unit->unit.dim)) break;
+                return {ContextWord{normalize_word(tokens_[k].lower), 0.8f}};
+            }
         }
         for (std::size_t p = k; p-- > 0 && p + 4 > k;) {
             if (tokens_[p].kind != TokenKind::Number) continue;
@@ -9947,6 +9963,27 @@ private:
             return words;
         }
         return {};
+    }
+
+    // "35 mol% light in the feed": a share whose component is followed by
+    // the stream it is in ("in the feed", "in the distillate") is that
+    // stream's, though the stream's name stands past the words a value
+    // reads after it. `after` is the first token past the share's unit.
+    std::vector<ContextWord> stream_named_after_share(std::size_t after) const {
+        static constexpr std::array<std::string_view, 3> streams = {"feed", "distillate", "bottoms"};
+        std::size_t k = after;
+        if (k < tokens_.size() && tokens_[k].kind == TokenKind::Word &&
+            is_one_word_of(tokens_[k].lower, std::array<std::string_view, 2>{"light", "lighter"}))
+            ++k;
+        if (k >= tokens_.size() || tokens_[k].lower != "in") return {};
+        ++k;
+        if (k < tokens_.size() && tokens_[k].lower == "the") ++k;
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word || !is_one_word_of(tokens_[k].lower, streams))
+            return {};
+        // "in the feed tank", "in the feed line": a word run on past the
+        // stream names some other thing.
+        if (k + 1 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Word) return {};
+        return {ContextWord{normalize_word(tokens_[k].lower), 1.0f}};
     }
 
     bool names_a_thing(std::size_t i) const {
@@ -10289,7 +10326,11 @@ private:
             // stream whose flow it is written after.
             if ((number.percent || !number.unit) && !open.empty() &&
                 std::all_of(open.begin(), open.end(), [&](std::size_t c) { return scores[r][c] == scores[r][open.front()]; })) {
-                std::vector<ContextWord> stream = stream_words_of_share(number.position);
+                // Its own "in the feed" names the stream before any flow it
+                // follows does.
+                std::vector<ContextWord> stream;
+                if (number.percent) stream = stream_named_after_share(number.position + 1 + number.trailing);
+                if (stream.empty()) stream = stream_words_of_share(number.position);
                 if (!stream.empty()) {
                     number.context.insert(number.context.end(), stream.begin(), stream.end());
                     for (std::size_t c : open) scores[r][c] = match_score(number.context, labels[c], index_.term_weights);
@@ -10372,12 +10413,30 @@ private:
                     if (t.kind != TokenKind::Word) break;
                     if (is_stop_word(t.lower)) continue;
                     const std::string word = normalize_word(t.lower);
+                    // "40 mol% water ... bottoms 3 mol% light": a share said
+                    // of the light component stands beside one said of a
+                    // named substance, which may be the heavy one.
+                    if (t.lower == "light" || t.lower == "lighter") {
+                        of[p] = "light";
+                        named.insert("light");
+                        break;
+                    }
                     if (unicode::length(word) >= 3 && !meant.contains(word)) {
                         of[p] = word;
                         named.insert(word);
                     }
                     break;
                 }
+            }
+            // A share of the heavy component beside the light one's has a
+            // doubt of its own, which names the input it misplaces.
+            if (named.contains("light") &&
+                std::all_of(named.begin(), named.end(), [](const std::string& w) {
+                    return w == "light" || w == normalize_word("heavy") || w == normalize_word("heavier");
+                })) {
+                named.erase("light");
+                for (std::string& w : of)
+                    if (w == "light") w.clear();
             }
             if (named.size() > 1) {
                 doubt("the shares stated are of different substances ('" + *named.begin() + "', '" +
