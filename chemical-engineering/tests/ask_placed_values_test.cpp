@@ -6705,6 +6705,38 @@ TEST(PlacedValues, APowerOfTenWithoutATimesSignIsNoValue) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A power of ten written with a caret right after its base ("10^-3",
+// "1.5 x 10^-3", "10^(-3)", "10**-3") is one number, as its superscript
+// form "10⁻³" is. A mantissa with no times sign before it, a fractional
+// exponent or spaces around the caret stay unread.
+TEST(PlacedValues, APowerOfTenWrittenWithACaretIsOneNumber) {
+    constexpr const char* pfr = "chemeng_pfr_conversion_first_order";
+    constexpr const char* pfr2 = "chemeng_pfr_conversion_second_order";
+    const Answered answered[] = {
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k = 10^-3 1/s. Conversion?", pfr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"1e-3 1/s"})j"},
+        {"A PFR of 20 m3 gets 1.0 x 10^-2 m3/s of feed; k = 0.001 1/s. Conversion?", pfr, "X",
+         R"j({"v0":"1.0e-2 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k = 1.0×10^(-3) s^-1. Conversion?", pfr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"1.0e-3 s^-1"})j"},
+        {"A PFR of 2 x 10^1 m3 gets 0.01 m3/s of feed; k = 1.5*10**-3 1/s. Conversion?", pfr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"2e1 m^3","k":"1.5e-3 1/s"})j"},
+        {"First-order batch: k = 10^-3 1/s, t = 1000 s. Find X.", "chemeng_batch_conversion_first_order", "X",
+         R"j({"k":"1e-3 1/s","t":"1000 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k = 2 10^-3 1/s. Conversion?", pfr2,
+         "the value of k is written as a power of ten without a times sign", R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k = 10^-2.5 1/s. Conversion?", pfr2, "k needs a unit of its kind",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k = 10 ^ -3 1/s. Conversion?", pfr2, "k needs a unit of its kind",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 TEST(PlacedValues, StartOfAChargeBesideTheEndItIsHeatedTo) {
     constexpr const char* time = "chemeng_batch_heating_time";
     constexpr const char* temperature = "chemeng_batch_heating_temperature";

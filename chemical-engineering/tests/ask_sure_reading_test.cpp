@@ -10335,7 +10335,7 @@ TEST(SureReading, AScaleBetweenAListAndItsUnitLeavesTheListOut) {
         {"Havlena-Odeh: F 92.32, 254.4, 445.2, 651.8 thousand m3; Et 0.0101, 0.0278, 0.0485, 0.0712. N?", havlena,
          "'thousand m3'", et},
         {"Havlena-Odeh: F 5.807, 16, 28, 41 x 10^5 bbl; Et 0.0101, 0.0278, 0.0485, 0.0712. N?", havlena,
-         "'x 10^5 bbl'", et},
+         "the last item of the list of F (41e5) takes a power of ten the others lack", et},
         {"Havlena-Odeh: F 580.7, 1600, 2800, 4100 e3 bbl; Et 0.0101, 0.0278, 0.0485, 0.0712. N?", havlena,
          "'e3 bbl'", et},
         {"Havlena-Odeh: F 5.807, 16, 28, 41 \u00D7 10\u2075 bbl; Et 0.0101, 0.0278, 0.0485, 0.0712. N?", havlena,

@@ -6956,8 +6956,10 @@ private:
                     for (std::string_view piece : split(py::lower_text(choice), '_')) chosen.insert(std::string(piece));
         for (std::size_t j = k + 1; j < tokens_.size() && tokens_[j].text != ")"; ++j) {
             const QuestionToken& word = tokens_[j];
-            // "b = 2.0 (×10^-3)": a scale on the value.
-            if (tokens_[j].text == "10" && j > k + 1 && times_sign(tokens_[j - 1])) {
+            // "b = 2.0 (×10^-3)": a scale on the value, whose power the
+            // tokens may have read as one number ("1e-3").
+            if ((tokens_[j].text == "10" || (tokens_[j].kind == TokenKind::Number && tokens_[j].text.starts_with("1e"))) &&
+                j > k + 1 && times_sign(tokens_[j - 1])) {
                 doubt_value(input.symbol,
                             "the value of " + input.symbol +
                                 " is written with a power of ten after it, which this "

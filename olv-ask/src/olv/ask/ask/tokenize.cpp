@@ -1090,20 +1090,53 @@ private:
         return top / bottom;
     }
 
-    // "10⁻²" and "2.5 × 10⁶": a power of ten written with superscripts, the
-    // factor before it taken in. Rewrites text as the number it is and
-    // returns where the exponent ends, else 0.
-    std::size_t superscript_power(std::size_t p, std::u32string& text) {
+    // "10^-2", "10^(-2)", "10**-2": a power of ten written with a caret
+    // (or two stars) right after the base. Appends the exponent's sign and
+    // digits and returns where it ends, else 0.
+    std::size_t caret_exponent(std::size_t p, std::u32string& exponent) const {
         std::size_t e = p;
-        std::u32string exponent;
-        if (exists(e) && (c_[e] == 0x207B || c_[e] == 0x207A)) {
-            if (c_[e] == 0x207B) exponent.push_back(U'-');
+        if (exists(e) && c_[e] == U'^') ++e;
+        else if (exists(e + 1) && c_[e] == U'*' && c_[e + 1] == U'*') e += 2;
+        else return 0;
+        const bool bracket = exists(e) && c_[e] == U'(';
+        if (bracket) ++e;
+        if (exists(e) && (c_[e] == U'-' || c_[e] == U'+')) {
+            if (c_[e] == U'-') exponent.push_back(U'-');
             ++e;
         }
         const std::size_t first = e;
-        while (exists(e) && superscript_digit(c_[e]) >= 0)
-            exponent.push_back(static_cast<char32_t>(U'0' + superscript_digit(c_[e]))), ++e;
-        if (e == first || (exists(e) && is_alphanumeric(c_[e]))) return 0;
+        while (exists(e) && is_ascii_digit(c_[e])) exponent.push_back(c_[e]), ++e;
+        if (e == first) return 0;
+        if (bracket) {
+            if (!exists(e) || c_[e] != U')') return 0;
+            ++e;
+        }
+        return e;
+    }
+
+    // "10⁻²" and "2.5 × 10⁶": a power of ten written with superscripts or
+    // a caret ("10^-2", "2.5 x 10^6"), the factor before it taken in.
+    // Rewrites text as the number it is and returns where the exponent
+    // ends, else 0. A point, comma or letter right after the exponent
+    // ("10^-3.5", "10^3m") leaves it as written.
+    std::size_t superscript_power(std::size_t p, std::u32string& text) {
+        std::size_t e = p;
+        std::u32string exponent;
+        if (const std::size_t end = caret_exponent(p, exponent)) {
+            if (exists(end) && (is_alphanumeric(c_[end]) || ((c_[end] == U'.' || c_[end] == U',') &&
+                                                                 exists(end + 1) && is_ascii_digit(c_[end + 1]))))
+                return 0;
+            e = end;
+        } else {
+            if (exists(e) && (c_[e] == 0x207B || c_[e] == 0x207A)) {
+                if (c_[e] == 0x207B) exponent.push_back(U'-');
+                ++e;
+            }
+            const std::size_t first = e;
+            while (exists(e) && superscript_digit(c_[e]) >= 0)
+                exponent.push_back(static_cast<char32_t>(U'0' + superscript_digit(c_[e]))), ++e;
+            if (e == first || (exists(e) && is_alphanumeric(c_[e]))) return 0;
+        }
         std::u32string mantissa = text.substr(0, text.size() - 2) + U"1";
         const std::size_t n = tokens_.size();
         if (text.size() == 2 && n >= 2 && tokens_[n - 2].kind == TokenKind::Number &&
