@@ -1062,6 +1062,31 @@ TEST(NamedResult, TheOutletOfAFlowReactorIsWhereItsResultsAre) {
 #undef PFR_DATA
 }
 
+// The exit of a train of equal tanks is where the train ends: "exit" or
+// "outlet" conversion is the overall one. A tank named by its place (the
+// second, an intermediate one, tank 2) is another result, and stays refused.
+TEST(NamedResult, TheExitOfATrainOfTanksIsItsOverallResult) {
+    constexpr const char* first = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* second = "chemeng_cstrs_in_series_second_order";
+#define TRAIN "Three equal CSTRs of 5 m3 each in series, k = 0.001 1/s, feed 0.01 m3/s. "
+    constexpr const char* train = R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3})j";
+    const Answered answered[] = {
+        {TRAIN "Exit conversion?", first, "X", train},
+        {TRAIN "What is the outlet conversion?", first, "X", train},
+        {"Second-order liquid reaction in 3 CSTRs in series, 1 m3 each; v0 = 0.01 m3/s, CA0 = 1000 mol/m3, "
+         "k = 1e-5 m3/(mol s). Find the exit conversion.",
+         second, "X", R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","N":3})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {TRAIN "Exit conversion of the second tank?", second, "the result is the 'overall' one"},
+        {TRAIN "Exit conversion of the intermediate tank?", second, "the result is the 'overall' one"},
+        {TRAIN "Exit conversion after tank 2?", second, "the question names tank 2, one of several"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+#undef TRAIN
+}
+
 // A staged column's result of the leaving gas (or liquid) is named by any
 // word for leaving ("exit", "outlet"), and "mole fraction" already tells it
 // from the fraction absorbed. A value under the absorption factor A, where

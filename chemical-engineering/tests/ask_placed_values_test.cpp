@@ -7721,6 +7721,28 @@ TEST(PlacedValues, AValueInASentenceOfAnotherItem) {
     for (const Answered& a : answered) expect_answered(a);
 }
 
-// "feed 2 L/s (v0 of the coolant)", "800 L (V of the jacket)": a bracket
-// after a value that names a stream or vessel the capability has none of
-// makes the value that stream's; the capability's own stream stays read.
+// A power of ten written with a caret after a factor and a times sign
+// ("1.5 x 10^-3", "1.5*10**-3") is one number, as its superscript form is.
+// A factor with no times sign, a fractional exponent or spaces around the
+// caret stay unread.
+TEST(PlacedValues, APowerOfTenWrittenWithACaretIsOneNumber) {
+    constexpr const char* pfr = "chemeng_pfr_conversion_first_order";
+    constexpr const char* pfr2 = "chemeng_pfr_conversion_second_order";
+    const Answered answered[] = {
+        {"A PFR of 20 m3 gets 1.0 x 10^-2 m3/s of feed; k = 0.001 1/s. Conversion?", pfr, "X",
+         R"j({"v0":"1.0e-2 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"A PFR of 2 x 10^1 m3 gets 0.01 m3/s of feed; k = 1.5*10**-3 1/s. Conversion?", pfr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"2e1 m^3","k":"1.5e-3 1/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k = 2 10^-3 1/s. Conversion?", pfr2,
+         "the value of k is written as a power of ten without a times sign", R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k = 10^-2.5 1/s. Conversion?", pfr2, "k needs a unit of its kind",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k = 10 ^ -3 1/s. Conversion?", pfr2, "k needs a unit of its kind",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

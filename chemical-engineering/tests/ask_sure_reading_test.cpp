@@ -12618,6 +12618,34 @@ TEST(SureReading, AMixedFlowOrBackmixReactorIsTheCstr) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Plug flow" names the plug-flow reactor without the word reactor, and a
+// "stirred tank" with a feed is the continuous stirred tank: either tells the
+// one reactor from the other. A batch stirred tank, a tubular reactor that
+// may run in laminar flow and plug flow with axial dispersion stay refused.
+TEST(SureReading, PlugFlowOrAStirredTankNamesItsReactor) {
+    constexpr const char* recycle = "chemeng_recycle_reactor_first_order";
+    const Answered answered[] = {
+        {"Plug flow, first order: v0 = 0.6 m³/min, k = 0.06 min⁻¹, X = 90 %. Volume?",
+         "chemeng_pfr_volume_first_order", "V", R"j({"v0":"0.6 m³/min","k":"0.06 min^-1","X":0.9})j"},
+        {"Stirred tank, 1st order, k = 0.15 1/min, feed 50 L/min, reactor volume 2000 L. Conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"50 L/min","V":"2000 L","k":"0.15 1/min"})j"},
+        {"A stirred tank with -rA = k CA^2: feed v0 = 60 L/min at CA0 = 2 mol/L, V = 500 L, k = 0.01 L/(mol min). "
+         "What is the exit concentration of A?",
+         "chemeng_cstr_conversion_second_order", "CA",
+         R"j({"v0":"60 L/min","V":"500 L","k":"0.01 L/(mol*min)","CA0":"2 mol/L"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Batch stirred tank, first order: v0 = 0.01 m3/s, V = 20 m3, k = 0.001 1/s. Conversion?",
+         "chemeng_cstr_conversion_first_order", "the question does not say 'cstr'"},
+        {"Tubular reactor, first order: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. Conversion?", recycle,
+         "the question says 'Tubular'"},
+        {"Plug flow with axial dispersion, first order: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. Conversion?", recycle,
+         "axial dispersion"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 TEST(SureReading, ASignOffOrDeadlineSentenceIsReadPast) {
     constexpr const char* batch = "chemeng_batch_time_first_order";
     constexpr const char* batch_data = R"j({"k":"0.001 1/s","X":0.9})j";

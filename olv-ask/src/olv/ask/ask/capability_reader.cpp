@@ -7249,8 +7249,10 @@ private:
                     for (std::string_view piece : split(py::lower_text(choice), '_')) chosen.insert(std::string(piece));
         for (std::size_t j = k + 1; j < tokens_.size() && tokens_[j].text != ")"; ++j) {
             const QuestionToken& word = tokens_[j];
-            // "b = 2.0 (×10^-3)": a scale on the value.
-            if (tokens_[j].text == "10" && j > k + 1 && times_sign(tokens_[j - 1])) {
+            // "b = 2.0 (×10^-3)": a scale on the value, whose power the
+            // tokens may have read as one number ("1e-3").
+            if ((tokens_[j].text == "10" || (tokens_[j].kind == TokenKind::Number && tokens_[j].text.starts_with("1e"))) &&
+                j > k + 1 && times_sign(tokens_[j - 1])) {
                 doubt_value(input.symbol,
                             "the value of " + input.symbol +
                                 " is written with a power of ten after it, which this "
@@ -16737,6 +16739,37 @@ private:
         return said;
     }
 
+    // A capability of units in series whose asked words say the exit of
+    // the whole ("exit", "final", "outlet"), where the question names no
+    // member by its place: no "second tank", "intermediate", "tank 2"
+    // ("first" and the like before "order" name the kinetics). "Per tank"
+    // is refused where it is read. A reactor with recycle is no train: its
+    // exit conversion may be taken per pass.
+    bool asks_train_exit() const {
+        if (procedure_.name.find("in series") == std::string::npos) return false;
+        static constexpr std::array<std::string_view, 3> exit_words = {"exit", "final", "outlet"};
+        static constexpr std::array<std::string_view, 12> places = {"first", "second", "third", "fourth",
+                                                                    "fifth", "1st",    "2nd",   "3rd",
+                                                                    "4th",   "5th",    "middle", "intermediate"};
+        static constexpr std::array<std::string_view, 5> members = {"tank", "reactor", "cstr", "stage", "vessel"};
+        const auto [start, end] = question_span(asked_tokens_);
+        bool exit = false;
+        for (std::size_t i = start; i < end && i < asked_tokens_.size(); ++i)
+            exit = exit || (asked_tokens_[i].kind == TokenKind::Word && is_one_word_of(asked_tokens_[i].lower, exit_words));
+        if (!exit) return false;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const QuestionToken& token = tokens_[i];
+            if (token.kind != TokenKind::Word) continue;
+            const bool order_next = i + 1 < tokens_.size() &&
+                (tokens_[i + 1].lower == "order" || tokens_[i + 1].lower.starts_with("order"));
+            if (is_one_word_of(token.lower, places) && !order_next) return false;
+            if (is_one_word_of(normalize_word(token.lower), members) && i + 1 < tokens_.size() &&
+                tokens_[i + 1].kind == TokenKind::Number)
+                return false;
+        }
+        return true;
+    }
+
     bool qualifier_implied(const pack::OutputSpec& output, const std::string& qualifier) const {
         if (phase_of_first_drop(output, qualifier)) return true;
         // The state of a liquid or a vapour ("saturated", "compressed") is
@@ -17138,6 +17171,10 @@ private:
             if (qualifier_implied(*output, *missing)) continue;
             // "outlet concentration" says the exit one: one place, two words.
             if (*missing == "exit" && question_set_.contains("outlet")) continue;
+            // "Exit conversion?" of a train of tanks is the conversion where
+            // the train ends: the overall one, where no tank of it is named
+            // by its place ("of the second tank" asks for another).
+            if (*missing == "overall" && asks_train_exit()) continue;
             // "Filtrate after 10 min?": the one result of a capability asked
             // by what it measures; its kind ("volume") goes without saying.
             // A share of it ("filtrate per m2") is another quantity.
@@ -24486,6 +24523,36 @@ private:
         return false;
     }
 
+    // "Plug flow, first order", "plug-flow volume": the flow model named
+    // without the word reactor says "PFR" as surely as its letters; "stirred
+    // tank", "perfectly mixed vessel" say "CSTR" (the flow through it is
+    // what the capability takes). A tubular reactor alone may run in laminar
+    // flow and stays doubted (plug_flow_tube).
+    bool flow_model_said(std::string_view word) const {
+        if (word != "pfr" && word != "cstr") return false;
+        static constexpr std::array<std::string_view, 3> holders = {"tank", "vessel", "reactor"};
+        // A batch tank is stirred too, and has no through-flow.
+        if (word == "cstr" && std::any_of(tokens_.begin(), tokens_.end(), [](const QuestionToken& t) {
+                if (t.kind != TokenKind::Word) return false;
+                for (std::string_view piece : split(t.lower, '-'))
+                    if (piece == "batch" || piece == "semi" || piece == "semibatch") return true;
+                return false;
+            }))
+            return false;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word) continue;
+            const std::string& w = tokens_[i].lower;
+            const std::string next = i + 1 < tokens_.size() ? tokens_[i + 1].lower : std::string();
+            if (word == "pfr" && (w == "plug-flow" || (w == "plug" && next == "flow"))) return true;
+            if (word == "cstr") {
+                if (w == "stirred-tank") return true;
+                const bool mixer = w == "stirred" || w == "mixed" || w == "well-mixed" || w == "perfectly-mixed";
+                if (mixer && is_one_word_of(next, holders)) return true;
+            }
+        }
+        return false;
+    }
+
     // "a backmix reactor" of a CSTR capability: the word names its own
     // reactor, not a model of its own.
     bool backmix_of_cstr(std::string_view word) const {
@@ -24523,7 +24590,7 @@ private:
             std::sort(telling.begin(), telling.end());
             if (std::any_of(telling.begin(), telling.end(), [&](const std::string& w) {
                     return question_set_.contains(w) || w == said_by_value_ || spelled_out(w) || abbreviated(w) ||
-                        said_as_adverb(w) || mixed_flow_reactor_said(w);
+                        said_as_adverb(w) || mixed_flow_reactor_said(w) || flow_model_said(w);
                 }))
                 continue;
             doubt("the question does not say '" + telling.front() + "', which tells this capability from " +
