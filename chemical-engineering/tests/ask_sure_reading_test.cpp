@@ -10671,6 +10671,70 @@ TEST(SureReading, AnAntoineVapourPressureOfAHundredBarOrMoreIsRefused) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "Antoine for benzene ...: vapour pressure at 300 degC?": past the named
+// substance's critical temperature or pressure (benzene's at 562 K and
+// 48.9 bar) there is no vapour pressure and no boiling point, though the
+// equation gives a number well under a hundred bar; so too where the asked
+// pressure gives a boiling point past it. The form keeps the value, which
+// is the question's. Below the critical point, the same coefficients
+// unnamed, or named for a substance they are not of, stay as before.
+TEST(SureReading, AnAntoineReadingPastTheNamedSubstancesCriticalPointIsRefused) {
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    constexpr const char* boiling = "chemeng_antoine_boiling_temperature";
+    const auto benzene = [](const char* asked) {
+        return std::string("Antoine for benzene A = 6.90565, B = 1211.033, C = 220.79 (mmHg, degC, log10): ") + asked;
+    };
+    const auto benzene_form = [](const char* value) {
+        return std::string(R"j({"A":6.90565,"B":1211.033,"C":220.79,"units":"mmHg_degC","base":"log10",)j") + value +
+            "}";
+    };
+    const std::string at_60_bar = benzene("boiling point at 60 bar?"), at_300 = benzene("vapour pressure at 300 degC?"),
+                      at_800_psia = benzene("boiling point at 800 psia?"), at_590_k = benzene("vapour pressure at 590 K?"),
+                      form_60_bar = benzene_form(R"j("P":"60 bar")j"), form_300 = benzene_form(R"j("T":"300 degC")j");
+    const Refused refused[] = {
+        {at_60_bar.c_str(), boiling,
+         "the question writes P = 60 bar, at or above benzene's critical pressure (its critical point is at 562 K and "
+         "48.9 bar); past it there is no boiling point, so no Antoine reading",
+         form_60_bar.c_str()},
+        {at_300.c_str(), antoine,
+         "the question writes T = 300 degC, at or above benzene's critical temperature (its critical point is at 562 K "
+         "and 48.9 bar); past it there is no vapour pressure",
+         form_300.c_str()},
+        {at_800_psia.c_str(), boiling, "P = 800 psia, at or above benzene's critical pressure"},
+        {at_590_k.c_str(), antoine, "T = 590 K, at or above benzene's critical temperature"},
+        {"Antoine for n-hexane A = 6.87601, B = 1171.17, C = 224.41 (mmHg, degC, log10): vapour pressure at 250 degC?",
+         antoine, "at or above n-hexane's critical temperature (its critical point is at 507.6 K and 30.25 bar)"},
+        {"Antoine for toluene A = 6.95464, B = 1344.8, C = 219.482 (mmHg, degC, log10): boiling temperature at 45 bar?",
+         boiling, "at or above toluene's critical pressure (its critical point is at 591.8 K and 41.06 bar)"},
+        {"Antoine for propane A = 6.80398, B = 803.81, C = 246.99 (mmHg, degC, log10): vapour pressure at 110 degC?",
+         antoine, "at or above propane's critical temperature"},
+        {"Antoine for ethanol A = 8.20417, B = 1642.89, C = 230.3 (mmHg, degC, log10): vapour pressure at 250 degC?",
+         antoine, "at or above ethanol's critical temperature"},
+        {"Antoine for acetic acid A = 7.38782, B = 1533.313, C = 222.309 (mmHg, degC, log10): boiling temperature at "
+         "60 bar?",
+         boiling, "at or above acetic acid's critical pressure (its critical point is at 592 K and 57.86 bar)"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string at_60 = benzene("vapour pressure at 60 degC?"), at_1_bar = benzene("boiling point at 1 bar?"),
+                      at_40_bar = benzene("boiling point at 40 bar?"), form_60 = benzene_form(R"j("T":"60 degC")j"),
+                      form_1_bar = benzene_form(R"j("P":"1 bar")j"), form_40_bar = benzene_form(R"j("P":"40 bar")j");
+    const Answered answered[] = {
+        {at_60.c_str(), antoine, "Psat", form_60.c_str()},
+        {at_1_bar.c_str(), boiling, "Tsat", form_1_bar.c_str()},
+        // A boiling point of 551 K, just under benzene's critical temperature.
+        {at_40_bar.c_str(), boiling, "Tsat", form_40_bar.c_str()},
+        {"Antoine for n-hexane A = 6.87601, B = 1171.17, C = 224.41 (mmHg, degC, log10): vapour pressure at 50 degC?",
+         antoine, "Psat", R"j({"A":6.87601,"B":1171.17,"C":224.41,"units":"mmHg_degC","base":"log10","T":"50 degC"})j"},
+        // Water's critical point is at 647 K and 221 bar.
+        {"Antoine for water A = 8.07131, B = 1730.63, C = 233.426 (mmHg, degC, log10): boiling temperature at 50 bar?",
+         boiling, "Tsat", R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"50 bar"})j"},
+        // No substance named: only the hundred bar bounds the reading.
+        {"Antoine: A = 6.90565, B = 1211.033, C = 220.79 (mmHg, degC, log10). Vapour pressure at 300 degC?", antoine,
+         "Psat", form_300.c_str()},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A ratio, a scale or a basis written beside a value says which quantity
 // the value is: "120 % air" is the air as a share of the theoretical (20 %
 // excess), "reflux ratio (L/V)" is the internal ratio, not R = L/D, "K 2

@@ -15473,6 +15473,101 @@ private:
         }
     }
 
+    // The critical points of common liquids an Antoine question names
+    // (K, bar), with their normal boiling points (K) that tell whether the
+    // coefficients stated are theirs. Past the critical temperature or
+    // pressure no liquid and vapour coexist: there is no vapour pressure and
+    // no boiling point, whatever number the equation gives. "Xylene" alone
+    // takes the highest of its isomers' constants, so that what is past it
+    // is past every isomer's. Names written with a locant ("1-propanol",
+    // "2-butanone") come apart into a number and a word, and "propanol"
+    // alone may be either isomer: only names that are whole words stand.
+    struct CriticalPoint {
+        std::string_view name; // as the question writes it, words joined by a space
+        std::string_view shown;
+        double tc, pc, tb;
+    };
+    static constexpr std::array<CriticalPoint, 43> critical_points = {{
+        {"water", "water", 647.1, 220.6, 373.15},
+        {"h2o", "water", 647.1, 220.6, 373.15},
+        {"methane", "methane", 190.6, 45.99, 111.7},
+        {"ethane", "ethane", 305.3, 48.72, 184.6},
+        {"propane", "propane", 369.8, 42.48, 231.1},
+        {"butane", "n-butane", 425.1, 37.96, 272.7},
+        {"isobutane", "isobutane", 407.8, 36.40, 261.4},
+        {"pentane", "n-pentane", 469.7, 33.70, 309.2},
+        {"hexane", "n-hexane", 507.6, 30.25, 341.9},
+        {"heptane", "n-heptane", 540.2, 27.40, 371.6},
+        {"octane", "n-octane", 568.7, 24.90, 398.8},
+        {"benzene", "benzene", 562.0, 48.9, 353.2},
+        {"toluene", "toluene", 591.8, 41.06, 383.8},
+        {"xylene", "xylene", 630.3, 37.3, 414.5},
+        {"o-xylene", "o-xylene", 630.3, 37.3, 417.6},
+        {"m-xylene", "m-xylene", 617.0, 35.4, 412.3},
+        {"p-xylene", "p-xylene", 616.2, 35.1, 411.5},
+        {"methanol", "methanol", 512.6, 80.97, 337.7},
+        {"ethanol", "ethanol", 513.9, 61.48, 351.4},
+        {"n-propanol", "1-propanol", 536.8, 51.7, 370.3},
+        {"isopropanol", "isopropanol", 508.3, 47.6, 355.4},
+        {"isopropyl alcohol", "isopropanol", 508.3, 47.6, 355.4},
+        {"acetone", "acetone", 508.2, 47.01, 329.2},
+        {"acetic acid", "acetic acid", 591.95, 57.86, 391.1},
+        {"ammonia", "ammonia", 405.4, 113.5, 239.8},
+        {"nh3", "ammonia", 405.4, 113.5, 239.8},
+        {"carbon dioxide", "carbon dioxide", 304.1, 73.77, 194.7},
+        {"co2", "carbon dioxide", 304.1, 73.77, 194.7},
+        {"nitrogen", "nitrogen", 126.2, 33.98, 77.3},
+        {"oxygen", "oxygen", 154.6, 50.43, 90.2},
+        {"chloroform", "chloroform", 536.4, 54.7, 334.3},
+        {"ethylbenzene", "ethylbenzene", 617.2, 36.06, 409.3},
+        {"styrene", "styrene", 636.0, 38.4, 418.3},
+        {"cyclohexane", "cyclohexane", 553.6, 40.73, 353.9},
+        {"diethyl ether", "diethyl ether", 466.7, 36.4, 307.6},
+        {"ethyl ether", "diethyl ether", 466.7, 36.4, 307.6},
+        {"ethyl acetate", "ethyl acetate", 523.3, 38.8, 350.2},
+        {"mek", "MEK", 535.5, 41.5, 352.8},
+        {"methyl ethyl ketone", "MEK", 535.5, 41.5, 352.8},
+        {"butanone", "MEK", 535.5, 41.5, 352.8},
+        {"n-butane", "n-butane", 425.1, 37.96, 272.7},
+        {"n-pentane", "n-pentane", 469.7, 33.70, 309.2},
+        {"n-hexane", "n-hexane", 507.6, 30.25, 341.9},
+    }};
+
+    // The one substance of the critical table the question names, where
+    // the Antoine coefficients are its (they put its normal boiling point
+    // within 15 K, as an old or narrow fit may miss by a few), with the
+    // words it is named by. Two substances named ("benzene in toluene"), or
+    // coefficients of another, leave it unknown whose vapour pressure this
+    // is.
+    std::optional<std::pair<const CriticalPoint*, std::string>> antoine_named_substance(double boiling) const {
+        const CriticalPoint* found = nullptr;
+        std::string said;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word || unit_text_[i]) continue;
+            for (std::size_t n = 3; n >= 1; --n) {
+                if (i + n > tokens_.size()) continue;
+                std::string words, text;
+                bool plain = true;
+                for (std::size_t k = i; k < i + n; ++k) {
+                    if (tokens_[k].kind != TokenKind::Word || unit_text_[k]) plain = false;
+                    words += (k == i ? "" : " ") + tokens_[k].lower;
+                    text += (k == i ? "" : " ") + tokens_[k].text;
+                }
+                if (!plain) continue;
+                const auto entry = std::find_if(critical_points.begin(), critical_points.end(),
+                                                [&](const CriticalPoint& c) { return c.name == words; });
+                if (entry == critical_points.end()) continue;
+                if (found && found->shown != entry->shown) return std::nullopt;
+                found = &*entry;
+                said = text;
+                i += n - 1;
+                break;
+            }
+        }
+        if (!found || std::fabs(boiling - found->tb) > 15.0) return std::nullopt;
+        return std::pair{found, said};
+    }
+
     // "Antoine A = 8.07131, B = 1730.63, C = 233.426 (mmHg, degC), Psat at
     // 80 K": the coefficients give the substance's normal boiling point;
     // no fit reaches below a third of it in kelvin (the lowest triple
@@ -15487,7 +15582,10 @@ private:
     // vapour pressure of a hundred bar or more an Antoine reading, as it is
     // none of Raoult's law: it lies near or past the critical point (water's
     // is at 221 bar, most organic liquids' at 20 to 80 bar), where no fit
-    // holds and, past it, no boiling point exists.
+    // holds and, past it, no boiling point exists. Where the question names
+    // the substance the coefficients are of, its own critical temperature
+    // and pressure bound a vapour pressure or a boiling point below that:
+    // benzene's, at 562 K and 48.9 bar, has none at 300 degC or 60 bar.
     void check_antoine_temperature() {
         const std::optional<double> a = sure_number_of_meaning("antoine coefficient a"),
                                     b = sure_number_of_meaning("antoine coefficient b"),
@@ -15527,6 +15625,16 @@ private:
         const std::string range = "the range of these Antoine coefficients (they boil at " +
             num::format_significant(boiling, 3) + " K at one atmosphere)";
         const double lowest = 1e-3, highest = 1e8, critical = 1e7; // Pa
+        // Below the hundred bar, a named substance's own critical point
+        // bounds the reading more closely.
+        const auto named = antoine_named_substance(boiling);
+        const auto past_critical = [&](const std::string& given, bool temperature_past, std::string_view none) {
+            const CriticalPoint& point = *named->first;
+            doubt("the question writes " + given + ", at or above " + named->second + "'s critical " +
+                  (temperature_past ? "temperature" : "pressure") + " (its critical point is at " +
+                  num::format_significant(point.tc, 4) + " K and " + num::format_significant(point.pc, 4) +
+                  " bar); past it there is no " + std::string(none) + ", so no Antoine reading");
+        };
         const std::string beyond = "; at a hundred bar and more a vapour pressure lies near or past the "
                                    "critical point (water's is at 221 bar), where no Antoine fit holds";
         if (temperature->kind == "pressure") {
@@ -15546,6 +15654,13 @@ private:
             // form keeps it.
             else if (p >= critical)
                 doubt("the question writes " + shown + ", above " + range + beyond);
+            else if (named && p >= named->first->pc * 1e5)
+                past_critical(shown, false, "boiling point");
+            else if (named && (!t || *t >= named->first->tc))
+                past_critical(shown + (t ? ", where these Antoine coefficients give " +
+                                               num::format_significant(*t, 3) + " K"
+                                         : std::string()),
+                              true, "boiling point");
             return;
         }
         const double t = *written;
@@ -15566,6 +15681,15 @@ private:
                   num::format_significant(
                       (base == "ln" ? std::exp(log_p) : std::pow(10.0, log_p)) * pressure->factor / 1e5, 3) +
                   " bar" + beyond);
+        else if (named && t >= named->first->tc)
+            past_critical(shown, true, "vapour pressure");
+        else if (named && log_p >= log_of(named->first->pc * 1e5))
+            past_critical(shown + ", where these Antoine coefficients give " +
+                              num::format_significant(
+                                  (base == "ln" ? std::exp(log_p) : std::pow(10.0, log_p)) * pressure->factor / 1e5,
+                                  3) +
+                              " bar",
+                          false, "vapour pressure");
     }
 
     // The basis a ratio unit says: "kg/kg" or "g/g" a mass fraction,
