@@ -7746,3 +7746,65 @@ TEST(PlacedValues, APowerOfTenWrittenWithACaretIsOneNumber) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "N % of X is Y": the share is the named part's. Where that part is not
+// what the input is a share of (recycled where f is the purged part, solid
+// where eps is the void, a carrier or water where the input is the solute),
+// the value stays off the form and the rest is not reckoned for it; a part
+// the input's meaning names, or a word for the same part, is read as given.
+TEST(PlacedValues, AShareOfAnotherPartIsNotTheInputs) {
+    constexpr const char* recycle = "chemeng_recycle_purge";
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* absorber = "chemeng_kremser_absorber";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    const Refused refused[] = {
+        {"Fresh feed F0 = 120 mol/s with zA = 0.95, single-pass conversion X = 0.3; 92% of the separator overhead is "
+         "recycled. What is the recycle flow R?",
+         recycle, "the question says '92% of the separator overhead is recycled', another part than the one f is a share of",
+         R"j({"F0":"120 mol/s","zA":0.95,"X":0.3})j"},
+        {"Fresh feed F0 = 120 mol/s, 5% of which is argon, single-pass conversion X = 0.3 and purge fraction f = 0.08. "
+         "What is the recycle flow R?",
+         recycle, "'5% of which is argon', another part than the one zA is a share of",
+         R"j({"F0":"120 mol/s","X":0.3,"f":0.08})j"},
+        {"Packed bed: particle diameter 5 mm, bed depth 2 m, 60% of the bed is sand, vs = 0.5 m/s, rho = 1.2 kg/m^3, "
+         "mu = 1.8e-5 Pa*s. Pressure drop by Ergun?",
+         ergun, "'60% of the bed is sand', another part than the one eps is a share of",
+         R"j({"dp":"5 mm","vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"Carman correlation: particle diameter dp = 3 mm, the particles take up 58% of the bed, superficial velocity "
+         "vs = 0.3 m/s, air rho = 1.2 kg/m^3, mu = 1.8e-5 Pa s, bed depth L = 1.5 m. dP?",
+         "chemeng_carman_pressure_drop", "'the particles take up 58% of the bed', another part",
+         R"j({"dp":"3 mm","vs":"0.3 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"1.5 m"})j"},
+        {"Kremser absorber with N = 6 stages, A = 1.3, m = 1.8, 97% of the entering gas is nitrogen, pure solvent "
+         "x_in = 0: exit gas mole fraction?",
+         absorber, "'97% of the entering gas is nitrogen', another part than the one y_in is a share of",
+         R"j({"N":6.0,"A":1.3,"m":1.8,"x_in":0.0})j"},
+        {"Kremser absorber with N = 6 stages, A = 1.3, m = 1.8, y_in = 0.03, and 100% of the solvent is water: exit "
+         "gas mole fraction?",
+         absorber, "'100% of the solvent is water', another part than the one x_in is a share of",
+         R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03})j"},
+        {"Kremser stripper: N = 5 stages, stripping factor S = 1.4, m = 2.5, 98% of the entering liquid is water, "
+         "clean gas y_in = 0. Liquid leaving x_out?",
+         stripper, "'98% of the entering liquid is water', another part than the one x_in is a share of",
+         R"j({"N":5.0,"S":1.4,"m":2.5,"y_in":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    constexpr const char* bed = R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j";
+    const Answered answered[] = {
+        {"Fresh feed F0 = 120 mol/s with zA = 0.95, single-pass conversion X = 0.3; 8% of the separator overhead is "
+         "purged. What is the recycle flow R?",
+         recycle, "R", R"j({"F0":"120 mol/s","zA":0.95,"X":0.3,"f":0.08})j"},
+        {"Packed bed: particle diameter 5 mm, bed depth 2 m, 40% of the bed is gas, vs = 0.5 m/s, rho = 1.2 kg/m^3, "
+         "mu = 1.8e-5 Pa*s. Pressure drop by Ergun?",
+         ergun, "dP", bed},
+        {"Packed bed: particle diameter 5 mm, bed depth 2 m, 40% of the bed is open space, vs = 0.5 m/s, "
+         "rho = 1.2 kg/m^3, mu = 1.8e-5 Pa*s. Pressure drop by Ergun?",
+         ergun, "dP", bed},
+        {"Kremser absorber with N = 6 stages, A = 1.3, m = 1.8, 3% of the entering gas is solute, pure solvent "
+         "x_in = 0: exit gas mole fraction?",
+         absorber, "y_out", R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03,"x_in":0.0})j"},
+        {"Kremser stripper: N = 5 stages, stripping factor S = 1.4, m = 2.5, 2% of the entering liquid is solute, "
+         "clean gas y_in = 0. Liquid leaving x_out?",
+         stripper, "x_out", R"j({"N":5.0,"S":1.4,"m":2.5,"x_in":0.02,"y_in":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

@@ -327,6 +327,7 @@ public:
         check_volume_change_against_feed();
         volume_change_of_written_feed();
         conversion_from_share_of_a();
+        shares_of_another_part();
         read_choices();
         check_antoine_offsets();
         read_changed_controller();
@@ -5585,6 +5586,104 @@ private:
         }
         values_.insert_or_assign(spec->symbol, engine::InputValue{engine::InputValue::Float{share * *gained}});
     }
+    // "92 % of the separator overhead is recycled", "F0 = 120 mol/s, 5 % of
+    // which is argon", "60 % of the bed is sand", "the particles take up 58 %
+    // of the bed": a share belongs to the part the sentence names. Where that
+    // part is not what the input is a share of (recycled where f is the
+    // purged part, solid where eps is the void, a carrier where y_in is the
+    // solute), the value is the other part's and stays off the form; its
+    // rest is a reckoning the person should see done.
+    void shares_of_another_part() {
+        const auto stop = [&](std::size_t k) {
+            const std::string& t = tokens_[k].text;
+            return t == "," || t == ";" || t == "." || t == ":" || t == "?" || t == "(" || t == ")" ||
+                tokens_[k].lower == "and" || tokens_[k].lower == "while" || tokens_[k].kind == TokenKind::Number;
+        };
+        const auto words_from = [&](std::size_t from, std::size_t to) {
+            std::vector<std::string> words;
+            for (std::size_t k = from; k < to; ++k) {
+                if (tokens_[k].kind != TokenKind::Word) continue;
+                std::string w = normalize_word(tokens_[k].lower);
+                if (!is_stop_word(w) && unicode::length(w) > 2) words.push_back(std::move(w));
+            }
+            return words;
+        };
+        const std::vector<PlacedValue> placed = placed_;
+        for (const PlacedValue& value : placed) {
+            const pack::InputSpec* spec = input_of(value.symbol);
+            const std::size_t at = value.position;
+            if (!spec || unsure_.contains(spec->symbol) || at >= tokens_.size() ||
+                tokens_[at].kind != TokenKind::Number)
+                continue;
+            const bool percent = percent_after(at);
+            const double share = percent ? tokens_[at].number / 100.0 : tokens_[at].number;
+            if (!(share > 0.0 && share <= 1.0)) continue;
+            const auto it = values_.find(spec->symbol);
+            if (it == values_.end()) continue;
+            const auto* placed_number = std::get_if<engine::InputValue::Float>(&it->second.value);
+            if (!placed_number || std::fabs(placed_number->value - share) > 1e-9) continue;
+            std::vector<std::string> part;
+            std::size_t from = at, to = at;
+            // After the share: "of <whole> is|are|goes|returns <part>".
+            std::size_t k = at + 1 + (percent ? percent_width(at) : 0);
+            if (k < tokens_.size() && tokens_[k].lower == "of") {
+                static constexpr std::array<std::string_view, 6> verbs = {"is", "are", "goes", "go", "returns", "return"};
+                std::size_t v = k + 1;
+                while (v < tokens_.size() && v < k + 7 && !stop(v) && !is_one_word_of(tokens_[v].lower, verbs)) ++v;
+                if (v < tokens_.size() && v < k + 7 && !stop(v) && v > k + 1) {
+                    to = v + 1;
+                    while (to < tokens_.size() && !stop(to)) ++to;
+                    part = words_from(v + 1, to);
+                    if (tokens_[v].lower != "is" && tokens_[v].lower != "are")
+                        part.push_back(normalize_word(tokens_[v].lower));
+                }
+            }
+            // Before the share: "<part> take up | make up <share> of <whole>".
+            static constexpr std::array<std::string_view, 4> taking = {"take", "takes", "make", "makes"};
+            if (part.empty() && at >= 3 && tokens_[at - 1].lower == "up" && is_one_word_of(tokens_[at - 2].lower, taking)) {
+                from = at - 2;
+                while (from > 0 && !stop(from - 1)) --from;
+                part = words_from(from, at - 2);
+                to = at + 1;
+                while (to < tokens_.size() && !stop(to)) ++to;
+            }
+            if (part.empty()) continue;
+            const WordSet meaning = content_word_set(spec->meaning);
+            if (std::any_of(part.begin(), part.end(),
+                            [&](const std::string& word) { return names_same_part(word, meaning); }))
+                continue;
+            std::string said;
+            for (std::size_t w = from; w < to; ++w)
+                said += (w == from || tokens_[w].text == "%" ? "" : " ") + tokens_[w].text;
+            doubt_value(spec->symbol, "the question says '" + said + "', another part than the one " + spec->symbol +
+                                          " is a share of: " + spec->symbol + " is the " + spec->meaning);
+        }
+    }
+
+    // Whether a word naming a part is one the input's meaning names: the
+    // same word or stem ("purged", "purge"), or a word of the same part
+    // ("open space" and "gas" of a bed are its voidage).
+    static bool names_same_part(const std::string& word, const WordSet& meaning) {
+        static const std::vector<std::vector<std::string_view>> same_parts = {
+            {"void", "voids", "voidage", "porosity", "pore", "pores", "open", "empty", "space", "gas", "fluid"},
+            {"purge", "purged", "purging", "bled", "bleed", "vented", "removed"},
+        };
+        const auto same_stem = [](std::string_view a, std::string_view b) {
+            std::size_t n = 0;
+            while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+            return a == b || n >= 5 || (n >= 4 && (n == a.size() || n == b.size()));
+        };
+        for (const std::string& m : meaning) {
+            if (same_stem(word, m)) return true;
+            for (const auto& group : same_parts)
+                if (std::find(group.begin(), group.end(), word) != group.end() &&
+                    std::find(group.begin(), group.end(), m) != group.end())
+                    return true;
+        }
+        return false;
+    }
+
+
 
     // "how long until only 10 % of A remains?", "until 80 % of A has
     // reacted": the share of A left or reacted at the end of the run fixes
