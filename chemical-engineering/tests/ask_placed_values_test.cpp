@@ -7778,6 +7778,9 @@ TEST(PlacedValues, AShareOfAnotherPartIsNotTheInputs) {
          "x_in = 0: exit gas mole fraction?",
          absorber, "'97% of the entering gas is nitrogen', another part than the one y_in is a share of",
          R"j({"N":6.0,"A":1.3,"m":1.8,"x_in":0.0})j"},
+        {"Kremser absorber with N = 6 stages, A = 1.3, m = 1.8, 97% of the entering gas is carrier gas, pure solvent "
+         "x_in = 0: exit gas mole fraction?",
+         absorber, "'97% of the entering gas is carrier gas', another part", R"j({"N":6.0,"A":1.3,"m":1.8,"x_in":0.0})j"},
         {"Kremser absorber with N = 6 stages, A = 1.3, m = 1.8, y_in = 0.03, and 100% of the solvent is water: exit "
          "gas mole fraction?",
          absorber, "'100% of the solvent is water', another part than the one x_in is a share of",

@@ -5634,6 +5634,12 @@ private:
                     to = v + 1;
                     while (to < tokens_.size() && !stop(to)) ++to;
                     part = words_from(v + 1, to);
+                    // The whole's own words say nothing of the part ("97 %
+                    // of the gas is carrier gas").
+                    const std::vector<std::string> whole = words_from(k + 1, v);
+                    std::erase_if(part, [&](const std::string& word) {
+                        return std::find(whole.begin(), whole.end(), word) != whole.end();
+                    });
                     if (tokens_[v].lower != "is" && tokens_[v].lower != "are")
                         part.push_back(normalize_word(tokens_[v].lower));
                 }
