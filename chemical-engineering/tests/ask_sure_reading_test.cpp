@@ -8175,6 +8175,63 @@ TEST(SureReading, AResultAskedForAnotherCaseIsADoubt) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "New shaft power?", "Base case: ... New rate after t = 3 yr?", "What
+// would the minimum number of stages be otherwise?", "What would the shaft
+// power be in that case?": the asked clause names the result of a changed
+// case (as "revised" or "modified" do) or of one told apart from the stated
+// values, and no change is stated. The form keeps the values as read. The
+// same question without the flag word, "Expected" or "Resulting", and a
+// labelled case asked plainly keep the answer.
+TEST(SureReading, AResultOfAnUnstatedNewOrOtherCaseIsADoubt) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* pump_data = "p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 70 percent. ";
+    constexpr const char* pump_read = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j";
+    constexpr const char* decline = "chemeng_exponential_decline";
+    constexpr const char* decline_read = R"j({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"3 yr"})j";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* fenske_data = "Fenske: alpha = 2.4, xD = 0.98, xB = 0.02. ";
+    constexpr const char* fenske_read = R"j({"alpha":2.4,"xD":0.98,"xB":0.02})j";
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* cstr_data = "first-order CSTR, working volume 800 L, v0 = 2 L/min, k = 0.01 1/min. ";
+    constexpr const char* cstr_read = R"j({"v0":"2 L/min","V":"800 L","k":"0.01 1/min"})j";
+    const auto of = [](const char* head, const char* data, const char* tail) {
+        return std::string(head) + data + tail;
+    };
+    const std::string new_power = of("Pump: ", pump_data, "New shaft power?");
+    const std::string reference = of("Reference case: pump with ", pump_data, "New shaft power?");
+    const std::string otherwise = of("", fenske_data, "What would the minimum number of stages be otherwise?");
+    const std::string that_case = of("Pump: ", pump_data, "What would the shaft power be in that case?");
+    const Refused refused[] = {
+        {new_power.c_str(), pump, "the question asks the new shaft power, of a changed case it does not state",
+         pump_read},
+        {reference.c_str(), pump, "the question asks the new shaft power, of a changed case it does not state",
+         pump_read},
+        {"Base case: exponential decline from qi = 500 bbl/day at Di = 0.25 1/yr. New rate after t = 3 yr?", decline,
+         "the question asks the new rate, of a changed case it does not state", decline_read},
+        {"Kremser absorber with N = 6 stages, A = 1.3, m = 1.8, y_in = 0.03 and pure solvent x_in = 0: new exit gas "
+         "mole fraction?",
+         "chemeng_kremser_absorber", "the question asks the new exit gas mole fraction, of a changed case",
+         R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03,"x_in":0.0})j"},
+        {otherwise.c_str(), fenske, "the question asks the result otherwise, of a case it does not state",
+         fenske_read},
+        {that_case.c_str(), pump, "the question asks the result in that case, but states no case besides its values",
+         pump_read},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string would_be = of("First-order CSTR: ", cstr_data + 18, "What would the conversion X be?");
+    const std::string expected = of("First-order CSTR: ", cstr_data + 18, "Expected conversion X?");
+    const std::string resulting = of("First-order CSTR: ", cstr_data + 18, "Resulting conversion X?");
+    const std::string base = of("Base case: ", cstr_data, "Conversion X?");
+    const std::string design = of("Design case: ", cstr_data, "Conversion X?");
+    const std::string shaft = of("Pump: ", pump_data, "What would the shaft power be?");
+    const Answered answered[] = {
+        {would_be.c_str(), cstr, "X", cstr_read},   {expected.c_str(), cstr, "X", cstr_read},
+        {resulting.c_str(), cstr, "X", cstr_read},  {base.c_str(), cstr, "X", cstr_read},
+        {design.c_str(), cstr, "X", cstr_read},     {shaft.c_str(), pump, "P_shaft", pump_read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "In 2024: ... What pump head in 2030?", "What conversion by 2030?": a year
 // in the asking sentence that the values are not said to be of is another
 // case, before or after the data. The same year on both, a year only beside

@@ -398,6 +398,7 @@ public:
         asked_of_other_stream(asked);
         asked_for_other_item();
         asked_about_other_case();
+        asked_of_unstated_case();
         values_tagged_for_other_unit();
         values_headed_by_other_unit();
         values_labelled_for_other_stream();
@@ -21465,6 +21466,73 @@ private:
                                       : "the question asks about " + *asked + ", but its values are those of " +
                               stated.front());
             return;
+        }
+    }
+
+    // "New conversion X?", "What would the shaft power be otherwise?",
+    // "What would the head be in that case?": the asked clause names the
+    // result of a changed case ("new", like "revised" or "modified") or of
+    // one told apart from the stated values ("otherwise", "in that case"
+    // with no case stated before it). The stated values are another case's,
+    // and an answer from them would be a guess at the change. A clause that
+    // goes on to tell of the thing ("A new CSTR with V = ... has what
+    // conversion?") describes the stated case, and "unless otherwise stated"
+    // asks nothing.
+    void asked_of_unstated_case() {
+        const std::size_t n = tokens_.size();
+        const auto [span_start, end] = question_span(tokens_);
+        if (end > n || span_start >= end) return;
+        std::size_t start = span_start;
+        while (start > 0 &&
+               !is_one_word_of(tokens_[start - 1].text, std::array<std::string_view, 5>{".", "?", "!", ";", ":"}))
+            --start;
+        // "x_in = 0: new exit gas mole fraction?": the clause after a colon.
+        for (std::size_t k = start; k < end; ++k)
+            if (tokens_[k].text == ":" || tokens_[k].text == ";") start = k + 1;
+        const auto word = [&](std::size_t k) -> std::string {
+            return k < n && tokens_[k].kind == TokenKind::Word ? tokens_[k].lower : std::string();
+        };
+        // Words that may open the asked clause before the result's name.
+        static constexpr std::array<std::string_view, 14> openers = {
+            "what", "which", "how", "is", "was", "are", "were", "will", "would", "the", "a", "an", "then", "so"};
+        // Words after "new" that tell of the thing rather than ask its result.
+        static constexpr std::array<std::string_view, 9> telling = {"with", "has", "have", "having", "holds",
+                                                                    "runs", "is",  "are",  "operates"};
+        std::size_t first = start;
+        while (first < end && is_one_word_of(word(first), openers)) ++first;
+        if (word(first) == "new") {
+            bool tells = false;
+            for (std::size_t k = first + 1; k < end; ++k) tells = tells || is_one_word_of(word(k), telling);
+            if (!tells) {
+                std::string asked;
+                for (std::size_t k = first + 1; k < end && tokens_[k].kind != TokenKind::Punct; ++k) {
+                    if (is_one_word_of(word(k), connective_words)) break;
+                    asked += (asked.empty() ? "" : " ") + tokens_[k].text;
+                }
+                doubt_once("the question asks the new " + (asked.empty() ? std::string("result") : asked) +
+                           ", of a changed case it does not state");
+                return;
+            }
+        }
+        for (std::size_t k = start; k < end; ++k) {
+            if (word(k) == "otherwise" &&
+                !(k > 0 && is_one_word_of(word(k - 1), std::array<std::string_view, 4>{"unless", "except", "not", "than"}))) {
+                doubt_once("the question asks the result otherwise, of a case it does not state");
+                return;
+            }
+            if (word(k) == "in" && word(k + 1) == "that" && normalize_word(word(k + 2)) == "case") {
+                // A case stated before ("Case B: ...", "If the feed doubles,
+                // ...") is the one meant; the check of that case is another's.
+                bool stated = false;
+                for (std::size_t j = 0; j < start; ++j)
+                    stated = stated || is_one_word_of(normalize_word(word(j)),
+                                                      std::array<std::string_view, 6>{"case", "scenario", "option", "if",
+                                                                                      "suppose", "when"});
+                if (!stated) {
+                    doubt_once("the question asks the result in that case, but states no case besides its values");
+                    return;
+                }
+            }
         }
     }
 
