@@ -2212,3 +2212,77 @@ TEST(StatedConditions, ARootAskedByAPhaseTheCubicDoesNotHaveIsRefused) {
     };
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
 }
+
+// "The polynomial uses T in degC.", "with T in degC in the cp polynomial":
+// a note that the T of a cp fit is in another scale than kelvin makes its
+// coefficients other numbers than the capability's, so they stay off the
+// form. A note of kelvin or of absolute temperature says what the
+// capability takes already.
+TEST(StatedConditions, ScaleNoteOfACpFit) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const std::string data = "Heat added? n = 5 mol, a = 28.1, b = 0.0035, T1 = 300 K, T2 = 600 K";
+    const std::string q[] = {
+        data + ". The polynomial uses T in degC.",
+        data + ". The polynomial uses T in °C.",
+        data + ", with T in degC in the cp polynomial.",
+    };
+    const Refused refused[] = {
+        {q[0].c_str(), sensible,
+         "the question says the cp fit takes T in degC, while the capability takes its coefficients per kelvin"},
+        {q[1].c_str(), sensible, "the cp fit takes T in °C"},
+        {q[2].c_str(), sensible, "the cp fit takes T in degC",
+         R"j({"n":"5 mol","a":28.1,"T1":"300 K","T2":"600 K"})j"},
+        {"Mean heat capacity? n = 2 kmol, a = 29, b = 0.002, c = 1e-6, d = 0, T1 = 25 degC, T2 = 400 degC. The "
+         "polynomial uses T in degC.",
+         sensible, "the cp fit takes T in degC"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+    const std::string inputs = R"j({"n":"5 mol","a":28.1,"b":0.0035,"T1":"300 K","T2":"600 K"})j";
+    const std::string kelvin = data + ". The polynomial uses T in kelvin.";
+    const std::string absolute = data + ". The polynomial uses absolute temperature.";
+    const ask_expect::Answered answered[] = {
+        {kelvin.c_str(), sensible, "Q", inputs.c_str()},
+        {absolute.c_str(), sensible, "Q", inputs.c_str()},
+    };
+    for (const ask_expect::Answered& a : answered) ask_expect::expect_answered(a);
+}
+
+// "units mmHg_degC ... The equation uses T in K.": the convention chosen and
+// the note say two units of T, and the constants fit only one; the choice
+// stays off the form. A note that agrees with the units, or none, leaves
+// the reading as it is.
+TEST(StatedConditions, AntoineUnitsAgainstATemperatureNote) {
+    constexpr const char* vapour = "chemeng_antoine_vapour_pressure";
+    const std::string data = "Vapour pressure at 60 degC? Antoine A = 6.90565, B = 1211.033, C = 220.79, units "
+                             "mmHg_degC, base log10.";
+    const std::string kelvin = data + " The equation uses T in K.";
+    const std::string constants = data + " The constants use T in K.";
+    const Refused refused[] = {
+        {kelvin.c_str(), vapour,
+         "the question gives the units mmHg_degC and also says T is in K; check the convention",
+         R"j({"A":6.90565,"B":1211.033,"C":220.79,"base":"log10","T":"60 degC"})j"},
+        {constants.c_str(), vapour, "also says T is in K"},
+        {"At what temperature does water boil under P = 70 kPa? Antoine A = 8.07131, B = 1730.63, C = 233.426, "
+         "units mmHg_degC, base log10. The equation uses T in K.",
+         "chemeng_antoine_boiling_temperature", "also says T is in K"},
+        {"Bubble pressure at 95 degC? x = [0.4, 0.6], ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, "
+         "219.482]], units mmHg_degC, base log10. The equation uses T in K.",
+         "chemeng_raoult_bubble_pressure", "also says T is in K"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+    const std::string inputs =
+        R"j({"A":6.90565,"B":1211.033,"C":220.79,"units":"mmHg_degC","base":"log10","T":"60 degC"})j";
+    const std::string agreeing = data + " The equation uses T in degC.";
+    const ask_expect::Answered answered[] = {
+        {data.c_str(), vapour, "Psat", inputs.c_str()},
+        {agreeing.c_str(), vapour, "Psat", inputs.c_str()},
+        // The unit asked of a resulting T is no note of the constants'.
+        {"Dew-point temperature of a benzene-toluene vapour y = [0.4, 0.6] at P = 101.325 kPa with ant = "
+         "[[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units = mmHg_degC, base = log10. What is T "
+         "in K?",
+         "chemeng_raoult_dew_temperature", "T",
+         R"j({"y":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
+         R"j("base":"log10","P":"101.325 kPa"})j"},
+    };
+    for (const ask_expect::Answered& a : answered) ask_expect::expect_answered(a);
+}

@@ -14181,6 +14181,36 @@ private:
     // set, near -50 in a kelvin one. A C outside that for the temperature
     // unit read is a set written for another unit, or not the one meant,
     // so the read convention stays unsure.
+    // "The equation uses T in K.", "with T in degC in the cp polynomial":
+    // the units a note says the T of a fit is taken in. Where T is a result
+    // of the capability, "What is T in K?", "the bubble-point temperature T
+    // in °R" ask for the answer in a unit, and say nothing of the fit.
+    std::vector<UnitReading> temperature_notes() const {
+        std::vector<UnitReading> notes;
+        if (std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(),
+                        [](const pack::OutputSpec& out) { return out.symbol == "T"; }))
+            return notes;
+        for (std::size_t m = 0; m + 2 < tokens_.size(); ++m) {
+            if (tokens_[m].text != "T" || tokens_[m + 1].lower != "in") continue;
+            std::size_t end = m;
+            while (end < tokens_.size() && tokens_[end].text != "." && tokens_[end].text != "?" &&
+                   tokens_[end].text != "!" && tokens_[end].text != ";")
+                ++end;
+            if (end < tokens_.size() && tokens_[end].text == "?") continue;
+            const std::optional<UnitReading> said = read_unit_text(tokens_, m + 1);
+            if (said && is_temperature(said->unit.dim)) notes.push_back(*said);
+        }
+        return notes;
+    }
+
+    // The unit of a note "T in K" whose scale is not `unit`'s.
+    std::optional<std::string> temperature_note_against(const units::Unit& unit) const {
+        for (const UnitReading& said : temperature_notes())
+            if (!close(said.unit.factor, unit.factor, 1e-9) || std::abs(said.unit.offset - unit.offset) > 1e-9)
+                return said.text;
+        return std::nullopt;
+    }
+
     void check_antoine_offsets() {
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (input.type != "choice" || unsure_.contains(input.symbol)) continue;
@@ -14190,6 +14220,14 @@ private:
             if (!chosen) continue;
             const auto pair = unit_pair(chosen->value);
             if (!pair || !is_temperature(pair->second.dim)) continue;
+            // "units mmHg_degC ... The equation uses T in K.": the convention
+            // chosen and a note of T's unit say two temperature units, and
+            // either may be the one the constants were fitted in.
+            if (const std::optional<std::string> note = temperature_note_against(pair->second)) {
+                doubt_value(input.symbol, "the question gives the units " + chosen->value + " and also says T is in " +
+                                              *note + "; check the convention");
+                continue;
+            }
             for (const double c : antoine_offsets()) {
                 const double shift = c - pair->second.offset;
                 if (shift >= -150.0 && shift <= 20.0) continue;
@@ -15259,6 +15297,7 @@ private:
     // either is unsure. A list with its own unit after it ("Tc = [..] K")
     // says so itself.
     void check_stated_unit_against_kelvin_inputs() {
+        check_fit_scale_note();
         const std::optional<StatedUnit> stated = stated_temperature_unit();
         if (!stated) return;
         const std::expected<units::Unit, std::string> unit = units::parse_unit(stated->text);
@@ -15281,6 +15320,27 @@ private:
             doubt_once("the clause 'temperatures in " + stated->text +
                                          "' also covers the T of the cp fit, which the capability takes in kelvin: "
                                          "the fit's temperature unit is unsure");
+        }
+    }
+
+    // "The polynomial uses T in degC.", "with T in degC in the cp
+    // polynomial": a note of the scale the T of a cp fit is taken in. Its
+    // coefficients are per kelvin here; in another scale they are other
+    // numbers, and the fit read as kelvin would give another heat. A note
+    // of kelvin ("uses T in K") says what the capability takes already.
+    void check_fit_scale_note() {
+        const std::optional<std::string> scale = temperature_note_against(*units::parse_unit("K"));
+        if (!scale) return;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (spec.kind == "temperature" || spec.type == "vector" || unsure_.contains(spec.symbol) ||
+                !values_.contains(spec.symbol))
+                continue;
+            const std::string& meaning = spec.meaning;
+            if (meaning.find("K^") == std::string::npos && meaning.find("bT") == std::string::npos) continue;
+            unsure_.insert(spec.symbol);
+            doubt_once("the question says the cp fit takes T in " + *scale +
+                       ", while the capability takes its coefficients per kelvin: the fit's temperature unit is "
+                       "unsure");
         }
     }
 
