@@ -14174,13 +14174,6 @@ private:
         return out;
     }
 
-    // "ant = [[6.9, 1211, 220.8], ...], log10, mmHg and K": Antoine's C
-    // shifts the temperature of the convention. Counted in kelvin, the
-    // shift of every tabulated set lies between some -150 K (heavy
-    // liquids) and a few kelvin above zero (hydrogen): C near 220 in a °C
-    // set, near -50 in a kelvin one. A C outside that for the temperature
-    // unit read is a set written for another unit, or not the one meant,
-    // so the read convention stays unsure.
     // "The equation uses T in K.", "with T in degC in the cp polynomial":
     // the units a note says the T of a fit is taken in. Where T is a result
     // of the capability, "What is T in K?", "the bubble-point temperature T
@@ -14211,6 +14204,13 @@ private:
         return std::nullopt;
     }
 
+    // "ant = [[6.9, 1211, 220.8], ...], log10, mmHg and K": Antoine's C
+    // shifts the temperature of the convention. Counted in kelvin, the
+    // shift of every tabulated set lies between some -150 K (heavy
+    // liquids) and a few kelvin above zero (hydrogen): C near 220 in a °C
+    // set, near -50 in a kelvin one. A C outside that for the temperature
+    // unit read is a set written for another unit, or not the one meant,
+    // so the read convention stays unsure.
     void check_antoine_offsets() {
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (input.type != "choice" || unsure_.contains(input.symbol)) continue;
