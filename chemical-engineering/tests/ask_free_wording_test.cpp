@@ -22,7 +22,9 @@
 // known and not yet mended (the marker says which): a wrong answer, or a
 // refusal whose form holds a value that is not the question's. It is counted
 // apart, and once it reads soundly its marker must go, so the list only
-// shrinks.
+// shrinks. A question that must not be answered may list as "off" the inputs
+// whose values it gives for another item or case than the asked one: its
+// form must leave them empty.
 #include "olv/ask/ask.hpp"
 #include "capability_request.hpp"
 #include "olv/engine/engine.hpp"
@@ -49,6 +51,9 @@ struct FreeQuestion {
     std::vector<std::string> targets;
     bool reads = false;
     bool open = false; // a known wrong reading, not yet mended
+    // Inputs whose stated values are another item's or case's, so that a
+    // refusal's form must leave them empty.
+    std::vector<std::string> off;
 };
 
 constexpr std::string_view kFixtures[] = {"ask_free_wording.jsonl", "ask_unseen_questions.jsonl"};
@@ -64,6 +69,8 @@ std::vector<FreeQuestion> questions_of(const std::vector<json::Value>& lines) {
                        {},
                        line.find("reads") && line["reads"] == json::Value(true)};
         q.open = line.contains("open");
+        if (const json::Value* off = line.find("off"))
+            for (const json::Value& symbol : off->items()) q.off.push_back(symbol.as_string());
         if (const json::Value* target = line.find("target")) {
             if (target->is_array())
                 for (const json::Value& symbol : target->items()) q.targets.push_back(symbol.as_string());
@@ -129,6 +136,16 @@ std::string wrong_in(const FreeQuestion& q, const json::Value& result, const jso
     return "";
 }
 
+// The inputs of `off` that a reading's form holds anyway.
+std::string placed_off(const FreeQuestion& q, const json::Value& result) {
+    std::string placed;
+    if (result["capability"] != json::Value(q.key) || !result["inputs"].is_object()) return placed;
+    for (const std::string& symbol : q.off)
+        if (const json::Value* value = result["inputs"].find(symbol); value && !value->is_null())
+            placed += (placed.empty() ? "" : ", ") + symbol + " = " + json::write(*value);
+    return placed;
+}
+
 // Whether the form that a reading short of an answer fills holds only the
 // question's values: completed with the structured request's other values,
 // it gives the structured request's answer. A reading of another capability
@@ -180,12 +197,12 @@ TEST(FreeWording, NoWrongAnswerAndNoLostCapability) {
                 // A refusal is sound only when the form it fills holds the
                 // question's values: a known misplaced value is marked too.
                 const bool sound = (!q.reads || named) &&
-                    (answer ? q.inputs &&
+                    (answer ? q.inputs && q.off.empty() &&
                              [&] {
                                  const json::Value expected = solved(package, q.key, *q.inputs);
                                  return wrong_in(q, result, *answer, expected).empty();
                              }()
-                            : placed_values_hold(package, q, result));
+                            : placed_values_hold(package, q, result) && placed_off(q, result).empty());
                 EXPECT_FALSE(sound) << "reads soundly now: remove its \"open\" marker";
                 ++still_open;
                 continue;
@@ -233,10 +250,12 @@ TEST(FreeWording, PlacedValuesOfIncompleteReadingsAreTheQuestions) {
         SCOPED_TRACE(fixture);
         const std::vector<json::Value> lines = capability_test::json_lines(std::string(fixture));
         for (const FreeQuestion& q : questions_of(lines)) {
-            if (!q.inputs || q.open) continue;
+            if (q.open || (!q.inputs && q.off.empty())) continue;
             SCOPED_TRACE(q.question);
+            const json::Value result = ask::ask(package, q.question);
+            EXPECT_EQ(placed_off(q, result), "") << "another item's or case's values on the form";
             std::string shown;
-            EXPECT_TRUE(placed_values_hold(package, q, ask::ask(package, q.question), &shown)) << shown;
+            EXPECT_TRUE(placed_values_hold(package, q, result, &shown)) << shown;
         }
     }
 }
