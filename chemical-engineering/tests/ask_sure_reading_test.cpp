@@ -380,6 +380,65 @@ TEST(SureReading, AScaleOfAnotherCaseLeavesTheStatedValueOut) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "Today's flow is 20 % higher", "k rises by 50 %", "the feed is split
+// equally between two reactors", "half the feed bypasses the reactor": a
+// clause of its own that changes a value the question gives. The stated value
+// is not the asked case's and the changed one is not worked out, so the form
+// leaves the input out and keeps the rest. A percent said as a level ("eta =
+// 70 %", "80 % conversion", "20 % excess air"), as an adjective of a case
+// not asked ("a 10 % higher flow would need ...") or as a make-up ("10 % of
+// which is inert") changes no value on the form.
+TEST(SureReading, AValueChangedInAClauseOfItsOwnLeavesTheForm) {
+    constexpr const char* pump_without_flow = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","eta":0.7})j";
+    constexpr const char* pump_stated = "Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 70 %. ";
+    constexpr const char* cstr_volume = "chemeng_cstr_volume_first_order";
+    constexpr const char* cstr_conversion = "chemeng_cstr_conversion_first_order";
+    constexpr const char* cstr_stated =
+        "What conversion does the CSTR reach? Its volume is 800 L. The feed is 2 L/min. The first-order rate constant "
+        "is 0.01 1/min. ";
+    const std::string later = std::string(pump_stated) + "Next year the flow will be 15 % lower. Shaft power then?";
+    const std::string per_cent = std::string(pump_stated) + "The flow is now 20 per cent lower. Shaft power?";
+    const std::string bypass = std::string(cstr_stated) + "Half the feed bypasses the reactor.";
+    const std::string split = std::string(cstr_stated) + "The feed is split equally between two such reactors.";
+    const std::string inert =
+        "Find the CSTR volume for 80 % conversion. Feed 10 L/s, 10 % of which is inert; k = 0.05 1/s (first order).";
+    const std::string aside = std::string(pump_stated) + "What is the shaft power? A 10 % higher flow would need a "
+                                                         "larger motor.";
+    const std::string plain = std::string(pump_stated) + "What is the shaft power?";
+    const Refused refused[] = {
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 70 percent. Today's flow is 20 % "
+         "higher. Shaft power today?",
+         pump, "the question says '20 % higher' of Q, a change of the value it gives", pump_without_flow},
+        {later.c_str(), pump, "'15 % lower' of Q", pump_without_flow},
+        {per_cent.c_str(), pump, "'20 per cent lower' of Q", pump_without_flow},
+        // Said in parentheses after the value, of the feed by its noun.
+        {"Find the CSTR volume for 80 % conversion. Feed 10 L/s; k = 0.05 1/s (first order). (Feed from yesterday's "
+         "log; today's feed is 10 % higher.)",
+         cstr_volume, "'10 % higher' of v0", R"j({"k":"0.05 1/s"})j"},
+        {"Find the CSTR volume for 80 % conversion. Feed 10 L/s; k = 0.05 1/s (first order). At the new temperature "
+         "k rises by 50 %.",
+         cstr_volume, "'rises by 50 %' of k", R"j({"v0":"10 L/s","X":0.8})j"},
+        {"First-order batch reactor: k = 0.002 1/s, t = 20 min. The rate constant is 30 % higher with the new "
+         "catalyst. Conversion with the new catalyst?",
+         "chemeng_batch_conversion_first_order", "'30 % higher' of k", R"j({"t":"20 min"})j"},
+        {bypass.c_str(), cstr_conversion, "'Half the feed bypasses' of v0, a share of the value it gives",
+         R"j({"V":"800 L","k":"0.01 1/min"})j"},
+        {split.c_str(), cstr_conversion, "two reactors", R"j({"V":"800 L","k":"0.01 1/min"})j"},
+        // Refused for the percent left unread, with the stated values kept.
+        {inert.c_str(), cstr_volume, "1 stated value(s) could not be placed", R"j({"v0":"10 L/s","k":"0.05 1/s"})j"},
+        {aside.c_str(), pump, "1 stated value(s) could not be placed", pump_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {plain.c_str(), pump, "P_shaft", pump_inputs},
+        {"Find the CSTR volume for X = 80 %. Feed 10 L/s; k = 0.05 1/s (first order).", cstr_volume, "V",
+         R"j({"v0":"10 L/s","k":"0.05 1/s","X":0.8})j"},
+        {"Adiabatic flame temperature of CH4 with 20 % excess air and T_in = 300 K?",
+         "chemeng_adiabatic_flame_temperature", "T_ad", R"j({"fuel":"CH4","excess_air":0.2,"T_in":"300 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "k = 0.0.01", "R = 2..5", "K=1 .5", "Kc = 1 0": a mistyped number is no
 // value, and its leading part (0.0, 2, 1) would be a wrong one; the form
 // leaves the input empty and the doubt quotes the number. Digits grouped in

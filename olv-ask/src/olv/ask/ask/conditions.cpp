@@ -1477,6 +1477,8 @@ private:
         // "with half the volume of part (a), V = 20 m3": a value of another
         // case, or already scaled.
         if (auto d = scaled_value()) doubt_values(std::move(d->text), d->symbols);
+        // "Today's flow is 20 % higher.": a value changed in a clause of its own.
+        if (auto d = changed_apart()) doubt_values(std::move(d->text), d->symbols);
         for (const PlacedValue& placed : q_.placed)
             if (auto d = value_words(placed)) doubt_value(std::move(*d), placed.symbol);
         // "cp = [[...]] with T in degC", "dp = 0.8 mm where dp is the
@@ -6164,6 +6166,127 @@ private:
                 phrase += (phrase.empty() || !q_.tokens[k].space_before ? "" : " ") + q_.tokens[k].text;
             return ConditionDoubt{"the question says '" + phrase + "', so the stated " + strings::join(symbols, ", ") +
                                       " may be the value of another case, not this one's",
+                                  std::move(symbols)};
+        }
+        return std::nullopt;
+    }
+
+    // "Today's flow is 20 % higher", "k rises by 50 % at the new
+    // temperature", "the feed is split equally between two reactors", "half
+    // the feed bypasses the reactor": a clause of its own that says the
+    // value of an input the question gives is another in the asked case.
+    // The stated value is then no value of that case, and working out the
+    // changed one would be a guess at what the words are taken of; the form
+    // leaves it out. Said as an adjective ("a 10 % higher flow would need
+    // ...", "20 % excess air") or as a share of a stream's make-up ("10 % of
+    // which is inert"), the words state no change.
+    std::optional<ConditionDoubt> changed_apart() const {
+        static constexpr std::array<std::string_view, 8> comparatives = {"higher",  "lower",   "more",    "less",
+                                                                        "greater", "larger",  "smaller", "bigger"};
+        static constexpr std::array<std::string_view, 10> linking = {"is",   "was",     "are",    "were", "be",
+                                                                    "been", "becomes", "became", "runs", "ran"};
+        static constexpr std::array<std::string_view, 7> passing = {"now", "then", "today", "since",
+                                                                   "currently", "later", "also"};
+        static constexpr std::array<std::string_view, 12> moving = {"rises", "rose",  "risen", "falls",  "fell",  "fallen",
+                                                                   "drops", "dropped", "grows", "grew", "climbs", "climbed"};
+        static constexpr std::array<std::string_view, 4> sharing = {"split", "shared", "divided", "distributed"};
+        static constexpr std::array<std::string_view, 3> among = {"between", "among", "amongst"};
+        static constexpr std::array<std::string_view, 10> portions = {"half",    "third", "quarter", "part",  "fraction",
+                                                                     "portion", "some",  "share",   "percent", "cent"};
+        const std::size_t n = q_.tokens.size();
+        const auto word = [&](std::size_t k) -> std::string_view {
+            return k < n && q_.tokens[k].kind == TokenKind::Word ? std::string_view(q_.tokens[k].lower)
+                                                                 : std::string_view();
+        };
+        const auto percent_at = [&](std::size_t k) {
+            return k < n && (q_.tokens[k].text == "%" || word(k) == "percent" ||
+                             (word(k) == "per" && word(k + 1) == "cent"));
+        };
+        // The words of the clause before `at`, back to its start; the
+        // possessive of "today's feed" is no break.
+        const auto clause_before = [&](std::size_t at) {
+            std::vector<std::size_t> words;
+            for (std::size_t k = at; k > 0 && words.size() < 8; --k) {
+                const QuestionToken& t = q_.tokens[k - 1];
+                if (t.text == "'" || t.text == "\u2019") continue;
+                if (t.kind != TokenKind::Word) break;
+                if (is_one_of(t.lower, std::array<std::string_view, 8>{"if", "when", "with", "but", "and", "while",
+                                                                      "where", "whereas"}))
+                    break;
+                words.push_back(k - 1);
+            }
+            return words;
+        };
+        for (std::size_t i = 1; i < n; ++i) {
+            const std::string_view w = word(i);
+            if (w.empty() || (i < q_.unit_text.size() && q_.unit_text[i])) continue;
+            // The clause's words end before `start`; the quote runs from
+            // `from` to `end`.
+            std::size_t start = 0;
+            std::size_t from = i;
+            std::size_t end = i + 1;
+            std::string_view change = "a change";
+            bool portion = false;
+            if (is_one_of(w, comparatives) && i >= 3 && (percent_at(i - 1) || word(i - 1) == "cent")) {
+                // "is 20 % higher", "is now 20 per cent lower".
+                const std::size_t number = word(i - 1) == "cent" ? i - 3 : i - 2;
+                if (number == 0 || number >= n || q_.tokens[number].kind != TokenKind::Number) continue;
+                std::size_t verb = number - 1;
+                while (verb > 0 && is_one_of(word(verb), passing)) --verb;
+                if (!is_one_of(word(verb), linking)) continue;
+                start = verb;
+                from = number;
+            } else if (is_one_of(w, moving) && word(i + 1) == "by" && i + 3 < n &&
+                       q_.tokens[i + 2].kind == TokenKind::Number && percent_at(i + 3)) {
+                // "k rises by 50 %".
+                start = i;
+                end = word(i + 3) == "per" ? i + 5 : i + 4;
+            } else if (is_one_of(w, sharing)) {
+                // "is split equally between two reactors", "shared among".
+                std::size_t k = i + 1;
+                while (is_one_of(word(k), std::array<std::string_view, 3>{"equally", "evenly", "out"})) ++k;
+                if (!is_one_of(word(k), among)) continue;
+                start = i;
+                while (start > 0 && is_one_of(word(start - 1), linking)) --start;
+                end = k + 1;
+                while (is_one_of(word(end), std::array<std::string_view, 2>{"the", "its"})) ++end;
+                end = std::min(n, end + 1);
+                change = "a share";
+            } else if (w.starts_with("bypass")) {
+                // "half the feed bypasses the reactor", "20 % of the feed is
+                // bypassed": only a share of the stream named goes through.
+                start = i;
+                while (start > 0 && is_one_of(word(start - 1), linking)) --start;
+                change = "a share";
+                portion = true;
+            } else {
+                continue;
+            }
+            std::vector<std::size_t> said = clause_before(start);
+            if (portion) {
+                // The stream is named after the share: "half (of) the feed".
+                std::size_t cut = said.size();
+                for (std::size_t j = 0; j < said.size() && cut == said.size(); ++j)
+                    if (is_one_of(q_.tokens[said[j]].lower, portions)) cut = j;
+                if (cut < said.size()) from = said[cut];
+                else if (!said.empty() && said.back() > 0 && q_.tokens[said.back() - 1].text == "%") from = said.back() - 1;
+                else continue;
+                said.resize(std::min(cut, said.size()));
+                if (from > 0 && word(from - 1) == "per") --from;
+                if (from > 0 && q_.tokens[from - 1].kind == TokenKind::Number) --from;
+            }
+            std::erase_if(said, [&](std::size_t k) { return is_stop_word(q_.tokens[k].lower); });
+            if (said.empty()) continue;
+            std::reverse(said.begin(), said.end());
+            // "the feed rate": the rate of a flow, not a rate constant.
+            if (said.size() > 1 && q_.tokens[said.back()].lower == "rate") said.pop_back();
+            std::vector<std::string> symbols = inputs_named(said, "");
+            if (symbols.empty()) continue;
+            std::string phrase;
+            for (std::size_t k = from; k < end; ++k)
+                phrase += (phrase.empty() || !q_.tokens[k].space_before ? "" : " ") + q_.tokens[k].text;
+            return ConditionDoubt{"the question says '" + phrase + "' of " + strings::join(symbols, ", ") + ", " +
+                                      std::string(change) + " of the value it gives",
                                   std::move(symbols)};
         }
         return std::nullopt;
