@@ -7747,6 +7747,44 @@ TEST(PlacedValues, APowerOfTenWrittenWithACaretIsOneNumber) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A power of ten standing alone right after "=" ("k = 10^-3 1/s") is the
+// value given, as "k = 10⁻³ s⁻¹" is. Where something follows the power that
+// it may scale or be scaled by, or the exponent is no whole number, or the
+// power comes after ":" or in brackets beside the name, it stays unread.
+TEST(PlacedValues, ABarePowerOfTenAfterAnEqualsSignIsTheValue) {
+    constexpr const char* pfr = "chemeng_pfr_conversion_first_order";
+    constexpr const char* pfr2 = "chemeng_pfr_conversion_second_order";
+    const Answered answered[] = {
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k = 10^-3 1/s. Conversion?", pfr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"1e-3 1/s"})j"},
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k = 10**-3 1/s. Conversion?", pfr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"1e-3 1/s"})j"},
+        {"CSTR: V = 2 m³, v₀ = 0.01 m³/s, first order, k = 10^-3 s^-1. Conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"0.01 m³/s","V":"2 m³","k":"1e-3 s^-1"})j"},
+        {"Second-order CSTR with -rA = k CA^2: v0 = 0.01 m3/s, V = 2 m3, k = 10^-5 m3/(mol s), "
+         "CA0 = 1000 mol/m3. What is the conversion?",
+         "chemeng_cstr_conversion_second_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"First-order batch: k = 10^-3 1/s, t = 1000 s. Find X.", "chemeng_batch_conversion_first_order", "X",
+         R"j({"k":"1e-3 1/s","t":"1000 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k = 10^-3 x 2 1/s. Conversion?", pfr, "k needs a unit of its kind",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k = 10^-3^2 1/s. Conversion?", pfr2, "k needs a unit of its kind",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k: 10^-3 1/s. Conversion?", pfr2, "k needs a unit of its kind",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k (10^-3 1/s) = 2. Conversion?", pfr2,
+         "the question writes '10^-3 1/s' beside k", R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+        {"A PFR of 20 m3 gets 0.01 m3/s of feed; k x 10^-3 = 2 1/s. Conversion?", pfr,
+         "the symbol k is written with a power of ten", R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "N % of X is Y": the share is the named part's. Where that part is not
 // what the input is a share of (recycled where f is the purged part, solid
 // where eps is the void, a carrier or water where the input is the solute),

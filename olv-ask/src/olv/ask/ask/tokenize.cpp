@@ -1168,6 +1168,34 @@ private:
         if (text != U"10" || n < 2 || tokens_[n - 2].kind != TokenKind::Number || tokens_[n - 2].commas_read ||
             !tokens_[n - 2].quotient.empty() || !(tokens_[n - 1].text == "*" || tokens_[n - 1].lower == "x"))
             return 0;
+        std::u32string exponent;
+        const std::size_t e = caret_exponent(p, exponent);
+        if (e == 0) return 0;
+        const std::u32string factor = unicode::decode(tokens_[n - 2].text);
+        if (!is_decimal_text(factor) || factor.find_first_of(U"eE") != std::u32string::npos) return 0;
+        text = factor + U"e" + exponent;
+        space_before_ = tokens_[n - 2].space_before;
+        tokens_.resize(n - 2);
+        return e;
+    }
+
+    // "k = 10^-3 1/s": a power of ten standing alone right after "=" is the
+    // value the name is given; there is no symbol or column before it for
+    // the power to scale.
+    std::size_t assigned_caret_power(std::size_t p, std::u32string& text) const {
+        std::size_t i = k_;
+        while (i > 0 && is_white_space(c_[i - 1])) --i;
+        if (text != U"10" || i == 0 || c_[i - 1] != U'=') return 0;
+        std::u32string exponent;
+        const std::size_t e = caret_exponent(p, exponent);
+        if (e == 0) return 0;
+        text = U"1e" + exponent;
+        return e;
+    }
+
+    // The whole exponent of "^-3" or "**3" typed at p, with where it ends;
+    // 0 when none stands there.
+    std::size_t caret_exponent(std::size_t p, std::u32string& exponent) const {
         std::size_t e = p;
         if (exists(e) && c_[e] == U'^') {
             ++e;
@@ -1176,7 +1204,6 @@ private:
         } else {
             return 0;
         }
-        std::u32string exponent;
         if (exists(e) && (c_[e] == U'-' || c_[e] == U'+')) {
             if (c_[e] == U'-') exponent.push_back(U'-');
             ++e;
@@ -1188,11 +1215,6 @@ private:
         if (exists(e) && (is_alphanumeric(c_[e]) || c_[e] == U'^' ||
                           (c_[e] == U'.' && exists(e + 1) && is_ascii_digit(c_[e + 1]))))
             return 0;
-        const std::u32string factor = unicode::decode(tokens_[n - 2].text);
-        if (!is_decimal_text(factor) || factor.find_first_of(U"eE") != std::u32string::npos) return 0;
-        text = factor + U"e" + exponent;
-        space_before_ = tokens_[n - 2].space_before;
-        tokens_.resize(n - 2);
         return e;
     }
 
@@ -1280,6 +1302,7 @@ private:
             if (text == U"10" || text == U"-10" || text == U"+10") {
                 if (const std::size_t end = superscript_power(p, text)) p = end;
                 else if (const std::size_t end = caret_power(p, text)) p = end;
+                else if (const std::size_t end = assigned_caret_power(p, text)) p = end;
             }
             push_text(TokenKind::Number, text);
             k_ = p;
