@@ -2394,6 +2394,17 @@ TEST(PlacedValues, JointNamesBeforeJoinedValuesGiveThemInOrder) {
         {"Kremser absorber: N = 6, A = 1.3, m = 1.8, recycle gas and solvent mole fractions 0.03 and 0.001. "
          "Exit gas mole fraction?",
          absorber, "'recycle' is not said of y_in"},
+        // Names after the run and a "respectively": a step named by its
+        // arrow is the rate constant whose meaning names that step, never
+        // the one nearest in the row.
+        {"When does B peak? A -> B -> C. Rate constants 0.3 and 0.1 1/min for B -> C and A -> B respectively. "
+         "CA0 = 1.5 mol/L.",
+         "chemeng_series_reaction_maximum", "the rate constant of A -> B",
+         R"j({"k2":"0.3 1/min","CA0":"1.5 mol/L"})j"},
+        {"A -> B -> C, CA0 = 1.5 mol/L. Rate constants 0.1 and 0.3 1/min for A -> B and B -> C respectively. "
+         "Time of maximum B?",
+         "chemeng_series_reaction_maximum", "the rate constant of B -> C",
+         R"j({"k1":"0.1 1/min","CA0":"1.5 mol/L"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -9605,8 +9605,15 @@ private:
                 ++words;
             }
             if (names.back().empty()) names.pop_back();
-            if (!joint || names.size() < 2) continue;
-            std::reverse(names.begin(), names.end());
+            // "0.3 and 0.1 1/min for B -> C and A -> B respectively": the
+            // names after the run, in the same order.
+            std::optional<std::size_t> respectively;
+            if (!joint || names.size() < 2) {
+                names = names_after_run(numbers[last], respectively);
+                if (names.size() < 2) continue;
+            } else {
+                std::reverse(names.begin(), names.end());
+            }
             // Units written once after the last value are every value's
             // ("pressures 5 and 1 bar").
             const FreeNumber& end = numbers[last];
@@ -9651,7 +9658,14 @@ private:
                         }
                     std::optional<std::size_t> best;
                     float top = 0.0f, rival = 0.0f;
-                    for (std::size_t c : open) {
+                    // A reaction step named by its arrow ("B -> C") is the
+                    // input whose meaning names that step, when one does.
+                    if (const std::optional<std::size_t> step = input_of_step(names[n], open, inputs)) {
+                        best = step;
+                        top = 1.0f;
+                        telling.clear();
+                    }
+                    for (std::size_t c : telling.empty() ? std::vector<std::size_t>{} : open) {
                         const float s = match_score(telling, labels[c], index_.term_weights);
                         if (s > top) {
                             rival = top;
@@ -9695,6 +9709,10 @@ private:
                 for (std::size_t k = names.front().front(); k <= names.back().back(); ++k) read_as_value_[k] = true;
                 const std::size_t after = end.position + 1 + end.trailing;
                 if (after < tokens_.size() && tokens_[after].lower == "respectively") used_[after] = read_as_value_[after] = true;
+                // Names after the run: the words from the values' unit on,
+                // "for" among them, are the values' own.
+                if (respectively)
+                    for (std::size_t k = after; k <= *respectively; ++k) used_[k] = read_as_value_[k] = true;
                 continue;
             }
             for (std::size_t r = start; r <= last; ++r) {
@@ -9710,6 +9728,62 @@ private:
         }
         std::size_t r = 0;
         std::erase_if(numbers, [&](const FreeNumber&) { return dropped[r++]; });
+    }
+
+    // The names a run of values is given to after it, read only where a
+    // "respectively" closes them: "0.3 and 0.1 1/min for B -> C and A -> B
+    // respectively", "2 and 5 bar for the inlet and the outlet,
+    // respectively". Groups of words parted by "and" or commas; a value or a
+    // sentence's end among them reads no names.
+    std::vector<std::vector<std::size_t>> names_after_run(const FreeNumber& end,
+                                                          std::optional<std::size_t>& respectively) const {
+        static constexpr std::array<std::string_view, 4> leads = {"for", "of", "to", "in"};
+        std::vector<std::vector<std::size_t>> names(1);
+        std::size_t k = end.position + 1 + end.trailing;
+        if (k < tokens_.size() && is_one_word_of(tokens_[k].lower, leads)) ++k;
+        for (std::size_t seen = 0; k < tokens_.size() && seen < 16; ++k, ++seen) {
+            const QuestionToken& t = tokens_[k];
+            if (t.lower == "respectively") {
+                if (names.back().empty()) names.pop_back();
+                respectively = k;
+                return names;
+            }
+            if (t.lower == "and" || t.text == ",") {
+                if (!names.back().empty()) names.emplace_back();
+                continue;
+            }
+            if (t.kind == TokenKind::Number || t.kind == TokenKind::List || used_[k] ||
+                is_one_word_of(t.text, std::array<std::string_view, 9>{".", ";", "?", "!", ":", "(", ")", "=", "["}))
+                break;
+            names.back().push_back(k);
+        }
+        return {};
+    }
+
+    // The input a name written as a reaction step ("A -> B") stands for:
+    // the one among `open` whose meaning names that step, where exactly one
+    // does.
+    std::optional<std::size_t> input_of_step(const std::vector<std::size_t>& name, const std::vector<std::size_t>& open,
+                                             const std::vector<const pack::InputSpec*>& inputs) const {
+        // The arrow may reach the reader as one token or as its two marks;
+        // both sides are compared without the spaces around it.
+        std::string step;
+        for (std::size_t k : name) step += py::lower_text(tokens_[k].text);
+        const std::size_t arrow = step.find("->");
+        if (arrow == std::string::npos || arrow == 0 || arrow + 2 == step.size() ||
+            step.find("->", arrow + 1) != std::string::npos)
+            return std::nullopt;
+        std::optional<std::size_t> found;
+        for (std::size_t c : open) {
+            std::string meaning = " " + py::lower_text(inputs[c]->meaning) + " ";
+            for (std::size_t at = meaning.find(" -> "); at != std::string::npos; at = meaning.find(" -> "))
+                meaning.replace(at, 4, "->");
+            const std::size_t at = meaning.find(" " + step + " ");
+            if (at == std::string::npos) continue;
+            if (found) return std::nullopt;
+            found = c;
+        }
+        return found;
     }
 
     // The pieces of a word in a joint name: parted at hyphens, and a

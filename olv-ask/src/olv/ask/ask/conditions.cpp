@@ -5710,8 +5710,17 @@ private:
         }
         // "k1 = 0.3 1/min for B -> A" for the rate constant of A -> B.
         const std::string declared_reaction = reaction_in(tokenize(spec.meaning));
-        if (!declared_reaction.empty() && end > position + 1) {
-            const std::string said = reaction_in(q_.tokens.subspan(position + 1, end - position - 1));
+        // Words read with a run of values ("0.3 and 0.1 1/min for B -> C
+        // and A -> B respectively") name those values in turn, not this one.
+        std::size_t own_end = end;
+        for (std::size_t k = position + 1; k < end; ++k)
+            if (q_.read_as_value && k < q_.read_as_value->size() && (*q_.read_as_value)[k] &&
+                !(k < q_.unit_text.size() && q_.unit_text[k])) {
+                own_end = k;
+                break;
+            }
+        if (!declared_reaction.empty() && own_end > position + 1) {
+            const std::string said = reaction_in(q_.tokens.subspan(position + 1, own_end - position - 1));
             if (!said.empty() && said != declared_reaction) return said;
         }
         // The words that the meaning names as what the input is a share of.
