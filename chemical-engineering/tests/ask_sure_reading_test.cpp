@@ -6047,8 +6047,8 @@ TEST(SureReading, AskedMomentRepeatingTheStatedTimeIsRead) {
 // "12:30 (mm:ss)"); "0:10" alone may be hours or minutes. A comma between
 // digits is a decimal comma where the question writes its decimals with
 // commas, and commas group thousands where the number could hold no decimal
-// comma ("20,000.0"); a lone "0,21" or "1,000" is a doubt, and its digits
-// after the comma are no value of their own. A group after a space that
+// comma ("20,000.0"); "1,000" is a doubt, and its digits after the comma are
+// no value of their own. A group after a space that
 // starts with a zero ("20 000") groups thousands.
 TEST(SureReading, ClocksCommasAndGroupedDigitsAreReadOrDoubted) {
     constexpr const char* reversible = "chemeng_reversible_first_order_batch";
@@ -6069,9 +6069,10 @@ TEST(SureReading, ClocksCommasAndGroupedDigitsAreReadOrDoubted) {
         {tank_mislabelled.c_str(), tank,
          "the value of t is written as a clock time that may be hours and minutes or minutes and seconds",
          tank_inputs},
-        {"Pitzer: T = 400 K, Tc = 562 K, omega = 0,21. Hvap?", "chemeng_pitzer_heat_of_vaporization",
+        // Beside a decimal point a comma is no sure decimal.
+        {"Pitzer: T = 400 K, Tc = 562.1 K, omega = 0,21. Hvap?", "chemeng_pitzer_heat_of_vaporization",
          "the value of omega is written with a comma that may be a decimal comma or part two values",
-         R"j({"T":"400 K","Tc":"562 K"})j"},
+         R"j({"T":"400 K","Tc":"562.1 K"})j"},
         {"Exponential decline: qi = 1,000 bbl/day, Di = 0.3 1/yr, t = 2 yr. What is the rate?",
          "chemeng_exponential_decline",
          "the value of qi is written with a comma that may be a decimal comma or a thousands separator",
@@ -6089,8 +6090,9 @@ TEST(SureReading, ClocksCommasAndGroupedDigitsAreReadOrDoubted) {
         // The viscosity's "mPa" is no pressure unit "MPa" for the list.
         {"Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150], tp = 500 h, q = 300 "
          "bbl/day, mu = 0,8 mPa s, h = 20 ft. k?",
-         "chemeng_horner_buildup", "it needs: dt, t_unit, p_unit, mu",
-         R"j({"pws":[2960,3015,3069,3122,3150],"tp":"500 h","q":"300 bbl/day","h":"20 ft"})j"},
+         "chemeng_horner_buildup", "it needs: p_unit)",
+         R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","tp":"500 h","q":"300 bbl/day",)j"
+         R"j("mu":"0.8 mPa*s","h":"20 ft"})j"},
         // The second value of B's fraction is no fraction of A.
         {"Equimolar counterdiffusion through a 10 cm film, 1 atm, 25 \u00B0C, D = 0.23 cm2/s; yB = 0.8 at z = 0 and "
          "0.95 at z = L. Flux of A?",
@@ -6115,6 +6117,9 @@ TEST(SureReading, ClocksCommasAndGroupedDigitsAreReadOrDoubted) {
         {tank_unlabelled.c_str(), tank, "C", tank_hours_inputs.c_str()},
         {"Minimum reflux: alpha = 2,5, zF = 0,5, xD = 0,95, q = 1.", "chemeng_binary_minimum_reflux", "Rmin",
          R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})j"},
+        // A lone "0,21" with no decimal point anywhere can only be a decimal.
+        {"Pitzer: T = 400 K, Tc = 562 K, omega = 0,21. Hvap?", "chemeng_pitzer_heat_of_vaporization", "Hvap",
+         R"j({"T":"400 K","Tc":"562 K","omega":0.21})j"},
         // "233,426" could group thousands alone; beside "8,07131" it is a
         // decimal.
         {"Antoine vapour pressure: A = 8,07131, B = 1730,63, C = 233,426, units = mmHg_degC, base = log10, T = 60 "
@@ -6146,6 +6151,65 @@ TEST(SureReading, ClocksCommasAndGroupedDigitsAreReadOrDoubted) {
          "chemeng_blending_flows", "F", R"j({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5],"P":"1000 kg/h"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
+}
+
+// A comma between digits is a decimal comma where it can be nothing else: the
+// question writes no decimal point, the number cannot group thousands
+// ("0,001", "4,18", "1000,5"), and no comma with a space after it parts the
+// items of the same run. Items parted by semicolons ("[0,4; 0,6]") are read
+// through their decimal commas. A question that writes decimals both ways, a
+// lone "1,500" or "1,000", and decimal commas inside a run parted by commas
+// are doubts.
+TEST(SureReading, DecimalCommasAreReadOnlyWhereNothingElseFits) {
+    constexpr const char* pfr = "chemeng_pfr_conversion_first_order";
+    constexpr const char* molar = "chemeng_mass_to_mole_fractions";
+    constexpr const char* tuning = "chemeng_ziegler_nichols_tuning";
+    const Answered answered[] = {
+        {"PFR conversion first order: v0 = 10 L/s, V = 20 m^3, k = 0,001 1/s", pfr, "X",
+         R"j({"v0":"10 L/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4,18 kJ/kg.K, UA = 2 kW/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. "
+         "Final temperature T?",
+         heating, "T", R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        // Four digits before the comma group no thousands.
+        {"First-order batch: k = 0,001 1/s, t = 1000,5 s. Find X.", "chemeng_batch_conversion_first_order", "X",
+         R"j({"k":"0.001 1/s","t":"1000.5 s"})j"},
+        {"Mass to mole: w = [0,4; 0,6], MW = [46,07; 18,02]. z?", molar, "z",
+         R"j({"w":[0.4,0.6],"MW":[46.07,18.02]})j"},
+        {"Mass to mole: w = [0.4; 0.6], MW = [46.07; 18.02]. z?", molar, "z",
+         R"j({"w":[0.4,0.6],"MW":[46.07,18.02]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        // One decimal point makes every comma of the question unsure.
+        {"PFR conversion first order: v0 = 0.01 m^3/s, V = 20 m^3, k = 0,001 1/s", pfr,
+         "the value of k is written with a comma that may be a decimal comma or part two values",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+        {"Pitzer: T = 452 K, Tc = 645,6 K, omega = 0.35. Heat of vaporisation?", "chemeng_pitzer_heat_of_vaporization",
+         "the value of Tc is written with a comma that may be a decimal comma or part two values",
+         R"j({"T":"452 K","omega":0.35})j"},
+        // Three digits after a leading digit may group thousands.
+        {"Harmonic decline: qi = 1,500 bbl/day, Di = 4 1/yr, t = 3 yr. Rate?", "chemeng_harmonic_decline",
+         "the value of qi is written with a comma that may be a decimal comma or a thousands separator",
+         R"j({"Di":"4 1/yr","t":"3 yr"})j"},
+        // Beside a decimal comma, zeros after the comma still say nothing.
+        {"First-order batch reactor: k = 0,001 1/s, t = 1,000 s. Conversion?", "chemeng_batch_conversion_first_order",
+         "the value of t is written with a comma that may be a decimal comma or a thousands separator",
+         R"j({"k":"0.001 1/s"})j"},
+        // Commas that part items beside commas inside them.
+        {"Ziegler-Nichols tuning of lags 1, 1,5 and 2 min with K = 2, PID: Kc?", tuning,
+         "are parted by commas with a space after them and commas without",
+         R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
+        {"Ziegler-Nichols tuning of lags 1,5, 2,5 and 3 min with K = 2, PID: Kc?", tuning,
+         "are parted by commas with a space after them and commas without",
+         R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
+        {"Mass to mole: w = [0,4; 0,6], MW = [46,07, 18,02]. z?", molar,
+         "has commas with a space after them and commas without", R"j({"w":[0.4,0.6]})j"},
+        // A semicolon list mixing both marks is read by neither.
+        {"Mass to mole: w = [0,4; 0.6], MW = [46,07; 18,02]. z?", molar, "a list that is not a list of numbers",
+         "{}"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
 }
 
 // What stands between a symbol and its "=" says what the value is: a unit

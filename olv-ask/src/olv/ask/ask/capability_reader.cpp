@@ -8416,7 +8416,8 @@ private:
                     !(run.size() == 2 && run_named_by_list_noun(i) && run.back() + 1 < tokens_.size() &&
                       unit_text_[run.back() + 1]))
                     continue;
-                if (mixed_run_commas(run) || (tight_comma_run(run) && unit_item_follows(run.back()))) {
+                if (mixed_run_commas(run) || decimal_commas_parted_by_commas(run) ||
+                    (tight_comma_run(run) && unit_item_follows(run.back()))) {
                     doubt("the numbers from " + tokens_[i].text +
                           " are parted by commas with a space after them and commas without: some may be decimal "
                           "commas or thousands separators");
@@ -9095,6 +9096,18 @@ private:
             else spaced = true;
         }
         return tight && spaced;
+    }
+
+    // "lags 1, 1,5 and 2" or "0,5, 0,3, 0,2": where items read through a
+    // decimal comma are parted by commas too, a comma that parts may have
+    // been meant inside a number and one inside a number may part items.
+    bool decimal_commas_parted_by_commas(const std::vector<std::size_t>& run) const {
+        const bool decimals = std::any_of(run.begin(), run.end(), [&](std::size_t k) { return tokens_[k].commas_read; });
+        const bool commas = std::any_of(run.begin() + 1, run.end(), [&](std::size_t k) {
+            return tokens_[k - 1].text == "," ||
+                (k >= 2 && tokens_[k - 1].lower == "and" && tokens_[k - 2].text == ",");
+        });
+        return decimals && commas;
     }
 
     // Whether every joint of a run is a comma with no space after it.

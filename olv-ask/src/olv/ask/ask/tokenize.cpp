@@ -848,6 +848,45 @@ private:
         return out + U"]";
     }
 
+    // "[0,4; 0,6]": a list whose items are parted by semicolons, where a
+    // comma inside an item can only be a decimal one, read as the list
+    // "[0.4, 0.6]". Its items are plain numbers written with the question's
+    // own decimal mark: with a point elsewhere in the question a comma is no
+    // sure decimal, and "1,000" may still group thousands. None else.
+    std::optional<std::u32string> semicolon_list(std::size_t from, std::size_t to) const {
+        std::u32string out = U"[";
+        std::size_t count = 0;
+        std::size_t k = from;
+        for (;;) {
+            while (k < to && is_white_space(c_[k])) ++k;
+            std::u32string item;
+            if (k < to && (c_[k] == U'-' || c_[k] == U'\u2212')) item.push_back(U'-'), ++k;
+            if (k >= to || !is_ascii_digit(c_[k])) return std::nullopt;
+            const DigitRun run = digit_run(k);
+            if (run.end > to || run.marks.size() > 1) return std::nullopt;
+            item.append(run.groups.front());
+            if (run.marks == U",") {
+                if (points_ || !comma_decimals_ || (may_group(run.groups[0], run.groups[1]) && run.groups[1] == U"000"))
+                    return std::nullopt;
+                item.push_back(U'.');
+                item.append(run.groups[1]);
+            } else if (run.marks == U".") {
+                if (comma_decimals_) return std::nullopt;
+                item.push_back(U'.');
+                item.append(run.groups[1]);
+            }
+            k = run.end;
+            while (k < to && is_white_space(c_[k])) ++k;
+            if (count++ > 0) out += U", ";
+            out += item;
+            if (k == to) break;
+            if (c_[k] != U';' || count > 50) return std::nullopt;
+            ++k;
+        }
+        if (count < 2) return std::nullopt;
+        return out + U"]";
+    }
+
     bool bracket_list() {
         const std::size_t n = c_.size();
         std::size_t depth = 0;
@@ -859,6 +898,8 @@ private:
                 if (depth == 0) {
                     if (const std::optional<std::u32string> shares = percent_list(k_ + 1, e))
                         push_text(TokenKind::List, *shares);
+                    else if (const std::optional<std::u32string> items = semicolon_list(k_ + 1, e))
+                        push_text(TokenKind::List, *items);
                     else
                         push(TokenKind::List, k_, e + 1);
                     k_ = e + 1;
@@ -909,7 +950,6 @@ private:
             }
             const DigitRun run = digit_run(i);
             if (run.marks == U",") {
-                ++comma_numbers_;
                 if (!may_group(run.groups[0], run.groups[1])) comma_decimals_ = true;
             } else if (run.marks.find(U'.') != std::u32string::npos) {
                 points_ = points_ || run.marks != U"." || !may_group(run.groups[0], run.groups[1]);
@@ -933,9 +973,11 @@ private:
         if (run.marks.empty() || run.marks.front() != U',') return 0;
         const std::u32string_view lead = run.groups.front();
         if (run.marks == U",") {
-            // "0,8" and "6,096" together: the one that cannot group thousands
-            // says the other's comma is a decimal one too.
-            if (points_ || !comma_decimals_ || comma_numbers_ < 2) return 0;
+            // "0,8" can be nothing but a decimal where the question writes no
+            // decimal point: a thousands group has three digits after a
+            // leading digit that is not a lone zero. Beside it "6,096" is a
+            // decimal too, as one question keeps one decimal mark.
+            if (points_ || !comma_decimals_) return 0;
             const std::u32string_view after = run.groups[1];
             // "1,000": zeros after the comma say nothing of which it is, as
             // after a point ("5.000"); it stays as written.
@@ -1346,7 +1388,6 @@ private:
 
     std::u32string c_;
     bool comma_decimals_ = false;   // the question writes "0,8": a decimal comma
-    std::size_t comma_numbers_ = 0; // numbers with one comma in them ("0,8", "6,096")
     bool points_ = false;         // the question writes "0.8": decimal points
     bool comma_runs_same_ = true; // every list run over commas holds as many items
     bool commas_read_ = false;    // the number being pushed had its commas read
