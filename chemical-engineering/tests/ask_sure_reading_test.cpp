@@ -8468,6 +8468,8 @@ TEST(SureReading, AChangedCaseSupposedVerbFirstIsADoubt) {
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
         {"First-order CSTR: v0 = 10 L/s, k = 0.001 1/s. X had the reactor been 20 m3?", cstr, "X", cstr_read},
+        {"Fenske: alpha = 1.8, xB = 0.1. What would Nmin be were the distillate spec tightened to xD = 0.9?",
+         "chemeng_fenske_minimum_stages", "Nmin", R"j({"alpha":1.8,"xD":0.9,"xB":0.1})j"},
         {"Pump head: p1 = 2 bar, p2 = 7 bar, rho = 1000 kg/m3. What should the head be?", pump, "", pump_read},
     };
     for (const Answered& q : answered) expect_answered(q);

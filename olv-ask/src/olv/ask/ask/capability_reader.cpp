@@ -18500,7 +18500,10 @@ private:
             bool pointed = false;
             std::vector<std::string> unknown;
             std::size_t content = 0;
-            for (++i; i < end && !is_opener_at(i) && !ends_run(i); ++i) {
+            // A supposition put verb first runs to the end of its clause:
+            // "were the spec tightened to xD = 0.9" states its value.
+            const bool whole_clause = inverted_at(from) || absolute_at(from);
+            for (++i; i < end && (whole_clause || !is_opener_at(i)) && !ends_run(i); ++i) {
                 const QuestionToken& token = asked_tokens_[i];
                 if (token.kind == TokenKind::Number || token.kind == TokenKind::List || token.text == "=" ||
                     assigned_at(asked_tokens_, i)) {
