@@ -8566,6 +8566,63 @@ TEST(SureReading, AStatedCountOrAReversibleReactionIsTheModels) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "Nmin were the purity raised?", "X had the reactor been larger?", "X, the
+// volume being increased?": a supposed change with the verb put first asks
+// of a case the values are not. The change stated with its value, a plain
+// "should ... be" and "were" as a verb of the data keep the answer.
+TEST(SureReading, AChangedCaseSupposedVerbFirstIsADoubt) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* cstr_read = R"j({"v0":"10 L/s","V":"20 m^3","k":"0.001 1/s"})j";
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* pump_read = R"j({"p1":"2 bar","p2":"7 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* unstated = "a case its values do not state";
+    const Refused refused[] = {
+        {"Fenske: alpha = 1.8, xD = 0.9, xB = 0.1. Nmin should the purity be raised?",
+         "chemeng_fenske_minimum_stages", unstated, R"j({"alpha":1.8,"xD":0.9,"xB":0.1})j"},
+        {"First-order CSTR: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. X had the reactor been larger?", cstr, unstated,
+         cstr_read},
+        {"First-order CSTR: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. What would X be were the feed slower?", cstr,
+         unstated, cstr_read},
+        {"First-order CSTR: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. X, the volume being increased?", cstr, unstated,
+         cstr_read},
+        {"Pump head: p1 = 2 bar, p2 = 7 bar, rho = 1000 kg/m3. H had the discharge pressure been higher?", pump,
+         unstated, pump_read},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"First-order CSTR: v0 = 10 L/s, k = 0.001 1/s. X had the reactor been 20 m3?", cstr, "X", cstr_read},
+        {"Fenske: alpha = 1.8, xB = 0.1. What would Nmin be were the distillate spec tightened to xD = 0.9?",
+         "chemeng_fenske_minimum_stages", "Nmin", R"j({"alpha":1.8,"xD":0.9,"xB":0.1})j"},
+        {"Pump head: p1 = 2 bar, p2 = 7 bar, rho = 1000 kg/m3. What should the head be?", pump, "", pump_read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "with a first-order filter", "through a filter", "with a second
+// controller in cascade": an element of the loop whose size is not given
+// changes what the tuning or the response sees. The loop without it keeps
+// the answer.
+TEST(SureReading, AnUnsizedLoopElementIsADoubt) {
+    constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* zn_read = R"j({"K":2.0,"taus":[1,1,1],"t_unit":"min","controller":"PID"})j";
+    constexpr const char* margins_read = R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1,1,1],"t_unit":"min"})j";
+    const Refused refused[] = {
+        {"Z-N tuning for PID: K = 2, taus = [1, 1, 1] min with a first-order filter. Ku?", zn,
+         "the question says 'first order filter'", zn_read},
+        {"Z-N tuning for PID: K = 2, taus = [1, 1, 1] min with a filter of second order. Ku?", zn,
+         "the question says 'filter of second order'", zn_read},
+        {"Z-N tuning for PID: K = 2, taus = [1, 1, 1] min with a second controller in cascade. Ku?", zn,
+         "the question says 'controller in cascade'", zn_read},
+        {"PI margins: Kc = 1, tauI = 5 min, K = 2, taus = [1, 1, 1] min with a filter. GM?", "chemeng_pi_loop_margins",
+         "the question says 'with a filter'", margins_read},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Z-N tuning for PID: K = 2, taus = [1, 1, 1] min. Ku?", zn, "Ku", zn_read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A type named in words against a value the question gives: the controller's
 // actions against its times, a tuning's controller or a correlation's
 // geometry against the choice assigned. A variant the capability lacks

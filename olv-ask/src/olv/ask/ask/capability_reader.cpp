@@ -18512,9 +18512,47 @@ private:
                 return true;
             return w.ends_with('e') && (known.contains(w.substr(0, w.size() - 1) + "ing") || known.contains(w + "d"));
         };
-        const auto is_opener = [](const QuestionToken& token) {
-            return token.kind == TokenKind::Word &&
-                std::find(openers.begin(), openers.end(), token.lower) != openers.end();
+        static constexpr std::array<std::string_view, 4> determiners = {"the", "a", "an", "its"};
+        const auto determiner_at = [&](std::size_t k) {
+            return k < end && asked_tokens_[k].kind == TokenKind::Word &&
+                std::find(determiners.begin(), determiners.end(), asked_tokens_[k].lower) != determiners.end();
+        };
+        // "Nmin were the purity raised?", "X had the reactor been larger?",
+        // "NPSHa should the strainer foul?": a supposition with the verb put
+        // first, as "if" would open it. "What volume should the tank have?"
+        // asks a plain question, and "were reached" is a verb of the data.
+        static constexpr std::array<std::string_view, 3> inverting = {"were", "had", "should"};
+        static constexpr std::array<std::string_view, 9> plain_after_should = {
+            "be", "have", "has", "get", "give", "need", "take", "reach", "use"};
+        const auto inverted_at = [&](std::size_t k) {
+            if (k >= end || asked_tokens_[k].kind != TokenKind::Word ||
+                std::find(inverting.begin(), inverting.end(), asked_tokens_[k].lower) == inverting.end() ||
+                !determiner_at(k + 1))
+                return false;
+            if (asked_tokens_[k].lower != "should") return true;
+            // "should the tank be?" asks; "should the purity be raised?"
+            // supposes.
+            for (std::size_t j = k + 2; j < end && asked_tokens_[j].kind != TokenKind::Punct; ++j)
+                if (std::find(plain_after_should.begin(), plain_after_should.end(), asked_tokens_[j].lower) !=
+                        plain_after_should.end() &&
+                    (j + 1 >= end || asked_tokens_[j + 1].kind != TokenKind::Word ||
+                     is_one_word_of(asked_tokens_[j + 1].lower, std::array<std::string_view, 4>{"to", "for", "at", "in"})))
+                    return false;
+            return true;
+        };
+        // "X, the volume being increased?": a clause of a supposed change
+        // set off by a comma, whose subject stands before "being".
+        const auto absolute_at = [&](std::size_t k) {
+            if (k == 0 || asked_tokens_[k - 1].text != "," || !determiner_at(k)) return false;
+            for (std::size_t j = k + 1; j < end && asked_tokens_[j].kind == TokenKind::Word; ++j)
+                if (asked_tokens_[j].lower == "being") return true;
+            return false;
+        };
+        const auto is_opener_at = [&](std::size_t k) {
+            const QuestionToken& token = asked_tokens_[k];
+            return (token.kind == TokenKind::Word &&
+                    std::find(openers.begin(), openers.end(), token.lower) != openers.end()) ||
+                inverted_at(k) || absolute_at(k);
         };
         // Only the words that run on from the asked quantity: after a comma
         // or a colon come the data or a clause of their own ("..., supposing
@@ -18522,20 +18560,26 @@ private:
         const auto ends_run = [&](std::size_t k) {
             const QuestionToken& token = asked_tokens_[k];
             if (token.kind == TokenKind::Punct)
-                return token.text == "," || token.text == ";" || token.text == ":" || token.text == "?" ||
-                    token.text == ".";
+                return (token.text == "," && !absolute_at(k + 1)) || token.text == ";" || token.text == ":" ||
+                    token.text == "?" || token.text == ".";
             return token.kind == TokenKind::Word && (token.lower == "and" || token.lower == "or");
         };
         std::size_t i = phrase.end;
         while (i < end && !ends_run(i)) {
-            if (!is_opener(asked_tokens_[i])) {
+            if (asked_tokens_[i].text == ",") {
                 ++i;
                 continue;
             }
+            if (!is_opener_at(i)) {
+                ++i;
+                continue;
+            }
+            const bool supposing = std::find(suppositions.begin(), suppositions.end(), asked_tokens_[i].lower) !=
+                    suppositions.end() ||
+                inverted_at(i);
             if (i > 0 &&
                 (asked_tokens_[i - 1].kind == TokenKind::Number || asked_tokens_[i - 1].kind == TokenKind::List) &&
-                !(std::find(suppositions.begin(), suppositions.end(), asked_tokens_[i].lower) != suppositions.end() &&
-                  supposes_change(i + 1, end)))
+                !(supposing && supposes_change(i + 1, end)))
                 return;
             const std::string& opener = asked_tokens_[i].lower;
             const std::size_t from = i;
@@ -18543,7 +18587,10 @@ private:
             bool pointed = false;
             std::vector<std::string> unknown;
             std::size_t content = 0;
-            for (++i; i < end && !is_opener(asked_tokens_[i]) && !ends_run(i); ++i) {
+            // A supposition put verb first runs to the end of its clause:
+            // "were the spec tightened to xD = 0.9" states its value.
+            const bool whole_clause = inverted_at(from) || absolute_at(from);
+            for (++i; i < end && (whole_clause || !is_opener_at(i)) && !ends_run(i); ++i) {
                 const QuestionToken& token = asked_tokens_[i];
                 if (token.kind == TokenKind::Number || token.kind == TokenKind::List || token.text == "=" ||
                     assigned_at(asked_tokens_, i)) {

@@ -228,6 +228,17 @@ const std::vector<Situation>& situations() {
          "derivative on measurement"},
         {{"anti windup", "antiwindup"}, {}, "windup"},
         {{"derivative filter", "filtered derivative", "derivative filtering"}, {}, "filter"},
+        // "with a first-order filter", "seen through a filter": a lag of its
+        // own in the loop, whose size the question does not give. A sand
+        // filter or a filter press is a thing, not a lag, and is left alone.
+        {{"first order filter", "second order filter", "1st order filter", "2nd order filter", "order filter",
+          "filter of first order", "filter of second order", "filter of 1st order",
+          "filter of 2nd order", "with a filter", "through a filter", "lag filter", "filtered measurement"},
+         {},
+         "filter"},
+        // "with a second controller in cascade": an inner loop changes the
+        // process the outer controller sees.
+        {{"controller in cascade", "controllers in cascade", "loop in cascade", "loops in cascade"}, {}, "cascade"},
         {{"two phase", "multiphase", "multi phase"}, {"flow"}, "two phase"},
         {{"three phase", "vapour liquid liquid", "vapor liquid liquid", "vlle"}, {}, "three phase"},
         {{"terminal decline", "modified hyperbolic", "stretched exponential", "duong"}, {}, "terminal"},
