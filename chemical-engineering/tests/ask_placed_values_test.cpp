@@ -7732,6 +7732,37 @@ TEST(PlacedValues, AValueInASentenceOfAnotherItem) {
     for (const Answered& a : answered) expect_answered(a);
 }
 
+// A clause that names another item before its value ("the neighbouring
+// column: eps = 0.4", "the other reactor has V = 20 m3", "Reactor R-1 runs
+// at vs = ..." when R-2 is asked) gives that item's value: it stays off the
+// form. A numbered item with no other one asked about keeps its values.
+TEST(PlacedValues, AValueSaidOfAnotherItemStaysOffTheForm) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    const Refused refused[] = {
+        {"Ergun: dp = 5 mm, vs = 0.5 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa s (the neighbouring column: eps = 0.4). "
+         "dP?",
+         ergun, "the question gives eps for the neighbouring column, another item than the one it asks about",
+         R"j({"dp":"5 mm","vs":"0.5 m/s","rho":"1.2 kg/m^3"})j"},
+        {"Ergun for reactor R-2: dp = 5 mm, eps = 0.4, rho = 1.2 kg/m3, mu = 1.8e-5 Pa s, L = 2 m. Reactor R-1 runs "
+         "at vs = 0.5 m/s. dP of R-2?",
+         ergun, "the question gives vs for R-1, another item",
+         R"j({"dp":"5 mm","eps":0.4,"rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"CSTR, first order: v0 = 10 L/s, k = 0.001 1/s; the other reactor has V = 20 m3. X?", cstr,
+         "the question gives V for the other reactor", R"j({"v0":"10 L/s","k":"0.001 1/s"})j"},
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, 1 atm, 25 °C, yA1 = 0.2, yA2 = 0.05; the spare tube is L = "
+         "10 cm. NA?",
+         "chemeng_equimolar_counterdiffusion", "the question gives L for the spare tube",
+         R"j({"D":"2.3e-5 m^2/s","P":"1 atm","T":"25 °C","yA1":0.2,"yA2":0.05})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Reactor 2: v0 = 0.01 m^3/s, V = 20 m^3, k = 0.001 1/s, R = 2. Recycle reactor X?",
+         "chemeng_recycle_reactor_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s","R":2.0})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}
+
 // A power of ten written with a caret after a factor and a times sign
 // ("1.5 x 10^-3", "1.5*10**-3") is one number, as its superscript form is.
 // A factor with no times sign, a fractional exponent or spaces around the

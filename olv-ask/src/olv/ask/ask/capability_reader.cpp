@@ -401,6 +401,7 @@ public:
         asked_of_unstated_case();
         values_tagged_for_other_unit();
         values_headed_by_other_unit();
+        values_said_of_other_item();
         values_labelled_for_other_stream();
         tag_beside_values();
         asked_about_other_year();
@@ -21391,6 +21392,130 @@ private:
             leave_empty(placed.symbol);
             doubt("the question gives " + placed.symbol + " as " + owner.written +
                   "'s, another item than the one it asks about (" + asked->written + ")");
+        }
+    }
+
+    // "the neighbouring column: eps = 0.4", "Its twin reaches X = 0.8",
+    // "The old unit had eta = 70 %. ... of the new pump?", "Reactor R-1
+    // runs at vs = 0.5 m/s. dP of R-2?", "stream 5 is at 510 K. Z of stream
+    // 6?": a clause outside the asking one that states a value after naming
+    // another item than the asked one (by a word that sets it apart, or by
+    // a tag or number of the same kind as the asked item's) gives that
+    // item's value. Words that name the asked item ("new", "this", "now")
+    // nearer the value, or the same tag or word in the asking clause, keep
+    // the value the asked item's.
+    void values_said_of_other_item() {
+        static constexpr std::array<std::string_view, 22> things = {
+            "batch",  "drum",    "reboiler", "condenser", "controller", "tube",   "separator", "stream",
+            "tower",  "pipe",    "heater",   "cooler",    "furnace",    "boiler", "cstr",      "pfr",
+            "flash",  "kettle",  "compressor", "settler", "scrubber",   "one"};
+        static constexpr std::array<std::string_view, 9> apart = {
+            "other", "another", "neighbouring", "neighboring", "parallel", "standby", "spare", "twin", "upstream"};
+        static constexpr std::array<std::string_view, 5> former = {"old", "existing", "previous", "pilot", "former"};
+        static constexpr std::array<std::string_view, 11> own_words = {
+            "new", "this", "now", "current", "full-scale", "running", "duty", "proposed", "planned", "present", "our"};
+        const std::size_t n = tokens_.size();
+        if (n == 0) return;
+        // "unit's", "column's": the noun of a possessive too.
+        const auto thing_at = [&](std::size_t k) {
+            if (k >= n || tokens_[k].kind != TokenKind::Word) return false;
+            std::string word = tokens_[k].lower;
+            if (word.ends_with("'s") || word.ends_with("\u2019s")) word.resize(word.rfind(word.ends_with("'s") ? "'s" : "\u2019s"));
+            word = normalize_word(word);
+            return is_one_word_of(word, item_nouns) || is_one_word_of(word, things);
+        };
+        // A tag or numbered item at j: its kind, the key that tells it
+        // apart, and the token after it.
+        struct Named {
+            std::string kind, key;
+            std::size_t after = 0;
+        };
+        const auto named_at = [&](std::size_t j) -> std::optional<Named> {
+            if (const auto t = plant_tag_at(j)) {
+                const std::size_t space = t->first.find(' ');
+                const std::string bare = space == std::string::npos ? t->first : t->first.substr(space + 1);
+                const std::size_t dash = bare.find('-');
+                // "reactor X?" may ask for the result X: only a tag with a
+                // number tells items apart here.
+                if (dash != std::string::npos) return Named{bare.substr(0, dash), bare, t->second};
+            }
+            if (const auto t = numbered_item_at(j)) return Named{t->first.substr(0, t->first.find(' ')), t->first, t->second};
+            if (j + 1 < n && (tokens_[j].lower == "stream" || tokens_[j].lower == "filter") && whole_number(tokens_[j + 1]))
+                return Named{tokens_[j].lower, tokens_[j].lower + " #" + tokens_[j + 1].text, j + 2};
+            return std::nullopt;
+        };
+        // The word at k that sets an item apart, as written with the item
+        // it is said of ("neighbouring column", "its twin", "last year's").
+        const auto apart_at = [&](std::size_t k) -> std::optional<std::pair<std::size_t, std::size_t>> {
+            if (tokens_[k].kind != TokenKind::Word) return std::nullopt;
+            const std::string& w = tokens_[k].lower;
+            if (w == "last" && k + 1 < n && tokens_[k + 1].lower.starts_with("year")) return std::pair{k, k + 2};
+            if (w == "downstream" && k > 0 && thing_at(k - 1)) return std::pair{k - 1, k + 1};
+            const bool word = is_one_word_of(w, apart) || (is_one_word_of(w, former));
+            if (!word) return std::nullopt;
+            for (std::size_t j = k + 1; j < n && j <= k + 2; ++j)
+                if (thing_at(j)) return std::pair{k, j + 1};
+            // "the spare: V = 20 m3", "Its twin reaches ...".
+            if ((w == "twin" || w == "spare" || w == "standby") && k > 0 &&
+                (tokens_[k - 1].lower == "its" || tokens_[k - 1].lower == "the"))
+                return std::pair{k - 1, k + 1};
+            return std::nullopt;
+        };
+        const auto [start, end] = question_span(tokens_);
+        std::vector<Named> asked;
+        std::set<std::string> asked_words;
+        for (std::size_t k = start; k < end && k < n; ++k) {
+            if (const auto m = named_at(k)) asked.push_back(*m);
+            asked_words.insert(tokens_[k].lower);
+        }
+        bool contrast = false;
+        for (const QuestionToken& t : tokens_) contrast = contrast || is_one_word_of(t.lower, own_words);
+        for (const PlacedValue& placed : placed_) {
+            if (unsure_.contains(placed.symbol)) continue;
+            const std::size_t p = placed.position;
+            if (p >= n || (p >= start && p < end)) continue;
+            std::optional<std::pair<std::size_t, std::size_t>> said;
+            std::size_t depth = 0;
+            for (std::size_t k = p; k-- > 0;) {
+                const QuestionToken& t = tokens_[k];
+                if (t.text == ")") { ++depth; continue; }
+                if (t.text == "(") {
+                    if (depth == 0) break;
+                    --depth;
+                    continue;
+                }
+                if (depth > 0) continue;
+                if (t.kind == TokenKind::Punct && is_one_word_of(t.text, std::array<std::string_view, 4>{".", "?", "!", ";"}))
+                    break;
+                if (is_one_word_of(t.lower, own_words)) break;
+                if (const auto m = named_at(k); m && k + 1 < n) {
+                    const bool same_kind = std::any_of(asked.begin(), asked.end(), [&](const Named& a) { return a.kind == m->kind; });
+                    const bool same = std::any_of(asked.begin(), asked.end(), [&](const Named& a) { return a.key == m->key; });
+                    if (same_kind && !same) said = std::pair{k, m->after};
+                    break;
+                }
+                if (const auto a = apart_at(k)) {
+                    const std::string& w = tokens_[k].lower;
+                    if (asked_words.contains(w)) break;
+                    if (is_one_word_of(w, former) && !contrast) break;
+                    said = a;
+                    break;
+                }
+            }
+            if (!said) continue;
+            std::size_t from = said->first;
+            if (from > 0 && is_one_word_of(tokens_[from - 1].lower, std::array<std::string_view, 3>{"the", "its", "a"}) &&
+                tokens_[from].lower != "the" && tokens_[from].lower != "its")
+                --from;
+            std::string written;
+            for (std::size_t j = from; j < said->second; ++j)
+                written += (j == from || !tokens_[j].space_before ? "" : " ") + tokens_[j].text;
+            // "Reactor R-1" opening a sentence is "reactor R-1" within the doubt.
+            if (!capitals(tokens_[from]))
+                written[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(written[0])));
+            leave_empty(placed.symbol);
+            doubt("the question gives " + placed.symbol + " for " + written +
+                  ", another item than the one it asks about");
         }
     }
 
