@@ -11041,6 +11041,65 @@ TEST(SureReading, ARatioOrScaleWrittenBesideAValueIsHonoured) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A value written under the very ratio an input is defined as ("L/(mV) =
+// 1.6" for the absorption factor A = L/(m V), "m V/L = 1.5" for the
+// stripping factor) is that input's. The ratio of another factor, or one
+// that needs working out from L/V and m, stays out of the form.
+TEST(SureReading, AValueUnderAnInputsDefiningRatioIsThatInputs) {
+    constexpr const char* absorber = "chemeng_kremser_absorber";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    const Answered answered[] = {
+        {"Kremser absorber: N = 6, m = 0.8, L/(mV) = 1.6, y_in = 0.02, x_in = 0.001. Exit gas y_out?", absorber,
+         "y_out", R"j({"N":6.0,"A":1.6,"m":0.8,"y_in":0.02,"x_in":0.001})j"},
+        {"Kremser absorber: N = 6, m = 0.8, L/mV = 1.6, y_in = 0.02, x_in = 0.001. Exit gas y_out?", absorber, "y_out",
+         R"j({"N":6.0,"A":1.6,"m":0.8,"y_in":0.02,"x_in":0.001})j"},
+        {"Colburn: y1 = 0.04, y2 = 0.002, x2 = 0, m = 0.9, L/(mV) = 1.6, HOG = 0.75 m. Packed height?",
+         "chemeng_absorber_transfer_units", "Z",
+         R"j({"y1":0.04,"y2":0.002,"x2":0.0,"m":0.9,"A":1.6,"HOG":"0.75 m"})j"},
+        {"Kremser stripper: N = 6, m = 3, m V/L = 1.5, x_in = 0.01, y_in = 0. x_out?", stripper, "x_out",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        // The absorption factor's ratio is the inverse of the stripping factor.
+        {"Kremser stripper: N = 6, m = 3, L/(mV) = 1.5, x_in = 0.01, y_in = 0. x_out?", stripper, "needs: S",
+         R"j({"N":6.0,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+        {"Kremser absorber: N = 6, m = 0.8, mV/L = 1.6, y_in = 0.02, x_in = 0.001. Exit gas y_out?", absorber,
+         "needs: A", R"j({"N":6.0,"m":0.8,"y_in":0.02,"x_in":0.001})j"},
+        // L/V is the liquid-to-gas ratio: A would have to be worked out.
+        {"Kremser absorber: N = 6, m = 0.8, L/V = 1.6, y_in = 0.02, x_in = 0.001. Exit gas y_out?", absorber,
+         "needs: A", R"j({"N":6.0,"m":0.8,"y_in":0.02,"x_in":0.001})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// The Rackett method gives the saturated liquid's molar volume only: named,
+// it says the state a bare "liquid molar volume" is in, and a unit per mole
+// asked for says the basis. Without the method, with another state, or
+// with a critical compressibility factor no fluid has, the reading stays
+// unsure.
+TEST(SureReading, TheRackettMethodSaysTheSaturatedState) {
+    constexpr const char* rackett = "chemeng_rackett_liquid_volume";
+    constexpr const char* inputs = R"j({"T":"272 K","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})j";
+    const Answered answered[] = {
+        {"Rackett: T = 272 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Liquid molar volume?", rackett, "Vm",
+         inputs},
+        {"Rackett: T = 272 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Saturated liquid volume in cm3/mol?",
+         rackett, "Vm", inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Rackett: T = 272 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Compressed liquid molar volume?", rackett,
+         "saturated", inputs},
+        {"Rackett: T = 272 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Saturated liquid volume?", rackett,
+         "the result is the 'molar' one", inputs},
+        {"Rackett: T = 272 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 2.763. Liquid molar volume?", rackett,
+         "far outside any real critical compressibility factor",
+         R"j({"T":"272 K","Tc":"369.83 K","Pc":"42.48 bar"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 namespace joint_names {
 
 constexpr const char* wilson = "chemeng_wilson_k_flash";

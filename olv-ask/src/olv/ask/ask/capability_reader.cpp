@@ -5009,7 +5009,7 @@ private:
             // have, or empty.
             std::string_view beside = "";
         };
-        static constexpr std::array<Range, 46> ranges = {{
+        static constexpr std::array<Range, 47> ranges = {{
             {"specific_heat", "", 10.0, 1e5, "any substance's"},
             // Helium-3, the lowest, has its critical point at 3.3 K and
             // 1.15 bar: below a bar no substance has one. Mercury, among the
@@ -5102,6 +5102,10 @@ private:
             {"filter_medium_resistance", "", 1e6, 1e14, "any real"},
             // Helium's is near -0.4, the heaviest hydrocarbons' some 1.5.
             {"number", "acentric factor", 0.0, 1.8, "any real"},
+            // Hydrogen fluoride's is near 0.12, the lowest; helium's 0.30
+            // and no fluid's above 0.31: a critical compressibility factor
+            // of 2.763 is a decimal point slipped.
+            {"number", "critical compressibility factor", 0.1, 0.5, "any real"},
             // The slowest loops, a level on a large storage tank, lag some
             // hundred hours; a thousand hours is a season.
             {"time", "process time constant", 0.0, 3.6e6, "any real"},
@@ -6637,6 +6641,30 @@ private:
         return squeeze(defined) == written;
     }
 
+    // "L/(mV) = 1.6", "m V/L = 1.5": a value given under the very ratio an
+    // input's meaning defines it as ("absorption factor A = L/(m V)") is
+    // that input's, written without its symbol. The ratio starts at
+    // `first` or at the letter before it ("m V/L"). Returns the input and
+    // where the ratio starts.
+    std::optional<std::pair<const pack::InputSpec*, std::size_t>> input_written_as_definition(
+        std::size_t first, std::size_t equals) const {
+        for (std::size_t start : {first, first - 1}) {
+            if (start >= equals || start > first || tokens_[start].kind != TokenKind::Word) continue;
+            // The ratio stands alone: after a comma, a colon, a bracket's
+            // start or the question's start, or after a word of its own.
+            if (start > 0 && tokens_[start - 1].kind == TokenKind::Punct &&
+                std::string_view(",;:(").find(tokens_[start - 1].text) == std::string_view::npos)
+                continue;
+            if (start > 0 && tokens_[start - 1].kind != TokenKind::Punct && !tokens_[start].space_before) continue;
+            const std::vector<QuestionToken> written(tokens_.begin() + start, tokens_.begin() + equals);
+            if (std::none_of(written.begin(), written.end(), [](const QuestionToken& t) { return t.text == "/"; }))
+                continue;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.type != "choice" && same_definition(written, spec)) return std::pair{&spec, start};
+        }
+        return std::nullopt;
+    }
+
     // Places a value whose symbol has a header that says nothing against
     // it, as a plain "symbol = value" is placed.
     void place_headed(const pack::InputSpec& input, std::size_t name, std::size_t at) {
@@ -6725,6 +6753,13 @@ private:
             const std::optional<Header> header = header_before(j);
             if (!header) continue;
             const pack::InputSpec* input = assigned_input(tokens_[header->name], value.kind == TokenKind::List);
+            if (!input && value.kind == TokenKind::Number)
+                if (const std::optional<std::pair<const pack::InputSpec*, std::size_t>> defined =
+                        input_written_as_definition(header->first, j)) {
+                    for (std::size_t k = defined->second; k <= j; ++k) used_[k] = true;
+                    place_headed(*defined->first, header->name, j + 1);
+                    continue;
+                }
             if (!input) {
                 // "L/V = 2.8" names a ratio, not its numerator; the words
                 // there are read as they stand.
@@ -17058,7 +17093,9 @@ private:
         const std::string own = basis(qualifier);
         if (own != "mole" || output.kind.find("molar") == std::string::npos) return false;
         if (asked_unit_ && !(asked_unit_->second.unit.dim == output_dim(output))) return false;
-        bool named = false;
+        // "Saturated liquid volume in cm3/mol?": a unit asked for of the
+        // molar result's own dimension is per mole, and says the basis.
+        bool named = asked_unit_.has_value();
         for (const pack::InputSpec& input : procedure_.inputs)
             for (const std::string& word : word_set(input.meaning)) {
                 if (!is_kind_word(word)) continue;
@@ -17066,8 +17103,11 @@ private:
                 named = true;
             }
         if (!named) return false;
-        return std::none_of(question_set_.begin(), question_set_.end(),
-                            [&](const std::string& word) { return is_kind_word(word) && basis(word) != own; });
+        // The result's own noun ("volume" of a molar volume) is no basis.
+        const std::optional<std::string> noun = meaning_head_noun(output.meaning);
+        return std::none_of(question_set_.begin(), question_set_.end(), [&](const std::string& word) {
+            return is_kind_word(word) && basis(word) != own && word != noun;
+        });
     }
 
     // Whether a qualifier of the target's meaning that the question leaves
@@ -17148,15 +17188,36 @@ private:
         return true;
     }
 
+    // "Rackett: T = 272 K, ... Liquid molar volume?": a method that gives
+    // its quantity in one state only (the capability's name says which) and
+    // that the question names says that state, where no other state is
+    // said. Without the method named, a bare liquid volume could be at any
+    // pressure.
+    template <std::size_t N>
+    bool state_said_by_method(const std::string& state, const std::array<std::string_view, N>& states) const {
+        if (!word_set_contains(procedure_.name, state)) return false;
+        for (std::string_view other : states)
+            if (other != state && question_set_.contains(normalize_word(std::string(other)))) return false;
+        bool first = true;
+        for (std::string_view part : split(procedure_.name, ' '))
+            for (std::string_view piece : split(part, '-')) {
+                const std::string word = strings::without(strings::without(piece, '('), ')');
+                const bool capital = !word.empty() && std::isupper(static_cast<unsigned char>(word.front())) != 0;
+                if (!first && capital && question_set_.contains(normalize_word(py::lower_text(word)))) return true;
+                first = false;
+            }
+        return false;
+    }
+
     bool qualifier_implied(const pack::OutputSpec& output, const std::string& qualifier) const {
         if (phase_of_first_drop(output, qualifier)) return true;
         // The state of a liquid or a vapour ("saturated", "compressed") is
         // a kind too: a bare "liquid molar volume" could be at any pressure.
         static constexpr std::array<std::string_view, 4> states = {"saturated", "subcooled", "superheated",
                                                                    "compressed"};
-        if ((is_kind_word(qualifier) && !basis_goes_without_saying(output, qualifier)) ||
-            std::find(states.begin(), states.end(), qualifier) != states.end())
-            return false;
+        if (std::find(states.begin(), states.end(), qualifier) != states.end())
+            return state_said_by_method(qualifier, states);
+        if (is_kind_word(qualifier) && !basis_goes_without_saying(output, qualifier)) return false;
         if (const std::optional<bool> bound = bound_said(qualifier)) return *bound;
         const std::vector<std::string> head = meaning_head_words(output.meaning);
         if (head.empty()) return false;
