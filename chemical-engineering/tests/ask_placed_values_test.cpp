@@ -3758,6 +3758,72 @@ TEST(PlacedValues, CustomaryUnitsAreReadWithTheirExactFactors) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A polynomial coefficient is a pure number counted in the unit its
+// meaning names ("cp coefficient a, J/(mol K)"); that very unit written
+// after it says nothing more. Another scale of it, the unit of another
+// coefficient, a mass basis or a degree Celsius (its T may be in °C) is no
+// value of the coefficient.
+TEST(PlacedValues, ACoefficientMayCarryTheUnitItsMeaningNames) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const Answered answered[] = {
+        {"n = 2 mol, a = 25.0 J/(mol K), b = 1.5E-2 J/(mol K^2), c = -4.0E-6 J/(mol K^3), T1 = 298 K, T2 = 398 K. Q?",
+         sensible, "Q", R"j({"n":"2 mol","a":25.0,"b":0.015,"c":-4e-6,"T1":"298 K","T2":"398 K"})j"},
+        {"Sensible heat to warm n = 10 mol of N2 from T1 = 300 K to T2 = 500 K with cp = a + bT, a = 29 J/(mol*K), "
+         "b = 0.002 J/(mol*K^2). What is the heat added?",
+         sensible, "Q", R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"n = 2 mol, a = 25 J/(mol·K), b = 0.015, T1 = 298 K, T2 = 398 K. Q?", sensible, "Q",
+         R"j({"n":"2 mol","a":25.0,"b":0.015,"T1":"298 K","T2":"398 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"n = 2 mol, a = 25.0 J/(mol K), b = 1.5E-2 J/(mol K), T1 = 298 K, T2 = 398 K. Q?", sensible,
+         "b is a pure number, but a unit is written after it", R"j({"n":"2 mol","a":25.0,"T1":"298 K","T2":"398 K"})j"},
+        {"n = 2 mol, a = 0.025 kJ/(mol K), b = 0.015, T1 = 298 K, T2 = 398 K. Q?", sensible,
+         "a is a pure number, but a unit is written after it", R"j({"n":"2 mol","b":0.015,"T1":"298 K","T2":"398 K"})j"},
+        {"n = 2 mol, a = 25.0 J/(kg K), b = 0.015, T1 = 298 K, T2 = 398 K. Q?", sensible,
+         "a is a pure number, but a unit is written after it", R"j({"n":"2 mol","b":0.015,"T1":"298 K","T2":"398 K"})j"},
+        {"n = 2 mol, a = 25.0 J/(mol °C), b = 0.015, T1 = 298 K, T2 = 398 K. Q?", sensible,
+         "a is a pure number, but a unit is written after it", R"j({"n":"2 mol","b":0.015,"T1":"298 K","T2":"398 K"})j"},
+        {"n = 2 mol, a = 6 cal/(mol K), b = 0.015, T1 = 298 K, T2 = 398 K. Q?", sensible,
+         "a is a pure number, but a unit is written after it", R"j({"n":"2 mol","b":0.015,"T1":"298 K","T2":"398 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// The liquid a tank holds may be named by what it is ("2 t of a solution",
+// "800 kg of syrup"): the name says nothing more of its mass. A solid ("ice",
+// which melts), a word of no liquid and such a name after a flow that is no
+// tank's content stay unread.
+TEST(PlacedValues, TheLiquidATankHoldsMayBeNamedByWhatItIs) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    const Answered answered[] = {
+        {"A stirred tank holds 2 tonnes of a solution with cp = 3.6 kJ/(kg K), UA = 1.8 kW/K, T_s = 140 degC, "
+         "T0 = 18 degC. T after t = 40 min?",
+         heating, "T", R"j({"m":"2 t","cp":"3.6 kJ/(kg*K)","UA":"1.8 kW/K","T_s":"140 degC","T0":"18 degC","t":"40 min"})j"},
+        {"A tank holds 800 kg of syrup (cp 3.1 kJ/(kg K)) at 15 °C, heated by hot water at 95 °C through a jacket "
+         "with UA = 900 W/K. What is the temperature after 1 h?",
+         heating, "T", R"j({"m":"800 kg","cp":"3.1 kJ/(kg*K)","UA":"900 W/K","T_s":"95 °C","T0":"15 °C","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"A tank holds 2500 kg of ice (cp 2.1 kJ/(kg K)) at -25 °C, heated by steam at 160 °C through a coil with "
+         "UA = 1200 W/K. What is the temperature after 1 h?",
+         heating, "the question says 'ice' after the value of m", nullptr},
+        {"A tank holds 2500 kg of sludge (cp 2.1 kJ/(kg K)) at 25 °C, heated by steam at 160 °C through a coil with "
+         "UA = 1200 W/K. What is the temperature after 1 h?",
+         heating, "the question says 'sludge' after the value of m", nullptr},
+        {"Binary column: F = 100 kmol/h of solution, zF = 0.4, xD = 0.95, xB = 0.05. D?",
+         "chemeng_binary_separator_balance", "the question says 'solution' after the value of F",
+         R"j({"zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"A tank holds 800 kg of water (cp 3.1 kJ/(kg K)) at 15 °C, heated by hot water at 95 °C through a jacket "
+         "with UA = 900 W/K; the syrup line is closed. What is the temperature after 1 h?",
+         heating, "the syrup line is closed", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A unit typed after a list of rates or pressures chooses the unit the list
 // is read in where it is that choice as engineers type it ("Mscf/d" for
 // Mscf_per_day, "psia" for psi). A unit a thousand times another, a gauge

@@ -8041,6 +8041,32 @@ private:
         return found;
     }
 
+    // "a = 29 J/(mol K)" where a is "cp coefficient a, J/(mol K)": a pure
+    // number whose meaning names, after its last comma, the unit it is
+    // counted in; that very unit written after the value says no more than
+    // the meaning does. Another scale ("0.029 kJ/(mol K)") or another
+    // writing of the degree ("J/(mol °C)", which may say the fit takes T in
+    // degrees Celsius) is not read.
+    static bool own_stated_unit(const pack::InputSpec& input, const std::string& written) {
+        std::string_view meaning = input.meaning;
+        const std::size_t comma = meaning.rfind(", ");
+        if (comma == std::string_view::npos) return false;
+        std::string_view stated = meaning.substr(comma + 2);
+        if (const std::size_t bracket = stated.find(" ("); bracket != std::string_view::npos)
+            stated = stated.substr(0, bracket);
+        const auto bare = [](std::string_view text) {
+            std::string out;
+            for (char c : text)
+                if (c != ' ' && c != '*' && c != '.') out += c;
+            return out;
+        };
+        std::string text(stated);
+        std::replace(text.begin(), text.end(), ' ', '*');
+        const std::expected<units::Unit, std::string> own = units::parse_unit(text);
+        if (!own || own->dim.is_dimensionless()) return false;
+        return !bare(written).empty() && bare(written) == bare(stated);
+    }
+
     static bool holds_one(const pack::InputSpec& input) {
         return input.type == "vector" && (!input.min_length || *input.min_length <= 1);
     }
@@ -8169,6 +8195,10 @@ private:
                                " is no fraction (a share is at most 1); a percent without its sign?");
                     return std::nullopt;
                 }
+                return engine::InputValue{engine::InputValue::Float{token.number}};
+            }
+            if (unit && own_stated_unit(input, unit->text)) {
+                for (std::size_t k = at + 1; k < at + 1 + unit->count && k < tokens_.size(); ++k) used_[k] = true;
                 return engine::InputValue{engine::InputValue::Float{token.number}};
             }
             doubt(input.symbol + " is a pure number, but a unit is written after it");
@@ -22830,6 +22860,23 @@ private:
         return true;
     }
 
+    // "800 kg of syrup", "2 t of a glycol solution": the liquid named right
+    // after the placed mass of the liquid a tank holds.
+    bool held_liquid_of_tank(std::size_t i, std::string_view word) const {
+        if (!is_held_liquid(word)) return false;
+        for (const PlacedValue& placed : placed_) {
+            const pack::InputSpec* spec = input_of(placed.symbol);
+            if (!spec || !word_set_contains(spec->meaning, "liquid") || !word_set_contains(spec->meaning, "tank") ||
+                unsure_.contains(spec->symbol) || placed.position >= i || i > placed.position + 6)
+                continue;
+            bool joined = true;
+            for (std::size_t k = placed.position + 1; k < i && joined; ++k)
+                joined = unit_text_[k] || tokens_[k].kind == TokenKind::Word;
+            if (joined) return true;
+        }
+        return false;
+    }
+
     // Whether a word is a piece of the target's symbol written as a word
     // ("margin"): the question names the asked result by its own name.
     bool names_target_symbol(std::string_view word) const {
@@ -24406,7 +24453,7 @@ private:
                      assigned_symbol(i + 1)) ||
                     // "Flash drum", "in this drum": a flash is done in a drum.
                     (w == "drum" && own.contains("flash")) ||
-                    fluid_setting_word(w) ||
+                    fluid_setting_word(w) || held_liquid_of_tank(i, w) ||
                     short_form_of_known(w) ||
                     // "100 kmol/h containing 40 mol%": the joiner of a stream's share.
                     ((w == "contain" || w == "containing") && i + 1 < tokens_.size() &&

@@ -510,6 +510,11 @@ constexpr std::array<std::string_view, 24> material_words = {"water",     "air",
                                                              "particles", "catalyst", "coolant", "brine",   "feed",
                                                              "fluid",     "slurry",   "vapour",  "vapor"};
 
+// Liquids a tank may hold ("2 t of syrup", "800 kg of glycol solution"):
+// for the liquid held in a tank they say only what that liquid is.
+constexpr std::array<std::string_view, 11> held_liquids = {"syrup", "juice",    "resin", "solution", "milk", "broth",
+                                                           "wort",  "molasses", "wine",  "beer",     "glycerine"};
+
 // Chemical names a flow or an amount is of ("200 kmol/h of a benzene-toluene
 // feed", "2 kg/s of ethanol").
 // "nC5", "iC4": the trade's short names of the normal and iso paraffins
@@ -6009,6 +6014,7 @@ private:
                 if (is_one_of(w, material_words) || is_one_of(piece, material_words) || is_one_of(w, chemical_names) ||
                     is_one_of(w, material_states) || text_says(meaning, w) || text_says(name, w))
                     continue;
+                if ((is_one_of(w, held_liquids) || is_one_of(piece, held_liquids)) && text_says(meaning, "liquid") && text_says(meaning, "tank")) continue;
                 return std::string(t.lower);
             }
         }
@@ -8884,6 +8890,8 @@ private:
 bool is_substance_word(std::string_view word) {
     return is_one_of(word, chemical_names) || is_one_of(word, material_words) || is_one_of(word, material_states);
 }
+
+bool is_held_liquid(std::string_view word) { return is_one_of(word, held_liquids); }
 
 bool is_material_name(std::string_view word) {
     return is_one_of(word, chemical_names) || is_one_of(word, material_words);

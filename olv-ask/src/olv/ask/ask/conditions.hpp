@@ -66,6 +66,9 @@ struct ConditionDoubt {
 // Whether a word names a substance or its state ("water", "benzene", "pure"):
 // what a value is of, not a model.
 bool is_substance_word(std::string_view word);
+// A liquid a tank may hold ("syrup", "glycol solution"), which says only what
+// the held liquid is.
+bool is_held_liquid(std::string_view word);
 // A name of a material or chemical ("water", "benzene", "N2"), without the
 // words of its state ("hot", "dry").
 bool is_material_name(std::string_view word);
