@@ -892,6 +892,28 @@ TEST(PlacedValues, AClippedOrAdjectiveEfficiencyIsTheEfficiency) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Pump suction 1 bar": the apparatus the capability is named after, said
+// before the words of an input's own label, says whose that input is, though
+// another input ("pump efficiency") has the noun too. Another apparatus, or
+// the noun before another input's own word, leaves the value unread.
+TEST(PlacedValues, TheNamedApparatusBeforeAnInputsLabelIsItsOwn) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        {"Pump suction 1 bar, discharge 4 bar, liquid density 1000 kg/m3. Head?", pump, "",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump suction 1 bar(a), discharge 5.5 bar(a), rho = 1000 kg/m3, flow 10 L/s, efficiency 70 percent. Shaft "
+         "power?",
+         pump, "P_shaft", R"j({"p1":"1 bar","p2":"5.5 bar","rho":"1000 kg/m^3","Q":"10 L/s","eta":0.7})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Motor suction 1 bar, discharge 4 bar, liquid density 1000 kg/m3. Pump head?", pump, "it needs: p1",
+         R"j({"p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump efficiency 1 bar, discharge 4 bar, liquid density 1000 kg/m3. Head?", pump, "it needs: p1"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "5 mm spheres" measures the particles and "bed 2 m deep" (or "long") the
 // bed: the nouns and adjectives tell the two lengths apart. A bed "2 m
 // across" or "wide" is another dimension, two particle sizes tell no one
@@ -4913,6 +4935,53 @@ TEST(PlacedValues, BothEndsOfADiffusionPathUnderOneStem) {
         {r[2].c_str(), stefan, "it needs: yA1, yA2"}, {r[3].c_str(), stefan, "could not be placed"},
         {r[4].c_str(), stefan, "it needs: yA1, yA2"}, {r[5].c_str(), stefan, "it needs: yA1, yA2"},
         {r[6].c_str(), stefan, "it needs: yA1, yA2"}, {r[7].c_str(), stefan, "it needs: yA1, yA2"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "a gas film at 1 atm and 25 degC": the pressure and the temperature a gas
+// film is at, joined by "and" in either order, are its total pressure and
+// its temperature; "on one side ... on the other" are its ends as "at" them
+// are, "the mole fraction of A is" is the stem of yA1 and yA2, and "D_AB" is
+// the diffusivity of A in B. A gauge mark on the pressure, a place of the
+// setting after "on", the fraction of B, or a diffusivity at another
+// temperature leave their values unread.
+TEST(PlacedValues, AGasFilmsStateEndsAndDiffusivityInTheirUsualWords) {
+    constexpr const char* equimolar = "chemeng_equimolar_counterdiffusion";
+    const Answered answered[] = {
+        {"Equimolar counterdiffusion of A and B across a 2 cm gas film at 1 atm and 25 degC, D = 1.5e-5 m^2/s, yA = "
+         "0.3 on one side and 0.1 on the other. Molar flux of A?",
+         equimolar, "NA", R"j({"D":"1.5e-5 m^2/s","P":"1 atm","T":"25 degC","L":"2 cm","yA1":0.3,"yA2":0.1})j"},
+        {"Equimolar counterdiffusion of A and B through a 0.1 m gas film at 298.15 K and 1 atm, D = 2.3e-5 m2/s, yA = "
+         "0.2 at one end and 0.05 at the other. Flux of A?",
+         equimolar, "NA", R"j({"D":"2.3e-5 m^2/s","P":"1 atm","T":"298.15 K","L":"0.1 m","yA1":0.2,"yA2":0.05})j"},
+        {"Equimolar counterdiffusion of A and B through a 10 cm gas film at 1 atm and 25 degC; D_AB = 2.3e-5 m2/s; the "
+         "mole fraction of A is 0.2 at one end and 0.05 at the other. Flux of A?",
+         equimolar, "NA", R"j({"D":"2.3e-5 m^2/s","P":"1 atm","T":"25 degC","L":"10 cm","yA1":0.2,"yA2":0.05})j"},
+        {"Equimolar counterdiffusion: DAB = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 10 cm, yA1 = 0.2, yA2 = 0.05. NA?",
+         equimolar, "NA", R"j({"D":"2.3e-5 m^2/s","P":"1 atm","T":"25 degC","L":"10 cm","yA1":0.2,"yA2":0.05})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const Refused refused[] = {
+        // A gauge reading states no state of the gas.
+        {"Equimolar counterdiffusion of A and B through a 0.1 m gas film at 298.15 K and 1 barg, D = 2.3e-5 m2/s, "
+         "yA = 0.2 at one end and 0.05 at the other. Flux of A?",
+         equimolar, "it needs: P"},
+        {"Equimolar counterdiffusion of A and B through a 0.1 m gas film at 1 bar(g) and 298.15 K, D = 2.3e-5 m2/s, "
+         "yA = 0.2 at one end and 0.05 at the other. Flux of A?",
+         equimolar, "it needs: P"},
+        // A place of the setting is stood at, not on; B's fraction is not A's.
+        {"Equimolar counterdiffusion: D = 2e-5 m2/s, 1 atm, 25 degC, L = 2 cm, yA = 0.2 on the surface and 0.05 on "
+         "the other. Flux of A?",
+         equimolar, "it needs: yA1, yA2"},
+        {"Equimolar counterdiffusion: D = 2e-5 m2/s, 1 atm, 25 degC, L = 2 cm, the mole fraction of B is 0.2 at one "
+         "end and 0.05 at the other. Flux of A?",
+         equimolar, "it needs: yA1, yA2"},
+        // A diffusivity measured at another temperature than the gas's.
+        {"Equimolar counterdiffusion through a 10 cm film at 1 atm; D_AB = 2.3e-5 m2/s at 25 degC; yA = 0.2 at one "
+         "end and 0.05 at the other; the gas is at 100 degC. Flux of A?",
+         equimolar, ""},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

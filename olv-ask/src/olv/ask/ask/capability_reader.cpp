@@ -2537,6 +2537,20 @@ private:
         return found;
     }
 
+    // "D_AB = 2.3e-5 m2/s", "DAB": the diffusivity of A in B written with
+    // the pair it is of, for the one diffusivity input spelt "D", where no
+    // input is spelt so.
+    const pack::InputSpec* binary_diffusivity_input(std::string_view written) const {
+        if (written != "DAB") return nullptr;
+        const pack::InputSpec* found = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (spec.kind != "diffusion_coefficient") continue;
+            if (found || spec.symbol != "D") return nullptr;
+            found = &spec;
+        }
+        return found;
+    }
+
     void symbols_written_before_values() {
         for (std::size_t i = 1; i + 1 < tokens_.size(); ++i) {
             const QuestionToken& name = tokens_[i];
@@ -7875,6 +7889,7 @@ private:
                             return &procedure_.inputs[*directed];
         }
         if (const pack::InputSpec* flowing = flowing_pressure_input(written)) return flowing;
+        if (const pack::InputSpec* binary = binary_diffusivity_input(written)) return binary;
         // "Ti = 4 min", "Td = 1 s": a controller's integral and derivative
         // times as plant manuals write them, for the inputs spelt tauI and
         // tauD, where no input is spelt so.
@@ -11859,14 +11874,26 @@ private:
     // "nominal exponential decline 0.3 per year": a word of the capability's
     // name right before a word of the input's own label says which model
     // the quantity is of ("exponential decline"), where no other input's
-    // words hold it.
+    // words hold it. "Pump suction 1 bar": another input's label may hold
+    // the word too ("pump efficiency"), but not with the word after it,
+    // which is this input's alone.
     bool model_word_before_label(std::size_t k, std::size_t position, const std::string& w,
                                  const WordSet& label) const {
         if (k + 2 != position || tokens_[k + 1].kind != TokenKind::Word ||
             !label.contains(normalize_word(tokens_[k + 1].lower)) || !word_set_contains(procedure_.name, w))
             return false;
-        return std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(),
-                            [&](const pack::InputSpec& input) { return input_label_words(input).contains(w); });
+        const std::string own = normalize_word(tokens_[k + 1].lower);
+        return std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+            const WordSet other = input_label_words(input);
+            return other.contains(w) && (other.contains(own) || !names_model_noun(w));
+        });
+    }
+
+    // The capability's name opens with the apparatus it is of ("Pump total
+    // head and power"): that noun qualifies any of its inputs.
+    bool names_model_noun(const std::string& w) const {
+        const Tokens name = tokenize(procedure_.name);
+        return !name.empty() && normalize_word(name.front().lower) == w;
     }
 
     // "overhead", "overheads", the two words of "top product": a column's
@@ -12862,8 +12889,9 @@ private:
                 for (std::size_t k = i - 2; k + 4 >= i && k > 0; --k) {
                     if (tokens_[k].kind != TokenKind::Number) continue;
                     const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
-                    if (tokens_[k - 1].lower != "at" || !unit || k + unit->count + 2 != i || !is_pressure(*dim) ||
-                        !is_temperature(unit->unit.dim))
+                    if (tokens_[k - 1].lower != "at" || !unit || k + unit->count + 2 != i ||
+                        !(is_pressure(*dim) ? is_temperature(unit->unit.dim)
+                                            : by_and && pressure_before_temperature(k, *unit, *dim)))
                         return false;
                     // "15 bar(g)": a mark written onto the unit may make it a
                     // gauge reading.
@@ -12906,6 +12934,7 @@ private:
                     }
                 if (!open || !target_writes(*open)) return false;
                 const WordSet words = content_word_set(open->meaning);
+                if (total_pressure(words) && !temperature) return true;
                 return words.size() == 1 && words.contains(normalize_word(temperature ? "temperature" : "pressure"));
             };
             // "omega = [0.011, 0.152, 0.3], 300 K, 20 bar. VF?": where every
@@ -18499,6 +18528,23 @@ private:
     // of the capability's own name ("filtration time" in cake filtration),
     // with no "initial", "reference" or "critical" that would make it a
     // fixed point of its own.
+    // "a gas film at 1 atm": the one pressure a gas is at is the total
+    // pressure of its mixture.
+    static bool total_pressure(const WordSet& words) {
+        return words.size() == 2 && words.contains(normalize_word("total")) &&
+            words.contains(normalize_word("pressure"));
+    }
+
+    // "a gas film at 1 atm and 25 degC": the temperature joined by "and" to
+    // a plain pressure after "at" is of the same state, as in the other
+    // order; a mark written onto the pressure ("1 bar(g)", "1 barg") may
+    // make it a gauge reading, which states no such state.
+    bool pressure_before_temperature(std::size_t k, const UnitReading& unit, const units::Dim& dim) const {
+        if (!is_temperature(dim) || !is_pressure(unit.unit.dim)) return false;
+        const std::size_t after = k + 1 + unit.count;
+        return after < tokens_.size() && tokens_[after].lower == "and" && tokens_[after].space_before;
+    }
+
     bool names_plain_state(const pack::InputSpec& input) const {
         static constexpr std::array<std::string_view, 12> fixed = {
             "initial", "final", "reference", "critical", "inlet",  "outlet",

@@ -69,13 +69,19 @@ std::size_t path_end_place_at(std::span<const QuestionToken> tokens, std::size_t
     const bool start = lower.find("start of the path") != std::string::npos || lower.find("z = 0") != std::string::npos;
     const bool end = lower.find("end of the path") != std::string::npos || lower.find("z = l") != std::string::npos;
     if (start == end) return 0;
-    if (at + 1 >= tokens.size() || tokens[at].kind != TokenKind::Word || tokens[at].lower != "at") return 0;
+    // "on one side and ... on the other": a side is stood on as an end is
+    // stood at; the setting's own places ("on the surface") are not read so.
+    if (at + 1 >= tokens.size() || tokens[at].kind != TokenKind::Word ||
+        (tokens[at].lower != "at" && tokens[at].lower != "on"))
+        return 0;
+    const bool on = tokens[at].lower == "on";
     std::size_t k = at + 1;
     if (tokens[k].lower == "the") ++k;
     bool place = false;
     for (std::size_t words = 0; k < tokens.size() && words < 3; ++k, ++words) {
         const QuestionToken& t = tokens[k];
         if (t.kind != TokenKind::Word || (k + 1 < tokens.size() && tokens[k + 1].text == "=")) break;
+        if (on && (in_table(starts, t.lower) || in_table(ends, t.lower))) return 0;
         if (in_table(starts, t.lower) || in_table(ends, t.lower)) {
             if (start ? in_table(ends, t.lower) : in_table(starts, t.lower)) return 0;
             place = true;
@@ -141,7 +147,9 @@ std::optional<PathEndPair> path_end_pair_at(std::span<const QuestionToken> token
     // plain name of a gas's mole fraction is as plain as "y".
     const bool mole_fraction = tokens[stem].lower == "fraction" && stem > 0 && tokens[stem - 1].lower == "mole";
     const std::size_t head = mole_fraction ? stem - 1 : stem;
-    if (head > 0 && tokens[head - 1].kind == TokenKind::Word && tokens[head - 1].lower != "and") return std::nullopt;
+    if (head > 0 && tokens[head - 1].kind == TokenKind::Word && tokens[head - 1].lower != "and" &&
+        !(mole_fraction && tokens[head - 1].lower == "the"))
+        return std::nullopt;
     const std::string name = mole_fraction ? std::string("y") : bare(tokens[stem].text);
     PathEndPair pair;
     for (const pack::InputSpec& input : inputs) {
@@ -184,7 +192,12 @@ std::optional<PathEndPair> path_end_pair_at(std::span<const QuestionToken> token
         return std::pair{k, k + 1 + n};
     };
     std::size_t k = stem + 1;
-    if (k < tokens.size() && tokens[k].text == "=") ++k;
+    // "the mole fraction of A is 0.2 at one end": A's own mole fraction,
+    // the one the symbols of both ends are of.
+    if (mole_fraction && k + 1 < tokens.size() && tokens[k].lower == "of" && tokens[k + 1].text == "A" &&
+        bare(pair.start->symbol) == "ya1")
+        k += 2;
+    if (k < tokens.size() && (tokens[k].text == "=" || (mole_fraction && k > stem + 1 && tokens[k].lower == "is"))) ++k;
     const auto start = end_at(k, *pair.start);
     if (!start) return std::nullopt;
     k = start->second;
