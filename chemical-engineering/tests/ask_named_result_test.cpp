@@ -925,8 +925,9 @@ TEST(NamedResult, AQualifierTheCapabilitysNameGivesGoesWithoutSaying) {
         {"Rachford-Rice: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. What is the liquid fraction?",
          "chemeng_rachford_rice_flash", "the result is the 'mole' one, which the question does not say",
          R"({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})"},
-        // A compressed liquid is denser than the saturated one.
-        {"Rackett: T = 272.039 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Liquid molar volume?",
+        // A compressed liquid is denser than the saturated one (naming the
+        // Rackett method would say which).
+        {"T = 272.039 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Liquid molar volume?",
          "chemeng_rackett_liquid_volume", "the result is the 'saturated' one, which the question does not say",
          R"({"T":"272.039 K","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})"},
         // One stage, not the number of stages.

@@ -8164,7 +8164,8 @@ TEST(SureReading, AnAnswerAskedForAnotherItemIsADoubt) {
     const std::string asked_of = of("Binary column balance: ", column_data, "Distillate flow D for column B?");
     const Refused refused[] = {
         {pump_a.c_str(), npsh, "the question asks for pump B, and the values it gives are pump A's", npsh_read},
-        {pump_1.c_str(), npsh, "the question asks for pump 2, and the values it gives are pump 1's", npsh_read},
+        // Values in a clause headed by the other item stay off its form.
+        {pump_1.c_str(), npsh, "the question asks for pump 2, and the values it gives are pump 1's", "{}"},
         {bare.c_str(), npsh, "the question asks for pump B, whose values it does not state", npsh_read},
         {repeat.c_str(), npsh, "the question asks for pump 2, whose values it does not state", npsh_read},
         {then.c_str(), npsh, "the question asks for pump B, whose values it does not state", npsh_read},
@@ -8251,7 +8252,7 @@ TEST(SureReading, AResultAskedForAnotherCaseIsADoubt) {
         {would_give.c_str(), pump, "the question asks about option B, but its values are those of the base case",
          pump_read},
         {unlabelled.c_str(), pump, "the question asks about option B, whose values it does not state", pump_read},
-        {on_train.c_str(), pump, "the question asks about train 2, but its values are those of train 1", pump_read},
+        {on_train.c_str(), pump, "the question asks about train 2, but its values are those of train 1", "{}"},
         {"Pump P-101A runs from 1.2 bar suction to 5 bar discharge on water (1000 kg/m3). What head would pump B "
          "need?",
          pump, "the question asks about pump B, but its values are those of pump P-101A",
@@ -12248,7 +12249,8 @@ TEST(SureReading, AFlashIsDoneInADrum) {
 // drum"), is one whose values the question does not give. The tag itself
 // asked, or no vessel asked, stays answered, and so does "the drum
 // downstream of the valve", which names no other drum. The form falls to
-// the flash that takes z alone.
+// the flash that takes z alone; a value in the clause of a tagged drum that
+// is not the asked one stays off it.
 TEST(SureReading, AnotherFlashDrumAskedIsNotTheOneDescribed) {
     using ask_expect::Answered;
     using ask_expect::Refused;
@@ -12256,9 +12258,9 @@ TEST(SureReading, AnotherFlashDrumAskedIsNotTheOneDescribed) {
     constexpr const char* form = R"j({"z":[0.5,0.3,0.2]})j";
     const Refused refused[] = {
         {"Flash V-3: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. V/F of flash V-4?", "chemeng_wilson_k_flash",
-         "the question asks about V-4, but its values are those of V-3", form},
+         "the question asks about V-4, but its values are those of V-3", "{}"},
         {"Flash V-3: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. V/F of drum V-7?", "chemeng_wilson_k_flash",
-         "the question asks about V-7, but its values are those of V-3", form},
+         "the question asks about V-7, but its values are those of V-3", "{}"},
         {"Flash drum V-3 has z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. What is V/F in the downstream drum?",
          "chemeng_wilson_k_flash", "the question asks about the downstream drum, but its values are those of V-3",
          form},
