@@ -67,7 +67,9 @@ std::vector<FreeQuestion> questions_of(const std::vector<json::Value>& lines) {
                        line["outcome"].as_string(),
                        line.find("inputs"),
                        {},
-                       line.find("reads") && line["reads"] == json::Value(true)};
+                       line.find("reads") && line["reads"] == json::Value(true),
+                       false,
+                       {}};
         q.open = line.contains("open");
         if (const json::Value* off = line.find("off"))
             for (const json::Value& symbol : off->items()) q.off.push_back(symbol.as_string());
@@ -174,7 +176,12 @@ bool placed_values_hold(const pack::Package& package, const FreeQuestion& q, con
     return same;
 }
 
-TEST(FreeWording, NoWrongAnswerAndNoLostCapability) {
+// Each question is asked once: an answer must be the structured request's,
+// and a reading that stops short of an answer still fills the form, each
+// value of which must be the question's, so that a person who completes the
+// form gets the structured request's answer; a question that must not be
+// answered leaves its "off" inputs empty.
+TEST(FreeWording, NoWrongAnswerNoMisplacedValueAndNoLostCapability) {
     const pack::Package& package = lib::model();
     for (const std::string_view fixture : kFixtures) {
         SCOPED_TRACE(fixture);
@@ -212,8 +219,12 @@ TEST(FreeWording, NoWrongAnswerAndNoLostCapability) {
             }
             if (!q.inputs) {
                 EXPECT_EQ(answer, nullptr) << "answered: " << json::write(result);
-                if (answer) ++wrong;
-                else ++refused_doubt;
+                if (answer) {
+                    ++wrong;
+                } else {
+                    ++refused_doubt;
+                    EXPECT_EQ(placed_off(q, result), "") << "another item's or case's values on the form";
+                }
                 continue;
             }
             ++answerable;
@@ -225,7 +236,11 @@ TEST(FreeWording, NoWrongAnswerAndNoLostCapability) {
             for (const std::string& target : q.targets)
                 EXPECT_NE(value_of(expected, target), nullptr) << "no output " << target;
             if (named) ++right_capability;
-            if (!answer) continue;
+            if (!answer) {
+                std::string shown;
+                EXPECT_TRUE(placed_values_hold(package, q, result, &shown)) << shown;
+                continue;
+            }
             ++complete;
             const std::string why = wrong_in(q, result, *answer, expected);
             EXPECT_EQ(why, "") << "wrong answer: " << json::write(result) << "\nexpected: " << json::write(expected);
@@ -238,25 +253,6 @@ TEST(FreeWording, NoWrongAnswerAndNoLostCapability) {
                     100.0 * static_cast<double>(complete) / static_cast<double>(answerable),
                     questions.size() - answerable, refused_doubt, wrong, still_open);
         EXPECT_EQ(wrong, 0u);
-    }
-}
-
-// A reading that stops short of an answer still fills the form; each value it
-// places must be the question's, so that a person who completes the form
-// gets the structured request's answer.
-TEST(FreeWording, PlacedValuesOfIncompleteReadingsAreTheQuestions) {
-    const pack::Package& package = lib::model();
-    for (const std::string_view fixture : kFixtures) {
-        SCOPED_TRACE(fixture);
-        const std::vector<json::Value> lines = capability_test::json_lines(std::string(fixture));
-        for (const FreeQuestion& q : questions_of(lines)) {
-            if (q.open || (!q.inputs && q.off.empty())) continue;
-            SCOPED_TRACE(q.question);
-            const json::Value result = ask::ask(package, q.question);
-            EXPECT_EQ(placed_off(q, result), "") << "another item's or case's values on the form";
-            std::string shown;
-            EXPECT_TRUE(placed_values_hold(package, q, result, &shown)) << shown;
-        }
     }
 }
 
