@@ -1982,6 +1982,41 @@ TEST(SureReading, AWholeNumberInWordsBeforeItsUnitIsTheValue) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A number in words right after "=" is the value given, whatever follows
+// it: "CA0 = two mol/L", "N = three", "A = one and a half", "x1 = three
+// tenths". A word that changes the number ("two or three", "two times",
+// "three tenths of the feed", "two to three") keeps it off the form.
+TEST(SureReading, ANumberInWordsAfterTheEqualsSignIsTheValue) {
+    constexpr const char* batch = "chemeng_batch_time_second_order";
+    constexpr const char* nrtl = "chemeng_nrtl_activity_coefficients";
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    const Answered answered[] = {
+        {"Second-order batch: k = 0.05 L/(mol*min), CA0 = two mol/L, X = 0.75. Time?", batch, "t",
+         R"j({"k":"0.05 L/(mol*min)","CA0":"2 mol/L","X":0.75})j"},
+        {"NRTL: x1 = three tenths, x2 = seven tenths; tau12 = 0.8, tau21 = 1.2; alpha = 0.3. gamma?", nrtl, "gamma",
+         R"j({"x":[0.3,0.7],"tau":[[0.0,0.8],[1.2,0.0]],"alpha":[[0.0,0.3],[0.3,0.0]]})j"},
+        {"Absorber: y1 = 0.02, y2 = 0.001, x2 = 0, m = 1.2, A = one and a half, HOG = 2 ft. NOG?",
+         "chemeng_absorber_transfer_units", "NOG",
+         R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"2 ft"})j"},
+        {"Wilson: x1 = 0.3, x2 = 0.7, Lambda12 = one half, Lambda21 = one and a half. gamma1?",
+         "chemeng_wilson_activity_coefficients", "gamma1", R"j({"x":[0.3,0.7],"Lam":[[1.0,0.5],[1.5,1.0]]})j"},
+        {"Kremser absorber: N = five, A = 1.4, m = two, y_in = 0.05, x_in = 0. y_out?", kremser, "y_out",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Second-order batch: k = 0.05 L/(mol*min), CA0 = two or three mol/L, X = 0.75. Time?", batch,
+         "it needs: CA0", R"j({"k":"0.05 L/(mol*min)","X":0.75})j"},
+        {"Second-order batch: k = 0.05 L/(mol*min), CA0 = two times 1 mol/L, X = 0.75. Time?", batch,
+         "it needs: CA0", R"j({"k":"0.05 L/(mol*min)","X":0.75})j"},
+        {"NRTL: x1 = three tenths of the feed, x2 = 0.7; tau12 = 0.8, tau21 = 1.2; alpha = 0.3. gamma?", nrtl,
+         "it needs: x", R"j({"tau":[[0.0,0.8],[1.2,0.0]],"alpha":[[0.0,0.3],[0.3,0.0]]})j"},
+        {"Kremser absorber: N = two to three, A = 1.4, m = 2, y_in = 0.05, x_in = 0. y_out?", kremser,
+         "it needs: N", R"j({"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Years, months and weeks are units written in words as hours are: "rate
 // after three years" is the time of three years, "eighteen months" is a
 // year and a half. A hedge, two values or a time counted from another

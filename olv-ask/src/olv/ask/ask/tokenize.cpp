@@ -675,6 +675,64 @@ private:
         return exists(p) ? p : 0;
     }
 
+    // The parts a fraction word writes: "half" 2, "thirds" 3, "tenth" 10;
+    // 0 for any other word. A plural needs a count above one and a singular
+    // a count of one ("three tenths", "one half"), else no fraction is read.
+    static double fraction_parts(std::string_view word, double count) {
+        static constexpr std::array<std::pair<std::string_view, int>, 9> parts = {{{"half", 2},
+                                                                                    {"third", 3},
+                                                                                    {"quarter", 4},
+                                                                                    {"fifth", 5},
+                                                                                    {"sixth", 6},
+                                                                                    {"eighth", 8},
+                                                                                    {"tenth", 10},
+                                                                                    {"twentieth", 20},
+                                                                                    {"hundredth", 100}}};
+        const bool plural = word.ends_with("s");
+        const std::string_view stem = word == "halves" ? std::string_view("half")
+                                      : plural         ? word.substr(0, word.size() - 1)
+                                                       : word;
+        for (const auto& [name, n] : parts)
+            if (name == stem) return (count == 1.0) != (plural || word == "halves") ? n : 0.0;
+        return 0.0;
+    }
+
+    // "N = three", "CA0 = two mol/L", "A = one and a half", "x1 = three
+    // tenths", "yA1 = one fifth": a number in words written right after "="
+    // is the value given, as its digits would be. A word after it that
+    // would change it ("two to three", "two times", "three of the", "one
+    // half of") leaves it a word, and the reading to the reader's doubts.
+    bool assigned_value(std::size_t e, double value) {
+        std::size_t b = k_;
+        while (b > 0 && is_white_space(c_[b - 1])) --b;
+        if (b == 0 || c_[b - 1] != U'=') return false;
+        std::string next;
+        std::size_t q = next_word(e);
+        std::size_t f = q ? word_end(q, next) : 0;
+        if (f && value >= 1.0 && value < 100.0 && value == std::floor(value)) {
+            if (const double n = fraction_parts(next, value); n > 0.0) {
+                value /= n;
+                e = f;
+                q = next_word(e);
+                f = q ? word_end(q, next) : 0;
+            }
+        }
+        if (f) {
+            static constexpr std::array<std::string_view, 16> changing = {
+                "to",   "or",    "and",  "times", "of",      "point",   "over",   "plus",
+                "minus", "by",   "less", "more",  "percent", "per",     "dozen",  "halves"};
+            for (const std::string_view w : changing)
+                if (next == w) return false;
+            if (fraction_parts(next, 1.0) > 0.0 || fraction_parts(next, 2.0) > 0.0) return false;
+        } else if (exists(e) && !is_white_space(c_[e]) && c_[e] != U',' && c_[e] != U'.' && c_[e] != U';' &&
+                   c_[e] != U')' && c_[e] != U'?') {
+            return false;
+        }
+        push_text(TokenKind::Number, shortest_text(value));
+        k_ = e;
+        return true;
+    }
+
     // "two hundred litres per minute", "ninety percent", "three hundred and
     // fifty kelvin", "two and a half hours": a whole number written in words
     // right before a unit written in words is that value, as the digits
@@ -778,6 +836,7 @@ private:
                 e = f3;
             }
         }
+        if (assigned_value(e, value)) return true;
         const std::size_t q = next_word(e);
         std::string unit;
         const std::size_t f = q ? word_end(q, unit) : 0;
