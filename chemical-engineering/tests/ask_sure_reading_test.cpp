@@ -439,6 +439,59 @@ TEST(SureReading, AValueChangedInAClauseOfItsOwnLeavesTheForm) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "t = 30 min. C after 1 h instead?", "Head if the liquid were 20 % denser?":
+// the result asked under a changed value. The stated value of the changed
+// input is another case's, so a refused reading leaves it off the form,
+// whether the change is a value in the asked clause or words that name the
+// input ("denser", "efficient", "suction losses", "gas velocity"). The asked
+// time with no other time stated is the case itself and is answered.
+TEST(SureReading, AResultAskedUnderAChangedValueLeavesTheStatedOneOut) {
+    constexpr const char* second_order = "chemeng_batch_conversion_second_order";
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* npsh_stated =
+        "NPSH: p_s = 1 atm, p_v = 2.339 kPa, rho = 998 kg/m3, z_s = 2 m, h_f = 0.5 m. ";
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* ergun_stated =
+        "Ergun: dp = 5 mm, eps = 0.4, vs = 0.5 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa s, L = 2 m. ";
+    const std::string losses = std::string(npsh_stated) + "NPSHa if the suction losses doubled?";
+    const std::string tank = std::string(npsh_stated) + "NPSHa with the tank 3 m above the pump instead?";
+    const std::string denser_gas = std::string(ergun_stated) + "dP with a denser gas?";
+    const std::string faster_gas = std::string(ergun_stated) + "dP if the gas velocity were raised?";
+    const Refused refused[] = {
+        {"Mixing tank: V = 4 m3, q = 2 L/s, C_in = 50 mol/m3, C0 = 10 mol/m3, t = 30 min. What is C after 1 h?",
+         "chemeng_unsteady_mixing_tank", "the question asks for the result at 1 h, not the stated t",
+         R"j({"V":"4 m^3","q":"2 L/s","C_in":"50 mol/m^3","C0":"10 mol/m^3"})j"},
+        {"Second-order batch reactor: k = 2e-4 m^3/(mol s), CA0 = 500 mol/m^3, t = 30 s. Conversion after 90 s "
+         "instead?",
+         second_order, "at 90 s, not the stated t", R"j({"k":"2e-4 m^3/(mol*s)","CA0":"500 mol/m^3"})j"},
+        {"Exponential decline: qi = 500 bbl/day, Di = 0.25 1/yr, t = 1 yr. Np after 3 yr instead?",
+         "chemeng_exponential_decline", "at 3 yr, not the stated t", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr"})j"},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3. Head if the liquid were 20 % denser?", pump,
+         "a changed liquid density (rho)", R"j({"p1":"1 bar","p2":"4 bar"})j"},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3, Q = 36 m3/h, eta = 0.7. Shaft power at 80 % efficiency "
+         "instead?",
+         pump, "a changed pump efficiency", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"36 m^3/h"})j"},
+        {losses.c_str(), npsh, "h_f", R"j({"p_v":"2.339 kPa","rho":"998 kg/m^3"})j"},
+        {tank.c_str(), npsh, "z_s", R"j({"p_s":"1 atm","p_v":"2.339 kPa","rho":"998 kg/m^3","h_f":"0.5 m"})j"},
+        {denser_gas.c_str(), ergun, "a changed fluid density (rho)",
+         R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {faster_gas.c_str(), ergun, "vs", R"j({"dp":"5 mm","eps":0.4,"rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Mixing tank: V = 4 m3, q = 2 L/s, C_in = 50 mol/m3, C0 = 10 mol/m3. C after 1 h?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"4 m^3","q":"2 L/s","C_in":"50 mol/m^3","C0":"10 mol/m^3","t":"1 h"})j"},
+        {"Second-order batch reactor: k = 2e-4 m^3/(mol s), CA0 = 500 mol/m^3. Conversion after 90 s?", second_order,
+         "X", R"j({"k":"2e-4 m^3/(mol*s)","CA0":"500 mol/m^3","t":"90 s"})j"},
+        {"Batch heating: m = 1500 kg, cp = 3.9 kJ/(kg K), UA = 900 W/K, Ts = 110 degC, T0 = 15 degC. Temperature "
+         "after 3 h?",
+         heating, "T",
+         R"j({"m":"1500 kg","cp":"3.9 kJ/(kg*K)","UA":"900 W/K","T_s":"110 degC","T0":"15 degC","t":"3 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "k = 0.0.01", "R = 2..5", "K=1 .5", "Kc = 1 0": a mistyped number is no
 // value, and its leading part (0.0, 2, 1) would be a wrong one; the form
 // leaves the input empty and the doubt quotes the number. Digits grouped in
@@ -6067,7 +6120,7 @@ TEST(SureReading, AskedMomentRepeatingTheStatedTimeIsRead) {
 
     const Refused refused[] = {
         {"Hyperbolic decline: qi = 1000 bbl/d, Di = 0.5 1/yr, b = 0.5, t = 3 yr. What is the rate after 4 years?",
-         hyperbolic, "1 stated value(s) could not be placed", stated},
+         hyperbolic, "1 stated value(s) could not be placed", R"j({"qi":"1000 bbl/day","Di":"0.5 1/yr","b":0.5})j"},
         {"Hyperbolic decline: qi = 1000 bbl/d, Di = 0.5 1/yr, b = 0.5, t = 3 yr. What is the rate after 3 yr and "
          "after 5 yr?",
          hyperbolic, "could not be placed"},
@@ -8618,7 +8671,7 @@ TEST(SureReading, AChangedCaseSupposedVerbFirstIsADoubt) {
         {"First-order CSTR: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. X had the reactor been larger?", cstr, unstated,
          cstr_read},
         {"First-order CSTR: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. What would X be were the feed slower?", cstr,
-         unstated, cstr_read},
+         unstated, R"j({"V":"20 m^3","k":"0.001 1/s"})j"},
         {"First-order CSTR: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. X, the volume being increased?", cstr, unstated,
          cstr_read},
         {"Pump head: p1 = 2 bar, p2 = 7 bar, rho = 1000 kg/m3. H had the discharge pressure been higher?", pump,

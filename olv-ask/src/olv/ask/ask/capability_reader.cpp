@@ -428,6 +428,7 @@ public:
             for (const std::string& symbol : condition->symbols) leave_empty(symbol);
             doubt(std::move(condition->text));
         }
+        changed_case_left_on_form(asked);
         if (reading_.doubt.empty() && reading_.needs.empty() && reading_.unread == 0) unknown_words();
         if (reading_.doubt.empty() && doc_) closing_qualifiers();
         if (reading_.doubt.empty()) stated_forms();
@@ -4010,6 +4011,128 @@ private:
     // the stated value by "and" or "or". Which of the two the question
     // computes with (a case, a correction, a condition that picks one) is a
     // guess, so the input is left out of the form.
+    // "t = 30 min. C after 1 h instead?", "Head if the liquid were 20 %
+    // denser?": a question that is refused already and asks for its result
+    // under a changed value. The value the data state for the changed input
+    // is not the asked case's, so the form leaves that input to the person:
+    // an input of the kind of a value left over in the asked clause, and an
+    // input whose meaning the words of a change in that clause name
+    // ("denser" the density, "efficient" the efficiency, "suction losses"
+    // the suction head loss).
+    void changed_case_left_on_form(const AskedPhrase& asked) {
+        if (reading_.doubt.empty() && reading_.needs.empty() && reading_.unread == 0) return;
+        const auto [start, end] = question_span(asked_tokens_);
+        if (start >= end) return;
+        const auto on_form = [&](const std::string& symbol) {
+            return std::any_of(reading_.inputs.begin(), reading_.inputs.end(),
+                               [&](const auto& input) { return input.first == symbol; });
+        };
+        const auto placed_before = [&](const std::string& symbol) {
+            return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& placed) {
+                return placed.symbol == symbol && placed.position < start;
+            });
+        };
+        const auto written = [&](std::size_t at) {
+            std::string text = tokens_[at].text;
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) text += " " + unit->text;
+            return text;
+        };
+        std::vector<std::string> changed;
+        std::vector<std::string> asked_at;
+        for (const Leftover& left : leftovers_) {
+            const std::size_t at = left.position;
+            if (at < start || at >= end || tokens_[at].kind != TokenKind::Number) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+            if (!unit || is_dimensionless(unit->unit.dim)) continue;
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                const std::optional<units::Dim> dim = kind_dim(input);
+                // Only a time: a temperature asked at ("at 50 degC") is read
+                // by the checks of the state a result is at.
+                if (input.kind != "time" || !dim || !dims_equal(*dim, unit->unit.dim) || !on_form(input.symbol) ||
+                    !placed_before(input.symbol))
+                    continue;
+                if (std::find(changed.begin(), changed.end(), input.symbol) == changed.end()) {
+                    changed.push_back(input.symbol);
+                    asked_at.push_back(written(at));
+                }
+            }
+        }
+        // The words of a change: those after the asked quantity, from the
+        // first word that opens a supposition or a changed case on.
+        static constexpr std::array<std::string_view, 6> opening = {"if", "with", "were", "instead", "at", "suppose"};
+        std::size_t from = std::max(asked.end, start);
+        while (from < end && !(asked_tokens_[from].kind == TokenKind::Word &&
+                               is_one_word_of(asked_tokens_[from].lower, opening)))
+            ++from;
+        WordSet said;
+        WordSet asked_words;
+        if (const pack::OutputSpec* output = target_output()) insert_words(asked_words, output->meaning);
+        for (std::size_t k = from; k < end; ++k) {
+            const QuestionToken& token = asked_tokens_[k];
+            if (token.kind != TokenKind::Word || unit_text_[k] || is_stop_word(token.lower)) continue;
+            std::string w = normalize_word(token.lower);
+            // A comparative or an adjective says which quantity it changes.
+            static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> forms = {{
+                {"denser", "density"},
+                {"dense", "density"},
+                {"heavier", "density"},
+                {"lighter", "density"},
+                {"efficient", "efficiency"},
+                {"losses", "loss"},
+            }};
+            for (const auto& [form, noun] : forms)
+                if (token.lower == form) w = normalize_word(noun);
+            if (!asked_words.contains(w)) said.insert(w);
+        }
+        // Only words that say the case is changed ("instead", "were",
+        // "doubled", "denser") make the named input another case's; a
+        // plain "with 20 % excess air" states the case itself.
+        static constexpr std::array<std::string_view, 13> changing = {
+            "instead", "were",   "doubled",   "halved",    "raised", "lowered", "increased",
+            "decreased", "denser", "heavier", "lighter", "tripled", "changed"};
+        bool changes = false;
+        for (std::size_t k = from; k < end; ++k)
+            if (asked_tokens_[k].kind == TokenKind::Word && is_one_word_of(asked_tokens_[k].lower, changing))
+                changes = true;
+        if (from < end && changes) {
+            std::size_t best = 0;
+            std::vector<const pack::InputSpec*> named;
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                if (!on_form(input.symbol)) continue;
+                std::string kind = input.kind;
+                std::replace(kind.begin(), kind.end(), '_', ' ');
+                WordSet own;
+                insert_words(own, input.meaning);
+                insert_words(own, kind);
+                std::size_t score = 0;
+                for (const std::string& w : said)
+                    if (unicode::length(w) > 2 && own.contains(w)) ++score;
+                if (score == 0 || score < best) continue;
+                if (score > best) named.clear();
+                best = score;
+                named.push_back(&input);
+            }
+            for (const pack::InputSpec* input : named)
+                if (std::find(changed.begin(), changed.end(), input->symbol) == changed.end()) {
+                    changed.push_back(input->symbol);
+                    asked_at.emplace_back();
+                }
+        }
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            const pack::InputSpec* input = input_of(changed[i]);
+            if (!input) continue;
+            leave_empty(changed[i]);
+            // The meaning without its remarks in brackets ("(optional, with Q)").
+            std::string meaning = input->meaning;
+            if (const std::size_t cut = meaning.find(" ("); cut != std::string::npos) meaning.resize(cut);
+            doubt(asked_at[i].empty()
+                      ? "the question asks for the result with a changed " + meaning + " (" + changed[i] +
+                            "), not the stated value"
+                      : "the question asks for the result at " + asked_at[i] + ", not the stated " + changed[i] +
+                            "; " + changed[i] + " is the " + input->meaning);
+        }
+    }
+
     void values_given_again() {
         // "T = 410 K" is read where symbols take values.
         static constexpr std::array<std::string_view, 7> links = {"were", "was", "is", "be", "becomes", "to", "now"};
