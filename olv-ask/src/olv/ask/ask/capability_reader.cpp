@@ -18849,7 +18849,7 @@ private:
             std::vector<std::string> unknown;
             std::size_t content = 0;
             // A supposition put verb first runs to the end of its clause:
-            // "were the spec tightened to xD = 0.9" states its value.
+            // "were the purity tightened to xD = 0.9" states its value.
             const bool whole_clause = inverted_at(from) || absolute_at(from);
             for (++i; i < end && (whole_clause || !is_opener_at(i)) && !ends_run(i); ++i) {
                 const QuestionToken& token = asked_tokens_[i];
