@@ -928,21 +928,27 @@ bool counted_alike(std::string_view said, std::string_view counted) {
 }
 
 std::vector<std::string> spelling_pieces(std::string_view spelling) {
-    std::vector<std::string> pieces;
-    for (std::string_view piece : split(spelling, ' '))
-        if (!piece.empty()) pieces.push_back(normalize_word(piece));
-    return pieces;
+    static KeptReadings<std::vector<std::string>> kept;
+    return kept.get(spelling, [](std::string_view text) {
+        std::vector<std::string> pieces;
+        for (std::string_view piece : split(text, ' '))
+            if (!piece.empty()) pieces.push_back(normalize_word(piece));
+        return pieces;
+    });
 }
 
 // The normalised word pieces of a text.
 std::vector<std::string> text_pieces(std::string_view text) {
-    std::vector<std::string> pieces;
-    for (const QuestionToken& token : tokenize(text)) {
-        if (token.kind != TokenKind::Word) continue;
-        for (std::string_view piece : split(token.lower, '-'))
-            if (!piece.empty()) pieces.push_back(normalize_word(strings::without(piece, '\'')));
-    }
-    return pieces;
+    static KeptReadings<std::vector<std::string>> kept;
+    return kept.get(text, [](std::string_view t) {
+        std::vector<std::string> pieces;
+        for (const QuestionToken& token : tokenize(t)) {
+            if (token.kind != TokenKind::Word) continue;
+            for (std::string_view piece : split(token.lower, '-'))
+                if (!piece.empty()) pieces.push_back(normalize_word(strings::without(piece, '\'')));
+        }
+        return pieces;
+    });
 }
 
 // The normalised whole words of a text.

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,6 +32,38 @@
 #include <vector>
 
 namespace ask {
+
+// ---------------------------------------------------------------- kept results
+
+// Results of a pure function of a short text, kept for the next call with
+// the same text. The capabilities' own texts (names, meanings, templates) are
+// read again for every question and every candidate capability; keeping their
+// readings saves most of the reader's time. The store is emptied when full,
+// so a long run of questions costs bounded memory; longer texts (questions)
+// are never kept.
+template <class T>
+class KeptReadings {
+public:
+    template <class Read>
+    T get(std::string_view text, Read&& read) {
+        constexpr std::size_t kept_chars = 256;
+        constexpr std::size_t kept_texts = 8192;
+        if (text.size() > kept_chars) return read(text);
+        {
+            const std::lock_guard lock(mutex_);
+            if (const auto found = kept_.find(text); found != kept_.end()) return found->second;
+        }
+        T result = read(text);
+        const std::lock_guard lock(mutex_);
+        if (kept_.size() >= kept_texts) kept_.clear();
+        kept_.emplace(std::string(text), result);
+        return result;
+    }
+
+private:
+    std::mutex mutex_;
+    pack::TextMap<T> kept_;
+};
 
 // ---------------------------------------------------------------- words
 

@@ -2457,7 +2457,10 @@ std::u32string ended_lines(std::u32string_view text) {
 } // namespace
 
 Tokens tokenize(std::string_view text) {
-    return Splitter(counted_components(figured_orders(dictated_points(ended_lines(table_rows(headed_items(marked_items(normalise(text))))))))).run();
+    static KeptReadings<Tokens> kept;
+    return kept.get(text, [](std::string_view t) {
+        return Splitter(counted_components(figured_orders(dictated_points(ended_lines(table_rows(headed_items(marked_items(normalise(t))))))))).run();
+    });
 }
 
 } // namespace ask

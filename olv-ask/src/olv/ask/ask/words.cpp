@@ -89,7 +89,9 @@ std::string normalize_word(std::string_view word) {
     return std::string(word);
 }
 
-std::vector<std::string> word_set(std::string_view text) {
+namespace {
+
+std::vector<std::string> read_word_set(std::string_view text) {
     std::vector<std::string> words;
     for (const QuestionToken& token : tokenize(text)) {
         if (token.kind != TokenKind::Word) continue;
@@ -107,6 +109,13 @@ std::vector<std::string> word_set(std::string_view text) {
         }
     }
     return words;
+}
+
+} // namespace
+
+std::vector<std::string> word_set(std::string_view text) {
+    static KeptReadings<std::vector<std::string>> kept;
+    return kept.get(text, read_word_set);
 }
 
 std::pair<std::size_t, std::size_t> strip_phrases(std::span<const QuestionToken> tokens) {
