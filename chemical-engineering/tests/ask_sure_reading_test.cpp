@@ -457,7 +457,6 @@ TEST(SureReading, AResultAskedUnderAChangedValueLeavesTheStatedOneOut) {
     const std::string tank = std::string(npsh_stated) + "NPSHa with the tank 3 m above the pump instead?";
     const std::string denser_gas = std::string(ergun_stated) + "dP with a denser gas?";
     const std::string faster_gas = std::string(ergun_stated) + "dP if the gas velocity were raised?";
-    const std::string longer_bed = std::string(ergun_stated) + "dP had the bed been longer?";
     constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
     const Refused refused[] = {
         {"Mixing tank: V = 4 m3, q = 2 L/s, C_in = 50 mol/m3, C0 = 10 mol/m3, t = 30 min. What is C after 1 h?",
@@ -486,13 +485,15 @@ TEST(SureReading, AResultAskedUnderAChangedValueLeavesTheStatedOneOut) {
          R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
         {faster_gas.c_str(), ergun, "vs", R"j({"dp":"5 mm","eps":0.4,"rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
         // A bare comparative names the changed input: a larger reactor its
-        // volume, a hotter drum its temperature, a longer bed its length.
+        // volume, a hotter drum its temperature.
         {"CSTR: v0 = 0.01 m3/s, k = 0.05 1/s, V = 1 m3, first order. What would the conversion be had the reactor "
          "been larger?",
          cstr, "a changed reactor volume (V)", R"j({"v0":"0.01 m^3/s","k":"0.05 1/s"})j"},
         {"CSTR, first order: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. X should the tank be bigger?", cstr,
          "a changed reactor volume (V)", R"j({"v0":"10 L/s","k":"0.001 1/s"})j"},
-        {longer_bed.c_str(), ergun, "(L)", R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s"})j"},
+        {"Flash at 95 °C and 1 atm: z = [0.5, 0.5], Antoine log10 mmHg °C [[6.90565, 1211.033, 220.79], [6.95464, "
+         "1344.8, 219.482]]. V/F were the drum hotter?",
+         "chemeng_raoult_isothermal_flash", "(T)", nullptr},
         // Unnamed, the changed input stays a guess and the form keeps the
         // stated values; a comparative beside a value may tell the asked
         // case from a stated reference, which stays.

@@ -4093,18 +4093,14 @@ private:
             for (const auto& [form, noun] : forms)
                 if (token.lower == form) w = normalize_word(noun);
             if (!asked_words.contains(w)) said.insert(w);
-            // "hotter", "a longer pipe", "a taller column": the quantity a
-            // comparative of its own changes.
-            static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> measures = {{
+            // "were the drum hotter": the quantity a comparative of its own
+            // changes. ("A longer bed" is left: a length names the particle
+            // size as well as the bed's depth.)
+            static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> measures = {{
                 {"hotter", "temperature"},
                 {"colder", "temperature"},
                 {"warmer", "temperature"},
                 {"cooler", "temperature"},
-                {"longer", "length"},
-                {"shorter", "length"},
-                {"taller", "height"},
-                {"thicker", "thickness"},
-                {"thinner", "thickness"},
             }};
             for (const auto& [form, noun] : measures)
                 if (token.lower == form) said.insert(normalize_word(noun));
