@@ -2406,6 +2406,12 @@ TEST(PlacedValues, JointNamesBeforeJoinedValuesGiveThemInOrder) {
          R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
         {"CSTR, first order: feed flow and rate constant 0.01 m^3/s and 0.001 1/s, X = 0.9. Volume?",
          "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+        // Names after the run that close its clause pair in order without
+        // a "respectively"; the nearest name alone would take the first value.
+        {"Pump: pressures 1 and 5 bar for the suction and the discharge, rho = 1000 kg/m^3. Head?",
+         "chemeng_pump_head", "", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump: pressures 5 and 1 bar for the discharge and the suction. rho = 1000 kg/m^3. Head?",
+         "chemeng_pump_head", "", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
@@ -2427,6 +2433,19 @@ TEST(PlacedValues, JointNamesBeforeJoinedValuesGiveThemInOrder) {
          "Time of maximum B?",
          "chemeng_series_reaction_maximum", "the rate constant of B -> C",
          R"j({"k1":"0.1 1/min","CA0":"1.5 mol/L"})j"},
+        // The same names closing the clause without "respectively" pair the
+        // same way: never 0.1 on k2 for being the value nearest "A -> B".
+        {"Series reactions A -> B -> C in a batch reactor: rate constants 0.3 and 0.1 1/min for B -> C and A -> B, "
+         "CA0 = 1 mol/L. What is the time of the maximum of B?",
+         "chemeng_series_reaction_maximum", "the rate constant of A -> B", R"j({"k2":"0.3 1/min","CA0":"1 mol/L"})j"},
+        {"When does B peak? A -> B -> C. Rate constants 0.3 and 0.1 1/min for B -> C and A -> B. CA0 = 1.5 mol/L.",
+         "chemeng_series_reaction_maximum", "the rate constant of A -> B",
+         R"j({"k2":"0.3 1/min","CA0":"1.5 mol/L"})j"},
+        // Names that run on past the steps tell no input: both stay off.
+        {"Series reactions A -> B -> C: rate constants 0.3 and 0.1 1/min for B -> C and A -> B in a batch, "
+         "CA0 = 1 mol/L. Time of the maximum of B?",
+         "chemeng_series_reaction_maximum", "the names do not tell surely which value is whose",
+         R"j({"CA0":"1 mol/L"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

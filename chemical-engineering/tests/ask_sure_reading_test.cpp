@@ -457,15 +457,23 @@ TEST(SureReading, AResultAskedUnderAChangedValueLeavesTheStatedOneOut) {
     const std::string tank = std::string(npsh_stated) + "NPSHa with the tank 3 m above the pump instead?";
     const std::string denser_gas = std::string(ergun_stated) + "dP with a denser gas?";
     const std::string faster_gas = std::string(ergun_stated) + "dP if the gas velocity were raised?";
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
     const Refused refused[] = {
         {"Mixing tank: V = 4 m3, q = 2 L/s, C_in = 50 mol/m3, C0 = 10 mol/m3, t = 30 min. What is C after 1 h?",
-         "chemeng_unsteady_mixing_tank", "the question asks for the result at 1 h, not the stated t",
+         "chemeng_unsteady_mixing_tank", "the question asks for the result after 1 h, not the stated t",
+         R"j({"V":"4 m^3","q":"2 L/s","C_in":"50 mol/m^3","C0":"10 mol/m^3"})j"},
+        // The asked time is quoted in the question's own words.
+        {"Mixing tank: V = 4 m3, q = 2 L/s, C_in = 50 mol/m3, C0 = 10 mol/m3, t = 30 min. What is C in 1 h?",
+         "chemeng_unsteady_mixing_tank", "the question asks for the result in 1 h, not the stated t",
+         R"j({"V":"4 m^3","q":"2 L/s","C_in":"50 mol/m^3","C0":"10 mol/m^3"})j"},
+        {"Mixing tank: V = 4 m3, q = 2 L/s, C_in = 50 mol/m3, C0 = 10 mol/m3, t = 30 min. C within 1 h?",
+         "chemeng_unsteady_mixing_tank", "the question asks for the result within 1 h, not the stated t",
          R"j({"V":"4 m^3","q":"2 L/s","C_in":"50 mol/m^3","C0":"10 mol/m^3"})j"},
         {"Second-order batch reactor: k = 2e-4 m^3/(mol s), CA0 = 500 mol/m^3, t = 30 s. Conversion after 90 s "
          "instead?",
-         second_order, "at 90 s, not the stated t", R"j({"k":"2e-4 m^3/(mol*s)","CA0":"500 mol/m^3"})j"},
+         second_order, "after 90 s, not the stated t", R"j({"k":"2e-4 m^3/(mol*s)","CA0":"500 mol/m^3"})j"},
         {"Exponential decline: qi = 500 bbl/day, Di = 0.25 1/yr, t = 1 yr. Np after 3 yr instead?",
-         "chemeng_exponential_decline", "at 3 yr, not the stated t", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr"})j"},
+         "chemeng_exponential_decline", "after 3 yr, not the stated t", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr"})j"},
         {"Pump: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3. Head if the liquid were 20 % denser?", pump,
          "a changed liquid density (rho)", R"j({"p1":"1 bar","p2":"4 bar"})j"},
         {"Pump: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3, Q = 36 m3/h, eta = 0.7. Shaft power at 80 % efficiency "
@@ -476,6 +484,24 @@ TEST(SureReading, AResultAskedUnderAChangedValueLeavesTheStatedOneOut) {
         {denser_gas.c_str(), ergun, "a changed fluid density (rho)",
          R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
         {faster_gas.c_str(), ergun, "vs", R"j({"dp":"5 mm","eps":0.4,"rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        // A bare comparative names the changed input: a larger reactor its
+        // volume, a hotter drum its temperature.
+        {"CSTR: v0 = 0.01 m3/s, k = 0.05 1/s, V = 1 m3, first order. What would the conversion be had the reactor "
+         "been larger?",
+         cstr, "a changed reactor volume (V)", R"j({"v0":"0.01 m^3/s","k":"0.05 1/s"})j"},
+        {"CSTR, first order: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. X should the tank be bigger?", cstr,
+         "a changed reactor volume (V)", R"j({"v0":"10 L/s","k":"0.001 1/s"})j"},
+        {"Flash at 95 °C and 1 atm: z = [0.5, 0.5], Antoine log10 mmHg °C [[6.90565, 1211.033, 220.79], [6.95464, "
+         "1344.8, 219.482]]. V/F were the drum hotter?",
+         "chemeng_raoult_isothermal_flash", "(T)", nullptr},
+        // Unnamed, the changed input stays a guess and the form keeps the
+        // stated values; a comparative beside a value may tell the asked
+        // case from a stated reference, which stays.
+        {"CSTR: v0 = 0.01 m3/s, k = 0.05 1/s, V = 1 m3, first order. What is the new conversion?", cstr,
+         "the new conversion", R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"0.05 1/s"})j"},
+        {"Watson: T_ref = 373.15 K, Hvap_ref = 40656 J/mol, Tc = 647.1 K. Watson Hvap at a temperature 75 K lower?",
+         "chemeng_watson_heat_of_vaporization", "",
+         R"j({"T_ref":"373.15 K","Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
@@ -8657,11 +8683,14 @@ TEST(SureReading, AStatedCountOrAReversibleReactionIsTheModels) {
 
 // "Nmin were the purity raised?", "X had the reactor been larger?", "X, the
 // volume being increased?": a supposed change with the verb put first asks
-// of a case the values are not. The change stated with its value, a plain
-// "should ... be" and "were" as a verb of the data keep the answer.
+// of a case the values are not, and the input the change names (the
+// reactor's volume, the discharge pressure) leaves the form. The change
+// stated with its value, a plain "should ... be" and "were" as a verb of the
+// data keep the answer.
 TEST(SureReading, AChangedCaseSupposedVerbFirstIsADoubt) {
     constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
     constexpr const char* cstr_read = R"j({"v0":"10 L/s","V":"20 m^3","k":"0.001 1/s"})j";
+    constexpr const char* cstr_changed = R"j({"v0":"10 L/s","k":"0.001 1/s"})j";
     constexpr const char* pump = "chemeng_pump_head";
     constexpr const char* pump_read = R"j({"p1":"2 bar","p2":"7 bar","rho":"1000 kg/m^3"})j";
     constexpr const char* unstated = "a case its values do not state";
@@ -8669,13 +8698,13 @@ TEST(SureReading, AChangedCaseSupposedVerbFirstIsADoubt) {
         {"Fenske: alpha = 1.8, xD = 0.9, xB = 0.1. Nmin should the purity be raised?",
          "chemeng_fenske_minimum_stages", unstated, R"j({"alpha":1.8,"xD":0.9,"xB":0.1})j"},
         {"First-order CSTR: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. X had the reactor been larger?", cstr, unstated,
-         cstr_read},
+         cstr_changed},
         {"First-order CSTR: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. What would X be were the feed slower?", cstr,
          unstated, R"j({"V":"20 m^3","k":"0.001 1/s"})j"},
         {"First-order CSTR: v0 = 10 L/s, V = 20 m3, k = 0.001 1/s. X, the volume being increased?", cstr, unstated,
-         cstr_read},
+         cstr_changed},
         {"Pump head: p1 = 2 bar, p2 = 7 bar, rho = 1000 kg/m3. H had the discharge pressure been higher?", pump,
-         unstated, pump_read},
+         unstated, R"j({"p1":"2 bar","rho":"1000 kg/m^3"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {

@@ -4032,10 +4032,15 @@ private:
                 return placed.symbol == symbol && placed.position < start;
             });
         };
+        // The asked time in the question's own words ("after 1 h", "within
+        // 2 h"), the bare value read as "at" it.
         const auto written = [&](std::size_t at) {
             std::string text = tokens_[at].text;
             if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) text += " " + unit->text;
-            return text;
+            static constexpr std::array<std::string_view, 8> leads = {"after", "in",   "within", "at",
+                                                                      "by",    "over", "for",    "following"};
+            if (at > 0 && is_one_word_of(tokens_[at - 1].lower, leads)) return tokens_[at - 1].text + " " + text;
+            return "at " + text;
         };
         std::vector<std::string> changed;
         std::vector<std::string> asked_at;
@@ -4059,11 +4064,16 @@ private:
         }
         // The words of a change: those after the asked quantity, from the
         // first word that opens a supposition or a changed case on.
-        static constexpr std::array<std::string_view, 6> opening = {"if", "with", "were", "instead", "at", "suppose"};
+        // "had the reactor been larger", "should the column be taller" put
+        // the verb first; "the feed being increased" has its subject before.
+        static constexpr std::array<std::string_view, 9> opening = {"if",      "with", "were",   "instead", "at",
+                                                                    "suppose", "had",  "should", "being"};
         std::size_t from = std::max(asked.end, start);
         while (from < end && !(asked_tokens_[from].kind == TokenKind::Word &&
                                is_one_word_of(asked_tokens_[from].lower, opening)))
             ++from;
+        if (from < end && asked_tokens_[from].lower == "being")
+            while (from > std::max(asked.end, start) && asked_tokens_[from - 1].text != ",") --from;
         WordSet said;
         WordSet asked_words;
         if (const pack::OutputSpec* output = target_output()) insert_words(asked_words, output->meaning);
@@ -4083,17 +4093,48 @@ private:
             for (const auto& [form, noun] : forms)
                 if (token.lower == form) w = normalize_word(noun);
             if (!asked_words.contains(w)) said.insert(w);
+            // "were the drum hotter": the quantity a comparative of its own
+            // changes. ("A longer bed" is left: a length names the particle
+            // size as well as the bed's depth.)
+            static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> measures = {{
+                {"hotter", "temperature"},
+                {"colder", "temperature"},
+                {"warmer", "temperature"},
+                {"cooler", "temperature"},
+            }};
+            for (const auto& [form, noun] : measures)
+                if (token.lower == form) said.insert(normalize_word(noun));
         }
+        // "had the reactor been larger": a vessel's size is its volume.
+        static constexpr std::array<std::string_view, 4> vessels = {"reactor", "tank", "vessel", "cstr"};
+        static constexpr std::array<std::string_view, 4> sizes = {"larger", "bigger", "smaller", "greater"};
+        bool vessel = false, size = false;
+        for (std::size_t k = from; k < end; ++k) {
+            vessel = vessel || is_one_word_of(asked_tokens_[k].lower, vessels);
+            size = size || is_one_word_of(asked_tokens_[k].lower, sizes);
+        }
+        if (vessel && size) said.insert(normalize_word("volume"));
         // Only words that say the case is changed ("instead", "were",
         // "doubled", "denser") make the named input another case's; a
         // plain "with 20 % excess air" states the case itself.
         static constexpr std::array<std::string_view, 13> changing = {
             "instead", "were",   "doubled",   "halved",    "raised", "lowered", "increased",
             "decreased", "denser", "heavier", "lighter", "tripled", "changed"};
-        bool changes = false;
-        for (std::size_t k = from; k < end; ++k)
-            if (asked_tokens_[k].kind == TokenKind::Word && is_one_word_of(asked_tokens_[k].lower, changing))
-                changes = true;
+        // A bare comparative ("had the reactor been larger", "were the drum
+        // hotter") changes the input it names. With a value beside it ("400 K
+        // higher", "75 K lower than T_ref") it may say the asked case from a
+        // stated reference, which stays that reference.
+        static constexpr std::array<std::string_view, 17> comparing = {
+            "larger", "bigger", "smaller", "greater", "higher",  "lower",   "hotter", "colder", "warmer",
+            "cooler", "longer", "shorter", "taller",  "thicker", "thinner", "faster", "slower"};
+        bool changes = false, compares = false, valued = false;
+        for (std::size_t k = from; k < end; ++k) {
+            if (asked_tokens_[k].kind == TokenKind::Number || asked_tokens_[k].kind == TokenKind::List) valued = true;
+            if (asked_tokens_[k].kind != TokenKind::Word) continue;
+            if (is_one_word_of(asked_tokens_[k].lower, changing)) changes = true;
+            if (is_one_word_of(asked_tokens_[k].lower, comparing)) compares = true;
+        }
+        if (compares && !valued) changes = true;
         if (from < end && changes) {
             std::size_t best = 0;
             std::vector<const pack::InputSpec*> named;
@@ -4128,7 +4169,7 @@ private:
             doubt(asked_at[i].empty()
                       ? "the question asks for the result with a changed " + meaning + " (" + changed[i] +
                             "), not the stated value"
-                      : "the question asks for the result at " + asked_at[i] + ", not the stated " + changed[i] +
+                      : "the question asks for the result " + asked_at[i] + ", not the stated " + changed[i] +
                             "; " + changed[i] + " is the " + input->meaning);
         }
     }
@@ -9826,7 +9867,7 @@ private:
             // names after the run, in the same order.
             std::optional<std::size_t> respectively;
             if (!joint || names.size() < 2) {
-                names = names_after_run(numbers[last], respectively);
+                names = names_after_run(numbers[last], count, respectively);
                 if (names.size() < 2) continue;
             } else {
                 std::reverse(names.begin(), names.end());
@@ -9952,12 +9993,28 @@ private:
     // respectively", "2 and 5 bar for the inlet and the outlet,
     // respectively". Groups of words parted by "and" or commas; a value or a
     // sentence's end among them reads no names.
-    std::vector<std::vector<std::size_t>> names_after_run(const FreeNumber& end,
+    //
+    // Without "respectively", names led by "for"/"of" that close the clause
+    // in the run's count, the last joined by "and" ("0.3 and 0.1 1/min for
+    // B -> C and A -> B, CA0 = ...", "2 and 3 m3/s for the feed and the
+    // recycle.") pair the same way; `respectively` is then the last name's
+    // last word.
+    std::vector<std::vector<std::size_t>> names_after_run(const FreeNumber& end, std::size_t count,
                                                           std::optional<std::size_t>& respectively) const {
         static constexpr std::array<std::string_view, 4> leads = {"for", "of", "to", "in"};
         std::vector<std::vector<std::size_t>> names(1);
         std::size_t k = end.position + 1 + end.trailing;
-        if (k < tokens_.size() && is_one_word_of(tokens_[k].lower, leads)) ++k;
+        const bool led = k < tokens_.size() && is_one_word_of(tokens_[k].lower, leads);
+        if (led) ++k;
+        // The closed names of the reading without "respectively", if any.
+        std::vector<std::vector<std::size_t>> closed;
+        bool last_and = false;
+        const auto close = [&]() {
+            if (closed.empty() && led && count >= 2 && names.size() == count && !names.back().empty() && last_and &&
+                (tokens_[end.position + 1 + end.trailing].lower == "for" ||
+                 tokens_[end.position + 1 + end.trailing].lower == "of"))
+                closed = names;
+        };
         for (std::size_t seen = 0; k < tokens_.size() && seen < 16; ++k, ++seen) {
             const QuestionToken& t = tokens_[k];
             if (t.lower == "respectively") {
@@ -9965,16 +10022,22 @@ private:
                 respectively = k;
                 return names;
             }
+            if (t.text == ",") close();
             if (t.lower == "and" || t.text == ",") {
                 if (!names.back().empty()) names.emplace_back();
+                last_and = t.lower == "and";
                 continue;
             }
             if (t.kind == TokenKind::Number || t.kind == TokenKind::List || used_[k] ||
-                is_one_word_of(t.text, std::array<std::string_view, 9>{".", ";", "?", "!", ":", "(", ")", "=", "["}))
+                is_one_word_of(t.text, std::array<std::string_view, 9>{".", ";", "?", "!", ":", "(", ")", "=", "["})) {
+                if (is_one_word_of(t.text, std::array<std::string_view, 4>{".", ";", "?", "!"})) close();
                 break;
+            }
             names.back().push_back(k);
         }
-        return {};
+        if (k == tokens_.size()) close();
+        if (!closed.empty()) respectively = closed.back().back();
+        return closed;
     }
 
     // The input a name written as a reaction step ("A -> B") stands for:
