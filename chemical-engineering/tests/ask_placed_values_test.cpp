@@ -130,6 +130,42 @@ TEST(PlacedValues, WordsAfterAValueThatRestateItsInputAreRead) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "z_s = -3 m (surface below the pump)": a minus sign and the input's own
+// relation turned, below the same thing it is measured above, say the same
+// suction lift the meaning takes as a negative height. A plain value beside
+// "below", a remark with a number or a word the meaning does not have, a
+// reference the meaning does not name, or "above" beside a minus sign leave
+// the height off the form.
+TEST(PlacedValues, AMinusSignWithItsTurnedRelationIsTheNegativeHeight) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    const auto npsh_question = [](const char* height) {
+        return std::string("NPSH: p_s = 1 atm, p_v = 2.34 kPa, rho = 998 kg/m3, ") + height + ", h_f = 0.4 m. NPSHa?";
+    };
+    const std::string minus = npsh_question("z_s = -3 m (surface below the pump)");
+    const std::string unicode_minus = npsh_question("z_s = \u22123 m (liquid surface below the pump inlet)");
+    const std::string plain = npsh_question("z_s = 3 m (surface below the pump)");
+    const std::string other_relation = npsh_question("z_s = -3 m (surface above the pump)");
+    const std::string other_reference = npsh_question("z_s = -3 m (surface below the discharge flange)");
+    const std::string other_word = npsh_question("z_s = -3 m (old surface below the pump)");
+    const std::string with_number = npsh_question("z_s = -2 m (liquid surface 2 m above the pump)");
+    constexpr const char* npsh_form = R"j({"p_s":"1 atm","p_v":"2.34 kPa","rho":"998 kg/m^3","h_f":"0.4 m"})j";
+    constexpr const char* lift = R"j({"p_s":"1 atm","p_v":"2.34 kPa","rho":"998 kg/m^3","z_s":"-3 m","h_f":"0.4 m"})j";
+    const Answered answered[] = {
+        {minus.c_str(), npsh, "NPSHa", lift},
+        {unicode_minus.c_str(), npsh, "NPSHa", lift},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {plain.c_str(), npsh, "the words after z_s are not read", npsh_form},
+        {other_relation.c_str(), npsh, "the words after z_s are not read", npsh_form},
+        {other_reference.c_str(), npsh, "the words after z_s are not read", npsh_form},
+        {other_word.c_str(), npsh, "the words after z_s are not read", npsh_form},
+        {with_number.c_str(), npsh, "the words after z_s are not read", npsh_form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A free height said below the very thing its input is measured above
 // ("discharge gauge 2 m below the suction gauge" for the elevation of the
 // discharge gauge above the suction gauge) is the input with its sign
@@ -3962,6 +3998,65 @@ TEST(PlacedValues, AnOilRateInFieldUnitsIsBarrelsADay) {
          "qi needs a unit of its kind", R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},
         {"Exponential decline: qi = 1000 D, Di = 0.3 1/yr, t = 2 yr. Rate?", exponential,
          "qi needs a unit of its kind", R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "800 stock-tank barrels per day" spelt out is the "STB/day" a field report
+// types, read where that is read and doubted where that is doubted (a
+// build-up rate is at reservoir conditions). Barrels without the stock
+// tank, or a stock-tank volume with no time, stay what they were.
+TEST(PlacedValues, StockTankBarrelsSpeltOutAreTheTypedUnit) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    const Answered answered[] = {
+        {"Exponential decline: qi = 800 stock-tank barrels per day, Di = 0.2 per year. Cumulative production after "
+         "4 years?",
+         exponential, "Np", R"j({"qi":"800 STB/day","Di":"0.2 1/yr","t":"4 yr"})j"},
+        {"Exponential decline: qi = 800 stock tank barrels per day, Di = 0.2 1/yr, t = 4 yr. Rate?", exponential, "q",
+         R"j({"qi":"800 STB/day","Di":"0.2 1/yr","t":"4 yr"})j"},
+        {"Arps hyperbolic decline with b = 0.6: qi = 800 stock-tank barrels per day, nominal decline 0.4 per year. "
+         "Rate after 5 years?",
+         "chemeng_hyperbolic_decline", "q", R"j({"qi":"800 STB/day","Di":"0.4 1/yr","b":0.6,"t":"5 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, tp = 500 h, q = 300 "
+         "stock-tank barrels per day, mu = 0.8 cP, h = 20 ft. Permeability?",
+         "chemeng_horner_buildup", "the question says 'stock tank' of q",
+         R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h",)j"
+         R"j("mu":"0.8 cP","h":"20 ft"})j"},
+        {"Radial Darcy flow: k = 100 mD, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft. Flow rate in stock-tank barrels per day?",
+         "chemeng_radial_darcy_flow", "the question says 'stock tank'"},
+        {"Exponential decline: qi = 800 stock-tank barrels, Di = 0.2 1/yr, t = 4 yr. Rate?", exponential,
+         "qi needs a unit of its kind", R"j({"Di":"0.2 1/yr","t":"4 yr"})j"},
+        {"Exponential decline: qi = 800 stock barrels per day, Di = 0.2 1/yr, t = 4 yr. Rate?", exponential,
+         "qi needs a unit of its kind", R"j({"Di":"0.2 1/yr","t":"4 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "10 l/s", "600 l/min": the lower-case litre SI allows, over a time typed
+// close. A lone "l" or a litre over anything else stays unread.
+TEST(PlacedValues, ALowerCaseLitreOverATimeIsAFlow) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 10 l/s, eta = 70 percent. Shaft power?", pump,
+         "P_shaft", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"10 L/s","eta":0.7})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 36 l/h, eta = 0.7. Shaft power?", pump, "P_shaft",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"36 L/h","eta":0.7})j"},
+        {"PFR volume first order: v0 = 600 l/min, k = 0.06 min^-1, X = 90%", "chemeng_pfr_volume_first_order", "V",
+         R"j({"v0":"600 L/min","k":"0.06 min^-1","X":0.9})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* placed = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","eta":0.7})j";
+    const Refused refused[] = {
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 10 l, eta = 0.7. Shaft power?", pump,
+         "Q needs a unit of its kind", placed},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 10 l/kg, eta = 0.7. Shaft power?", pump,
+         "Q needs a unit of its kind", placed},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -7341,6 +7341,46 @@ private:
     // "z_s = 2 m above the pump inlet" for the "liquid surface above the
     // pump inlet": the words after the value repeat the input's own
     // relation and what it is measured from, so they change nothing.
+    // "z_s = -3 m (surface below the pump)": the input's own relation turned
+    // ("below" where its meaning says "above", of the same thing) beside a
+    // value with a minus sign, where the meaning takes a negative value for
+    // the turned side. The sign and the words say the same; a plain value
+    // or any word not of the meaning leaves the remark to the checks below.
+    // Where the remark closes, else nothing.
+    std::optional<std::size_t> turned_relation_of_negative(const pack::InputSpec& input, std::size_t at,
+                                                           std::size_t open) const {
+        const bool minus = tokens_[at].kind == TokenKind::Number &&
+            (tokens_[at].number < 0 ||
+             (at > 0 && !tokens_[at].space_before && (tokens_[at - 1].text == "-" || tokens_[at - 1].text == "\u2212")));
+        if (!minus) return std::nullopt;
+        WordSet own;
+        insert_words(own, input.meaning);
+        if (!own.contains(normalize_word("negative")) || !own.contains(normalize_word("above"))) return std::nullopt;
+        const std::vector<QuestionToken> meaning = tokenize(input.meaning);
+        std::optional<std::size_t> turned;
+        std::size_t j = open + 1;
+        for (; j < tokens_.size() && tokens_[j].kind == TokenKind::Word; ++j) {
+            if (tokens_[j].lower == "below" || tokens_[j].lower == "beneath") {
+                if (turned) return std::nullopt;
+                turned = j;
+            } else if (!is_stop_word(tokens_[j].lower) && !own.contains(normalize_word(tokens_[j].lower))) {
+                return std::nullopt;
+            }
+        }
+        if (!turned || j >= tokens_.size() || tokens_[j].text != ")") return std::nullopt;
+        // Below the same thing the meaning's "above" is of.
+        std::size_t b = *turned + 1;
+        if (b < j && tokens_[b].lower == "the") ++b;
+        if (b >= j) return std::nullopt;
+        for (std::size_t m = 0; m + 1 < meaning.size(); ++m) {
+            if (meaning[m].lower != "above") continue;
+            std::size_t a = m + 1;
+            if (a < meaning.size() && meaning[a].lower == "the") ++a;
+            if (a < meaning.size() && meaning[a].lower == tokens_[b].lower) return j;
+        }
+        return std::nullopt;
+    }
+
     bool restates_meaning(const pack::InputSpec& input, std::size_t k) const {
         static constexpr std::array<std::string_view, 3> relations = {"above", "below", "beneath"};
         if (!is_one_word_of(tokens_[k].lower, relations)) return false;
@@ -7515,6 +7555,10 @@ private:
                 for (std::size_t w = k + 1; w < j; ++w) used_[w] = unit_text_[w] = true;
                 return;
             }
+        }
+        if (const std::optional<std::size_t> close = turned_relation_of_negative(input, at, k)) {
+            for (std::size_t w = k + 1; w < *close; ++w) used_[w] = unit_text_[w] = true;
+            return;
         }
         // "K = 1.5 (mass ratios)", "zA = 0.98 (rest inert)": a remark whose
         // words are those of the remark the input's own meaning makes, and

@@ -570,6 +570,33 @@ bool is_word_at(std::span<const QuestionToken> tokens, std::size_t at, std::stri
     return at < tokens.size() && tokens[at].kind == TokenKind::Word && tokens[at].lower == lower;
 }
 
+// "800 stock-tank barrels per day", "stock tank barrels": the barrel counted
+// at the surface, the STB a field report types. How many tokens it takes
+// from `at`, else 0.
+std::size_t stock_tank_barrels_at(std::span<const QuestionToken> tokens, std::size_t at) {
+    std::size_t k = at;
+    if (is_word_at(tokens, k, "stock-tank")) {
+        ++k;
+    } else {
+        if (!is_word_at(tokens, k, "stock")) return 0;
+        ++k;
+        if (k < tokens.size() && tokens[k].text == "-" && !tokens[k].space_before) ++k;
+        if (!is_word_at(tokens, k, "tank")) return 0;
+        ++k;
+    }
+    if (!is_word_at(tokens, k, "barrel") && !is_word_at(tokens, k, "barrels")) return 0;
+    return k + 1 - at;
+}
+
+// "l/s", "l/min", "l/h", "l/d" typed close from `at`: a litre over a time.
+bool lower_case_litre_rate(std::span<const QuestionToken> tokens, std::size_t at) {
+    static constexpr std::array<std::string_view, 6> times = {"s", "min", "h", "hr", "d", "day"};
+    return at + 2 < tokens.size() && tokens[at + 1].text == "/" && !tokens[at + 1].space_before &&
+        !tokens[at + 2].space_before && tokens[at + 2].kind == TokenKind::Word &&
+        std::find(times.begin(), times.end(), tokens[at + 2].text) != times.end() &&
+        (at + 3 >= tokens.size() || tokens[at + 3].space_before || tokens[at + 3].kind == TokenKind::Punct);
+}
+
 // One unit spelt out from `at`, with "cubic" or "square" before a length:
 // its text and how many tokens it takes.
 std::optional<std::pair<std::string, std::size_t>> spelt_unit_at(std::span<const QuestionToken> tokens,
@@ -579,6 +606,8 @@ std::optional<std::pair<std::string, std::size_t>> spelt_unit_at(std::span<const
     if (is_word_at(tokens, k, "cubic")) power = "^3";
     else if (is_word_at(tokens, k, "square")) power = "^2";
     if (!power.empty()) ++k;
+    if (power.empty())
+        if (const std::size_t width = stock_tank_barrels_at(tokens, k)) return std::pair{std::string("STB"), width};
     for (const SpeltUnit& spelt : spelt_units) {
         if (!is_word_at(tokens, k, spelt.first)) continue;
         if (!spelt.second.empty() && !is_word_at(tokens, k + 1, spelt.second)) continue;
@@ -711,9 +740,13 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
             tokens[position + taken + 1].text == "/" && !tokens[position + taken + 1].space_before &&
             !tokens[position + taken + 2].space_before &&
             (tokens[position + taken + 2].lower == "d" || tokens[position + taken + 2].lower == "day");
+        // "10 l/s", "600 l/min": the lower-case litre of a flow over a time,
+        // as SI allows it; a lone "l" stays unread (a length's letter).
+        const bool litre_rate = first && token.text == "l" && lower_case_litre_rate(tokens, position + taken);
         // A middle dot between factors multiplies them ("Pa·s").
         text += token.text == "\u00B7" ? std::string("*")
             : reservoir_barrel_rate      ? std::string("bbl")
+            : litre_rate                 ? std::string("L")
                                          : typed_unit_piece(token, text);
         // Nothing longer reads as a unit.
         if (unicode::length(text) > max_unit_text_chars) break;
