@@ -2528,6 +2528,11 @@ TEST(SureReading, FlameInletWordsAndBurnedFuel) {
          flame, "T_ad", R"j({"fuel":"C3H8","excess_air":0.2,"T_in":"300 K"})j"},
         {"Adiabatic flame temperature of propane with 10 % excess air; fuel and air both enter at 600 K.", flame,
          "T_ad", R"j({"fuel":"C3H8","excess_air":0.1,"T_in":"600 K"})j"},
+        // "both" right after the air is named: the fuel and the air.
+        {"Adiabatic flame temp for H2 with 50 % excess air, both at 300 K?", flame, "T_ad",
+         R"j({"fuel":"H2","excess_air":0.5,"T_in":"300 K"})j"},
+        {"Propane burned with stoichiometric air, both preheated to 500 K: T_ad?", flame, "T_ad",
+         R"j({"fuel":"C3H8","excess_air":0.0,"T_in":"500 K"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
@@ -2543,6 +2548,11 @@ TEST(SureReading, FlameInletWordsAndBurnedFuel) {
          flame, "'excess oxygen'", R"j({"fuel":"CH4","T_in":"300 K"})j"},
         {"Adiabatic flame temperature of methane cooled with 10 % excess air, fuel and air entering at 300 K?", flame,
          "'cooled'", R"j({"fuel":"CH4","excess_air":0.1,"T_in":"300 K"})j"},
+        // "both" of other things than the fuel and the air.
+        {"Two burners, both at 300 K, fire methane with 20 % excess air. Adiabatic flame temperature?", flame,
+         "the question says 'both' before 300", R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Methane and propane, both at 300 K, burned with 20 % excess air. Adiabatic flame temperature?", flame,
+         "the question says 'both' before 300", R"j({"excess_air":0.2})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }
@@ -2802,6 +2812,40 @@ TEST(SureReading, EquipmentTheInputsNameIsNoUnknownWord) {
         {"A kettle with an unlagged lid heats 1000 kg of water from 20 °C with steam at 120 °C; UA = 2 kW/K, cp 4.18 "
          "kJ/(kg K). Temperature after 1 h?",
          heating, "the question says 'unlagged', which no capability reads", jacket_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "a jacket held at a constant 20 degC", "brine held at -5 °C": a medium
+// held at a temperature is the medium at constant temperature, as the
+// input says. Near misses: the batch itself held at a temperature, and a
+// thing of no input ("the room") held at one.
+TEST(SureReading, AMediumHeldAtATemperatureIsTheConstantMedium) {
+    constexpr const char* time = "chemeng_batch_heating_time";
+    const Answered answered[] = {
+        {"A 1000 kg batch (cp 4180 J/(kg K)) at 90 degC is cooled by a jacket held at a constant 20 degC, "
+         "UA = 2000 W/K. Temperature after 1 h?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"20 degC","T0":"90 degC","t":"1 h"})j"},
+        {"Brine held at -5 °C in the jacket cools 2000 kg of juice (cp 3.9 kJ/(kg K)) from 80 °C; UA = 1.2 kW/K. "
+         "Temperature after 2 h?",
+         heating, "T",
+         R"j({"m":"2000 kg","cp":"3.9 kJ/(kg*K)","UA":"1.2 kW/K","T_s":"-5 °C","T0":"80 °C","t":"2 h"})j"},
+        {"Batch cooling of m = 1500 kg of oil, cp = 2000 J/kg/K, in a jacket with water held at T_s = 15 degC; "
+         "UA = 1200 W/K, T0 = 90 degC, T = 30 degC. How long does the cooling take?",
+         time, "t",
+         R"j({"m":"1500 kg","cp":"2000 J/kg/K","UA":"1200 W/K","T_s":"15 degC","T0":"90 degC","T":"30 degC"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"A 1000 kg batch (cp 4180 J/(kg K)) is held at 90 degC in a jacket with water at 20 degC, UA = 2000 W/K. "
+         "Temperature after 2 h?",
+         heating, "the question says 'jacket' after the value of T0",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"20 degC","t":"2 h"})j"},
+        {"A 1000 kg batch (cp 4180 J/(kg K)) at 90 degC is cooled by a jacket, the room held at 20 degC, "
+         "UA = 2000 W/K. Temperature after 2 h?",
+         heating, "2 stated value(s) could not be placed",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"2 h"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -295,6 +295,7 @@ public:
         inlet_clean_water();
         place_numbers();
         roles_against_bracketed_symbols();
+        both_of_fuel_and_air();
         levels_before_changes();
         // A value left over may be the very share said to be none ("pure
         // solvent, solvent 0.1 mol% solute"): the zero is then no sure one.
@@ -3156,6 +3157,29 @@ private:
         }
         return "the question makes " + written + " " + role->said + ", which is " + other->symbol +
             " here (" + other->meaning + "), and " + input.symbol + " is the " + input.meaning;
+    }
+
+    // "H2 with 50 % excess air, both at 300 K": "both" reads as the fuel and
+    // the air only right after the air is named; said of other things ("two
+    // burners, both at 300 K") the value is not the one of fuel and air.
+    void both_of_fuel_and_air() {
+        for (const PlacedValue& placed : placed_) {
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input || !word_set_contains(input->meaning, "fuel") || !word_set_contains(input->meaning, "air"))
+                continue;
+            std::optional<std::size_t> both;
+            for (std::size_t k = placed.position; k > 0 && placed.position - k < 4; --k) {
+                const QuestionToken& t = tokens_[k - 1];
+                if (t.kind != TokenKind::Word) break;
+                if (t.lower == "both") both = k - 1;
+            }
+            if (!both) continue;
+            std::size_t before = *both;
+            if (before > 0 && tokens_[before - 1].text == ",") --before;
+            if (before > 0 && (tokens_[before - 1].lower == "air" || tokens_[before - 1].lower == "fuel")) continue;
+            doubt_value(input->symbol, "the question says 'both' before " + tokens_[placed.position].text +
+                                           ", not of the fuel and the air");
+        }
     }
 
     // "from 500 K (T2) to 300 K (T1)" where T1 is the initial temperature:
@@ -23153,6 +23177,29 @@ private:
         return false;
     }
 
+    // "a jacket held at a constant 20 degC", "brine held at -5 °C": a
+    // medium held at a temperature is the medium at constant temperature,
+    // which the placed input itself says it is.
+    bool medium_held_at_placed(std::size_t i) const {
+        static constexpr std::array<std::string_view, 3> holding = {"held", "kept", "maintained"};
+        if (!is_one_word_of(tokens_[i].lower, holding)) return false;
+        std::size_t k = i + 1;
+        if (k >= tokens_.size() || tokens_[k].lower != "at") return false;
+        ++k;
+        if (k < tokens_.size() && (tokens_[k].lower == "a" || tokens_[k].lower == "an")) ++k;
+        if (k < tokens_.size() && tokens_[k].lower == "constant") ++k;
+        // "held at T_s = 15 degC": the value's own symbol between.
+        if (k + 1 < tokens_.size() && tokens_[k].kind == TokenKind::Word && tokens_[k + 1].text == "=") k += 2;
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Number) return false;
+        for (const PlacedValue& placed : placed_) {
+            if (placed.position != k || unsure_.contains(placed.symbol)) continue;
+            const pack::InputSpec* spec = input_of(placed.symbol);
+            return spec && spec->kind == "temperature" && word_set_contains(spec->meaning, "medium") &&
+                word_set_contains(spec->meaning, "constant");
+        }
+        return false;
+    }
+
     // Whether a word is a piece of the target's symbol written as a word
     // ("margin"): the question names the asked result by its own name.
     bool names_target_symbol(std::string_view word) const {
@@ -24092,7 +24139,7 @@ private:
             for (std::size_t j = i + 1; j < last; ++j) {
                 const QuestionToken& token = tokens_[j];
                 if (own_symbols_.contains(normalize_word(strings::without(token.lower, '\'')))) continue;
-                if (names_chosen_method(token.lower)) continue;
+                if (names_chosen_method(token.lower) || medium_held_at_placed(j)) continue;
                 // A compound proper name names one method whole:
                 // "T-K-Wilson" is not Wilson, "Burke-Plummer" not Ergun.
                 const bool capital = std::any_of(token.text.begin(), token.text.end(),
@@ -24729,7 +24776,7 @@ private:
                      assigned_symbol(i + 1)) ||
                     // "Flash drum", "in this drum": a flash is done in a drum.
                     (w == "drum" && own.contains("flash")) ||
-                    fluid_setting_word(w) || held_liquid_of_tank(i, w) ||
+                    fluid_setting_word(w) || held_liquid_of_tank(i, w) || medium_held_at_placed(i) ||
                     short_form_of_known(w) ||
                     // "100 kmol/h containing 40 mol%": the joiner of a stream's share.
                     ((w == "contain" || w == "containing") && i + 1 < tokens_.size() &&

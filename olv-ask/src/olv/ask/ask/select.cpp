@@ -109,7 +109,12 @@ WordSet input_label_words(const pack::InputSpec& input) {
     }
     // The fuel and the air together are what a burner's reaction consumes:
     // "reactants at 300 K" names both of them at once.
-    if (set.contains("fuel") && set.contains("air")) set.insert("reactant");
+    // "H2 with 50 % excess air, both at 300 K": "both" of the fuel and the
+    // air just named.
+    if (set.contains("fuel") && set.contains("air")) {
+        set.insert("reactant");
+        set.insert("both");
+    }
     // The medium that heats or cools a batch at a constant temperature
     // fills the jacket: "a jacket at 120 °C", "hot water in the jacket at
     // 95 °C" give the medium's temperature.
