@@ -5989,6 +5989,62 @@ TEST(SureReading, PastedNumbersAreReadExactlyOrDoubted) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A time in two parts that no "t =" heads ("a reaction time of 1 h 30 min",
+// "after 16 min 40 s") sums as exactly as an assigned one. Parts that do not
+// step exactly (75 min is no part of an hour, half an hour before minutes)
+// and a second part in another kind (30 m, a length) stay unread.
+TEST(SureReading, AFreeTimeInTwoPartsIsItsSum) {
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    const Answered answered[] = {
+        {"First-order batch reactor with k = 0.02 1/min and a reaction time of 1 h 30 min. What is the conversion?",
+         batch, "X", R"j({"k":"0.02 1/min","t":"90 min"})j"},
+        {"The Tuesday batch: first order, k = 3.6 h^-1. Conversion after 16 min 40 s?", batch, "X",
+         R"j({"k":"3.6 h^-1","t":"1000 s"})j"},
+        {"A first-order liquid reaction with k = 0.15 per minute runs batchwise for 2 min 30 s. What conversion is "
+         "reached?",
+         batch, "X", R"j({"k":"0.15 1/min","t":"150 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"First-order batch reactor with k = 0.02 1/min and a reaction time of 2 h 75 min. What is the conversion?",
+         batch, "could not be placed", R"j({"k":"0.02 1/min"})j"},
+        {"First-order batch reactor with k = 0.02 1/min and a reaction time of 1.5 h 30 min. What is the conversion?",
+         batch, "could not be placed", R"j({"k":"0.02 1/min"})j"},
+        {"First-order batch reactor with k = 0.02 1/min and a reaction time of 1 h 30 m. What is the conversion?",
+         batch, "could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "CSTR 20 m3, feed 10 L/s": a volume right after the reactor's own short
+// name is its volume, as in "a 20 m3 CSTR". A volume after another vessel's
+// noun, or after the short name of a reactor the capability is not, stays
+// unplaced; a feed of A in mmol/m3 is doubted for its prefix.
+TEST(SureReading, AVolumeAfterTheReactorsOwnNameIsItsVolume) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* pfr2 = "chemeng_pfr_conversion_second_order";
+    const Answered answered[] = {
+        {"CSTR 20 m3, feed 10 L/s, k = 0.001 1/s, first order. X?", cstr, "X",
+         R"j({"v0":"10 L/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"CSTR 5 m\u00B3, 0.5 m\u00B3/min feed, k = 0.2 1/min, first order. Conversion in percent?", cstr, "X",
+         R"j({"v0":"0.5 m³/min","V":"5 m³","k":"0.2 1/min"})j"},
+        {"PFR 20 m\u00B3, feed 0.01 m\u00B3/s, k = 3.6 h\u207B\u00B9. X?", "chemeng_pfr_conversion_first_order", "X",
+         R"j({"v0":"0.01 m³/s","V":"20 m³","k":"3.6 h^-1"})j"},
+        {"PFR 2 m3, v0 = 0.01 m3/s, second order k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3. conversion?", pfr2, "X",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"CSTR, feed tank 50 m3, feed 10 L/s, k = 0.001 1/s, first order. X?", cstr, "could not be placed",
+         R"j({"v0":"10 L/s","k":"0.001 1/s"})j"},
+        {"PFR 20 m3, feed 10 L/s, k = 0.001 1/s, first order. CSTR conversion?", cstr, "could not be placed",
+         R"j({"v0":"10 L/s","k":"0.001 1/s"})j"},
+        {"PFR 2 m3, v0 = 0.01 m3/s, second order k = 1e-5 m3/(mol s), CA0 = 1000 mmol/m3. conversion?", pfr2,
+         "check the prefix", R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "xB = 500 ppm (mole)": parts per million with the moles said as their
 // basis are a mole fraction times a million. A bare ppm, a ppm of the mass
 // or by weight, a ppm of a share that is no mole fraction, and a basis the

@@ -320,6 +320,7 @@ public:
         check_mistyped_prefixes();
         check_implausible_values();
         check_reaction_faster_than_mixing();
+        check_millimoles_per_cubic_metre_feed();
         check_liquid_specific_heat_per_fahrenheit();
         check_implausible_pairs();
         check_loop_sign();
@@ -1980,6 +1981,26 @@ private:
         const auto whole = [](double x) { return x >= 0.0 && x < 1e9 && x == std::trunc(x); };
         if (!whole(ratio) || ratio < 2.0 || !whole(a) || !whole(b) || b >= ratio) return std::nullopt;
         return std::to_string(static_cast<long long>(a * ratio + b)) + " " + second->text;
+    }
+
+    // "a reaction time of 1 h 30 min", "after 16 min 40 s": a free time in
+    // two parts sums as surely as after "t =" (see two_part_sum). The sum
+    // and the token just past the second part's unit, where it is one.
+    std::optional<std::pair<std::string, std::size_t>> free_two_part_time(std::size_t at) const {
+        const std::optional<UnitReading> first = read_unit_text(tokens_, at);
+        if (!first || !is_time(first->unit.dim)) return std::nullopt;
+        const std::size_t k = at + 1 + first->count;
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Number || used_[k]) return std::nullopt;
+        const std::optional<UnitReading> second = read_unit_text(tokens_, k);
+        if (!second || !is_time(second->unit.dim) || first->unit.is_offset_unit() || second->unit.is_offset_unit())
+            return std::nullopt;
+        const double ratio = first->unit.factor / second->unit.factor;
+        const double a = tokens_[at].number;
+        const double b = tokens_[k].number;
+        const auto whole = [](double x) { return x >= 0.0 && x < 1e9 && x == std::trunc(x); };
+        if (!whole(ratio) || ratio < 2.0 || !whole(a) || !whole(b) || b >= ratio) return std::nullopt;
+        return std::pair{std::to_string(static_cast<long long>(a * ratio + b)) + " " + second->text,
+                         k + 1 + second->count};
     }
 
     // "t = 18 months", "t = 24 mo": months that make whole quarters of a
@@ -5417,6 +5438,30 @@ private:
                                           ", which runs the reaction its course faster than any vessel mixes its "
                                           "feed; check " +
                                           (exponent ? "the sign of the exponent" : "the value and its unit"));
+        }
+    }
+
+    // "CA0 = 1000 mmol/m3": a reactor's feed of A in millimoles per cubic
+    // metre pairs the smallest amount with the largest volume, a thousand
+    // below the mol/m3 that rate constants per mol are written against;
+    // whether the prefix is meant or slipped in the reader cannot tell.
+    void check_millimoles_per_cubic_metre_feed() {
+        for (const PlacedValue& value : placed_) {
+            const pack::InputSpec* spec = input_of(value.symbol);
+            if (!spec || spec->kind != "molar_concentration" || unsure_.contains(value.symbol) ||
+                py::lower_text(spec->meaning).find("concentration of a") == std::string::npos)
+                continue;
+            const QuestionToken& token = tokens_[value.position];
+            if (token.kind != TokenKind::Number) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, value.position);
+            if (!unit) continue;
+            std::string text = unit->text;
+            std::erase(text, ' ');
+            std::erase(text, '^');
+            std::erase(text, '*');
+            if (text != "mmol/m3" && text != "mmol/m\u00B3") continue;
+            doubt_value(value.symbol, "the question writes " + value.symbol + " = " + token.text + " " + unit->text +
+                                          ", a thousandth of the mol/m3 a feed is written in; check the prefix");
         }
     }
 
@@ -10774,6 +10819,14 @@ private:
                         unit_text_[i + 1] = true;
                     }
                 }
+            if (number.unit && !number.percent && !number.years)
+                if (std::optional<std::pair<std::string, std::size_t>> sum = free_two_part_time(i)) {
+                    const std::size_t second = i + 1 + number.unit->count;
+                    used_[second] = true;
+                    for (std::size_t k = second + 1; k < sum->second; ++k) unit_text_[k] = true;
+                    number.trailing = sum->second - i - 1;
+                    number.years = std::move(sum->first);
+                }
             // "nominal decline 0.04 per month": the rate in 1/yr, as after "Di =".
             if (!number.unit && !number.percent)
                 if (std::optional<MonthlyRate> monthly = monthly_decline_rate(i))
@@ -11084,7 +11137,8 @@ private:
             } else if (const std::optional<std::string> other = foreign_label(number, labels[c]);
                 other && !turned && !property_of_named_fluid(number) && !moment_of_result(number, input) &&
                 !(boiling_state_of_known(number.position) && state_of_known_value(input)) &&
-                !(particles_before_size(number) && labels[c].contains(normalize_word("particle")))) {
+                !(particles_before_size(number) && labels[c].contains(normalize_word("particle"))) &&
+                !volume_after_own_reactor(number)) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
                 continue;
@@ -12755,6 +12809,20 @@ private:
 
     // "a 2 m^3 CSTR fed 10 L/s", "fed at 10 L/s": a value right after the
     // participle is what the vessel takes in.
+    // "CSTR 20 m3, feed 10 L/s", "PFR 20 m³": a volume right after the
+    // reactor's own short name, which the capability's name gives, is that
+    // reactor's volume as plainly as "a 20 m3 CSTR". Another vessel's noun
+    // ("feed tank 50 m3") names another volume and stays a guess.
+    bool volume_after_own_reactor(const FreeNumber& number) const {
+        const std::size_t i = number.position;
+        if (i < 1 || !number.unit || number.percent || tokens_[i - 1].kind != TokenKind::Word) return false;
+        const std::expected<units::Unit, std::string> volume = units::parse_unit("m^3");
+        if (!volume || !dims_equal(number.unit->unit.dim, volume->dim)) return false;
+        const std::string& word = tokens_[i - 1].lower;
+        if (word != "cstr" && word != "pfr") return false;
+        return word_set_contains(procedure_.name, word);
+    }
+
     bool after_fed(std::size_t i) const {
         return (i >= 1 && tokens_[i - 1].lower == "fed") ||
             (i >= 2 && tokens_[i - 1].lower == "at" && tokens_[i - 2].lower == "fed");
@@ -13096,6 +13164,7 @@ private:
             if (after_fed(i)) return true;
             if (before.kind == TokenKind::Word && done_to_value(i, numbers[r].trailing)) return true;
             if (before.kind == TokenKind::Word && flow_after_moving_verb(numbers[r])) return true;
+            if (volume_after_own_reactor(numbers[r])) return true;
             if (before.kind == TokenKind::Word) return is_one_word_of(before.lower, linking_words);
             return before.text == ":" || before.text == "(" || before.text == ";" ||
                 (before.text == "," && i >= 2 && tokens_[i - 2].kind != TokenKind::Number);
