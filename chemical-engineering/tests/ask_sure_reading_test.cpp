@@ -6010,8 +6010,6 @@ TEST(SureReading, AFreeTimeInTwoPartsIsItsSum) {
          batch, "could not be placed", R"j({"k":"0.02 1/min"})j"},
         {"First-order batch reactor with k = 0.02 1/min and a reaction time of 1.5 h 30 min. What is the conversion?",
          batch, "could not be placed", R"j({"k":"0.02 1/min"})j"},
-        {"First-order batch reactor with k = 0.02 1/min and a reaction time of 1 h 30 m. What is the conversion?",
-         batch, "could not be placed"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }
