@@ -611,6 +611,55 @@ TEST(NamedResult, AHeadOfAnInputNamedByItsNameIsTheResultWrittenWithIt) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// A heading names the asked result ("Pump head:", "Flow:"); the words of a
+// phrase that states a value ("suction pressure 100 kPa", "distillate mole
+// fraction 0.95", "initial concentration of B 0.1 mol/L") name inputs. Where
+// the heading's word fits several results, such words set none of them
+// apart: "head as a pressure" is not asked by a suction pressure, nor the
+// distillate flow by the distillate's composition.
+TEST(NamedResult, WordsOfAStatedValueDoNotNameTheAskedResult) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* pump_inputs = R"j({"p1":"100 kPa","p2":"450 kPa","rho":"850 kg/m^3"})j";
+    constexpr const char* power_inputs = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"36 m^3/h","eta":0.7})j";
+    constexpr const char* separator = "chemeng_binary_separator_balance";
+    constexpr const char* separator_inputs = R"j({"F":"100 kmol/h","zF":0.4,"xD":0.95,"xB":0.05})j";
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    constexpr const char* reversible_inputs =
+        R"j({"k1":"0.2 1/min","k2":"0.05 1/min","CA0":"1 mol/L","CB0":"0.1 mol/L","t":"10 min"})j";
+    // The answer heads with the total head, the primary of the two results
+    // "head" names.
+    const Answered answered[] = {
+        {"Pump head: suction pressure 100 kPa, discharge pressure 450 kPa, density 850 kg/m3?", pump, "",
+         pump_inputs},
+        {"Head: pump suction pressure 100 kPa, discharge pressure 450 kPa, density 850 kg/m3?", pump, "",
+         pump_inputs},
+        {"Shaft power: suction pressure 1 bar, discharge pressure 5 bar, density 1000 kg/m3, flow 36 m3/h, "
+         "efficiency 70 %?",
+         pump, "P_shaft", power_inputs},
+        {"Conversion: rate constant 0.5 L/(mol min), feed concentration 2 mol/L, reaction time 10 min?",
+         "chemeng_batch_conversion_second_order", "X", R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L","t":"10 min"})j"},
+        {"Bottoms flow: F = 100 kmol/h, zF = 0.4, distillate mole fraction 0.95, xB = 0.05?", separator, "B",
+         separator_inputs},
+        {"Reversible A <-> B batch: k1 = 0.2 1/min, k2 = 0.05 1/min, CA0 = 1 mol/L, initial concentration of B "
+         "0.1 mol/L, time 10 min. Concentration of A?",
+         reversible, "CA", reversible_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Flow: feed 100 kmol/h, zF = 0.4, distillate mole fraction 0.95, xB = 0.05?", separator,
+         "the question names the results D, B alike", separator_inputs},
+        {"Recovery: feed 100 kmol/h, zF = 0.4, distillate mole fraction 0.95, xB = 0.05?", separator,
+         "the question names the results recovery_D, recovery_B alike", separator_inputs},
+        {"Concentration: k1 = 0.2 1/min, k2 = 0.05 1/min, CA0 = 1 mol/L, initial concentration of B 0.1 mol/L, "
+         "time 10 min?",
+         reversible, "the question names the results CA, CB alike", reversible_inputs},
+        {"Power: suction pressure 1 bar, discharge pressure 5 bar, density 1000 kg/m3, flow 36 m3/h, pump "
+         "efficiency 70 %?",
+         pump, "the question names the results P_hydraulic, P_shaft alike", power_inputs},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, TheSentenceThatAsks) {
     const Answered answered[] = {
         {"Reactor with recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. Purge flow?",

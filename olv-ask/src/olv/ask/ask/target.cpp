@@ -70,19 +70,39 @@ WordSet clause_words(std::span<const QuestionToken> tokens) {
     return clause;
 }
 
-// Whether the question says every qualifier of the output's meaning (the
-// head words before its head noun).
-bool qualifiers_said(const pack::OutputSpec& output, std::span<const QuestionToken> tokens) {
+// Whether the question's words (`question`, normalised) say every
+// qualifier of the output's meaning (the head words before its head noun).
+bool qualifiers_said(const pack::OutputSpec& output, const WordSet& question) {
     std::vector<std::string> head = meaning_head_words(output.meaning);
     if (head.empty()) return true;
     head.pop_back();
-    WordSet question;
-    for (const std::string& word : word_pieces(tokens)) question.insert(normalize_word(word));
     std::vector<std::string> pieces;
     for (const std::string& word : head)
         for (std::string& piece : hyphen_pieces(word)) pieces.push_back(std::move(piece));
     std::span<const std::string> rest = pieces;
     return !next_new_word(rest, question);
+}
+
+// Whether the word at i names a value the question states: the words of its
+// phrase run on, without a connective or a punctuation mark between, to a
+// number ("suction pressure 100 kPa", "pressure of 1 bar", "discharge
+// pressure = 5 bar"). Such a word names an input, not what is asked.
+bool names_stated_value(std::span<const QuestionToken> tokens, std::size_t i, std::size_t end) {
+    std::size_t k = i + 1;
+    while (k < end) {
+        const QuestionToken& token = tokens[k];
+        if (token.text == "=") {
+            ++k;
+            continue;
+        }
+        if (token.kind != TokenKind::Word) break;
+        const std::string word = strings::without(token.lower, '\'');
+        if (word != "of" && word != "is" &&
+            std::find(connective_words.begin(), connective_words.end(), word) != connective_words.end())
+            return false;
+        ++k;
+    }
+    return k < end && tokens[k].kind == TokenKind::Number;
 }
 
 // Among outputs that the asked words name equally well: the one that the
@@ -108,14 +128,13 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
         for (std::string& piece : hyphen_pieces(word))
             if (!piece.empty()) named.insert(std::move(piece));
     for (std::size_t i = start; i < end; ++i) {
-        if (tokens[i].kind != TokenKind::Word) continue;
+        if (tokens[i].kind != TokenKind::Word || !assigned(i)) continue;
         std::string word = normalize_word(strings::without(tokens[i].lower, '\''));
-        if (!is_plain_word(word)) continue;
-        if (assigned(i)) symbols.insert(std::move(word));
-        else clause.insert(std::move(word));
+        if (is_plain_word(word)) symbols.insert(std::move(word));
     }
     std::vector<std::string> of_words;
     std::vector<std::string> asked_head;
+    std::vector<std::size_t> asked_at;
     if (!asked_words(tokens, tokens.size()).empty()) {
         const bool opens = tokens[start].kind == TokenKind::Word && is_question_word(tokens[start].lower);
         std::size_t from = opens ? start + 1 : start;
@@ -124,15 +143,28 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
             if (const std::optional<std::size_t> after = asked_after_colon(tokens, end)) from = *after;
         const AskedPhrase phrase = asked_phrase(tokens, tokens.size(), from, end);
         for (const std::string& word : phrase.head) asked_head.push_back(normalize_word(word));
+        asked_at = phrase.head_at;
         for (const std::string& word : phrase.of) {
             std::string normal = normalize_word(word);
             if (is_plain_word(normal) && !symbols.contains(normal)) of_words.push_back(std::move(normal));
         }
     }
+    // "Pump head: suction pressure 100 kPa, ...?": the words of a phrase
+    // that states a value name an input; they set no result apart, however
+    // a result's meaning repeats them ("head as a pressure"). The asked
+    // phrase's own words stay.
+    const auto data_word = [&](std::size_t i) {
+        return std::find(asked_at.begin(), asked_at.end(), i) == asked_at.end() && names_stated_value(tokens, i, end);
+    };
+    for (std::size_t i = start; i < end; ++i) {
+        if (tokens[i].kind != TokenKind::Word) continue;
+        std::string word = normalize_word(strings::without(tokens[i].lower, '\''));
+        if (is_plain_word(word) && !assigned(i) && !data_word(i)) clause.insert(std::move(word));
+    }
     // A species named after "of" ("flux of A") picks the result about it.
     std::vector<std::string> species;
     for (std::size_t i = start + 1; i < end; ++i)
-        if (tokens[i - 1].lower == "of" && is_species_letter(tokens[i].text) && !assigned(i))
+        if (tokens[i - 1].lower == "of" && is_species_letter(tokens[i].text) && !assigned(i) && !data_word(i))
             species.push_back(tokens[i].text);
     const auto names_species = [&](std::size_t index) {
         std::size_t n = 0;
@@ -222,9 +254,21 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
             return n;
         }))
         return procedure.outputs[*index].symbol;
+    // The qualifiers said anywhere in the question count, but not in a
+    // phrase that states a value: "Flow: feed 100 kmol/h, distillate mole
+    // fraction 0.95, ...?" says the distillate of its composition, not of
+    // the flow it asks for.
+    WordSet said;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::Word) continue;
+        if (std::find(asked_at.begin(), asked_at.end(), i) == asked_at.end() &&
+            names_stated_value(tokens, i, tokens.size()))
+            continue;
+        for (const std::string& word : word_pieces(tokens.subspan(i, 1))) said.insert(normalize_word(word));
+    }
     if (auto index = unique_best([&](std::size_t i) {
             if (shortened && qualifiers(i).empty()) return std::size_t{0};
-            return static_cast<std::size_t>(qualifiers_said(procedure.outputs[i], tokens));
+            return static_cast<std::size_t>(qualifiers_said(procedure.outputs[i], said));
         }))
         return procedure.outputs[*index].symbol;
     return std::nullopt;
