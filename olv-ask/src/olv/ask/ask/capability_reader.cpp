@@ -21882,8 +21882,10 @@ private:
             }
             const std::string noun = normalize_word(w);
             const bool labelled_noun = is_one_word_of(noun, run_nouns) || is_one_word_of(noun, lettered_nouns);
+            // "pump P-101A" is a tag, not the label "P".
             if (labelled_noun && item_label_at(i + 1) &&
-                !(i + 2 < n && (tokens_[i + 2].text == "=" || tokens_[i + 2].kind == TokenKind::Number))) {
+                !(i + 2 < n && (tokens_[i + 2].text == "=" || tokens_[i + 2].kind == TokenKind::Number ||
+                                (tokens_[i + 2].text == "-" && !tokens_[i + 2].space_before)))) {
                 std::string key = tokens_[i + 1].lower;
                 return Label{(is_one_word_of(noun, run_nouns) ? "run " : "") + noun, key, written_from(i, i + 2),
                              i + 2};
