@@ -8012,6 +8012,133 @@ TEST(PlacedValues, AValueSaidOfAnotherItemStaysOffTheForm) {
     for (const Answered& a : answered) expect_answered(a);
 }
 
+// Values told apart by a state or time of one plant ("Before the revamp:",
+// "Design case:", "in the first run:", "... now; last year ...") or by an
+// item of a row ("of well A:", "the spare pump runs at ...") are that
+// case's: asked about another one, the form leaves them empty. Values said
+// of the asked case, or in the asking clause, stay.
+TEST(PlacedValues, ValuesOfAnotherCaseThanTheAskedOneStayOffTheForm) {
+    const Refused refused[] = {
+        {"Pump. Before the revamp: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3. What is the total head after the "
+         "revamp?",
+         "chemeng_pump_head",
+         "the question gives p1 for before the revamp, another case than the one it asks about (after the revamp)",
+         "{}"},
+        {"Pump. Before the revamp: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3. After the revamp: p2 = 7 bar. What is "
+         "the total head after the revamp?",
+         "chemeng_pump_head", "the question gives rho for before the revamp", "{}"},
+        {"Lee-Kesler vapour pressure. Design case: T = 350 K, Tc = 562.05 K, Pc = 48.95 bar, omega = 0.21. What is "
+         "the vapour pressure Psat in the operating case?",
+         "chemeng_lee_kesler_vapour_pressure",
+         "the question gives Tc for the design case, another case than the one it asks about (the operating case)",
+         "{}"},
+        {"Second-order batch reaction. Base case: k = 0.5 L/(mol*min), CA0 = 2 mol/L, t = 10 min. What is the "
+         "conversion X for the new case?",
+         "chemeng_batch_conversion_second_order", "the question gives CA0 for the base case", "{}"},
+        {"Second-order CSTR in the first run: V = 800 L, v0 = 2 L/min, k = 0.3 L/(mol*min), CA0 = 1 mol/L. "
+         "Conversion in the second run?",
+         "chemeng_cstr_conversion_second_order",
+         "the question gives V for the first run, another case than the one it asks about (the second run)", "{}"},
+        {"Fenske: alpha = 2.4, xD = 0.98, xB = 0.02 now; last year alpha was 2.2. Minimum stages last year?",
+         "chemeng_fenske_minimum_stages", "the question gives xD for now, another case than the one it asks about "
+                                          "(last year)",
+         "{}"},
+        {"Hyperbolic decline of well A: qi = 1000 bbl/day, Di = 0.5 1/yr, b = 0.5. Rate at t = 3 yr for well B?",
+         "chemeng_hyperbolic_decline", "the question gives qi for well A, another case than the one it asks about "
+                                       "(well B)",
+         "{}"},
+        // An item told apart by a word of its own: the values said of no
+        // item are the described one's.
+        {"Pump: p1 = 1 bar, p2 = 7 bar, rho = 850 kg/m^3; the spare pump runs at p2 = 5 bar. Head of the spare "
+         "pump?",
+         "chemeng_pump_head", "the question asks about the spare pump, and gives p1 without saying it is that item's",
+         "{}"},
+        {"Kremser absorber with N = 6 stages, A = 1.3, m = 1.8, y_in = 0.03 and pure solvent x_in = 0: exit gas "
+         "mole fraction for the second absorber?",
+         "chemeng_kremser_absorber", "the question asks about the second absorber, and gives A", "{}"},
+        {"Steady radial flow to a well: k = 80 md, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, re = 250 m, "
+         "rw = 0.1 m. Flow rate q of the offset well?",
+         "chemeng_radial_darcy_flow", "the question asks about the offset well, and gives pw", "{}"},
+        // The case asked is the one the values are said of: they stay,
+        // whatever else makes the reading unsure.
+        {"Second-order CSTR in the second run: V = 800 L, v0 = 2 L/min, k = 0.3 L/(mol*min), CA0 = 1 mol/L. "
+         "Conversion in the second run?",
+         "chemeng_cstr_conversion_second_order", "the question asks about a result of 'run'",
+         R"j({"v0":"2 L/min","V":"800 L","k":"0.3 L/(mol*min)","CA0":"1 mol/L"})j"},
+        {"Lee-Kesler vapour pressure. Operating case: T = 350 K, Tc = 562.05 K, Pc = 48.95 bar, omega = 0.21. What "
+         "is the vapour pressure Psat in the operating case?",
+         "chemeng_lee_kesler_vapour_pressure", "the question asks about a result of 'operating'",
+         R"j({"T":"350 K","Tc":"562.05 K","Pc":"48.95 bar","omega":0.21})j"},
+        {"Steady radial flow to the offset well: k = 80 md, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, re = "
+         "250 m, rw = 0.1 m. Flow rate q of the offset well?",
+         "chemeng_radial_darcy_flow", "the question asks about a result of 'offset'",
+         R"j({"k":"80 md","h":"12 m","mu":"1.8 cP","pe":"200 bar","pw":"150 bar","re":"250 m","rw":"0.1 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Second-order CSTR in the second run: V = 800 L, v0 = 2 L/min, k = 0.3 L/(mol*min), CA0 = 1 mol/L. "
+         "Conversion?",
+         "chemeng_cstr_conversion_second_order", "X",
+         R"j({"v0":"2 L/min","V":"800 L","k":"0.3 L/(mol*min)","CA0":"1 mol/L"})j"},
+        {"Exponential decline: qi = 1000 bbl/day, Di = 0.3 1/yr. Rate at t = 2 yr?", "chemeng_exponential_decline",
+         "q", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}
+
+// A change stated of an input ("went from F = 200 kmol/h to 250 kmol/h",
+// "if A rose by 0.2") asked after makes the stated value the one before it:
+// the form leaves it empty. Heating "from T0 to T" states two inputs.
+TEST(PlacedValues, AValueBeforeAStatedChangeStaysOffTheForm) {
+    const Refused refused[] = {
+        {"The column's feed went from F = 200 kmol/h to 250 kmol/h; zF = 0.45, xD = 0.97 and xB = 0.03 are "
+         "unchanged. Distillate flow D after the change?",
+         "chemeng_binary_separator_balance", "the question gives F = 200 kmol/h before its change to 250",
+         R"j({"zF":0.45,"xD":0.97,"xB":0.03})j"},
+        {"The reactor's feed went from v0 = 10 L/s to 15 L/s; V = 5 m^3 and k = 0.002 1/s are unchanged. "
+         "First-order CSTR conversion X after the change?",
+         "chemeng_cstr_conversion_first_order", "the question gives v0 = 10 L/s before its change to 15",
+         R"j({"V":"5 m^3","k":"0.002 1/s"})j"},
+        {"Kremser absorber with N = 6 stages, A = 1.3, m = 1.8, y_in = 0.03 and pure solvent x_in = 0: exit gas "
+         "mole fraction if A rose by 0.2?",
+         "chemeng_kremser_absorber", "the question says A rose by 0.2, so the stated A is the value before the "
+                                     "change",
+         R"j({"N":6.0,"m":1.8,"y_in":0.03,"x_in":0.0})j"},
+        {"Kremser stripper with N = 5, S = 1.4, m = 2, x_in = 0.05 and y_in = 0: exit liquid mole fraction x_out if "
+         "S rose by 0.6?",
+         "chemeng_kremser_stripper", "the question says S rose by 0.6",
+         R"j({"N":5.0,"m":2.0,"x_in":0.05,"y_in":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Batch heating with steam: m = 2000 kg, cp = 4.18 kJ/(kg*K), UA = 4 kW/K, T_s = 110 degC; the water is "
+         "heated from T0 = 10 degC to T = 60 degC. Heating time t?",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"2000 kg","cp":"4.18 kJ/(kg*K)","UA":"4 kW/K","T_s":"110 degC","T0":"10 degC","T":"60 degC"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}
+
+// A value said of one of two labelled loops ("A step M = 2 is applied to
+// loop A") is that loop's: asked about the other one, the form leaves it
+// empty; asked about the same loop, it stays.
+TEST(PlacedValues, AValueSaidOfAnotherLoopStaysOffTheForm) {
+    const Refused refused[] = {
+        {"Loop A: K = 1.5, tau = 4 min, theta = 1 min. Loop B: K = 2, tau = 6 min, theta = 1.5 min. A step M = 2 is "
+         "applied to loop A. Output deviation of loop B at t = 8 min?",
+         "chemeng_fopdt_step_response",
+         "the question gives M for loop A, another case than the one it asks about (loop B)", R"j({"t":"8 min"})j"},
+        {"Loop A: K = 1.5, tau = 4 min, theta = 1 min. Loop B: K = 2, tau = 6 min, theta = 1.5 min. A step M = 3 is "
+         "applied to loop B. Output deviation of loop A at t = 5 min?",
+         "chemeng_fopdt_step_response", "the question gives M for loop B", R"j({"t":"5 min"})j"},
+        {"Loop B: K = 2, tau = 6 min, theta = 1.5 min; a step M = 3 is applied to loop B. Output deviation of loop B "
+         "at t = 8 min?",
+         "chemeng_fopdt_step_response", "the question asks about a result of 'loop'",
+         R"j({"K":2.0,"tau":"6 min","theta":"1.5 min","M":3.0,"t":"8 min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A power of ten written with a caret after a factor and a times sign
 // ("1.5 x 10^-3", "1.5*10**-3") is one number, as its superscript form is.
 // A factor with no times sign, a fractional exponent or spaces around the

@@ -405,6 +405,8 @@ public:
         values_headed_by_other_unit();
         values_said_of_other_item();
         values_labelled_for_other_stream();
+        values_of_another_state();
+        values_before_a_stated_change();
         tag_beside_values();
         asked_about_other_year();
         values_changed_in_words();
@@ -22012,6 +22014,213 @@ private:
             leave_empty(spec->symbol);
             doubt("the question calls " + tokens_[placed.position].text + " '(" + said + ")', but " + spec->symbol +
                   " is the " + spec->meaning);
+        }
+    }
+
+    // "Before the revamp: p1 = 1 bar, ... Total head after the revamp?",
+    // "Design case: ... Operating case: z_s = 3 m. NPSH in the operating
+    // case?", "CSTR in the first run: V = ... Conversion in the second
+    // run?", "xB = 0.02 now; ... Minimum stages last year?", "A step M = 2
+    // is applied to loop A. Output of loop B?": the question tells its
+    // values apart by a state or time of one plant (before or after a
+    // change, a design or an operating case, a run, a year) or by an item
+    // of a row, and asks about another one than a value is said of. Such a
+    // value is not the asked case's: the form leaves it empty. A value
+    // under the asked label, or in the asking clause itself, stays; so do
+    // all when the asked case is said to be "the same" as another.
+    //
+    // "Head of the spare pump?", "Np of the offset well?", "y_out for the
+    // second absorber?": an item told apart only by a word of its own
+    // makes the values said of no item the described one's, not the asked
+    // one's.
+    void values_of_another_state() {
+        static constexpr std::array<std::string_view, 19> events = {
+            "revamp",   "retrofit", "upgrade",   "modification", "change",    "debottlenecking", "expansion",
+            "overhaul", "turnaround", "shutdown", "cleaning",    "repair",    "replacement",     "rerate",
+            "rerating", "outage",   "changeover", "maintenance", "conversion"};
+        static constexpr std::array<std::string_view, 11> case_words = {
+            "design", "operating", "base", "new", "original", "reference", "current", "revised", "old", "future",
+            "proposed"};
+        static constexpr std::array<std::string_view, 5> ordinals = {"first", "second", "third", "fourth", "fifth"};
+        static constexpr std::array<std::string_view, 4> run_nouns = {"run", "trial", "test", "experiment"};
+        static constexpr std::array<std::string_view, 3> lettered_nouns = {"pump", "well", "loop"};
+        static constexpr std::array<std::string_view, 11> apart = {
+            "spare", "standby", "offset", "neighbouring", "neighboring", "adjacent",
+            "twin",  "backup",  "second", "other",        "sister"};
+        static constexpr std::array<std::string_view, 11> apart_nouns = {
+            "pump", "well",  "absorber", "stripper", "column",   "compressor",
+            "unit", "train", "filter",   "loop",     "exchanger"};
+        const std::size_t n = tokens_.size();
+        if (n == 0) return;
+        struct Label {
+            std::string kind, key, written;
+            std::size_t to = 0;
+        };
+        const auto word = [&](std::size_t k) -> std::string {
+            return k < n && tokens_[k].kind == TokenKind::Word ? tokens_[k].lower : std::string();
+        };
+        const auto written_from = [&](std::size_t from, std::size_t to) {
+            std::string text;
+            for (std::size_t j = from; j < to; ++j)
+                text += (j == from || !tokens_[j].space_before ? "" : " ") + tokens_[j].text;
+            text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+            return text;
+        };
+        const auto label_at = [&](std::size_t i) -> std::optional<Label> {
+            const std::string w = word(i);
+            if (w.empty()) return std::nullopt;
+            if ((w == "before" || w == "after") && word(i + 1) == "the" &&
+                is_one_word_of(normalize_word(word(i + 2)), events))
+                return Label{"moment " + normalize_word(word(i + 2)), w, written_from(i, i + 3), i + 3};
+            if (is_one_word_of(w, case_words) && normalize_word(word(i + 1)) == "case")
+                return Label{"case", w, "the " + written_from(i, i + 2), i + 2};
+            if (is_one_word_of(w, ordinals) && is_one_word_of(normalize_word(word(i + 1)), run_nouns)) {
+                const auto at = std::find(ordinals.begin(), ordinals.end(), w);
+                return Label{"run " + normalize_word(word(i + 1)),
+                             std::to_string(std::distance(ordinals.begin(), at) + 1), "the " + written_from(i, i + 2),
+                             i + 2};
+            }
+            const std::string noun = normalize_word(w);
+            const bool labelled_noun = is_one_word_of(noun, run_nouns) || is_one_word_of(noun, lettered_nouns);
+            // "pump P-101A" is a tag, not the label "P".
+            if (labelled_noun && item_label_at(i + 1) &&
+                !(i + 2 < n && (tokens_[i + 2].text == "=" || tokens_[i + 2].kind == TokenKind::Number ||
+                                (tokens_[i + 2].text == "-" && !tokens_[i + 2].space_before)))) {
+                std::string key = tokens_[i + 1].lower;
+                return Label{(is_one_word_of(noun, run_nouns) ? "run " : "") + noun, key, written_from(i, i + 2),
+                             i + 2};
+            }
+            if ((w == "last" || w == "this" || w == "next") && normalize_word(word(i + 1)) == "year")
+                return Label{"year", w == "this" ? "now" : w, written_from(i, i + 2), i + 2};
+            if (w == "now" || w == "today" || w == "currently" || w == "presently")
+                return Label{"year", "now", w, i + 1};
+            if (is_one_word_of(w, apart) && is_one_word_of(normalize_word(word(i + 1)), apart_nouns))
+                return Label{"apart " + normalize_word(word(i + 1)), w, "the " + written_from(i, i + 2), i + 2};
+            return std::nullopt;
+        };
+        const auto [span_start, span_end] = question_span(tokens_);
+        if (span_end > n || span_start >= span_end) return;
+        // The asking clause: after a colon or semicolon that sets it apart
+        // from the data ("..., x_in = 0: exit gas mole fraction for ...?").
+        std::size_t ask_start = span_start;
+        for (std::size_t k = span_start; k < span_end; ++k)
+            if (tokens_[k].text == ":" || tokens_[k].text == ";") ask_start = k + 1;
+        const std::size_t ask_end = span_end;
+        std::optional<Label> asked;
+        for (std::size_t k = ask_start; k < ask_end; ++k)
+            if (const std::optional<Label> label = label_at(k)) {
+                if (asked && (asked->kind != label->kind || asked->key != label->key)) return;
+                asked = label;
+                k = label->to - 1;
+            }
+        if (!asked) return;
+        // "higher than last year?", "compared with the design case": the
+        // asking clause itself sets two cases side by side.
+        for (std::size_t k = ask_start; k < ask_end; ++k)
+            if (is_one_word_of(word(k), std::array<std::string_view, 4>{"than", "compared", "versus", "vs"})) return;
+        const bool apart_asked = asked->kind.starts_with("apart ");
+        const auto sentence_end = [&](std::size_t k) {
+            return is_one_word_of(tokens_[k].text, std::array<std::string_view, 3>{".", "?", "!"});
+        };
+        // The label each token stands under: one written before a colon
+        // heads the data up to the sentence's end or the next such label;
+        // else a clause (up to ";" or a sentence's end, short of the asking
+        // clause) that names a single label is said of it.
+        std::vector<std::optional<Label>> under(n);
+        std::optional<Label> heading;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (sentence_end(k)) heading.reset();
+            if (const std::optional<Label> label = label_at(k); label && label->to < n && tokens_[label->to].text == ":") {
+                heading = label;
+                k = label->to;
+                continue;
+            }
+            under[k] = heading;
+        }
+        std::size_t clause_start = 0;
+        for (std::size_t k = 0; k <= n; ++k) {
+            const bool ends = k == n || k == ask_start || sentence_end(k) || tokens_[k].text == ";";
+            if (!ends) continue;
+            std::optional<Label> said;
+            bool several = false;
+            if (clause_start < ask_start || clause_start >= ask_end)
+                for (std::size_t j = clause_start; j < k; ++j)
+                    if (const std::optional<Label> label = label_at(j)) {
+                        if (said && (said->kind != label->kind || said->key != label->key)) several = true;
+                        said = label;
+                        j = label->to - 1;
+                    }
+            if (said && !several)
+                for (std::size_t j = clause_start; j < k; ++j)
+                    if (!under[j]) under[j] = said;
+            clause_start = k + 1;
+        }
+        // "Pump B: the same except p2 = 7 bar": the asked case takes the
+        // other's values over, which the form may then keep.
+        for (std::size_t k = 0; k < n; ++k)
+            if (word(k) == "same" && under[k] && under[k]->kind == asked->kind && under[k]->key == asked->key) return;
+        for (const PlacedValue& placed : placed_) {
+            if (unsure_.contains(placed.symbol)) continue;
+            const std::size_t p = placed.position;
+            if (p >= n || (p >= ask_start && p < ask_end)) continue;
+            const std::optional<Label>& said = under[p];
+            if (said) {
+                if (said->kind != asked->kind || said->key == asked->key) continue;
+                leave_empty(placed.symbol);
+                doubt("the question gives " + placed.symbol + " for " + said->written +
+                      ", another case than the one it asks about (" + asked->written + ")");
+            } else if (apart_asked) {
+                leave_empty(placed.symbol);
+                doubt("the question asks about " + asked->written + ", and gives " + placed.symbol +
+                      " without saying it is that item's");
+            }
+        }
+    }
+
+    // "The feed went from F = 200 kmol/h to 250 kmol/h ... D after the
+    // change?", "A = 1.3 ...: y_out if A rose by 0.2?": the question states
+    // an input's value and a change of it, and asks after the change. The
+    // stated value is the one before it: the form leaves it empty.
+    void values_before_a_stated_change() {
+        const std::size_t n = tokens_.size();
+        const auto [ask_start, ask_end] = question_span(tokens_);
+        bool after_asked = false;
+        for (std::size_t k = ask_start; k < ask_end && k + 1 < n; ++k)
+            if (tokens_[k].lower == "after" && tokens_[k + 1].lower == "the") after_asked = true;
+        const auto placed_at = [&](std::size_t at) -> const PlacedValue* {
+            for (const PlacedValue& placed : placed_)
+                if (placed.position == at && !unsure_.contains(placed.symbol)) return &placed;
+            return nullptr;
+        };
+        for (std::size_t k = 0; k < n; ++k) {
+            if (tokens_[k].kind != TokenKind::Number) continue;
+            // "went from F = 200 kmol/h to 250 kmol/h"
+            if (after_asked) {
+                const PlacedValue* placed = placed_at(k);
+                std::size_t from = k;
+                while (from > 0 && from + 4 > k && tokens_[from].lower != "from") --from;
+                std::size_t to = k + 1;
+                while (to < n && unit_text_[to]) ++to;
+                if (placed && tokens_[from].lower == "from" && from > 0 &&
+                    is_one_word_of(tokens_[from - 1].lower, change_verbs) && to + 1 < n && tokens_[to].lower == "to" &&
+                    tokens_[to + 1].kind == TokenKind::Number) {
+                    const std::string symbol = placed->symbol;
+                    leave_empty(symbol);
+                    doubt("the question gives " + symbol + " = " + written_text(k, to) +
+                          " before its change to " + tokens_[to + 1].text + ", and asks after the change");
+                }
+            }
+            // "if A rose by 0.2"
+            if (k >= 3 && tokens_[k - 1].lower == "by" && is_one_word_of(tokens_[k - 2].lower, change_verbs)) {
+                const std::string& symbol = tokens_[k - 3].text;
+                for (const PlacedValue& placed : placed_) {
+                    if (placed.symbol != symbol || placed.position == k || unsure_.contains(symbol)) continue;
+                    leave_empty(symbol);
+                    doubt("the question says " + symbol + " " + tokens_[k - 2].text + " by " + tokens_[k].text +
+                          ", so the stated " + symbol + " is the value before the change");
+                    break;
+                }
+            }
         }
     }
 
