@@ -8267,3 +8267,107 @@ TEST(PlacedValues, AShareOfAnotherPartIsNotTheInputs) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// A table whose rows are cases, each cell of a row one case's list ("loop |
+// K | taus" over a row a loop): the row the question names is read alone,
+// by its label after the heading's word ("process B", "run 2") or by a tag
+// ("TIC-2"). With no row named, a row named that the table lacks, or two
+// rows named, no row's lists go on the form: run together they are a list
+// of no case, and the first row is a guess.
+TEST(PlacedValues, ARowOfCaseListsIsReadOnlyWhereTheQuestionNamesIt) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    constexpr const char* bubble_p = "chemeng_raoult_bubble_pressure";
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    constexpr const char* loops = "\nloop | K | taus (min)\n1 | 2 | 1, 1\n2 | 1 | 3, 2\nAR?";
+    constexpr const char* mixtures = "\nant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]] (mmHg_degC, log10)";
+    const std::string named_loop = std::string("Lag frequency response at w = 0.1 rad/s, loop 2") + loops;
+    const std::string named_tag = "PID controller output of TIC-2\nKc = 2; tauI = 10 s; tauD = 1 s; dt = 1 s; bias = 50\n"
+                                  "loop | e\nTIC-1 | 1.0, 0.8, 0.5, 0.3\nTIC-2 | 0.5, 0.4, 0.2, 0.1\nu?";
+    const Answered answered[] = {
+        {named_loop.c_str(), lags, "AR", R"j({"K":1.0,"taus":[3,2],"t_unit":"min","w":"0.1 rad/s"})j"},
+        {named_tag.c_str(), pid, "u",
+         R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[0.5,0.4,0.2,0.1],"bias":50.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string unnamed = std::string("Lag frequency response at w = 0.1 rad/s") + loops;
+    const std::string missing = std::string("Lag frequency response at w = 0.1 rad/s for loop 3") + loops;
+    const std::string both = std::string("Lag frequency response at w = 0.1 rad/s, loop 1 and loop 2") + loops;
+    const std::string unlabelled = std::string("Raoult bubble pressure at 95 °C\nmix | x\n1 | 0.4, 0.6\n2 | 0.3, 0.7") + mixtures;
+    const std::string run = std::string("Raoult bubble pressure at 95 °C, run 2\nrun | x\n1 | 0.4, 0.6\n2 | 0.3, 0.7") + mixtures;
+    const std::string unnamed_tag = "PID controller output\nKc = 2; tauI = 10 s; tauD = 1 s; dt = 1 s; bias = 50\n"
+                                    "loop | e\nTIC-1 | 1.0, 0.8, 0.5, 0.3\nTIC-2 | 0.5, 0.4, 0.2, 0.1\nu?";
+    constexpr const char* no_loop = R"j({"t_unit":"min","w":"0.1 rad/s"})j";
+    const Refused refused[] = {
+        {unnamed.c_str(), lags, "taus is given twice", no_loop},
+        {missing.c_str(), lags, "taus is given twice", no_loop},
+        {both.c_str(), lags, "taus is given twice", no_loop},
+        {unlabelled.c_str(), bubble_p, "x is given twice",
+         R"j({"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","T":"95 °C"})j"},
+        {unnamed_tag.c_str(), pid, "e is given twice",
+         R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","bias":50.0})j"},
+        // The named row is read; the name itself is still doubted.
+        {run.c_str(), bubble_p, "the question names run 2",
+         R"j({"x":[0.3,0.7],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","T":"95 °C"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Reaction enthalpy at 500 K" asks the heat of reaction at 500 K, as
+// "heat of reaction at 500 K" does: the temperature is the wanted one, never
+// the temperature the known heat of reaction is at. That one is read from a
+// bracket after the known value's symbol ("dH0 (298.15 K)"); with none
+// stated it is asked for, not guessed.
+TEST(PlacedValues, TheTemperatureAReactionEnthalpyIsAskedAtIsTheWantedOne) {
+    constexpr const char* lists = "\nnu = [-1, -0.5, 1]\ncp = [[29, 0], [29.4, 0.004], [30, 0.01]]\n";
+    const std::string named = std::string("Enthalpy of reaction at 700 K") + lists + "dH0 = -241.8 kJ/mol at T0 = 298.15 K";
+    const std::string read = std::string("{") + kirchhoff_lists +
+        R"j(,"dH0":"-241.8 kJ/mol","T0":"298.15 K","T":"700 K"})j";
+    const Answered answered[] = {
+        {named.c_str(), kirchhoff, "dH", read.c_str()},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string open = std::string("{") + kirchhoff_lists + R"j(,"dH0":"-241.8 kJ/mol","T":"700 K"})j";
+    const std::string bracket = std::string("{") + kirchhoff_lists + R"j(,"T0":"298.15 K","T":"700 K"})j";
+    const std::string asked = std::string("Reaction enthalpy at 700 K") + lists + "dH0 = -241.8 kJ/mol";
+    const std::string of_reaction = std::string("Enthalpy of reaction at 700 K?") + lists + "dH0 = -241.8 kJ/mol";
+    const std::string in_bracket = std::string("Reaction enthalpy at 700 K") + lists + "dH0 (298.15 K) = -241.8 kJ/mol";
+    const std::string at_bracket = std::string("Reaction enthalpy at 700 K") + lists + "dH0 (at 298.15 K) = -241.8 kJ/mol";
+    const Refused refused[] = {
+        {asked.c_str(), kirchhoff, "it needs: T0", open.c_str()},
+        {of_reaction.c_str(), kirchhoff, "it needs: T0", open.c_str()},
+        {in_bracket.c_str(), kirchhoff, "it needs: dH0", bracket.c_str()},
+        {at_bracket.c_str(), kirchhoff, "it needs: dH0", bracket.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "D = 2.3e-5 m2/s (at 1 atm)" in a question at 2 atm: the value is the one
+// at another state than the question's, and which the question means to
+// use is a guess, so it stays off the form. A value stated with no state,
+// or at the question's own, is read.
+TEST(PlacedValues, AValueStatedAtAnotherStateThanTheQuestionsStaysOffTheForm) {
+    constexpr const char* equimolar = "chemeng_equimolar_counterdiffusion";
+    constexpr const char* stefan = "chemeng_stefan_diffusion_flux";
+    const Answered answered[] = {
+        {"Stefan flux at 1 atm\nD = 2.6e-5 m2/s; T = 25 °C; L = 10 cm; yA1 = 0.0313; yA2 = 0", stefan, "NA",
+         R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"25 °C","L":"10 cm","yA1":0.0313,"yA2":0.0})j"},
+        {"Equimolar counterdiffusion flux\nD (cm2/s) = 0.23\nP (atm) = 1\nT (°C) = 25\nL (cm) = 10\nyA1 = 0.2; "
+         "yA2 = 0.05\nNA?",
+         equimolar, "NA", R"j({"D":"0.23 cm^2/s","P":"1 atm","T":"25 °C","L":"10 cm","yA1":0.2,"yA2":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Equimolar counterdiffusion at 2 atm\nD = 2.3e-5 m2/s (at 1 atm)\nT = 298.15 K\nL = 0.1 m\nyA1 = 0.2; yA2 = 0.05",
+         equimolar, "D is given at 1 atm, another pressure than the 2 atm the question is at",
+         R"j({"T":"298.15 K","L":"0.1 m","yA1":0.2,"yA2":0.05})j"},
+        {"Stefan flux at 2 atm\nD = 2.6e-5 m2/s (at 1 atm)\nT = 25 °C; L = 0.1 m; yA1 = 0.0313; yA2 = 0", stefan,
+         "D is given at 1 atm, another pressure", R"j({"T":"25 °C","L":"0.1 m","yA1":0.0313,"yA2":0.0})j"},
+        {"Equimolar counterdiffusion at 50 °C and 1 atm\nD = 2.3e-5 m2/s (at 25 °C)\nL = 0.1 m; yA1 = 0.2; yA2 = 0.05",
+         equimolar, "D is given at 25 °C, another temperature than the 50 °C the question is at",
+         R"j({"P":"1 atm","L":"0.1 m","yA1":0.2,"yA2":0.05})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

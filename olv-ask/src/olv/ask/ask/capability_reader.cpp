@@ -294,6 +294,7 @@ public:
         tank_clean_at_start();
         inlet_clean_water();
         place_numbers();
+        values_stated_at_another_state();
         roles_against_bracketed_symbols();
         both_of_fuel_and_air();
         levels_before_changes();
@@ -6992,6 +6993,80 @@ private:
         return (over == "rb" || over == "bbl" || over == "rbbl") && py::lower_text(inner[2].text) == "stb";
     }
 
+    // The value in a bracket after a symbol ("dH0 (298.15 K)", "(at 25
+    // °C)") placed as the input the symbol's meaning is at ("heat of
+    // reaction at T0"), with the assigned value as the symbol's own. Only a
+    // bracket holding one number with a unit of that input's kind, an input
+    // not yet given, and a meaning that names it after "at" read so.
+    bool stated_at_header(const pack::InputSpec& input, const Header& header, std::size_t equals) {
+        if (header.form != HeaderForm::written || tokens_[header.name + 1].text != "(") return false;
+        std::size_t first = 0;
+        if (!header.inner.empty() && header.inner.front().lower == "at") first = 1;
+        if (header.inner.size() < first + 2 || header.inner[first].kind != TokenKind::Number) return false;
+        const std::size_t at = header.name + 2 + first;
+        if (at >= equals || tokens_[at].kind != TokenKind::Number) return false;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+        if (!unit || at + 1 + unit->count != equals - 1) return false;
+        const std::string meaning = py::lower_text(input.meaning);
+        const pack::InputSpec* state = nullptr;
+        for (const pack::InputSpec& other : procedure_.inputs) {
+            if (&other == &input || !is_number_type(other.type)) continue;
+            const std::optional<units::Dim> dim = kind_dim(other);
+            if (!dim || !dims_equal(*dim, unit->unit.dim)) continue;
+            const std::string written = "at " + py::lower_text(other.symbol);
+            if (!meaning_names_symbol(meaning, py::lower_text(other.symbol)) || meaning.find(written) == std::string::npos)
+                continue;
+            if (state) return false;
+            state = &other;
+        }
+        if (!state || values_.contains(state->symbol)) return false;
+        std::optional<engine::InputValue> stated = assigned_value(*state, at);
+        if (!stated) return false;
+        for (std::size_t k = header.first; k < equals; ++k) used_[k] = true;
+        values_.insert_or_assign(state->symbol, std::move(*stated));
+        placed_.push_back({state->symbol, at});
+        place_headed(input, header.name, equals + 1);
+        return true;
+    }
+
+    // "D = 2.3e-5 m2/s (at 1 atm)" where the run is at 2 atm: a value the
+    // data state at a temperature or a pressure that the question gives
+    // another value of elsewhere is the value at that other state, not the
+    // run's. Which one the question means to use is a guess, so the value
+    // stays off the form.
+    void values_stated_at_another_state() {
+        const std::size_t n = tokens_.size();
+        for (const PlacedValue& placed : std::vector<PlacedValue>(placed_)) {
+            const std::size_t at = placed.position;
+            if (at >= n || tokens_[at].kind != TokenKind::Number || unsure_.contains(placed.symbol)) continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input) continue;
+            std::size_t k = at + 1;
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) k += unit->count;
+            if (k + 3 >= n || tokens_[k].text != "(" || tokens_[k + 1].lower != "at" ||
+                tokens_[k + 2].kind != TokenKind::Number)
+                continue;
+            const std::optional<UnitReading> state = read_unit_text(tokens_, k + 2);
+            if (!state || k + 3 + state->count >= n || tokens_[k + 3 + state->count].text != ")") continue;
+            if (!is_temperature(state->unit.dim) && !is_pressure(state->unit.dim)) continue;
+            if (const std::optional<units::Dim> own = kind_dim(*input); own && dims_equal(*own, state->unit.dim)) continue;
+            const double stated = tokens_[k + 2].number * state->unit.factor + state->unit.offset;
+            // Another value of that kind anywhere else in the question.
+            for (std::size_t i = 0; i < n; ++i) {
+                if (i == k + 2 || tokens_[i].kind != TokenKind::Number) continue;
+                const std::optional<UnitReading> other = read_unit_text(tokens_, i);
+                if (!other || !dims_equal(other->unit.dim, state->unit.dim)) continue;
+                const double value = tokens_[i].number * other->unit.factor + other->unit.offset;
+                if (std::abs(value - stated) <= 1e-9 * std::max(std::abs(value), std::abs(stated))) continue;
+                leave_empty(placed.symbol);
+                doubt(placed.symbol + " is given at " + tokens_[k + 2].text + " " + state->text + ", another " +
+                      (is_temperature(state->unit.dim) ? "temperature" : "pressure") + " than the " +
+                      tokens_[i].text + " " + other->text + " the question is at");
+                break;
+            }
+        }
+    }
+
     void headed_assignments() {
         for (std::size_t j = 2; j + 1 < tokens_.size(); ++j) {
             if (tokens_[j].text != "=") continue;
@@ -7052,6 +7127,10 @@ private:
                 continue;
             }
             const std::string said = header_text(header->inner);
+            // "dH0 (298.15 K) = -92.2 kJ/mol", "dH0 (at 25 °C) = ...": the
+            // state in the bracket is the one the value is known at, the
+            // input its meaning writes it at ("heat of reaction at T0").
+            if (value.kind == TokenKind::Number && stated_at_header(*input, *header, j)) continue;
             // "q (Mscf/d) = [...]", "F (rb) = [...]": the unit beside a list
             // read in a choice of units chooses it, as it does typed after
             // the list.

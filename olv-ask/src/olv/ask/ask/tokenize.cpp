@@ -1863,6 +1863,131 @@ std::optional<std::pair<std::u32string, std::size_t>> data_columns(const std::ve
     return std::nullopt;
 }
 
+// A table whose rows are cases and whose cells hold lists ("loop | K |
+// taus (s)" over "1 | 2 | 10, 5" and "2 | 1 | 20"): each row is one case's
+// values, a list within a cell. Read by columns, the rows' lists would run
+// together into one list no case has. The row the question names ("loop 2",
+// "of sample 2", "TIC-2") is written alone, "K = 1; taus (s) = [20];"; with
+// no row or more than one named, every row is written in turn, so that each
+// quantity is given once a row and none is taken for the asked case's. The
+// first column labels the rows where its heading names a kind of case
+// ("loop", "run") or a cell of it is no number. Returns the rows and how
+// many lines they take, heading included, else nothing.
+std::optional<std::pair<std::u32string, std::size_t>> case_list_rows(const std::vector<std::u32string_view>& lines,
+                                                                     std::size_t k) {
+    static constexpr std::array<std::u32string_view, 16> case_words = {
+        U"case", U"run", U"test", U"trial", U"sample", U"loop", U"point", U"process", U"feed", U"stream",
+        U"mixture", U"unit", U"tank", U"well", U"option", U"scenario"};
+    const auto lowered = [](std::u32string_view s) {
+        std::u32string out(s);
+        for (char32_t& c : out)
+            if (c >= U'A' && c <= U'Z') c = c - U'A' + U'a';
+        return out;
+    };
+    // The numbers of a cell written as a list without brackets ("10, 5").
+    const auto cell_items = [](std::u32string_view cell) -> std::optional<std::vector<std::u32string_view>> {
+        std::vector<std::u32string_view> items = split_cells(cell, U',');
+        if (!std::all_of(items.begin(), items.end(), is_decimal_text)) return std::nullopt;
+        return items;
+    };
+    const std::u32string_view heading = trim(lines[k]);
+    for (const char32_t separator : {U'\t', U'|'}) {
+        if (heading.find(separator) == std::u32string_view::npos) continue;
+        const std::vector<std::u32string_view> names = split_cells(heading, separator);
+        if (names.size() < 2) return std::nullopt;
+        std::vector<std::vector<std::u32string_view>> rows;
+        std::size_t to = k + 1;
+        if (separator == U'|' && to < lines.size() && rule_line(trim(lines[to]))) ++to;
+        for (; to < lines.size(); ++to) {
+            const std::u32string_view line = trim(lines[to]);
+            if (line.find(separator) == std::u32string_view::npos) break;
+            std::vector<std::u32string_view> cells = split_cells(line, separator);
+            if (cells.size() != names.size()) return std::nullopt;
+            rows.push_back(std::move(cells));
+        }
+        if (rows.size() < 2) return std::nullopt;
+        const std::u32string label_heading = lowered(names.front());
+        const bool labelled =
+            std::find(case_words.begin(), case_words.end(), label_heading) != case_words.end() ||
+            std::any_of(rows.begin(), rows.end(), [](const auto& cells) { return !is_decimal_text(cells.front()); });
+        const std::size_t first = labelled ? 1 : 0;
+        bool lists = false;
+        for (const auto& cells : rows) {
+            if (labelled && (cells.front().empty() || !std::all_of(cells.front().begin(), cells.front().end(), [](char32_t c) {
+                                 return is_alphanumeric(c) || c == U'-' || c == U'_';
+                             })))
+                return std::nullopt;
+            for (std::size_t c = first; c < cells.size(); ++c) {
+                const auto items = cell_items(cells[c]);
+                if (!items) return std::nullopt;
+                lists = lists || items->size() > 1;
+            }
+        }
+        if (!lists) return std::nullopt;
+        for (std::size_t c = first; c < names.size(); ++c)
+            if (!column_heading(names[c])) return std::nullopt;
+        // Rows told apart by their labels only: a label said twice leaves
+        // which row is which unsure.
+        if (labelled) {
+            std::vector<std::u32string> labels;
+            for (const auto& cells : rows) labels.push_back(lowered(cells.front()));
+            std::sort(labels.begin(), labels.end());
+            if (std::adjacent_find(labels.begin(), labels.end()) != labels.end()) return std::nullopt;
+        }
+        // A column whose cells hold a list in any row is a list in each.
+        std::vector<bool> listed(names.size(), false);
+        for (const auto& cells : rows)
+            for (std::size_t c = first; c < cells.size(); ++c) listed[c] = listed[c] || cells[c].find(U',') != std::u32string_view::npos;
+        // The rows the text beside the table names: by the label after the
+        // heading's word ("loop 2"), or by a label that is a tag of its own
+        // ("TIC-2").
+        std::u32string beside;
+        for (std::size_t j = 0; j < lines.size(); ++j)
+            if (j < k || j >= to) {
+                beside += lowered(lines[j]);
+                beside += U'\n';
+            }
+        const auto said = [&](const std::u32string& phrase) {
+            for (std::size_t at = beside.find(phrase); at != std::u32string::npos; at = beside.find(phrase, at + 1)) {
+                const std::size_t end = at + phrase.size();
+                const bool open = at == 0 || !(is_alphanumeric(beside[at - 1]) || beside[at - 1] == U'-');
+                const bool closed = end >= beside.size() || !(is_alphanumeric(beside[end]) || beside[end] == U'-');
+                if (open && closed) return true;
+            }
+            return false;
+        };
+        std::vector<std::size_t> named;
+        if (labelled)
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                const std::u32string label = lowered(rows[r].front());
+                const bool tag = label.size() >= 2 && std::any_of(label.begin(), label.end(), is_alphabetic) &&
+                    std::any_of(label.begin(), label.end(), [](char32_t c) { return is_numeric(c) || c == U'-'; });
+                if (said(label_heading + U" " + label) || (tag && said(label))) named.push_back(r);
+            }
+        std::u32string out;
+        const auto write_row = [&](const std::vector<std::u32string_view>& cells) {
+            for (std::size_t c = first; c < cells.size(); ++c) {
+                if (!out.empty()) out += U' ';
+                out += names[c];
+                out += U" = ";
+                if (listed[c]) out += U'[';
+                const auto items = *cell_items(cells[c]);
+                for (std::size_t i = 0; i < items.size(); ++i) {
+                    if (i > 0) out += U", ";
+                    out += items[i];
+                }
+                if (listed[c]) out += U']';
+                out += U';';
+            }
+        };
+        if (named.size() == 1) write_row(rows[named.front()]);
+        else
+            for (const auto& cells : rows) write_row(cells);
+        return std::pair{out, to - k};
+    }
+    return std::nullopt;
+}
+
 // A heading cell of a table written one column a value: a name, alone or
 // with its unit in a bracket after it ("D (cm2/s)", "T [K]", "yA1").
 std::optional<std::pair<std::u32string_view, std::u32string_view>> column_heading(std::u32string_view cell) {
@@ -2294,6 +2419,11 @@ std::u32string table_rows(std::u32string_view text) {
             k += columns->second - 1;
             continue;
         }
+        if (const auto rows = case_list_rows(lines, k)) {
+            out += rows->first;
+            k += rows->second - 1;
+            continue;
+        }
         if (const auto columns = data_columns(lines, k)) {
             out += columns->first;
             k += columns->second - 1;
@@ -2419,6 +2549,27 @@ std::u32string counted_components(std::u32string text) {
     return text;
 }
 
+// "reaction enthalpy", "enthalpy of reaction": the heat of reaction under
+// its other name, written as "heat of reaction" so that a question asks for
+// it, and states a value at its temperature, in the words the capabilities
+// use for it.
+std::u32string reaction_heat_names(std::u32string text) {
+    static constexpr std::array<std::u32string_view, 3> names = {U"enthalpy of reaction", U"reaction enthalpy",
+                                                                 U"enthalpy of the reaction"};
+    const auto lower = [](char32_t c) -> char32_t { return c >= U'A' && c <= U'Z' ? static_cast<char32_t>(c - U'A' + U'a') : c; };
+    std::u32string low = text;
+    for (char32_t& c : low) c = lower(c);
+    for (const std::u32string_view name : names)
+        for (std::size_t at = low.find(name); at != std::u32string::npos; at = low.find(name, at + 1)) {
+            const std::size_t end = at + name.size();
+            if ((at > 0 && is_alphanumeric(low[at - 1])) || (end < low.size() && is_alphanumeric(low[end]))) continue;
+            static constexpr std::u32string_view heat = U"heat of reaction";
+            text.replace(at, name.size(), heat);
+            low.replace(at, name.size(), heat);
+        }
+    return text;
+}
+
 // Whether a line states a value as a data sheet does: "V = 10 m3",
 // "fresh feed: 100 kmol/h", "- excess air 20 %".
 bool stating_line(std::u32string_view line) {
@@ -2459,7 +2610,9 @@ std::u32string ended_lines(std::u32string_view text) {
 Tokens tokenize(std::string_view text) {
     static KeptReadings<Tokens> kept;
     return kept.get(text, [](std::string_view t) {
-        return Splitter(counted_components(figured_orders(dictated_points(ended_lines(table_rows(headed_items(marked_items(normalise(t))))))))).run();
+        return Splitter(reaction_heat_names(counted_components(
+                            figured_orders(dictated_points(ended_lines(table_rows(headed_items(marked_items(normalise(t))))))))))
+            .run();
     });
 }
 
