@@ -7733,6 +7733,77 @@ TEST(SureReading, AValueGivenAnewOrTwiceLeavesTheOldOneOut) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A later sentence that names a stated value, written again or by its
+// input's name, and puts it right ("The 0.01 m3/s above should read ...",
+// "Ignore the 0.01 m3/s I gave; it is ...") is read in its place where it
+// means one stated value alone; where the value it names may be another
+// input's too ("Ignore the 2 I gave" beside Kc = 2 and a lag of 2 min), the
+// new value has no unit of the input, or the sentence takes the value back
+// with none in its place ("Forget the 1.4", "Ignore the pressure I gave"),
+// each value it may mean is left out of the form. So is a value with a
+// second one offered right after it ("(or was it ...?)", ", maybe ...",
+// "I measured it again and found ..."), and a second thought about the
+// asked result keeps the question from an answer. "T = 90 °C? No, 95 °C"
+// is read as 95 °C; the same questions without the second thoughts are
+// answered.
+TEST(SureReading, ALaterCorrectionOrASecondThoughtLeavesNoOldValue) {
+    constexpr const char* riedel = "chemeng_riedel_heat_of_vaporization";
+    constexpr const char* series = "chemeng_series_reaction_maximum";
+    constexpr const char* decline = "chemeng_harmonic_decline";
+    constexpr const char* riedel_data = "Riedel: Tb = 353.2 K, Tc = 562.2 K";
+    constexpr const char* series_data = "Series reaction A -> B -> C: k1 = 0.5 1/min";
+    constexpr const char* decline_data = "Harmonic decline: qi = 800 bbl/day, Di = 0.25 1/yr, t = 3 yr";
+    const std::string or_was_it =
+        with(riedel_data, " (or was it 552.2 K?), Pc = 48.9 bar. Heat of vaporisation at the normal boiling point?");
+    const std::string riedel_plain = with(riedel_data, ", Pc = 48.9 bar. Heat of vaporisation at the normal boiling point?");
+    const std::string maybe = with(series_data, ", maybe 0.6 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L. Time of the maximum of B?");
+    const std::string series_plain = with(series_data, ", k2 = 0.2 1/min, CA0 = 2 mol/L. Time of the maximum of B?");
+    const std::string asked_twice = with(series_data, ", k2 = 0.2 1/min, CA0 = 2 mol/L. What is the time of the maximum, "
+                                                      "or was it the concentration of C I need?");
+    const std::string no_unit = with(decline_data, ". Np? The 3 above should read 4.");
+    const std::string sorry = with(decline_data, "; no, sorry, 4 yr. Cumulative production Np?");
+    constexpr const char* series_known = R"j({"k2":"0.2 1/min","CA0":"2 mol/L"})j";
+    const Refused refused[] = {
+        {or_was_it.c_str(), riedel, "the question gives two values of Tc ('562.2 K or was it 552.2 K')",
+         R"j({"Tb":"353.2 K","Pc":"48.9 bar"})j"},
+        {maybe.c_str(), series, "the question gives two values of k1 ('0.5 1/min maybe 0.6 1/min')", series_known},
+        {"Kremser stripper: N = 6, S = 1.2; I measured it again and found 1.3, m = 2, x_in = 0.01, y_in = 0. x_out?",
+         "chemeng_kremser_stripper", "the question gives two values of S ('1.2 I measured it again and found 1.3')",
+         R"j({"N":6.0,"m":2.0,"x_in":0.01,"y_in":0.0})j"},
+        {asked_twice.c_str(), series, "'or was it the concentration of C I need', so which result it asks is unsure"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 0.8, y_in = 0.05, x_in = 0. Outlet gas y_out? Forget the 1.4; that value "
+         "was wrong and I do not have the right one.",
+         "chemeng_kremser_absorber", "the question takes back A ('Forget the 1.4')",
+         R"j({"N":5.0,"m":0.8,"y_in":0.05,"x_in":0.0})j"},
+        // "pressure" is a word of P's meaning and of Pc's.
+        {"Virial: T = 300 K, P = 10 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z? Ignore the pressure I gave, the "
+         "right one is on the other sheet.",
+         "chemeng_virial_compressibility", "the question takes back P ('Ignore the pressure I gave')",
+         R"j({"T":"300 K","Tc":"425.1 K","omega":0.2})j"},
+        {no_unit.c_str(), decline, "the question corrects t ('The 3 above should read 4')",
+         R"j({"qi":"800 bbl/day","Di":"0.25 1/yr"})j"},
+        {"P-only control: Kc = 2, K = 1.5, taus = [5, 2] min. Offset? Ignore the 2 I gave; it is 3.",
+         "chemeng_p_control_offset", "the question corrects taus ('Ignore the 2 I gave; it is 3')",
+         R"j({"K":1.5,"t_unit":"min"})j"},
+        // Read surely, refused for other words: the form holds the new value.
+        {"Variable-volume tank: V0 = 2 m3, q_in = 0.01 m3/s, q_out = 0.005 m3/s, C_in = 100 mol/m3, C0 = 0, t = 600 s. "
+         "Concentration C? Ignore the 0.01 m3/s I gave; it is 0.012 m3/s.",
+         "chemeng_variable_volume_tank", "'gave'",
+         R"j({"V0":"2 m^3","q_in":"0.012 m^3/s","q_out":"0.005 m^3/s","C_in":"100 mol/m^3","C0":"0 mol/m^3","t":"600 s"})j"},
+        {sorry.c_str(), decline, "'sorry'", R"j({"qi":"800 bbl/day","Di":"0.25 1/yr","t":"4 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Raoult bubble pressure: x = [0.4, 0.6], ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], "
+         "units = mmHg_degC, base = log10, T = 90 °C? No, 95 °C. Bubble pressure?",
+         "chemeng_raoult_bubble_pressure", "P",
+         R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","T":"95 °C"})j"},
+        {riedel_plain.c_str(), riedel, "Hvap_b", R"j({"Tb":"353.2 K","Tc":"562.2 K","Pc":"48.9 bar"})j"},
+        {series_plain.c_str(), series, "t_max", R"j({"k1":"0.5 1/min","k2":"0.2 1/min","CA0":"2 mol/L"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // The comments of a pasted script give no values: a line that starts with
 // "#" or "//", a "%" line as MATLAB and LaTeX write them, and a comment after
 // a value or after a formula in dollars. An input found only on such a line

@@ -282,6 +282,7 @@ public:
         letter_symbols_in_a_run();
         values_changed_by_words();
         values_withdrawn_by_corrections();
+        later_corrections_found();
         std::vector<ListCandidate> candidates = list_candidates();
         place_lists(std::move(candidates));
         // Before the free numbers, which the stream said to carry no solute
@@ -295,6 +296,7 @@ public:
         inlet_clean_water();
         place_numbers();
         values_stated_at_another_state();
+        later_corrections_read();
         roles_against_bracketed_symbols();
         both_of_fuel_and_air();
         levels_before_changes();
@@ -3651,13 +3653,240 @@ private:
                                          changed->symbol + ", a change of the value it gives");
     }
 
+    // The inputs a word names: its symbol ("Forget the NPSHr"), else each
+    // input whose meaning has the word ("Ignore the viscosity I gave", and
+    // "the pressure" beside P and Pc).
+    std::vector<const pack::InputSpec*> inputs_named_by(std::size_t k) const {
+        const QuestionToken& token = tokens_[k];
+        if (token.kind != TokenKind::Word) return {};
+        if (const pack::InputSpec* spec = assigned_input(token, false)) return {spec};
+        if (unicode::length(token.lower) < 4 || is_stop_word(token.lower)) return {};
+        std::vector<const pack::InputSpec*> found;
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            if (word_set_contains(spec.meaning, token.lower)) found.push_back(&spec);
+        return found;
+    }
+
+    // Whether the list at `at` holds the number x.
+    bool list_holds(std::size_t at, double x) const {
+        const std::string& text = tokens_[at].text;
+        for (std::size_t k = 0; k < text.size();) {
+            const char ch = text[k];
+            if (!(std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || ch == '-')) {
+                ++k;
+                continue;
+            }
+            char* end = nullptr;
+            const double y = std::strtod(text.c_str() + k, &end);
+            const std::size_t read = static_cast<std::size_t>(end - (text.c_str() + k));
+            if (read == 0) {
+                ++k;
+                continue;
+            }
+            if (y == x) return true;
+            k += read;
+        }
+        return false;
+    }
+
+    // "T_in = 300 K (or was it 310 K?)", "M = 5000 kg, maybe 6000 kg", "k =
+    // 0.3 1/h; I measured it again and got 0.35 1/h": a second value the
+    // question offers right after the one at `i`, so which of them stands
+    // is unsure. The second value and the words that offer it.
+    std::optional<std::pair<std::size_t, std::string>> second_value_after(std::size_t i) const {
+        const std::size_t n = tokens_.size();
+        const auto value = [&](std::size_t k) {
+            return k < n && (tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List);
+        };
+        const auto words = [&](std::size_t from, std::size_t at) {
+            std::string said;
+            for (std::size_t w = from; w < at; ++w) said += (w > from && tokens_[w].space_before ? " " : "") + tokens_[w].text;
+            return said + (at > from ? " " : "") + written_value(at);
+        };
+        std::size_t k = value_end(i);
+        if (k < n && (tokens_[k].text == "(" || tokens_[k].text == "," || tokens_[k].text == ";")) ++k;
+        if (k + 3 < n && tokens_[k].lower == "or" && (tokens_[k + 1].lower == "was" || tokens_[k + 1].lower == "is") &&
+            tokens_[k + 2].lower == "it" && value(k + 3))
+            return std::pair{k + 3, words(k, k + 3)};
+        if (tokens_[k - 1].text == "," && k + 1 < n && tokens_[k].lower == "maybe" && value(k + 1))
+            return std::pair{k + 1, words(k, k + 1)};
+        // "I measured it again and got 0.35 1/h": a value found anew.
+        static constexpr std::array<std::string_view, 5> found = {"got", "found", "measured", "obtained", "read"};
+        bool again = false, anew = false;
+        for (std::size_t j = k; j < n && j < k + 8; ++j) {
+            if (value(j)) {
+                if (again && anew) return std::pair{j, words(k, j)};
+                break;
+            }
+            if (tokens_[j].kind == TokenKind::Punct) break;
+            if (tokens_[j].lower == "again") again = true;
+            if (is_one_word_of(tokens_[j].lower, found)) anew = true;
+        }
+        return std::nullopt;
+    }
+
+    // "The 0.3 1/yr above should read 0.36 1/yr.", "Ignore the 0.12 1/h I
+    // gave; it is 0.144 1/h.", "Ignore the flow I gave, it is 2 m3/h.",
+    // "Forget the 2 mol/L; that value was wrong.", "Forget the viscosity.":
+    // a sentence of its own that names a stated value, written again or by
+    // the name of its input, and puts it right or takes it back. Its values
+    // are no free values for other inputs; which stated value it means is
+    // read once all are placed. A second value offered right after a stated
+    // one ("maybe 6000 kg") is no free value either.
+    void later_corrections_found() {
+        const std::size_t n = tokens_.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (tokens_[i].kind == TokenKind::Number && !unit_text_[i])
+                if (const auto second = second_value_after(i); second && !used_[second->first])
+                    use_value_tokens(second->first, second->first + 1);
+        const auto stop = [&](std::size_t k) {
+            return k >= n ||
+                (tokens_[k].kind == TokenKind::Punct &&
+                 (tokens_[k].text == "." || tokens_[k].text == "?" || tokens_[k].text == "!"));
+        };
+        const auto unit_end = [&](std::size_t at) {
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+            return at + 1 + (unit ? unit->count : 0);
+        };
+        const auto number = [&](std::size_t k) {
+            return k < n && tokens_[k].kind == TokenKind::Number && !used_[k] && !unit_text_[k];
+        };
+        for (std::size_t c = 0; c + 2 < n; ++c) {
+            if (c > 0 && !stop(c - 1)) continue;
+            const std::string& first = tokens_[c].lower;
+            LaterCorrection later;
+            later.cue = c;
+            std::size_t k = c + 1;
+            std::size_t end = 0;
+            if (first == "the" && number(k)) {
+                later.old_at = k;
+                k = unit_end(k);
+                if (k + 3 >= n || tokens_[k].lower != "above" || tokens_[k + 1].lower != "should" ||
+                    tokens_[k + 2].lower != "read" || !number(k + 3))
+                    continue;
+                later.new_at = k + 3;
+                end = unit_end(k + 3);
+            } else if ((first == "ignore" || first == "forget") && tokens_[k].lower == "the" && k + 1 < n) {
+                ++k;
+                if (number(k)) {
+                    later.old_at = k;
+                    k = unit_end(k);
+                } else if (tokens_[k].kind == TokenKind::Word && !unit_text_[k] && !inputs_named_by(k).empty()) {
+                    later.named = inputs_named_by(k);
+                    ++k;
+                } else
+                    continue;
+                // "I gave" or "above" may follow; then the sentence ends or
+                // goes on after a comma or a semicolon.
+                if (k + 1 < n && tokens_[k].lower == "i" && tokens_[k + 1].lower == "gave") k += 2;
+                else if (k < n && tokens_[k].lower == "above") ++k;
+                if (!stop(k) && tokens_[k].text != "," && tokens_[k].text != ";") continue;
+                end = k;
+                // "...; it is 0.144 1/h", "..., it's 2 m3/h".
+                std::size_t j = n;
+                if (!stop(k) && k + 3 < n && tokens_[k + 1].lower == "it" && tokens_[k + 2].lower == "is") j = k + 3;
+                else if (!stop(k) && k + 2 < n && (tokens_[k + 1].lower == "it's" || tokens_[k + 1].lower == "it\u2019s"))
+                    j = k + 2;
+                if (number(j) && stop(unit_end(j))) {
+                    later.new_at = j;
+                    end = unit_end(j);
+                }
+            } else
+                continue;
+            for (std::size_t w = c; w < end; ++w) later.words += (w > c && tokens_[w].space_before ? " " : "") + tokens_[w].text;
+            if (later.old_at) use_value_tokens(*later.old_at, *later.old_at + 1);
+            if (later.new_at) use_value_tokens(*later.new_at, *later.new_at + 1);
+            later_corrections_.push_back(std::move(later));
+        }
+    }
+
+    // The stated value each later correction means: where one alone is
+    // meant and the new value is one of its input, the new value is read
+    // in its place; otherwise every value it may mean is left out of the
+    // form ("The 5 above should read 6" beside p2 = 5 bar and dz = 5 m).
+    // "What is the volume, or was it the space time I need?": a second
+    // thought about what is asked leaves the asked output unsure.
+    void later_corrections_read() {
+        for (const LaterCorrection& later : later_corrections_) {
+            std::vector<PlacedValue> meant;
+            for (const PlacedValue& value : placed_) {
+                if (!later.old_at) {
+                    if (std::any_of(later.named.begin(), later.named.end(), [&](const pack::InputSpec* spec) {
+                            return spec->symbol == value.symbol;
+                        }))
+                        meant.push_back(value);
+                    continue;
+                }
+                const std::size_t p = value.position;
+                const std::size_t old = *later.old_at;
+                if (p >= tokens_.size() || p == old) continue;
+                // "Ignore the 2 I gave" beside "taus = [5, 2] min": the value
+                // may be one of a list's.
+                if (tokens_[p].kind == TokenKind::List && list_holds(p, tokens_[old].number)) {
+                    meant.push_back(value);
+                    continue;
+                }
+                if (tokens_[p].kind != TokenKind::Number || tokens_[p].number != tokens_[old].number) continue;
+                if (const std::optional<UnitReading> said = read_unit_text(tokens_, old)) {
+                    const std::optional<UnitReading> stated = read_unit_text(tokens_, p);
+                    if (!stated || !same_unit(stated->unit, said->unit)) continue;
+                }
+                if (std::none_of(meant.begin(), meant.end(),
+                                 [&](const PlacedValue& m) { return m.symbol == value.symbol; }))
+                    meant.push_back(value);
+            }
+            if (meant.size() == 1 && later.new_at) {
+                const pack::InputSpec* spec = input_of(meant.front().symbol);
+                const std::optional<UnitReading> stated = read_unit_text(tokens_, meant.front().position);
+                const std::optional<UnitReading> given = read_unit_text(tokens_, *later.new_at);
+                // A value put right into another unit than the stated one
+                // may be a slip of the unit or of the number.
+                const bool same = !later.old_at || !stated || !given || same_unit(stated->unit, given->unit);
+                if (spec && !unsure_.contains(spec->symbol) && same && may_be_value_of(*spec, *later.new_at) &&
+                    value_replaced(*spec, meant.front().position, *later.new_at)) {
+                    reading_.taken_back.push_back(later.cue);
+                    continue;
+                }
+            }
+            for (const PlacedValue& value : meant)
+                doubt_value(value.symbol, later.new_at ? "the question corrects " + value.symbol + " ('" + later.words +
+                                                             "'); check its value"
+                                                       : "the question takes back " + value.symbol + " ('" +
+                                                             later.words + "') and gives no other value; check its value");
+            if (meant.empty())
+                doubt(later.new_at ? "the question corrects a value it does not state ('" + later.words +
+                                         "'); check the values"
+                                   : "the question takes back a value it does not state ('" + later.words +
+                                         "'); check the values");
+        }
+        const std::size_t n = tokens_.size();
+        for (std::size_t k = 1; k + 2 < n; ++k) {
+            if (tokens_[k].lower != "or" || (tokens_[k + 1].lower != "was" && tokens_[k + 1].lower != "is") ||
+                tokens_[k + 2].lower != "it")
+                continue;
+            std::size_t before = k - 1;
+            if (before > 0 && (tokens_[before].text == "," || tokens_[before].text == "(")) --before;
+            if (tokens_[before].kind != TokenKind::Word || unit_text_[before]) continue;
+            if (k + 3 < n && (tokens_[k + 3].kind == TokenKind::Number || tokens_[k + 3].kind == TokenKind::List)) continue;
+            std::size_t end = k;
+            while (end < n && !(tokens_[end].kind == TokenKind::Punct &&
+                                (tokens_[end].text == "." || tokens_[end].text == "?" || tokens_[end].text == "!")))
+                ++end;
+            std::string said;
+            for (std::size_t w = k; w < end; ++w) said += (w > k && tokens_[w].space_before ? " " : "") + tokens_[w].text;
+            doubt("the question asks for one result and then says '" + said + "', so which result it asks is unsure");
+            break;
+        }
+    }
+
     // Words right after a stated value that give another one in its place:
     // "xB = 0.05, I mean 0.04", "m = 1000 kg; make that 1200 kg", "UA = 2000
     // W/K, or rather 2400 W/K", "cp = 4180 J/(kg K) -> 5016 J/(kg K)" (an
     // arrow may as well be a change the story goes through). How many
     // tokens the words take at k, else 0.
-    // "dp = 3 mm, no, 4 mm", "k = 0.1 1/min, no wait, 0.12", "Kc = 10 — no, 6"
-    // and "x = 0.3 — wait, 0.35" take the stated value back as well; a
+    // "dp = 3 mm, no, 4 mm", "k = 0.1 1/min, no wait, 0.12", "Kc = 10 — no, 6",
+    // "v0 = 2 m3/h; no, sorry, 2 m3/min" and "x = 0.3 — wait, 0.35" take the
+    // stated value back as well; a
     // comma after the words belongs to them.
     std::size_t correction_words(std::size_t k) const {
         if (k >= tokens_.size()) return 0;
@@ -3671,9 +3900,10 @@ private:
             (first == "i" && second == "mean") || (first == "no" && second == "wait"))
             width = 2;
         else if ((first == "no" || first == "wait") && second == ",")
-            // "no, wait, 0.12": the second word is part of the same take-back.
-            return k + 3 < tokens_.size() && first == "no" && tokens_[k + 2].lower == "wait" &&
-                    tokens_[k + 3].text == ","
+            // "no, wait, 0.12" and "no, sorry, 2 m3/min": the second word is
+            // part of the same take-back.
+            return k + 3 < tokens_.size() && first == "no" &&
+                    (tokens_[k + 2].lower == "wait" || tokens_[k + 2].lower == "sorry") && tokens_[k + 3].text == ","
                 ? 4
                 : 2;
         if (width && k + width < tokens_.size() && tokens_[k + width].text == ",") ++width;
@@ -3784,7 +4014,12 @@ private:
             const pack::InputSpec* spec = input_of(value.symbol);
             if (!spec) continue;
             std::size_t k = after_value(value.position);
-            if (k < tokens_.size() && (tokens_[k].text == "," || tokens_[k].text == ";" || dash_at(k))) ++k;
+            // "at T = 25 °C? No, 35 °C": a question mark may end the value
+            // that the answer after it puts right.
+            if (k < tokens_.size() &&
+                (tokens_[k].text == "," || tokens_[k].text == ";" || dash_at(k) ||
+                 (tokens_[k].text == "?" && k + 1 < tokens_.size() && tokens_[k + 1].lower == "no")))
+                ++k;
             const std::size_t width = correction_words(k);
             const std::size_t at = k + width;
             if (!width || at >= tokens_.size() || used_[at] ||
@@ -4563,6 +4798,14 @@ private:
                         doubt_value(spec->symbol, "the question gives two values or a span of " + spec->symbol +
                                                       " ('" + *words + "'), not one value");
                     else doubt("the question gives two values or a span ('" + *words + "'), not one value");
+                    continue;
+                }
+                if (const auto second = second_value_after(i)) {
+                    const std::string words = written_value(i) + " " + second->second;
+                    if (spec)
+                        doubt_value(spec->symbol, "the question gives two values of " + spec->symbol + " ('" + words +
+                                                      "'), not one value");
+                    else doubt("the question gives two values ('" + words + "'), not one value");
                     continue;
                 }
             }
@@ -26064,6 +26307,17 @@ private:
     std::vector<bool> quantity_unit_;
     // Where each placed value stands, for the words beside it.
     std::vector<PlacedValue> placed_;
+    // Sentences after the values that put one of them right or take it back
+    // ("The 5 bar above should read 6 bar.", "Forget the viscosity."), read
+    // once every value is placed.
+    struct LaterCorrection {
+        std::size_t cue = 0;                      // the first word of the sentence
+        std::optional<std::size_t> old_at;        // the value put right, written again
+        std::vector<const pack::InputSpec*> named; // or the inputs its name may mean
+        std::optional<std::size_t> new_at;        // the value given in its place
+        std::string words;                        // the words, for the doubt
+    };
+    std::vector<LaterCorrection> later_corrections_;
     // Inputs stated for each of several equal items whose stated whole was
     // shared out over them ("a total volume of 15 m^3 split into three
     // equal tanks").
