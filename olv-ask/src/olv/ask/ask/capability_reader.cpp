@@ -1979,13 +1979,23 @@ private:
         if (!dim || !first || !dims_equal(first->unit.dim, *dim)) return std::nullopt;
         const std::size_t k = at + 1 + first->count;
         const std::optional<UnitReading> second = read_unit_text(tokens_, k);
-        if (!second || first->unit.is_offset_unit() || second->unit.is_offset_unit()) return std::nullopt;
-        const double ratio = first->unit.factor / second->unit.factor;
+        if (!second) return std::nullopt;
+        return whole_parts_sum(at, *first, k, *second);
+    }
+
+    // The sum of the whole numbers at `at` (in `first`) and at `k` (in
+    // `second`), in the smaller unit, where the larger holds the smaller a
+    // whole number of times and the second part is less than one larger
+    // unit; else none.
+    std::optional<std::string> whole_parts_sum(std::size_t at, const UnitReading& first, std::size_t k,
+                                               const UnitReading& second) const {
+        if (first.unit.is_offset_unit() || second.unit.is_offset_unit()) return std::nullopt;
+        const double ratio = first.unit.factor / second.unit.factor;
         const double a = tokens_[at].number;
         const double b = tokens_[k].number;
         const auto whole = [](double x) { return x >= 0.0 && x < 1e9 && x == std::trunc(x); };
         if (!whole(ratio) || ratio < 2.0 || !whole(a) || !whole(b) || b >= ratio) return std::nullopt;
-        return std::to_string(static_cast<long long>(a * ratio + b)) + " " + second->text;
+        return std::to_string(static_cast<long long>(a * ratio + b)) + " " + second.text;
     }
 
     // "a reaction time of 1 h 30 min", "after 16 min 40 s": a free time in
@@ -1997,15 +2007,10 @@ private:
         const std::size_t k = at + 1 + first->count;
         if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Number || used_[k]) return std::nullopt;
         const std::optional<UnitReading> second = read_unit_text(tokens_, k);
-        if (!second || !is_time(second->unit.dim) || first->unit.is_offset_unit() || second->unit.is_offset_unit())
-            return std::nullopt;
-        const double ratio = first->unit.factor / second->unit.factor;
-        const double a = tokens_[at].number;
-        const double b = tokens_[k].number;
-        const auto whole = [](double x) { return x >= 0.0 && x < 1e9 && x == std::trunc(x); };
-        if (!whole(ratio) || ratio < 2.0 || !whole(a) || !whole(b) || b >= ratio) return std::nullopt;
-        return std::pair{std::to_string(static_cast<long long>(a * ratio + b)) + " " + second->text,
-                         k + 1 + second->count};
+        if (!second || !is_time(second->unit.dim)) return std::nullopt;
+        std::optional<std::string> sum = whole_parts_sum(at, *first, k, *second);
+        if (!sum) return std::nullopt;
+        return std::pair{std::move(*sum), k + 1 + second->count};
     }
 
     // "t = 18 months", "t = 24 mo": months that make whole quarters of a
