@@ -1062,6 +1062,9 @@ TEST(NamedResult, AQualifierNoOtherResultNeedsGoesWithoutSaying) {
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
         {"CSTR, first order, v0 = 0.01 m3/s, k = 0.001 1/s, X = 0.9. Volume?", "chemeng_cstr_volume_first_order", "V",
          R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+        // An order after "for" says which capability, not which quantity.
+        {"CSTR volume for first order: k = 0.001 1/s, v0 = 0.01 m3/s, X = 0.9.", "chemeng_cstr_volume_first_order", "V",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
         {"Recycle reactor, first order: v0 = 0.01 m3/s, V = 20 m3, k = 0.001 1/s, R = 2. Conversion?",
          "chemeng_recycle_reactor_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s","R":2.0})j"},
         {"First-order batch reactor, k = 2 1/h; time for X = 0.9?", "chemeng_batch_time_first_order", "t",
@@ -1072,6 +1075,9 @@ TEST(NamedResult, AQualifierNoOtherResultNeedsGoesWithoutSaying) {
     for (const Answered& q : answered) expect_answered(q);
     const NearMiss refused[] = {
         // The volume fed is the inflow over the time, not the tank's holding.
+        {"CSTR volume for first order: v0 = 0.01 m3/s, V = 20 m3, X = 0.9. Rate constant for first order?",
+         "chemeng_cstr_volume_first_order", "the asked 'rate' is not a word of this capability",
+         R"j({"v0":"0.01 m^3/s","X":0.9})j"},
         {"Variable volume tank: V0 = 2 m^3, q_in = 0.002 m^3/s, q_out = 0.001 m^3/s, C_in = 1000 mol/m^3, C0 = 0 "
          "mol/m^3, t = 1000 s. What volume has been fed?",
          "chemeng_variable_volume_tank",

@@ -18396,7 +18396,10 @@ private:
         WordSet asked;
         const std::size_t order_words = trailing_reaction_order(phrase.head);
         for (std::size_t k = 0; k + order_words < phrase.head.size(); ++k) add_label_word(asked, phrase.head[k]);
-        for (const std::string& word : phrase.of) add_label_word(asked, word);
+        // "CSTR volume for first order": an order after "for" says which
+        // capability, not which quantity.
+        if (!names_reaction_order(phrase.of))
+            for (const std::string& word : phrase.of) add_label_word(asked, word);
         if (!reading_.target && target_reading_.tied.empty()) return phrase;
         WordSet target_words;
         const auto add_output_words = [&](const pack::OutputSpec& output) {

@@ -494,6 +494,8 @@ std::vector<std::string> asked_words(std::span<const QuestionToken> tokens, std:
 // capability takes, not which result is asked. How many words at the end of
 // the asked words are such an order (0 or 2).
 std::size_t trailing_reaction_order(std::span<const std::string> asked);
+// "first order", "second order" and nothing else.
+bool names_reaction_order(std::span<const std::string> words);
 
 // ---------------------------------------------------------------- target
 

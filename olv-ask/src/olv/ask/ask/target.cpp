@@ -829,6 +829,12 @@ std::size_t trailing_reaction_order(std::span<const std::string> asked) {
     return 2;
 }
 
+bool names_reaction_order(std::span<const std::string> words) {
+    static constexpr std::array<std::string_view, 4> ordinals = {"zero", "first", "second", "third"};
+    return words.size() == 2 && words[1] == "order" &&
+        std::find(ordinals.begin(), ordinals.end(), words[0]) != ordinals.end();
+}
+
 // "What fraction of A is converted?", "what fraction of A has reacted?":
 // the share of A reacted is the conversion of A, where the capability has
 // exactly one result that is the plain conversion of A. An overall
