@@ -10763,6 +10763,8 @@ TEST(SureReading, AUnitSlipThatPutsAValueBeyondAnyRealCaseIsRefused) {
         // Nobody times a process in megaseconds, whatever the value.
         {"Batch conversion first order: k = 0.01 1/s, t = 2 Ms. Conversion?", "chemeng_batch_conversion_first_order",
          "t = 2 Ms, which is 2 megaseconds; check the unit (ms?)", R"j({"k":"0.01 1/s"})j"},
+        {"Batch first order: k = 0.1 1/Ms, X = 0.9. Time?", "chemeng_batch_time_first_order",
+         "k = 0.1 1/Ms, a unit in megaseconds; check the unit (1/ms?)", R"j({"X":0.9})j"},
         // Each value alone is possible; together no real vessel has them,
         // and which is the slip the reader cannot tell.
         {"Series of 3 first-order CSTRs: N = 3, v0 = 0.01 m3/s, V = 5 mm3, k = 0.002 1/s. Conversion?", series3,

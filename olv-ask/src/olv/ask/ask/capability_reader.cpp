@@ -5423,6 +5423,23 @@ private:
         return std::nullopt;
     }
 
+    // Whether a factor of a compound unit ("1/Ms", "m3/Ms", "Ms^-1") is
+    // written exactly so.
+    static bool has_unit_factor(std::string_view unit, std::string_view factor) {
+        std::size_t start = 0;
+        while (start <= unit.size()) {
+            std::size_t end = unit.find_first_of("/*. ()", start);
+            if (end == std::string_view::npos) end = unit.size();
+            std::string_view piece = unit.substr(start, end - start);
+            if (const std::size_t power = piece.find('^'); power != std::string_view::npos) piece = piece.substr(0, power);
+            else while (!piece.empty() && (std::isdigit(static_cast<unsigned char>(piece.back())) || piece.back() == '-'))
+                piece.remove_suffix(1);
+            if (piece == factor) return true;
+            start = end + 1;
+        }
+        return false;
+    }
+
     // "dp = 3 Mm", "P = 2.5 mPa": a prefix nobody writes for the quantity,
     // whose case swapped is the everyday one ("mm", "MPa"), and which puts
     // the value far outside any length or pressure of a process, is surely
@@ -5447,9 +5464,18 @@ private:
             const std::optional<UnitReading> unit = read_unit_text(tokens_, value.position);
             if (!unit) continue;
             for (const Mistyped& m : mistyped) {
-                if (unit->text != m.written) continue;
+                // The megasecond is a slip in a compound unit too ("1/Ms").
+                if (unit->text != m.written && !(m.high == 0.0 && has_unit_factor(unit->text, m.written))) continue;
                 const double si = std::fabs(token.number) * unit->unit.factor;
                 if (si == 0.0 || (si >= m.low && si <= m.high)) continue;
+                if (unit->text != m.written) {
+                    std::string meant = unit->text;
+                    meant.replace(meant.find(m.written), m.written.size(), m.meant);
+                    doubt_value(value.symbol, "the question writes " + value.symbol + " = " + token.text + " " +
+                                                  unit->text + ", a unit in " + std::string(m.name) +
+                                                  "; check the unit (" + meant + "?)");
+                    continue;
+                }
                 doubt_value(value.symbol,
                             "the question writes " + value.symbol + " = " + token.text + " " + unit->text +
                                 ", which is " + token.text + " " + std::string(m.name) + "; check the unit (" +
