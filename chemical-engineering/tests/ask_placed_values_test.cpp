@@ -3047,6 +3047,50 @@ TEST(PlacedValues, TheSignedHeatOfVaporisationNamesTheKnownValue) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Water: 40.656 kJ/mol at 373.15 K ... at 298.15 K?", "Hvap at 298.15 K
+// from 40.656 kJ/mol at 373.15 K": a value with no name of its own, at the
+// head of a clause (or after "from", "given") and right before "at" and a
+// temperature, is the heat known at that temperature, the one input of its
+// kind. A second heat, a state that is no temperature, words of another heat
+// before it or a value not joined by "at" leave it unplaced. "Latent heat"
+// names the known heat and the asked one as "heat of vaporisation" does;
+// the latent heat of fusion names neither.
+TEST(PlacedValues, AHeatWithoutANameBeforeItsTemperatureIsTheKnownHeat) {
+    constexpr const char* watson = "chemeng_watson_heat_of_vaporization";
+    constexpr const char* water_inputs = R"j({"T":"298.15 K","T_ref":"373.15 K","Hvap_ref":"40.656 kJ/mol","Tc":"647.1 K"})j";
+    const Answered answered[] = {
+        {"Water: 40.656 kJ/mol at 373.15 K, Tc = 647.1 K. Heat of vaporisation at 298.15 K?", watson, "Hvap",
+         water_inputs},
+        {"Watson: Hvap at 298.15 K from 40.656 kJ/mol at 373.15 K, Tc = 647.1 K?", watson, "Hvap", water_inputs},
+        {"Watson: Tc = 647.1 K. Heat of vaporisation at 298.15 K given 40.656 kJ/mol at 373.15 K?", watson, "Hvap",
+         water_inputs},
+        {"Watson correlation for ethanol: 38.56 kJ/mol at 78.3 degC, critical temperature 513.9 K. What is the heat "
+         "of vaporization at 150 degC in kJ/mol?",
+         watson, "Hvap", R"j({"T":"150 degC","T_ref":"78.3 degC","Hvap_ref":"38.56 kJ/mol","Tc":"513.9 K"})j"},
+        {"Watson: latent heat 7.34 kcal/mol at 80.1 degC, Tc = 562.2 K. Latent heat at 120 degC?", watson, "Hvap",
+         R"j({"T":"120 degC","T_ref":"80.1 degC","Hvap_ref":"7.34 kcal/mol","Tc":"562.2 K"})j"},
+        {"Latent heat is 17480 BTU/lbmol at 212 degF; critical temperature 705.1 degF. Watson value at 300 degF?",
+         watson, "Hvap", R"j({"T":"300 degF","T_ref":"212 degF","Hvap_ref":"17480 BTU/lbmol","Tc":"705.1 degF"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Water: 40.656 kJ/mol at 373.15 K, 43.99 kJ/mol at 298.15 K, Tc = 647.1 K. Heat of vaporisation at 320 K?",
+         watson, "it needs: T, T_ref, Hvap_ref", R"j({"Tc":"647.1 K"})j"},
+        {"Water: 40.656 kJ/mol, 373.15 K, Tc = 647.1 K. Heat of vaporisation at 298.15 K?", watson,
+         "it needs: T, T_ref, Hvap_ref", R"j({"Tc":"647.1 K"})j"},
+        {"Water: 40.656 kJ/mol at 1 atm, Tc = 647.1 K. Heat of vaporisation at 298.15 K?", watson,
+         "it needs: T, T_ref, Hvap_ref", R"j({"Tc":"647.1 K"})j"},
+        {"Watson: heat of fusion 40.656 kJ/mol at 373.15 K, Tc = 647.1 K. Heat of vaporisation at 298.15 K?", watson,
+         "the words before 40.656 say 'fusion'"},
+        {"Watson: latent heat of fusion 9.87 kJ/mol at 5.5 degC, Tc = 562.2 K. Latent heat at 120 degC?", watson,
+         "the words before 9.87 say 'fusion'"},
+        {"Watson: latent heat 30.72 kJ/mol at 80.1 degC, Tc = 562.2 K. Latent heat of fusion at 5 degC?", watson,
+         "the result Hvap is not about the asked 'fusion'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "C = 233.426 (log10, P in mmHg, T in °C)", "C = 233.426 with P in mmHg and
 // T in °C": the pressure and temperature units of the Antoine convention,
 // said beside the last coefficient, restate the choice read; they do not

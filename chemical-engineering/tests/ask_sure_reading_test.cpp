@@ -9764,6 +9764,77 @@ TEST(SureReading, UnitsWrittenInWordsAreReadAsTheUnitsTheyName) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Energies and amounts spelt out ("megajoules per kilomole", "kilocalories
+// per mole", "BTU per pound mole", "pound-moles per hour") are the molar
+// units they name. A pound alone is a mass (or a force), never a
+// pound-mole, and an energy per mass is no heat per mole: those stay unread.
+TEST(SureReading, MolarEnergiesAndPoundMolesWrittenInWords) {
+    constexpr const char* watson = "chemeng_watson_heat_of_vaporization";
+    const auto watson_with = [](const char* known) {
+        return std::string("Watson correlation: Hvap = ") + known +
+            " at 80.1 degrees Celsius, Tc = 562.2 kelvins. Hvap at 212 degrees Fahrenheit?";
+    };
+    const auto watson_inputs = [](const char* known) {
+        return std::string(R"j({"T":"212 degF","T_ref":"80.1 degC","Hvap_ref":")j") + known +
+            R"j(","Tc":"562.2 K"})j";
+    };
+    const std::string mega = watson_with("30.72 megajoules per kilomole");
+    const std::string kilocalories = watson_with("7.34 kilocalories per mole");
+    const std::string pound_mole = watson_with("13207 BTU per pound mole");
+    const std::string hyphened = watson_with("13207 BTU per pound-mole");
+    const std::string mega_inputs = watson_inputs("30.72 MJ/kmol");
+    const std::string kcal_inputs = watson_inputs("7.34 kcal/mol");
+    const std::string btu_inputs = watson_inputs("13207 BTU/lbmol");
+    const Answered answered[] = {
+        {mega.c_str(), watson, "Hvap", mega_inputs.c_str()},
+        {kilocalories.c_str(), watson, "Hvap", kcal_inputs.c_str()},
+        {pound_mole.c_str(), watson, "Hvap", btu_inputs.c_str()},
+        {hyphened.c_str(), watson, "Hvap", btu_inputs.c_str()},
+        {"Column feed 400 pound-moles per hour, 35 mole percent benzene; distillate 97 mole percent, bottoms 2 mole "
+         "percent. Bottoms flow?",
+         separator, "B", R"j({"F":"400 lbmol/h","zF":0.35,"xD":0.97,"xB":0.02})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string per_pound = watson_with("13207 BTU per pound");
+    const std::string per_kilogram = watson_with("7.34 kilocalories per kilogram");
+    const Refused refused[] = {
+        {per_pound.c_str(), watson, "Hvap_ref", R"j({"Tc":"562.2 K"})j"},
+        {per_kilogram.c_str(), watson, "Hvap_ref", R"j({"Tc":"562.2 K"})j"},
+        {"Column feed 400 pounds per hour, 35 mole percent benzene; distillate 97 mole percent, bottoms 2 mole "
+         "percent. Bottoms flow?",
+         separator, "F", "{}"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A temperature written on a scale named in words: "80 Celsius", "80
+// centigrade", "50 degrees centigrade", "350 degrees Kelvin", "640 deg R".
+// A scale the engine has no unit for stays unread.
+TEST(SureReading, TemperaturesOnScalesNamedInWords) {
+    constexpr const char* psat = "chemeng_antoine_vapour_pressure";
+    const auto antoine_at = [](const char* temperature) {
+        return std::string("Water, Antoine A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC). Vapour "
+                           "pressure at ") +
+            temperature + "?";
+    };
+    const auto read_at = [](const char* temperature) {
+        return std::string(R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":")j") +
+            temperature + R"j("})j";
+    };
+    const std::pair<const char*, const char*> scales[] = {
+        {"80 Celsius", "80 degC"},           {"80 centigrade", "80 degC"},       {"50 degrees centigrade", "50 degC"},
+        {"350 degrees Kelvin", "350 K"},     {"640 deg R", "640 degR"},          {"176 Fahrenheit", "176 degF"},
+    };
+    for (const auto& [written, read] : scales) {
+        const std::string question = antoine_at(written);
+        const std::string inputs = read_at(read);
+        expect_answered({question.c_str(), psat, "Psat", inputs.c_str()});
+    }
+    const std::string reaumur = antoine_at("80 Reaumur");
+    expect_refused({reaumur.c_str(), psat, "it needs: T",
+                    R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"});
+}
+
 // A list, a value or the asked result whose name or qualifier says it is
 // something else than the input or result it would stand for: a list named
 // as another quantity, a value said of one species, another stream or a

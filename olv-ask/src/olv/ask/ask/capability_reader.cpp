@@ -11293,6 +11293,7 @@ private:
         pressure_of_vessel(numbers, inputs, scores, assignment);
         range_ends(numbers, inputs, assignment);
         numbered_range_ends(numbers, inputs, assignment);
+        known_value_before_its_state(numbers, inputs, assignment);
         states_of_known_values(numbers, inputs, assignment);
         start_of_stated_amount(numbers, inputs, scores, assignment);
         end_of_asked_time(numbers, inputs, assignment);
@@ -14225,6 +14226,91 @@ private:
             if (boiling_state_of_known(s + 3) == s - 2 || boiling_state_of_known(s + 4) == s - 2) return true;
         }
         return false;
+    }
+
+    // The input that is the result's own quantity known at another state:
+    // "heat of vaporisation at T_ref" beside the result "heat of
+    // vaporisation at T", "heat of reaction at T0, per mole of extent"
+    // beside "... at T, ...". Its state is a temperature input; none where
+    // no input or several are so.
+    const pack::InputSpec* result_known_at_other_state() const {
+        if (procedure_.outputs.size() != 1) return nullptr;
+        const std::string& result = procedure_.outputs.front().meaning;
+        const pack::InputSpec* known = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const pack::InputSpec* state = state_in_meaning(input.meaning);
+            if (!state || state->kind != "temperature") continue;
+            const std::size_t at = input.meaning.find(" at ");
+            const std::size_t result_at = result.find(" at ");
+            if (at == std::string::npos || result_at == std::string::npos ||
+                std::string_view(input.meaning).substr(0, at) != std::string_view(result).substr(0, result_at))
+                continue;
+            const pack::InputSpec* result_state = state_in_meaning(result);
+            if (!result_state || result_state == state || result_state->kind != "temperature") continue;
+            if (known) return nullptr;
+            known = &input;
+        }
+        return known;
+    }
+
+    // "Water: 40.656 kJ/mol at 373.15 K, Tc = 647.1 K. Heat of vaporisation
+    // at 298.15 K?", "Hvap at 298.15 K from 40.656 kJ/mol at 373.15 K": a
+    // value with no name of its own, written right before "at" and a
+    // temperature, is the result's quantity known at that temperature, the
+    // one input of its kind (result_known_at_other_state), as surely as
+    // its symbol would say. Only where it stands free (at the head of the
+    // question or a clause, or after "from" or "given"), outside the asked
+    // clause unless "from" or "given" says it is the data, and no other
+    // value of its kind is written: a second one may be the result stated
+    // or asked at.
+    void known_value_before_its_state(const std::vector<FreeNumber>& numbers,
+                                      const std::vector<const pack::InputSpec*>& inputs, PairAssignment& assignment) {
+        const pack::InputSpec* known = result_known_at_other_state();
+        if (!known) return;
+        const std::optional<units::Dim> dim = kind_dim(*known);
+        if (!dim) return;
+        const auto column = std::find_if(assignment.open_columns.begin(), assignment.open_columns.end(),
+                                         [&](std::size_t c) { return inputs[c] == known; });
+        if (column == assignment.open_columns.end()) return;
+        if (std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+                const std::optional<units::Dim> d = kind_dim(input);
+                return d && dims_equal(*d, *dim);
+            }) != 1)
+            return;
+        const auto of_dim = [&](const FreeNumber& number) {
+            return number.unit && !number.percent && !number.unreadable && dims_equal(number.unit->unit.dim, *dim);
+        };
+        std::optional<std::size_t> row;
+        for (std::size_t r = 0; r < numbers.size(); ++r) {
+            if (!of_dim(numbers[r])) continue;
+            if (row) return;
+            row = r;
+        }
+        if (!row || std::find(assignment.open_rows.begin(), assignment.open_rows.end(), *row) ==
+                        assignment.open_rows.end())
+            return;
+        const FreeNumber& number = numbers[*row];
+        const std::size_t i = number.position;
+        // Nor any value of the kind the reader placed by its name.
+        for (std::size_t k = 0; k < tokens_.size(); ++k) {
+            if (k == i || tokens_[k].kind != TokenKind::Number) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+            if (unit && dims_equal(unit->unit.dim, *dim)) return;
+        }
+        const std::size_t at = i + 1 + number.trailing;
+        if (at + 1 >= tokens_.size() || tokens_[at].lower != "at" || tokens_[at + 1].kind != TokenKind::Number)
+            return;
+        const std::optional<UnitReading> state = read_unit_text(tokens_, at + 1);
+        if (!state || !is_temperature(state->unit.dim)) return;
+        const bool data_word = i > 0 && (tokens_[i - 1].lower == "from" || tokens_[i - 1].lower == "given");
+        const bool head = i == 0 || data_word || tokens_[i - 1].text == ":" || tokens_[i - 1].text == ";" ||
+            tokens_[i - 1].text == "." || (tokens_[i - 1].text == "," && i >= 2 && tokens_[i - 2].kind == TokenKind::Word);
+        if (!head || !tokens_[i].space_before) return;
+        const auto [start, end] = question_span(asked_tokens_);
+        if (!data_word && i >= start && i < end) return;
+        assignment.pairs.emplace_back(*row, *column);
+        assignment.open_columns.erase(column);
+        std::erase(assignment.open_rows, *row);
     }
 
     // "40.66 kJ/mol at 373.15 K": a value written right after another
@@ -18432,6 +18518,9 @@ private:
             insert_words(target_words, output.meaning);
             if (const std::optional<std::string> vessel = named_vessel()) target_words.insert(*vessel);
             if (gives_deviation(output.meaning)) target_words.insert("change");
+            // "Latent heat at 120 °C?" names the heat of vaporisation asked
+            // as the known one's words name it.
+            if (gives_heat_of_vaporisation(output.meaning)) target_words.insert("latent");
             add_heat_sign_spellings(target_words, output.meaning);
             target_words.insert(normalize_word(py::lower_text(output.symbol)));
         };

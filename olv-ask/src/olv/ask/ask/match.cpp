@@ -481,7 +481,7 @@ struct SpeltUnit {
     std::string_view unit;
 };
 
-constexpr std::array<SpeltUnit, 79> spelt_units = {{
+constexpr std::array<SpeltUnit, 97> spelt_units = {{
     {"mole", "percent", "%"},
     {"mol", "percent", "%"},
     {"degree", "celsius", "degC"},
@@ -498,9 +498,28 @@ constexpr std::array<SpeltUnit, 79> spelt_units = {{
     {"degrees", "f", "degF"},
     {"degree", "rankine", "degR"},
     {"degrees", "rankine", "degR"},
+    {"deg", "r", "degR"},
+    {"degree", "r", "degR"},
+    {"degrees", "r", "degR"},
+    // The centigrade scale is the Celsius one; "degrees Kelvin" is the
+    // kelvin written as the old scales were; a scale's name alone after a
+    // value ("80 Celsius") is a temperature on it.
+    {"degree", "centigrade", "degC"},
+    {"degrees", "centigrade", "degC"},
+    {"degree", "kelvin", "K"},
+    {"degrees", "kelvin", "K"},
+    {"celsius", "", "degC"},
+    {"centigrade", "", "degC"},
+    {"fahrenheit", "", "degF"},
     {"per", "cent", "%"},
     {"millipascal", "second", "mPa*s"},
     {"millipascal", "seconds", "mPa*s"},
+    // "BTU per pound mole", "1000 pound-moles per hour": the pound-mole is
+    // a mole of its own; "pound" alone (a mass or a force) stays unread.
+    {"pound", "mole", "lbmol"},
+    {"pound", "moles", "lbmol"},
+    {"pound-mole", "", "lbmol"},
+    {"pound-moles", "", "lbmol"},
     {"kelvin", "", "K"},
     {"kelvins", "", "K"},
     {"pascal", "", "Pa"},
@@ -554,6 +573,10 @@ constexpr std::array<SpeltUnit, 79> spelt_units = {{
     {"joules", "", "J"},
     {"kilojoule", "", "kJ"},
     {"kilojoules", "", "kJ"},
+    {"megajoule", "", "MJ"},
+    {"megajoules", "", "MJ"},
+    {"kilocalorie", "", "kcal"},
+    {"kilocalories", "", "kcal"},
     {"watt", "", "W"},
     {"watts", "", "W"},
     {"kilowatt", "", "kW"},

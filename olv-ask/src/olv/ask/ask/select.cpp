@@ -131,6 +131,9 @@ WordSet input_label_words(const pack::InputSpec& input) {
             set.insert(normalize_word("throughput"));
         }
     }
+    // A known heat of vaporisation is its latent heat, as the result of
+    // that meaning is: "latent heat 30.72 kJ/mol at 80.1 °C".
+    if (gives_heat_of_vaporisation(input.meaning)) set.insert("latent");
     add_symbol_pieces(set, input.symbol);
     add_heat_sign_spellings(set, input.meaning);
     return set;
