@@ -8163,6 +8163,116 @@ TEST(PlacedValues, AValueBeforeAStatedChangeStaysOffTheForm) {
     for (const Answered& a : answered) expect_answered(a);
 }
 
+// A value the question denies ("q other than 1", "S is not 0", "no longer
+// at q = 1", "p2 not 4 bar") or a case it denies ("the feed is not
+// saturated liquid", "air other than stoichiometric") is the one value the
+// input has not: the form leaves the input empty. The same value or case
+// said plainly, and a denial of what the capability leaves out ("no
+// skin"), stay answered.
+TEST(PlacedValues, AValueOrCaseTheQuestionDeniesStaysOffTheForm) {
+    constexpr const char* rmin = "chemeng_binary_minimum_reflux";
+    constexpr const char* radial = "chemeng_radial_darcy_flow";
+    constexpr const char* rmin_form = R"j({"alpha":2.5,"zF":0.5,"xD":0.95})j";
+    constexpr const char* well = "k = 100 mD, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, rw = "
+                                 "0.3 ft";
+    constexpr const char* well_form =
+        R"j({"k":"100 mD","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft")j";
+    const std::string q[] = {
+        std::string("Radial inflow, ") + well + ", S is not 0. q?",
+        std::string("Radial Darcy flow with no skin: ") + well + ". q?",
+        std::string("Radial inflow, ") + well + ". The well is damaged with S = +4. Rate?",
+    };
+    const std::string bare_well = std::string(well_form) + "}";
+    const std::string damaged_well = std::string(well_form) + R"j(,"S":4.0})j";
+    const Refused refused[] = {
+        {"Minimum reflux ratio, alpha = 2.5, zF = 0.5, xD = 0.95, q other than 1?", rmin,
+         "the question says q is other than 1: it rules that value out and gives no value of q", rmin_form},
+        {"Minimum reflux ratio, alpha = 2.5, zF = 0.5, xD = 0.95, the feed is no longer at q = 1. Rmin?", rmin,
+         "the question says q is no longer 1", rmin_form},
+        {"Minimum reflux ratio, alpha = 2.5, zF = 0.5, xD = 0.95, feed other than saturated liquid. Rmin?", rmin,
+         "the question says 'other than saturated liquid', so q is not 1, and no value of it is given", rmin_form},
+        {q[0].c_str(), radial, "the question says S is not 0", bare_well.c_str()},
+        {"Pump: p1 = 1 bar, p2 not 4 bar, rho = 1000 kg/m3. H?", "chemeng_pump_head",
+         "the question says p2 is not 4 bar", R"j({"p1":"1 bar","rho":"1000 kg/m^3"})j"},
+        {"Batch, first order, k = 0.001 1/s, conversion not 0.9 but higher. t?", "chemeng_batch_time_first_order",
+         "the question says X is not 0.9", R"j({"k":"0.001 1/s"})j"},
+        {"Tubular (plug-flow) reactor, first order, liquid: v0 = 0.5 m3/min, k other than 0.25 1/min, conversion "
+         "0.8. Reactor volume?",
+         "chemeng_pfr_volume_first_order", "the question says k is other than 0.25 1/min",
+         R"j({"v0":"0.5 m^3/min","X":0.8})j"},
+        {"Rackett: T = 300 K, Tc = 369.83 K, Pc = 42.48 bar, Zc different from 0.2763. Liquid molar volume?",
+         "chemeng_rackett_liquid_volume", "the question says Zc is different from 0.2763",
+         R"j({"T":"300 K","Tc":"369.83 K","Pc":"42.48 bar"})j"},
+        {"Adiabatic flame temperature of CH4 burned with air other than stoichiometric, T_in = 300 K?",
+         "chemeng_adiabatic_flame_temperature", "so excess_air is not 0", R"j({"fuel":"CH4","T_in":"300 K"})j"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+    const Answered answered[] = {
+        {"Minimum reflux ratio, alpha = 2.5, zF = 0.5, xD = 0.95, saturated liquid feed. Rmin?", rmin, "Rmin",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})j"},
+        {q[1].c_str(), radial, "q", bare_well.c_str()},
+        {q[2].c_str(), radial, "q", damaged_well.c_str()},
+        {"Rackett: T = 300 K, Tc = 369.83 K, Pc = 42.48 bar, Zc equal to 0.2763. Liquid molar volume?",
+         "chemeng_rackett_liquid_volume", "Vm", R"j({"T":"300 K","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})j"},
+        {"Adiabatic flame temperature of CH4 burned with the stoichiometric air, T_in = 300 K?",
+         "chemeng_adiabatic_flame_temperature", "T_ad", R"j({"fuel":"CH4","excess_air":0.0,"T_in":"300 K"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}
+
+// Words that deny the very kind of quantity an input is ("overall (not
+// single-pass) conversion", "interstitial (not superficial) velocity",
+// "leaving (not entering) liquid"), that say the input's own kind is not
+// stated ("coolant leaves at 30 degC (inlet not stated)"), or that rule out
+// a choice ("pressure not in bar", "natural log rather than log10") leave
+// that input empty: the rejected meaning is never placed. The kind or
+// choice said plainly stays answered.
+TEST(PlacedValues, AMeaningTheQuestionRejectsIsNotPlaced) {
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* antoine_psat = "chemeng_antoine_vapour_pressure";
+    constexpr const char* coil_data = "Batch cooled by a coil: M = 5000 kg, cp = 2500 J/(kg K), coolant W = 2 kg/s, "
+                                      "cp_c = 4180 J/(kg K), UA = 3000 W/K, T0 = 120 degC, t = 2 h, ";
+    const std::string q[] = {
+        std::string(coil_data) + "coolant leaves at 30 degC (inlet not stated). T?",
+        std::string(coil_data) + "coolant enters at 15 degC. T?",
+    };
+    const Refused refused[] = {
+        {"Recycle-purge: F0 = 100 mol/s, zA = 0.98, overall (not single-pass) conversion 0.25, f = 0.1. R?",
+         "chemeng_recycle_purge", "the question says 0.25 is not the single-pass one, but X is the single-pass",
+         R"j({"F0":"100 mol/s","zA":0.98,"f":0.1})j"},
+        {"Ergun with interstitial (not superficial) velocity 5 cm/s: dp 0.8 mm, eps 0.4, rho 1000 kg/m3, mu 1 cP, "
+         "L 1 m. dP?",
+         ergun, "the question says 5 cm/s is not the superficial one",
+         R"j({"dp":"0.8 mm","eps":0.4,"rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j"},
+        {"Kremser absorber: N = 4, A = 1.2, m = 2, y_in = 0.05, leaving (not entering) liquid mole fraction 0.001. "
+         "What is y_out?",
+         "chemeng_kremser_absorber", "the question says 0.001 is not the entering one",
+         R"j({"N":4.0,"A":1.2,"m":2.0,"y_in":0.05})j"},
+        {q[0].c_str(), coil, "the question says 'inlet not stated', so 30 degC is no value of t_in",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j"},
+        {"Antoine A = 4.6543, B = 1435.264, C = -64.848, T in K, pressure not in bar. Psat at 350 K?", antoine_psat,
+         "the question rules out bar for units, and states no other",
+         R"j({"A":4.6543,"B":1435.264,"C":-64.848,"T":"350 K"})j"},
+        {"Antoine, natural log rather than log10: A = 16.3872, B = 3885.70, C = -42.980, kPa and K, T = 373.15 K. "
+         "Psat?",
+         antoine_psat, "the question rules out log10 for base",
+         R"j({"A":16.3872,"B":3885.7,"C":-42.98,"units":"kPa_K","T":"373.15 K"})j"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+    const Answered answered[] = {
+        {q[1].c_str(), coil, "T",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 degC","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j"},
+        {"Diffusion of A through stagnant (non-diffusing) B: D = 2.6e-5 m2/s, P = 101325 Pa, T = 298.15 K, L = 0.1 "
+         "m, yA1 = 0.0313, yA2 = 0. NA?",
+         "chemeng_stefan_diffusion_flux", "NA",
+         R"j({"D":"2.6e-5 m^2/s","P":"101325 Pa","T":"298.15 K","L":"0.1 m","yA1":0.0313,"yA2":0.0})j"},
+        {"Ergun: dp 0.8 mm, eps 0.4, superficial velocity 5 cm/s, rho 1000 kg/m3, mu 1 cP, L 1 m. dP?", ergun, "dP",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"5 cm/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}
+
 // A value said of one of two labelled loops ("A step M = 2 is applied to
 // loop A") is that loop's: asked about the other one, the form leaves it
 // empty; asked about the same loop, it stays.

@@ -413,6 +413,7 @@ public:
         tag_beside_values();
         asked_about_other_year();
         values_changed_in_words();
+        values_said_not();
         asked_time_offset();
         monthly_rate_over_months();
         stated_log_form();
@@ -14698,7 +14699,8 @@ private:
     // The unit written at `i` apart from any stated value, as a word of its
     // own.
     std::optional<units::Unit> loose_unit_at(std::size_t i) const {
-        if (i == 0 || quantity_unit_[i] || assigned_symbol(i) || tokens_[i].kind == TokenKind::Number)
+        if (i == 0 || quantity_unit_[i] || assigned_symbol(i) || tokens_[i].kind == TokenKind::Number ||
+            denied_tokens()[i])
             return std::nullopt;
         const std::optional<UnitReading> reading = read_unit_text(tokens_, i - 1);
         if (!reading) return std::nullopt;
@@ -14790,7 +14792,7 @@ private:
         if (without_asked_unit) other_units.merge(asked_unit_at());
         for (std::size_t i = 0; i < tokens_.size(); ++i)
             if (tokens_[i].kind == TokenKind::Word && !quantity_unit_[i] && !assigned_symbol(i) &&
-                !other_units.contains(i) && !expression_word(i) && tokens_[i].lower == whole) {
+                !other_units.contains(i) && !expression_word(i) && !denied_tokens()[i] && tokens_[i].lower == whole) {
                 const auto written = units::parse_unit(tokens_[i].text);
                 if (as_unit && written && written->factor != as_unit->factor) other_unit = true;
                 else return true;
@@ -14939,7 +14941,8 @@ private:
         if (without_asked_unit) other_units.merge(asked_unit_at());
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const std::vector<std::string> pieces = word_pieces(tokens_.subspan(i, 1));
-            if (!quantity_unit_[i] && !assigned_symbol(i) && !other_units.contains(i) && !expression_word(i)) {
+            if (!quantity_unit_[i] && !assigned_symbol(i) && !other_units.contains(i) && !expression_word(i) &&
+                !denied_tokens()[i]) {
                 words.insert(words.end(), pieces.begin(), pieces.end());
                 continue;
             }
@@ -15096,7 +15099,27 @@ private:
             if (written.size() == 1)
                 values_.insert_or_assign(input->symbol, engine::InputValue{engine::InputValue::Str{*written.front()}});
             else if (written.size() > 1) doubt("several values of " + input->symbol + " are written");
+            else if (const std::optional<std::string> denied = denied_choice(*input))
+                doubt("the question rules out " + *denied + " for " + input->symbol + ", and states no other");
         }
+    }
+
+    // "Pressure not in bar", "rather than log10": the word of a choice of
+    // the input (or a unit of a choice's pair) that a denial rules out, as
+    // written.
+    std::optional<std::string> denied_choice(const pack::InputSpec& input) const {
+        const std::vector<bool>& denied = denied_tokens();
+        for (std::size_t i = 1; i < tokens_.size(); ++i) {
+            if (!denied[i] || tokens_[i].kind != TokenKind::Word || quantity_unit_[i]) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, i - 1);
+            for (const std::string& choice : input.choices) {
+                if (tokens_[i].lower == py::lower_text(choice)) return tokens_[i].text;
+                if (const auto pair = unit_pair(choice);
+                    pair && unit && (same_unit(unit->unit, pair->first) || same_unit(unit->unit, pair->second)))
+                    return tokens_[i].text;
+            }
+        }
+        return std::nullopt;
     }
 
     // The Antoine coefficients C the question gives: the input C, or the
@@ -15288,6 +15311,18 @@ private:
                         match = tokens_[i + w].kind == TokenKind::Word &&
                             normalize_word(tokens_[i + w].lower) == words[w];
                     if (!match) continue;
+                    // "The feed is not saturated liquid", "feed other than
+                    // saturated liquid": a case the question denies says
+                    // only which value the input has not.
+                    if (denied_tokens()[i]) {
+                        std::size_t start = i;
+                        while (start > 0 && denied_tokens()[start - 1]) --start;
+                        const std::size_t width = denial_ending_at(start);
+                        doubt("the question says '" + written_text(start - width, i + words.size()) + "', so " +
+                              input.symbol + " is not " + num::format_significant(value, 6) + ", and no value of it is given");
+                        said.push_back(std::nan(""));
+                        continue;
+                    }
                     std::size_t from = i;
                     while (from > 0 && !ends_clause(tokens_[from - 1])) --from;
                     std::size_t to = i + words.size();
@@ -23063,6 +23098,126 @@ private:
         }
     }
 
+    // ---- values the question says an input has not
+
+    // The words that deny what follows them ("not", "isn't", "other than",
+    // "different from", "no longer", "rather than", "instead of") whose last
+    // token is the one before `end`: how many tokens they take, or 0.
+    std::size_t denial_ending_at(std::size_t end) const {
+        if (end == 0 || end > tokens_.size()) return 0;
+        const auto word = [&](std::size_t k) {
+            return tokens_[k].kind == TokenKind::Word ? strings::without(tokens_[k].lower, '\'') : std::string();
+        };
+        const std::string last = word(end - 1);
+        if (last == "not" || last == "isnt" || last == "arent" || last == "wasnt" || last == "werent") return 1;
+        if (end < 2) return 0;
+        const std::string before = word(end - 2);
+        if (last == "than" && (before == "other" || before == "rather" || before == "different")) return 2;
+        if (last == "from" && (before == "different" || before == "differs" || before == "differing")) return 2;
+        if (last == "longer" && before == "no") return 2;
+        if (last == "of" && before == "instead") return 2;
+        return 0;
+    }
+
+    // The tokens a denial rules out: from its words to the end of their
+    // clause or to a "but" that gives what holds instead ("pressure not in
+    // bar", "natural log rather than log10", "(not single-pass)").
+    const std::vector<bool>& denied_tokens() const {
+        if (denied_.size() == tokens_.size()) return denied_;
+        denied_.assign(tokens_.size(), false);
+        const auto ends = [&](const QuestionToken& t) {
+            return is_one_word_of(t.text, std::array<std::string_view, 8>{",", ";", ":", ".", "?", "!", ")", "("}) ||
+                t.lower == "but";
+        };
+        for (std::size_t k = 1; k <= tokens_.size(); ++k) {
+            if (!denial_ending_at(k)) continue;
+            for (std::size_t j = k; j < tokens_.size() && !ends(tokens_[j]); ++j) denied_[j] = true;
+        }
+        return denied_;
+    }
+
+    // "q other than 1", "S is not 0", "the feed is no longer at q = 1",
+    // "p2 not 4 bar", "rho different from 1000 kg/m3": a value the question
+    // denies is the one value the input does not have; placed, the form
+    // would compute with it. "Overall (not single-pass) conversion 0.25",
+    // "interstitial (not superficial) velocity 5 cm/s": a value whose words
+    // deny the very kind of quantity the input's meaning names is some
+    // other quantity. "Coolant leaves at 30 degC (inlet not stated)": words
+    // that say the input's own kind is not stated leave its value unsure.
+    // Such a value leaves the form.
+    void values_said_not() {
+        const std::size_t n = tokens_.size();
+        const auto clause_start = [&](std::size_t p) {
+            std::size_t k = p;
+            while (k > 0 && !is_one_word_of(tokens_[k - 1].text,
+                                            std::array<std::string_view, 6>{",", ";", ":", ".", "?", "!"}))
+                --k;
+            return k;
+        };
+        for (const PlacedValue& placed : std::vector<PlacedValue>(placed_)) {
+            if (unsure_.contains(placed.symbol)) continue;
+            const std::size_t p = placed.position;
+            if (p >= n || tokens_[p].kind != TokenKind::Number) continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input) continue;
+            std::size_t to = p + 1;
+            while (to < n && unit_text_[to]) ++to;
+            // Between the denial and the value: only the input's symbol,
+            // "=", "at" and articles ("is not q = 1", "no longer at 1").
+            std::size_t k = p;
+            for (std::size_t skipped = 0; k > 0 && skipped < 4; ++skipped) {
+                const QuestionToken& t = tokens_[k - 1];
+                const bool filler = t.text == "=" || t.text == placed.symbol ||
+                    is_one_word_of(t.lower, std::array<std::string_view, 7>{"at", "the", "a", "an", "equal", "to",
+                                                                            "exactly"});
+                if (!filler || denial_ending_at(k)) break;
+                --k;
+            }
+            if (const std::size_t width = denial_ending_at(k)) {
+                leave_empty(placed.symbol);
+                doubt("the question says " + placed.symbol + " is " + written_text(k - width, k) + " " +
+                      written_text(p, to) + ": it rules that value out and gives no value of " + placed.symbol);
+                continue;
+            }
+            // Words of the input's own meaning denied in the value's clause.
+            const std::vector<std::string> meaning = word_set(input->meaning);
+            const auto in_meaning = [&](const QuestionToken& t) {
+                return t.kind == TokenKind::Word && !is_stop_word(t.lower) &&
+                    std::find(meaning.begin(), meaning.end(), normalize_word(t.lower)) != meaning.end();
+            };
+            std::optional<std::size_t> denied_word;
+            const std::vector<bool>& denied = denied_tokens();
+            for (std::size_t j = clause_start(p); j < p && !denied_word; ++j)
+                if (denied[j] && in_meaning(tokens_[j])) denied_word = j;
+            if (denied_word) {
+                leave_empty(placed.symbol);
+                doubt("the question says " + written_text(p, to) + " is not the " + tokens_[*denied_word].text +
+                      " one, but " + placed.symbol + " is the " + input->meaning);
+                continue;
+            }
+            // "(inlet not stated)": a word of this input's meaning alone,
+            // said to be not stated.
+            for (std::size_t j = 0; j + 2 < n; ++j) {
+                if (!in_meaning(tokens_[j]) || tokens_[j + 1].lower != "not" ||
+                    !is_one_word_of(tokens_[j + 2].lower, std::array<std::string_view, 5>{"stated", "given", "known",
+                                                                                          "specified", "said"}))
+                    continue;
+                const std::string w = normalize_word(tokens_[j].lower);
+                const bool own = std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                              [&](const pack::InputSpec& other) {
+                                                  if (other.symbol == input->symbol) return false;
+                                                  const std::vector<std::string> theirs = word_set(other.meaning);
+                                                  return std::find(theirs.begin(), theirs.end(), w) != theirs.end();
+                                              });
+                if (!own) continue;
+                leave_empty(placed.symbol);
+                doubt("the question says '" + written_text(j, j + 3) + "', so " + written_text(p, to) +
+                      " is no value of " + placed.symbol + ", the " + input->meaning);
+                break;
+            }
+        }
+    }
+
     // "CSTR in 2025: V = ... What conversion in 2027?", "Pump head in 2030?
     // In 2024: p1 = ...", "What conversion by 2030?": a year in the asking
     // sentence that the stated values are not said to be of is another case,
@@ -26502,6 +26657,8 @@ private:
     // is the one other of its kind ("the distillate" of "Product flow, the
     // distillate aside?"): words that tell the result by what it is not.
     std::vector<bool> set_aside_at_;
+    // The tokens a denial rules out, found once when first asked for.
+    mutable std::vector<bool> denied_;
 };
 
 } // namespace
