@@ -3238,3 +3238,34 @@ TEST(NamedResult, ASymbolsBaseBesideTheWordItsSubscriptClips) {
     };
     for (const NearMiss& q : refused) expect_refused(q);
 }
+
+// "Packing height?", "height of packing?": the packing is what a packed
+// height measures, so either wording asks for the packed height. Another
+// measure of the packing (its volume, weight) or of a part of it (the
+// support) is no result of the absorber.
+TEST(NamedResult, ThePackingIsWhatAPackedHeightMeasures) {
+    constexpr const char* absorber = "chemeng_absorber_transfer_units";
+    constexpr const char* read = R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j";
+    const auto asked = [](const char* words) {
+        return std::string("Packed absorber: y1 = 0.02, y2 = 0.001, x2 = 0, m = 1.2, A = 1.5, HOG = 0.6 m. ") + words;
+    };
+    const std::string packing_height = asked("Packing height?");
+    const std::string height_of = asked("Height of packing?");
+    const std::string height_of_the = asked("What is the height of the packing?");
+    const Answered answered[] = {
+        {packing_height.c_str(), absorber, "Z", read},
+        {height_of.c_str(), absorber, "Z", read},
+        {height_of_the.c_str(), absorber, "Z", read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string volume = asked("Packing volume?");
+    const std::string weight = asked("Packing weight?");
+    const std::string support = asked("Height of the packing support?");
+    const NearMiss refused[] = {
+        {volume.c_str(), absorber, "the asked 'packing' is not a word of this capability", read},
+        {weight.c_str(), absorber, "the asked 'packing' is not a word of this capability", read},
+        {support.c_str(), absorber, "the result Z is not about the asked 'support'", read},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}

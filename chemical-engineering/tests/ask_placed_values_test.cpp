@@ -5244,6 +5244,38 @@ TEST(PlacedValues, ALagDrivenAtAFrequency) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "lean solvent x_in", "lean oil x2": the lean solvent is the one that enters
+// an absorber to take up the solute, so its mole fraction is the entering
+// solvent's. A lean gas, or the entering liquid of a stripper, is no lean
+// solvent: the value stays off the form.
+TEST(PlacedValues, ALeanSolventIsTheEnteringSolvent) {
+    const Answered answered[] = {
+        {"Absorber with 5 ideal stages, A = 1.4, m = 2, y_in = 0.05, lean solvent x_in = 0. Outlet gas mole "
+         "fraction?",
+         "chemeng_kremser_absorber", "y_out", R"j({"N":5,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Packed absorber: y1 = 0.02, y2 = 0.001, lean solvent at x2 = 0.0005, m = 1.2, A = 1.5, HOG = 0.6 m. "
+         "Packed height?",
+         "chemeng_absorber_transfer_units", "Z",
+         R"j({"y1":0.02,"y2":0.001,"x2":0.0005,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+        {"Packed absorber, y1 = 3 %, y2 = 0.15 %, lean solvent x2 = 0, equilibrium y = 1.1x, A = 1.4, HOG 0.5 m. "
+         "NOG?",
+         "chemeng_absorber_transfer_units", "NOG",
+         R"j({"y1":0.03,"y2":0.0015,"x2":0.0,"m":1.1,"A":1.4,"HOG":"0.5 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Absorber with 5 ideal stages, A = 1.4, m = 2, lean gas y_in = 0.05, x_in = 0. Outlet gas mole fraction?",
+         "chemeng_kremser_absorber", "the question says 'lean' before y_in",
+         R"j({"N":5,"A":1.4,"m":2.0,"x_in":0.0})j"},
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, lean liquid x_in = 0.01, y_in = 0. x_out?",
+         "chemeng_kremser_stripper", "the question says 'lean' before x_in", R"j({"N":6.0,"S":1.5,"m":3.0,"y_in":0.0})j"},
+        {"Absorber with 5 ideal stages, A = 1.4, m = 2, y_in = 0.05, rich solvent x_in = 0.01. Outlet gas mole "
+         "fraction?",
+         "chemeng_kremser_absorber", "the question says 'rich' before x_in", R"j({"N":5,"A":1.4,"m":2.0,"y_in":0.05})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace
 
 // The unit written beside a column's name in a pasted data table chooses

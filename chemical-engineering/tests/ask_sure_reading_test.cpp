@@ -841,10 +841,20 @@ TEST(SureReading, ANegationThatRestatesWhatTheResultLeavesOutIsRead) {
          "chemeng_fenske_minimum_stages", "Nmin_trays", fenske},
         {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. Minimum number of stages, the reboiler not counted?",
          "chemeng_fenske_minimum_stages", "Nmin_trays", fenske},
+        // The negation right after the asked count, with no comma between.
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. What is the minimum number of stages not counting the "
+         "reboiler?",
+         "chemeng_fenske_minimum_stages", "Nmin_trays", fenske},
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. Minimum trays not counting the reboiler?",
+         "chemeng_fenske_minimum_stages", "Nmin_trays", fenske},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
         {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. Minimum number of stages, not counting the condenser?",
+         "chemeng_fenske_minimum_stages", "the word 'not' changes the meaning"},
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. Minimum number of stages not counting the condenser?",
+         "chemeng_fenske_minimum_stages", "the word 'not' changes the meaning"},
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. Minimum trays not counting the feed tray?",
          "chemeng_fenske_minimum_stages", "the word 'not' changes the meaning"},
         {"Fenske: alpha = 2.4, xD = 0.98, xB = 0.02, with a total condenser and no reboiler. Nmin?",
          "chemeng_fenske_minimum_stages", "the word 'no' changes the meaning"},

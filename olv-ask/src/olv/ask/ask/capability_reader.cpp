@@ -7543,6 +7543,20 @@ private:
         return false;
     }
 
+    // "lean solvent x_in", "lean oil x2": the lean solvent is the one that
+    // enters to take up the solute, so "lean" says the entering solvent of
+    // an input that is of it. The entering liquid of a stripper, or a gas,
+    // is no lean solvent.
+    static bool lean_of_entering_solvent(std::string_view word, const pack::InputSpec& input) {
+        if (word != "lean") return false;
+        const WordSet meaning = [&] {
+            WordSet set;
+            insert_words(set, input.meaning);
+            return set;
+        }();
+        return meaning.contains("entering") && meaning.contains("solvent");
+    }
+
     std::optional<std::string> foreign_description_before(std::size_t position, const pack::InputSpec& input) const {
         static constexpr std::array<std::string_view, 4> narrowing = {"only", "alone", "solely", "just"};
         // Words that end the description: plain words of the telling, verbs
@@ -7707,7 +7721,7 @@ private:
             // "mat bal", "gas", "oil": short words and abbreviations.
             if (unicode::length(w) <= 3 || own.contains(w) || told.contains(w) || is_choice_word(w) ||
                 is_substance_word(w) || stem_of(own, w) || stem_of(told, w) || sense_of_own(w) ||
-                (own.contains("controller") && spells_own_controller(w)))
+                (own.contains("controller") && spells_own_controller(w)) || lean_of_entering_solvent(w, input))
                 continue;
             return w;
         }
@@ -20689,8 +20703,10 @@ private:
             // The part after the opening word(s), up to the clause's end.
             std::optional<std::size_t> opens;
             const bool passes = among(passing, w);
-            // "not counting the reboiler" sets the part aside: no addition.
-            if (i > from && asked_tokens_[i - 1].lower == "not") continue;
+            // "not counting the reboiler", "without counting the reboiler"
+            // set the part aside: no addition. The "not" may stand among the
+            // asked head's words ("trays not counting the reboiler").
+            if (i > 0 && (asked_tokens_[i - 1].lower == "not" || asked_tokens_[i - 1].lower == "without")) continue;
             if (passes || among(part_openers, w)) opens = i + 1;
             for (const auto& [first, second] : opening_pairs)
                 if (w == first && i + 1 < stop && asked_tokens_[i + 1].lower == second) opens = i + 2;
@@ -20829,6 +20845,11 @@ private:
                     from = i + 1;
                 else if (opens_clause && ((w == "not" && word_at(i + 1) == "counting") ||
                                           (w == "other" && word_at(i + 1) == "than")))
+                    from = i + 2;
+                // "stages not counting the reboiler", "without counting the
+                // reboiler": the counting verb opens the part it leaves out
+                // wherever it stands.
+                else if ((w == "not" || w == "without") && word_at(i + 1) == "counting")
                     from = i + 2;
                 if (from == n) continue;
                 for (std::size_t j = i; j < from; ++j)
@@ -23493,6 +23514,7 @@ private:
                 rate_names_flow(procedure_, *target, asked) ||
                 (asked == "change" && gives_deviation(target->meaning)) ||
                 (asked == "latent" && gives_heat_of_vaporisation(target->meaning)) || names_stated_liquid(asked) ||
+                packing_of_packed_height(asked) ||
                 std::any_of(own_head.begin(), own_head.end(), is_asked) ||
                 std::any_of(counted.begin(), counted.end(), is_asked);
             // A word of the capability's name asks for the capability.
@@ -23599,7 +23621,7 @@ private:
             if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
             if (both_of_every(w) || names_read_formula(w) || participle_of_read_value(words, k, phrase.head) ||
                 names_the_one_substance(w) || names_the_diffusing_substance(w) || names_target_symbol(w) ||
-                names_leaving_stream(w))
+                names_leaving_stream(w) || packing_of_packed_height(w))
                 continue;
             if (amount_asked_of(procedure_, *target, phrase, asked_tokens_) &&
                 (w == normalize_word(phrase.head.front()) || w == "water"))
@@ -23675,7 +23697,8 @@ private:
                 // synonyms) may qualify it ("liquid plug-flow reactor").
                 if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w) ||
                     name.contains(w) || w == own_symbol || (doc_ && in_doc(w)) || outlet_of_flow_reactor(w) ||
-                    names_leaving_stream(w) || names_stated_liquid(w) || residence_names_space_time(w))
+                    names_leaving_stream(w) || names_stated_liquid(w) || residence_names_space_time(w) ||
+                    packing_of_packed_height(w))
                     continue;
                 if (target_reading_.way == TargetWay::Duration && w == "long") continue;
                 if (target_reading_.way == TargetWay::ShareReacted && w == "fraction") continue;
@@ -24008,6 +24031,14 @@ private:
     // holds, named right after its stated mass, is the liquid whose
     // temperature the result is. A word said once more outside the asked
     // sentence ("heated by hot oil") may name the medium instead.
+    // "Packing height?", "height of packing?", "how tall must the packing
+    // be?": the packing is what a packed height is the height of, so the
+    // word names the asked result where its meaning is the packed height.
+    bool packing_of_packed_height(std::string_view word) const {
+        const pack::OutputSpec* target = target_output();
+        return target && word == "packing" && py::lower_text(target->meaning) == "packed height";
+    }
+
     bool names_stated_liquid(std::string_view word) const {
         const pack::OutputSpec* target = target_output();
         if (!target || !word_set_contains(target->meaning, "liquid") || unicode::length(word) < 3) return false;
@@ -24191,7 +24222,7 @@ private:
                 return;
             }
             if (vocabulary.contains(w) || outlet_of_flow_reactor(w) || names_leaving_stream(w) || names_stated_liquid(w) ||
-                residence_names_space_time(w))
+                residence_names_space_time(w) || packing_of_packed_height(w))
                 continue;
             // "heat of vaporisation from Pitzer's correlation": the method
             // word after the capability's own proper name says how, not what.
@@ -24337,7 +24368,7 @@ private:
                 // An empty piece ("a--b") names nothing.
                 if (piece.empty() || is_stop_word(piece) || is_list_word(piece) || vocabulary.contains(piece) ||
                     own_symbols_.contains(piece) || both_of_every(piece) || names_read_formula(piece) ||
-                    names_target_symbol(piece) || names_leaving_stream(piece))
+                    names_target_symbol(piece) || names_leaving_stream(piece) || packing_of_packed_height(piece))
                     continue;
                 doubt("the question asks about a result of '" + piece + "', which this capability does not name");
                 return;
@@ -25656,6 +25687,10 @@ private:
                     (w == "drum" && own.contains("flash")) ||
                     fluid_setting_word(w) || held_liquid_of_tank(i, w) || medium_held_at_placed(i) ||
                     short_form_of_known(w) ||
+                    // "lean solvent", "lean oil": the entering solvent an
+                    // input of the capability is of.
+                    std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                [&](const pack::InputSpec& input) { return lean_of_entering_solvent(w, input); }) ||
                     // "100 kmol/h containing 40 mol%": the joiner of a stream's share.
                     ((w == "contain" || w == "containing") && i + 1 < tokens_.size() &&
                      !stream_words_of_share(i + 1).empty()) ||
