@@ -8557,3 +8557,62 @@ TEST(PlacedValues, AValueStatedAtAnotherStateThanTheQuestionsStaysOffTheForm) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// A stated value of another case than the asked one stays off the form of a
+// refusal: a count of tanks when the result is asked after one of them, a
+// value the question states for the asked case apart ("last year ... ran 35
+// min"), an input a comparative in the asking sentence names (a higher
+// pressure, a longer bed, a higher flow), a temperature the charge is heated
+// to given as the medium's, a column headed by another symbol. The same
+// questions without those words are answered.
+TEST(PlacedValues, AValueOfAnotherCaseThanTheAskedOneLeavesTheForm) {
+    constexpr const char* series = "chemeng_cstrs_in_series_second_order";
+    constexpr const char* pr = "chemeng_peng_robinson";
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    const Refused refused[] = {
+        {"Equal CSTRs in series, first order: V = 5 m3 each, N = 3, k = 0.001 1/s, v0 = 0.01 m3/s. Conversion after "
+         "the second tank?",
+         series, "the question asks at the second tank, not at the N stated", R"j({"v0":"0.01 m^3/s","V":"5 m^3"})j"},
+        {"Batch reactor conversion, first order: k = 0.15 1/min, t = 20 min; last year the same batch ran 35 min. "
+         "What conversion was reached last year?",
+         batch, "of which it states 35 min: t may be that value", R"j({"k":"0.15 1/min"})j"},
+        {"Peng-Robinson: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.251, T = 400 K, P = 10 bar. Vapour Z at a 20 % higher "
+         "pressure?",
+         pr, "asks at a higher pressure, so P", R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.251,"T":"400 K"})j"},
+        {"Ergun pressure drop: dp = 3 mm, eps = 0.4, vs = 0.01 m/s, rho = 1000 kg/m3, mu = 1 mPa s, L = 2 m. Pressure "
+         "drop with a longer bed?",
+         "chemeng_ergun_pressure_drop", "asks at a longer bed, so L",
+         R"j({"dp":"3 mm","eps":0.4,"vs":"0.01 m/s","rho":"1000 kg/m^3","mu":"1 mPa*s"})j"},
+        {"CSTR conversion, first order: V = 20 m3, v0 = 0.01 m3/s, k = 0.001 1/s. What is the conversion with a "
+         "higher flow?",
+         cstr, "asks at a higher flow, so v0", R"j({"V":"20 m^3","k":"0.001 1/s"})j"},
+        {"Batch heating: m = 2000 kg, cp = 4.18 kJ/(kg K), UA = 3 kW/K, T0 = 20 °C, heating to 90 °C. Temperature "
+         "after 1 h?",
+         "chemeng_batch_heating_temperature", "gives 90 °C as the temperature reached ('heating to')",
+         R"j({"m":"2000 kg","cp":"4.18 kJ/(kg*K)","UA":"3 kW/K","T0":"20 °C","t":"1 h"})j"},
+        {"Havlena-Odeh with a gas cap, oil in place? F (bbl) = [580700, 1600000, 2800000, 4100000]; Et (bbl/STB) = "
+         "[0.0101, 0.0278, 0.0485, 0.0712]",
+         "chemeng_havlena_odeh_gas_cap", "the list named 'Et' is not Eo",
+         R"j({"F":[580700,1600000,2800000,4100000],"v_unit":"bbl"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Equal CSTRs in series, first order: V = 5 m3 each, N = 3, k = 0.001 1/s, v0 = 0.01 m3/s. Overall "
+         "conversion?",
+         "chemeng_cstrs_in_series_first_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3.0})j"},
+        {"Peng-Robinson: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.251, T = 400 K, P = 10 bar. Vapour Z?", pr, "Z_vapour",
+         R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.251,"T":"400 K","P":"10 bar"})j"},
+        {"CSTR conversion, first order: V = 20 m3, v0 = 0.01 m3/s, k = 0.001 1/s. What is the conversion?", cstr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"Batch heating time: m = 2000 kg, cp = 4.18 kJ/(kg K), UA = 3 kW/K, heated from 20 °C to 90 °C with steam "
+         "at 120 °C. Time?",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"2000 kg","cp":"4.18 kJ/(kg*K)","UA":"3 kW/K","T_s":"120 °C","T0":"20 °C","T":"90 °C"})j"},
+        {"Havlena-Odeh oil in place? F (bbl) = [580700, 1600000, 2800000, 4100000]; Et (bbl/STB) = [0.0101, 0.0278, "
+         "0.0485, 0.0712]",
+         "chemeng_havlena_odeh_oil_in_place", "N",
+         R"j({"F":[580700,1600000,2800000,4100000],"Et":[0.0101,0.0278,0.0485,0.0712],"v_unit":"bbl"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
