@@ -3965,6 +3965,32 @@ TEST(PlacedValues, TheLiquidATankHoldsMayBeNamedByWhatItIs) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Steam at 120 °C heats 1000 kg of water", "cooling water at 15 °C cools
+// 1000 kg of oil": the verb after the medium's temperature says what the
+// medium does to the charge, nothing more of the value. A second charge the
+// medium heats leaves the values open.
+TEST(PlacedValues, TheMediumAtItsTemperatureHeatsOrCoolsTheCharge) {
+    const Answered answered[] = {
+        {"Steam at 120 °C heats 1000 kg of water (cp 4180 J/(kg K)) at 20 °C; UA = 2000 W/K. What is the "
+         "temperature after 1 h?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Cooling water at 15 °C cools 1000 kg of oil (cp 2000 J/(kg K)) from 90 °C, UA = 1800 W/K. How long to "
+         "reach 40 °C?",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"1000 kg","cp":"2000 J/(kg*K)","UA":"1800 W/K","T_s":"15 °C","T0":"90 °C","T":"40 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Steam at 120 °C heats 1000 kg of water (cp 4180 J/(kg K)) at 20 °C and 500 kg of oil; UA = 2000 W/K. "
+         "What is the temperature after 1 h?",
+         "chemeng_batch_heating_temperature", "the question gives values of water and of oil",
+         R"j({"cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "Time to heat 500 kg of oil from 20 °C ...": the liquid named right after
 // the mass of the charge is the charge, whatever result is asked, and no
 // topic of another capability ("oil" of a reservoir). The same word said of
