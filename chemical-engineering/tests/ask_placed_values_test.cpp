@@ -3316,6 +3316,70 @@ TEST(PlacedValues, ACoefficientTimesTheOneAreaStatedIsTheConductance) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "A tank holds 1000 kg of water (...) at 20 °C, heated by steam at 120 °C
+// through a coil with U = 500 W/(m2 K) and an area of 4 m2": the coefficient
+// and the area are read as the conductance, so they are no other value that
+// could be the charge's start. A second area, or a temperature said of
+// something else, leaves the start open as before.
+TEST(PlacedValues, TheFactorsOfTheConductanceLeaveTheChargeStartToBeRead) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    const Answered answered[] = {
+        {"A tank holds 1000 kg of water (cp 4180 J/(kg K)) at 20 °C, heated by steam at 120 °C through a coil with "
+         "U = 500 W/(m2 K) and an area of 4 m2. What is the temperature after 1 h?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Steam at 120 °C heats 1000 kg of water (cp 4180 J/(kg K)) at 20 °C; the coil has U = 400 W/(m2 K) and an "
+         "area of 5 m2. What is the temperature after 1 h?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"A tank holds 1000 kg of water (cp 4180 J/(kg K)) at 20 °C, heated by steam at 120 °C through a coil with "
+         "U = 500 W/(m2 K) and an area of 4 m2; the tank floor is 3 m2. What is the temperature after 1 h?",
+         heating, "it needs: UA, T_s, T0", R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","t":"1 h"})j"},
+        {"A tank holds 1000 kg of water (cp 4180 J/(kg K)), ambient at 20 °C, heated by steam at 120 °C through a "
+         "coil with U = 500 W/(m2 K) and an area of 4 m2. What is the temperature after 1 h?",
+         heating, "it needs: T_s, T0", R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+        {"A tank holds 1000 kg of water (cp 4180 J/(kg K)) at 20 °C, heated by steam at 120 °C through a coil with "
+         "h = 500 W/(m2 K) and an area of 4 m2. What is the temperature after 1 h?",
+         heating, "it needs: UA",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A range of the batch written as a clause of its own, without "from"
+// ("steam at 120 °C, 20 °C to 80 °C"), runs from its initial temperature to
+// the one it is to reach, as "from 20 °C to 80 °C" does. With no word
+// naming the medium's value, or with a time asked for a temperature, the
+// temperatures stay open.
+TEST(PlacedValues, ABareRangeOfTheBatchRunsFromItsStartToTheTemperatureReached) {
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    constexpr const char* inputs =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j";
+    const Answered answered[] = {
+        {"Batch heating: 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, steam at 120 °C, 20 °C to 80 °C. Time?",
+         heating_time, "t", inputs},
+        {"Batch heating: 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, steam 120 °C, 20 °C to 80 °C. Time?",
+         heating_time, "t", inputs},
+        {"Batch heating: 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, 20 °C to 80 °C, steam at 120 °C. Time?",
+         heating_time, "t", inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    const Refused refused[] = {
+        {"Batch heating: 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, 20 °C to 80 °C, 120 °C. Time?", heating,
+         "could not be placed", R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K"})j"},
+        {"Batch heating: 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, steam at 120 °C, 20 °C to 80 °C. Temperature "
+         "after 1 h?",
+         heating, "it needs: T_s, T0", R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "1000 kg of water at 20 °C", "a 2000 kg batch (...) at 25 °C", "it starts
 // at 20 °C": a temperature written with the charge's amount, or after a verb
 // of starting, is the state the batch begins in. It fills the initial
@@ -3941,6 +4005,62 @@ TEST(PlacedValues, TheLiquidATankHoldsMayBeNamedByWhatItIs) {
         {"A tank holds 800 kg of water (cp 3.1 kJ/(kg K)) at 15 °C, heated by hot water at 95 °C through a jacket "
          "with UA = 900 W/K; the syrup line is closed. What is the temperature after 1 h?",
          heating, "the syrup line is closed", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Steam at 120 °C heats 1000 kg of water", "cooling water at 15 °C cools
+// 1000 kg of oil": the verb after the medium's temperature says what the
+// medium does to the charge, nothing more of the value. A second charge the
+// medium heats leaves the values open.
+TEST(PlacedValues, TheMediumAtItsTemperatureHeatsOrCoolsTheCharge) {
+    const Answered answered[] = {
+        {"Steam at 120 °C heats 1000 kg of water (cp 4180 J/(kg K)) at 20 °C; UA = 2000 W/K. What is the "
+         "temperature after 1 h?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Cooling water at 15 °C cools 1000 kg of oil (cp 2000 J/(kg K)) from 90 °C, UA = 1800 W/K. How long to "
+         "reach 40 °C?",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"1000 kg","cp":"2000 J/(kg*K)","UA":"1800 W/K","T_s":"15 °C","T0":"90 °C","T":"40 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Steam at 120 °C heats 1000 kg of water (cp 4180 J/(kg K)) at 20 °C and 500 kg of oil; UA = 2000 W/K. "
+         "What is the temperature after 1 h?",
+         "chemeng_batch_heating_temperature", "the question gives values of water and of oil",
+         R"j({"cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Time to heat 500 kg of oil from 20 °C ...": the liquid named right after
+// the mass of the charge is the charge, whatever result is asked, and no
+// topic of another capability ("oil" of a reservoir). The same word said of
+// the medium too ("with hot oil at 125 °C"), or a word that goes on naming
+// ("oil bath"), leaves it doubted.
+TEST(PlacedValues, TheLiquidNamedAfterTheChargesMassIsTheCharge) {
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    const Answered answered[] = {
+        {"Time to heat 500 kg of oil, cp 2 kJ/(kg K), from 20 degC to 60 degC with steam at 125 degC, UA 800 W/K?",
+         heating_time, "t",
+         R"j({"m":"500 kg","cp":"2 kJ/(kg*K)","UA":"800 W/K","T_s":"125 degC","T0":"20 degC","T":"60 degC"})j"},
+        {"How long to heat 1500 kg of oil (cp 2.1 kJ/(kg K)) from 25 °C to 80 °C with steam at 150 °C, UA = 1.8 "
+         "kW/K?",
+         heating_time, "t",
+         R"j({"m":"1500 kg","cp":"2.1 kJ/(kg*K)","UA":"1.8 kW/K","T_s":"150 °C","T0":"25 °C","T":"80 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    const Refused refused[] = {
+        {"Time to heat 500 kg of oil, cp 2 kJ/(kg K), from 20 degC to 60 degC with hot oil at 125 degC, UA 800 "
+         "W/K?",
+         heating, "the question asks about 'oil'"},
+        {"Time to heat 500 kg of oil bath liquid, cp 2 kJ/(kg K), from 20 degC to 60 degC with steam at 125 degC, "
+         "UA 800 W/K?",
+         heating, "the question asks about 'oil'"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -14114,10 +14114,14 @@ private:
             // inputs' own words (suction, discharge) tell which end is which.
             if (end_first && !content_word_set(inputs[*start]->meaning).contains("suction")) return;
             // Without "from" the range is read only of a state that changes
-            // in time, from an initial to a final value.
-            if (bare && (!content_word_set(inputs[*start]->meaning).contains("initial") ||
-                         !content_word_set(inputs[*end]->meaning).contains("final")))
-                return;
+            // in time, from an initial to a final value (the one to reach:
+            // "steam at 120 °C, 20 °C to 80 °C" of a batch heated).
+            if (bare) {
+                const WordSet end_words = content_word_set(inputs[*end]->meaning);
+                if (!content_word_set(inputs[*start]->meaning).contains("initial") ||
+                    (!end_words.contains("final") && !end_words.contains("reach")))
+                    return;
+            }
             // The words before "from" must name no other input of the kind
             // (the words after the range, "by steam at 120 °C", say what
             // works on it).
@@ -14426,6 +14430,31 @@ private:
             pair(r, *c);
     }
 
+    // The open rows but the one overall coefficient (W/(m2 K)) and the one
+    // area a capability taking their product as a conductance ("coefficient
+    // times area") reads as that product. With more than one of either kind
+    // every row stays.
+    std::vector<std::size_t> rows_besides_conductance_factors(const std::vector<FreeNumber>& numbers,
+                                                              const std::vector<std::size_t>& rows) const {
+        const bool takes_product = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const auto& in) {
+            return in.kind == "thermal_conductance" &&
+                py::lower_text(in.meaning).find("coefficient times") != std::string::npos;
+        });
+        const auto area = units::parse_unit("m^2");
+        const auto coefficient = units::parse_unit("W/(m^2*K)");
+        if (!takes_product || !area || !coefficient) return rows;
+        std::vector<std::size_t> kept, areas, coefficients;
+        for (std::size_t r : rows) {
+            const FreeNumber& n = numbers[r];
+            const bool plain = n.unit && !n.percent && !n.unreadable;
+            if (plain && dims_equal(n.unit->unit.dim, area->dim)) areas.push_back(r);
+            else if (plain && dims_equal(n.unit->unit.dim, coefficient->dim)) coefficients.push_back(r);
+            else kept.push_back(r);
+        }
+        if (areas.size() > 1 || coefficients.size() > 1) return rows;
+        return kept;
+    }
+
     // "A 2000 kg batch (cp 3.5 kJ/(kg K)) at 25 °C is heated by steam at
     // 140 °C ... to 130 °C": a temperature written with the amount of the
     // charge ("<mass> of water at 20 °C") is the state the charge is in when
@@ -14449,11 +14478,15 @@ private:
         // so a second temperature left over that stands right after "to",
         // "until" or "till" in the asked clause does not make the start a
         // guess; the input it ends at (the one reached) stays open for it.
+        // "a coil with U = 500 W/(m2 K) and an area of 4 m2": the two factors
+        // of the conductance are read as one later
+        // (conductance_of_coefficient_and_area); they are no other start.
+        const std::vector<std::size_t> open_rows = rows_besides_conductance_factors(numbers, assignment.open_rows);
         std::optional<std::size_t> end_row;
-        if (assignment.open_rows.size() == 2 && asks_how_long(asked_tokens_)) {
+        if (open_rows.size() == 2 && asks_how_long(asked_tokens_)) {
             static constexpr std::array<std::string_view, 3> ends = {"to", "until", "till"};
             const auto [start, end] = question_span(asked_tokens_);
-            for (std::size_t row : assignment.open_rows) {
+            for (std::size_t row : open_rows) {
                 const std::size_t at = numbers[row].position;
                 if (!temperature_of(row) || at < start + 1 || at >= end || !is_one_word_of(tokens_[at - 1].lower, ends))
                     continue;
@@ -14461,11 +14494,10 @@ private:
                 end_row = row;
             }
             if (!end_row) return;
-        } else if (assignment.open_rows.size() != 1) {
+        } else if (open_rows.size() != 1) {
             return;
         }
-        const std::size_t r = assignment.open_rows.front() == end_row ? assignment.open_rows.back()
-                                                                      : assignment.open_rows.front();
+        const std::size_t r = open_rows.front() == end_row ? open_rows.back() : open_rows.front();
         const FreeNumber& number = numbers[r];
         if (!temperature_of(r)) return;
         const units::Dim dim = number.unit->unit.dim;
@@ -24290,6 +24322,37 @@ private:
         return true;
     }
 
+    // "Time to heat 500 kg of oil from 20 °C ...": the word right after the
+    // placed mass of the liquid a tank holds names that liquid, whatever
+    // the asked result is. A word said once more ("with hot oil in the
+    // jacket") may name the medium, and a word that goes on naming ("oil
+    // bath") is not the liquid alone: both stay doubted.
+    bool names_liquid_of_placed_mass(std::size_t i, std::string_view word) const {
+        if (unicode::length(word) < 3 || tokens_[i].kind != TokenKind::Word) return false;
+        static constexpr std::array<std::string_view, 5> after_liquid = {"at", "in", "with", "from", "is"};
+        if (i + 1 < tokens_.size() && tokens_[i + 1].kind == TokenKind::Word &&
+            !is_one_word_of(tokens_[i + 1].lower, after_liquid))
+            return false;
+        bool named = false;
+        for (const PlacedValue& placed : placed_) {
+            const pack::InputSpec* spec = input_of(placed.symbol);
+            if (!spec || spec->kind != "mass" || !word_set_contains(spec->meaning, "liquid") ||
+                !word_set_contains(spec->meaning, "tank") || unsure_.contains(spec->symbol))
+                continue;
+            std::size_t k = placed.position + 1;
+            while (k < tokens_.size() && unit_text_[k]) ++k;
+            if (k == placed.position + 1) continue;
+            if (k < tokens_.size() && tokens_[k].lower == "of") ++k;
+            if (k == i) named = true;
+        }
+        if (!named) return false;
+        for (std::size_t k = 0; k < tokens_.size(); ++k)
+            if (k != i && tokens_[k].kind == TokenKind::Word)
+                for (std::string_view piece : split(tokens_[k].lower, '-'))
+                    if (normalize_word(piece) == word) return false;
+        return true;
+    }
+
     // "800 kg of syrup", "2 t of a glycol solution": the liquid named right
     // after the placed mass of the liquid a tank holds.
     bool held_liquid_of_tank(std::size_t i, std::string_view word) const {
@@ -24907,7 +24970,7 @@ private:
                     // "to reach 90 % conversion", "Exit conversion?": a verb said of
                     // an own value, the one outlet of a flow reactor.
                     if (reaches_placed_value(i) || outlet_of_flow_reactor(w) || names_leaving_stream(w) ||
-                        names_stated_liquid(w))
+                        names_stated_liquid(w) || names_liquid_of_placed_mass(i, w))
                         continue;
                     // "When does B reach its maximum?": the verb of the maximum asked.
                     if (reaching_verb(i) && time_of_asked_maximum(procedure_, asked_tokens_)) continue;

@@ -5647,6 +5647,12 @@ private:
         return j < q_.tokens.size() && q_.tokens[j].lower == "input";
     }
 
+    static bool medium_works_on_charge(const pack::InputSpec& spec, std::string_view word) {
+        static constexpr std::array<std::string_view, 4> working = {"heats", "cools", "warms", "chills"};
+        return spec.kind == "temperature" && text_says(text_pieces(spec.meaning), "medium") &&
+            is_one_of(word, working);
+    }
+
     std::optional<std::string> unread_word_after(const pack::InputSpec& spec, std::size_t position,
                                                  std::size_t last) const {
         const std::vector<std::string> meaning = text_pieces(spec.meaning);
@@ -5802,6 +5808,10 @@ private:
                     return std::string(t.lower);
             // A new clause ("... is cooled by water") says nothing of the value.
             if (is_one_of(t.lower, clause_words) || is_one_of(t.lower, clause_verbs)) break;
+            // "Steam at 120 °C heats 1000 kg of water", "brine at -5 °C cools
+            // the batch": what the heating or cooling medium does to the
+            // charge, said after its temperature.
+            if (medium_works_on_charge(spec, t.lower)) break;
             // "10 mol heated from 300 K to 500 K": the change the amount
             // goes through, told by the temperatures after it, not a word
             // of what the value is.
