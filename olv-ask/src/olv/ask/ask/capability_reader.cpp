@@ -343,6 +343,7 @@ public:
         check_stated_unit_against_kelvin_inputs();
         check_list_quotients();
         check_mixed_numbers_without_space();
+        check_denominators_placed_alone();
         check_implausible_lists();
         check_antoine_temperature();
         check_below_any_liquid();
@@ -16375,6 +16376,21 @@ private:
             doubt_value(value.symbol, "'" + written + "' may be the quotient " + tokens_[value.position].text +
                                           " or the mixed number " + whole + " " + share +
                                           " with its space left out: " + value.symbol + " is not sure");
+        }
+    }
+
+    // "feed 2/3 liquid", "T = 452/500 K": a number typed right after a
+    // slash and another number is the denominator of a fraction, no value
+    // of its own, whatever the words after it.
+    void check_denominators_placed_alone() {
+        for (const PlacedValue& value : placed_) {
+            const std::size_t at = value.position;
+            if (at < 2 || at >= tokens_.size() || unsure_.contains(value.symbol)) continue;
+            if (tokens_[at].kind != TokenKind::Number || tokens_[at].space_before || tokens_[at - 1].text != "/" ||
+                tokens_[at - 1].space_before || tokens_[at - 2].kind != TokenKind::Number)
+                continue;
+            doubt_value(value.symbol, "'" + tokens_[at - 2].text + "/" + tokens_[at].text + "' is a fraction; its "
+                                          "denominator " + tokens_[at].text + " is no value of " + value.symbol);
         }
     }
 
