@@ -24,7 +24,9 @@
 // apart, and once it reads soundly its marker must go, so the list only
 // shrinks. A question that must not be answered may list as "off" the inputs
 // whose values it gives for another item or case than the asked one: its
-// form must leave them empty.
+// form must leave them empty. A refusal that names another capability fills
+// that capability's form, whose inputs of the same symbol and meaning as the
+// question's own capability are checked all the same.
 #include "olv/ask/ask.hpp"
 #include "capability_request.hpp"
 #include "olv/engine/engine.hpp"
@@ -138,12 +140,36 @@ std::string wrong_in(const FreeQuestion& q, const json::Value& result, const jso
     return "";
 }
 
+// The values a reading's form holds for inputs of the question's own
+// capability: all of them when the reading names it; when it names another,
+// those of the inputs both capabilities have with the same symbol and the
+// same meaning (a batch's mass, the time of a batch reaction), which a
+// person would carry over as they stand.
+json::Value placed_for(const pack::Package& package, const FreeQuestion& q, const json::Value& result) {
+    json::Value placed = json::Value::object();
+    if (!result["inputs"].is_object() || !result["capability"].is_string()) return placed;
+    const bool own_form = result["capability"] == json::Value(q.key);
+    const pack::Procedure* own = pack::find(package.procedures, q.key);
+    const pack::Procedure* named = pack::find(package.procedures, result["capability"].as_string());
+    if (!own_form && (!own || !named)) return placed;
+    for (const auto& [name, value] : result["inputs"].members()) {
+        if (value.is_null()) continue;
+        bool shared = own_form;
+        if (!own_form)
+            for (const pack::InputSpec& input : own->inputs)
+            for (const pack::InputSpec& other : named->inputs)
+                shared = shared || (input.symbol == name && other.symbol == name && other.meaning == input.meaning);
+        if (shared) placed.append(name, value);
+    }
+    return placed;
+}
+
 // The inputs of `off` that a reading's form holds anyway.
-std::string placed_off(const FreeQuestion& q, const json::Value& result) {
+std::string placed_off(const pack::Package& package, const FreeQuestion& q, const json::Value& result) {
     std::string placed;
-    if (result["capability"] != json::Value(q.key) || !result["inputs"].is_object()) return placed;
+    const json::Value form = placed_for(package, q, result);
     for (const std::string& symbol : q.off)
-        if (const json::Value* value = result["inputs"].find(symbol); value && !value->is_null())
+        if (const json::Value* value = form.find(symbol))
             placed += (placed.empty() ? "" : ", ") + symbol + " = " + json::write(*value);
     return placed;
 }
@@ -151,28 +177,30 @@ std::string placed_off(const FreeQuestion& q, const json::Value& result) {
 // Whether the form that a reading short of an answer fills holds only the
 // question's values: completed with the structured request's other values,
 // it gives the structured request's answer. A reading of another capability
-// fills no form of this one.
+// is held to the values of the inputs it shares with this one.
 bool placed_values_hold(const pack::Package& package, const FreeQuestion& q, const json::Value& result,
                         std::string* shown = nullptr) {
-    if (!q.inputs || result.find("answer") || result["capability"] != json::Value(q.key) ||
-        !result["inputs"].is_object())
-        return true;
+    if (!q.inputs || result.find("answer")) return true;
+    const json::Value form = placed_for(package, q, result);
+    if (form.members().empty()) return true;
     const json::Value expected = solved(package, q.key, *q.inputs);
     if (expected["outcome"] != json::Value("SOLVED")) return true;
     json::Value completed = json::Value::object();
     for (const auto& [name, value] : q.inputs->members()) {
-        const json::Value* placed = result["inputs"].find(name);
-        completed.append(name, placed && !placed->is_null() ? *placed : value);
+        const json::Value* placed = form.find(name);
+        completed.append(name, placed ? *placed : value);
     }
-    for (const auto& [name, value] : result["inputs"].members())
-        if (!q.inputs->find(name) && !value.is_null()) completed.append(name, value);
+    for (const auto& [name, value] : form.members())
+        if (!q.inputs->find(name)) completed.append(name, value);
     const json::Value answer = solved(package, q.key, completed);
     bool same = answer["outcome"] == expected["outcome"];
     for (const json::Value& row : expected["values"].items()) {
         const json::Value* value = value_of(answer, row.items()[0].as_string());
         same = same && value && same_value(*value, row.items()[1]);
     }
-    if (!same && shown) *shown = "placed: " + json::write(result["inputs"]) + "\ncompleted: " + json::write(answer);
+    if (!same && shown)
+        *shown = "placed in " + json::write(result["capability"]) + ": " + json::write(form) +
+            "\ncompleted: " + json::write(answer);
     return same;
 }
 
@@ -209,7 +237,7 @@ TEST(FreeWording, NoWrongAnswerNoMisplacedValueAndNoLostCapability) {
                                  const json::Value expected = solved(package, q.key, *q.inputs);
                                  return wrong_in(q, result, *answer, expected).empty();
                              }()
-                            : placed_values_hold(package, q, result) && placed_off(q, result).empty());
+                            : placed_values_hold(package, q, result) && placed_off(package, q, result).empty());
                 EXPECT_FALSE(sound) << "reads soundly now: remove its \"open\" marker";
                 ++still_open;
                 continue;
@@ -223,7 +251,7 @@ TEST(FreeWording, NoWrongAnswerNoMisplacedValueAndNoLostCapability) {
                     ++wrong;
                 } else {
                     ++refused_doubt;
-                    EXPECT_EQ(placed_off(q, result), "") << "another item's or case's values on the form";
+                    EXPECT_EQ(placed_off(package, q, result), "") << "another item's or case's values on the form";
                 }
                 continue;
             }

@@ -6057,6 +6057,12 @@ TEST(SureReading, AFreeTimeInTwoPartsIsItsSum) {
          batch, "could not be placed", R"j({"k":"0.02 1/min"})j"},
         {"First-order batch reactor with k = 0.02 1/min and a reaction time of 1.5 h 30 min. What is the conversion?",
          batch, "could not be placed", R"j({"k":"0.02 1/min"})j"},
+        // A second part the reader does not read may still be the time's:
+        // the first part alone is no sure time.
+        {"Batch reactor conversion, first order: k = 0.02 1/min, reaction time 1 h 30 m. Conversion X?", batch,
+         "the time 1 h is followed by '30 m'", R"j({"k":"0.02 1/min"})j"},
+        {"Batch reactor conversion, first order: k = 0.001 1/s, t = 1 h 30. Conversion X?", batch,
+         "the time 1 h is followed by '30.'", R"j({"k":"0.001 1/s"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }
@@ -7593,6 +7599,8 @@ TEST(SureReading, AValueCorrectedChangedOrCountedFromElsewhereIsNoValue) {
     const Refused refused[] = {
         {"First-order batch, k = 0.05 1/min, t = 30 min, sorry, 45 min. Conversion?", batch, "the question corrects t",
          R"j({"k":"0.05 1/min"})j"},
+        {"First-order batch, k = 0.05 1/min, t = 30 min... sorry, 45 min. Conversion?", batch,
+         "the question corrects t", R"j({"k":"0.05 1/min"})j"},
         {cooled.c_str(), adiabatic, "T_in is cooled to 350, a value it does not keep",
          R"j({"n0":[1,2,0],"nu":[-1,-1,1],"cp":[[30,0.01],[29,0.004],[45,0.02]],"dH":"-60 kJ/mol","T_ref":"298.15 K",)j"
          R"j("key":1.0,"X":0.8})j"},

@@ -444,6 +444,11 @@ public:
         if (reading_.doubt.empty()) stated_forms();
         if (reading_.doubt.empty() && doc_) mixture_of_pure();
         if (reading_.doubt.empty() && doc_) negated_words();
+        count_of_items_before_ordinal();
+        time_followed_by_unread_part();
+        medium_given_reached_temperature();
+        placed_beside_value_of_asked_case();
+        inputs_named_by_comparatives();
         fractions_without_their_total();
         return std::move(reading_);
     }
@@ -3541,6 +3546,8 @@ private:
             const pack::InputSpec* spec = input_of(value.symbol);
             if (!spec || unsure_.contains(spec->symbol)) continue;
             std::size_t k = after_value(value.position);
+            // "v0 = 3,6 m3/h... sorry, 36 m3/h": the marks of a pause.
+            while (k < tokens_.size() && (tokens_[k].text == "." || tokens_[k].text == "\u2026")) ++k;
             if (k < tokens_.size() && (tokens_[k].text == "," || tokens_[k].text == "(" || dash_at(k))) ++k;
             if (k < tokens_.size() && is_one_word_of(tokens_[k].lower, corrections)) {
                 use_next_number(k + 1);
@@ -12341,6 +12348,19 @@ private:
         return name.text;
     }
 
+    // "Et (bbl/STB) = [..]": a bracket of a few tokens between a name and
+    // the "=" of its value, the header of a pasted column, is the name's;
+    // the position of its opening bracket, else `at` itself.
+    std::size_t before_bracketed_header(std::size_t at) const {
+        if (at < 3 || tokens_[at - 1].text != ")") return at;
+        for (std::size_t k = at - 1; k-- > 0 && k + 8 >= at;) {
+            if (tokens_[k].text == ")") return at;
+            if (tokens_[k].text == "(")
+                return k > 0 && tokens_[k - 1].kind == TokenKind::Word && k + 2 < at ? k : at;
+        }
+        return at;
+    }
+
     // A noun phrase written right before a value ("fugacity coefficients
     // [1.8, 1.2]", "K-values"), not a symbol assigned to it, with a word
     // that is none of the input's meaning or symbol: the phrase, which
@@ -12363,6 +12383,7 @@ private:
         if (start > 0 && (tokens_[start - 1].text == ":" || tokens_[start - 1].text == "=")) {
             assigned = true;
             --start;
+            start = before_bracketed_header(start);
         } else if (start > 0 && tokens_[start - 1].kind == TokenKind::Word &&
                    std::find(links.begin(), links.end(), tokens_[start - 1].lower) != links.end()) {
             --start;
@@ -23081,6 +23102,206 @@ private:
             if (!said) continue;
             leave_empty(value.symbol);
             doubt(std::move(*said));
+        }
+    }
+
+    // "X after the second tank?" of N = 3 tanks in series: the count of
+    // items up to the asked one is the ordinal's, not the stated count, so a
+    // refusal leaves an input that counts those items off its form.
+    void count_of_items_before_ordinal() {
+        if (is_complete(reading_)) return;
+        static constexpr std::array<std::string_view, 16> ordinals = {
+            "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth",
+            "ninth", "tenth", "1st",    "2nd",    "3rd",    "4th",   "5th",     "6th"};
+        const auto [from, to] = question_span(tokens_);
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::string meaning = py::lower_text(input.meaning);
+            if (input.type != "integer" || !meaning.starts_with("number of ")) continue;
+            const WordSet counted = content_word_set(meaning.substr(10));
+            for (std::size_t k = from; k + 1 < to && k + 1 < tokens_.size(); ++k)
+                if (is_one_word_of(tokens_[k].lower, ordinals) && tokens_[k + 1].kind == TokenKind::Word &&
+                    counted.contains(normalize_word(tokens_[k + 1].lower))) {
+                    leave_empty(input.symbol);
+                    doubt_once("the question asks at the " + tokens_[k].text + " " + tokens_[k + 1].text + ", not at the " +
+                               input.symbol + " stated");
+                    break;
+                }
+        }
+    }
+
+    // "t = 1 h 30", "a reaction time of 1 h 30 m": a whole number right
+    // after a time and its unit, left unread, may be the time's second part
+    // (30 min) as well as a value of its own, so the time is not sure.
+    void time_followed_by_unread_part() {
+        if (reading_.unread == 0) return;
+        for (const PlacedValue& value : placed_) {
+            const pack::InputSpec* spec = input_of(value.symbol);
+            if (!spec || value.position >= tokens_.size()) continue;
+            const std::optional<units::Dim> dim = kind_dim(*spec);
+            if (!dim || !is_time(*dim) || tokens_[value.position].kind != TokenKind::Number) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, value.position);
+            if (!unit || !is_time(unit->unit.dim)) continue;
+            const std::size_t k = value.position + 1 + unit->count;
+            if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Number || used_[k] || unit_text_[k]) continue;
+            const double part = tokens_[k].number;
+            if (!(part >= 0.0) || part != std::trunc(part)) continue;
+            leave_empty(spec->symbol);
+            doubt_once("the time " + written_text(value.position, k) + " is followed by '" +
+                       written_text(k, std::min(k + 2, tokens_.size())) +
+                       "', which may be its second part: " + spec->symbol + " is not sure");
+        }
+    }
+
+    // "Batch heating to 90 °C", "heated from 20 to 90 °C": the temperature
+    // after "to" is the one the heated or cooled charge reaches, not the
+    // temperature of the medium that heats it.
+    void medium_given_reached_temperature() {
+        static constexpr std::array<std::string_view, 16> changes = {
+            "heat",  "heats",  "heated",  "heating",  "warm",  "warms",  "warmed",  "warming",
+            "cool",  "cools",  "cooled",  "cooling",  "chill", "chills", "chilled", "chilling"};
+        for (const PlacedValue& value : placed_) {
+            const pack::InputSpec* spec = input_of(value.symbol);
+            const std::size_t at = value.position;
+            if (!spec || at < 2 || at >= tokens_.size() || tokens_[at - 1].lower != "to") continue;
+            if (!content_word_set(spec->meaning).contains("medium")) continue;
+            // The verb may stand a few words before, in the same clause:
+            // "heated from 20 to", "heating time to", "heat the water to".
+            std::optional<std::string> verb;
+            for (std::size_t k = at - 1; k-- > 0 && k + 6 >= at;) {
+                if (tokens_[k].kind == TokenKind::Word && is_one_word_of(tokens_[k].lower, changes)) {
+                    verb = tokens_[k].text;
+                    break;
+                }
+                if (tokens_[k].kind == TokenKind::Punct && !unit_text_[k]) break;
+            }
+            if (!verb) continue;
+            leave_empty(spec->symbol);
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+            doubt_once("the question gives " + written_text(at, at + 1 + (unit ? unit->count : 0)) +
+                       " as the temperature reached ('" + *verb + " to'), not the medium's " + spec->symbol);
+        }
+    }
+
+    // "t = 20 min; last year the same batch ran 35 min. What conversion was
+    // reached last year?": an unread value of a placed input's kind, in a
+    // clause that shares a word with the asking clause which the placed
+    // value's clause does not say, may be the asked case's own value.
+    void placed_beside_value_of_asked_case() {
+        if (reading_.unread == 0) return;
+        const std::size_t n = tokens_.size();
+        const auto clause_end = [&](std::size_t k) {
+            return tokens_[k].kind == TokenKind::Punct &&
+                is_one_word_of(tokens_[k].text, std::array<std::string_view, 4>{".", ";", "?", "!"});
+        };
+        const auto clause_of = [&](std::size_t at) {
+            std::size_t from = at, to = at;
+            while (from > 0 && !clause_end(from - 1)) --from;
+            while (to < n && !clause_end(to)) ++to;
+            return std::pair{from, to};
+        };
+        const auto words_of = [&](std::pair<std::size_t, std::size_t> span) {
+            WordSet words;
+            for (std::size_t k = span.first; k < span.second; ++k)
+                if (tokens_[k].kind == TokenKind::Word && !unit_text_[k] && !is_stop_word(tokens_[k].lower) &&
+                    unicode::length(tokens_[k].lower) >= 3)
+                    words.insert(normalize_word(tokens_[k].lower));
+            return words;
+        };
+        const auto [ask_from, ask_to] = question_span(tokens_);
+        const WordSet asked = words_of({ask_from, ask_to});
+        for (std::size_t u = 0; u < n; ++u) {
+            if (tokens_[u].kind != TokenKind::Number || used_[u] || unit_text_[u] || (u >= ask_from && u < ask_to))
+                continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, u);
+            if (!unit || is_dimensionless(unit->unit.dim)) continue;
+            const auto clause = clause_of(u);
+            // A value in the asking sentence is the asked case's own.
+            if (clause.first < ask_to && clause.second > ask_from) continue;
+            const WordSet own = words_of(clause);
+            for (const PlacedValue& value : placed_) {
+                const pack::InputSpec* spec = input_of(value.symbol);
+                if (!spec || value.position >= n || (value.position >= clause.first && value.position < clause.second))
+                    continue;
+                const std::optional<units::Dim> dim = kind_dim(*spec);
+                if (!dim || !dims_equal(*dim, unit->unit.dim)) continue;
+                // The words of the quantity itself ("temperature") tell no
+                // case apart.
+                WordSet placed = words_of(clause_of(value.position));
+                for (const std::string& word : content_word_set(spec->meaning)) placed.insert(word);
+                std::optional<std::string> shared;
+                for (std::size_t k = clause.first; k < clause.second && !shared; ++k) {
+                    if (tokens_[k].kind != TokenKind::Word) continue;
+                    const std::string word = normalize_word(tokens_[k].lower);
+                    if (own.contains(word) && asked.contains(word) && !placed.contains(word)) shared = tokens_[k].text;
+                }
+                if (!shared) continue;
+                leave_empty(spec->symbol);
+                doubt_once("the question asks about '" + *shared + "', of which it states " +
+                           written_text(u, u + 1 + unit->count) + ": " + spec->symbol + " may be that value");
+            }
+        }
+    }
+
+    // "NPSHa at the higher flow?", "the conversion with a longer bed": a
+    // comparative in the asking sentence before a word of an input asks at
+    // another value of that input than the stated one, which the form of a
+    // refusal leaves out. A longer bed or pipe is its length, a taller
+    // column or packing its height, a wider pipe its diameter.
+    void inputs_named_by_comparatives() {
+        if (is_complete(reading_)) return;
+        static constexpr std::array<std::string_view, 20> comparatives = {
+            "higher", "larger",  "greater", "bigger", "lower",   "smaller",  "longer",  "shorter", "taller",  "wider",
+            "narrower", "deeper", "shallower", "thicker", "thinner", "faster", "slower", "hotter", "colder", "warmer"};
+        struct Measure {
+            std::string_view comparative;
+            std::array<std::string_view, 3> meaning;
+        };
+        static constexpr std::array<Measure, 6> measures = {{{"longer", {"length", "height", "depth"}},
+                                                             {"shorter", {"length", "height", "depth"}},
+                                                             {"taller", {"height", "", ""}},
+                                                             {"deeper", {"depth", "height", ""}},
+                                                             {"wider", {"diameter", "width", ""}},
+                                                             {"narrower", {"diameter", "width", ""}}}};
+        static constexpr std::array<std::string_view, 8> items = {"bed", "column", "packing", "tower",
+                                                                  "pipe", "tube", "reactor", "duct"};
+        // In the asking sentence only: a remark elsewhere ("a 10 % higher
+        // flow would need a larger motor") does not change the asked case.
+        const auto [from, to] = question_span(tokens_);
+        for (std::size_t k = from; k + 1 < to && k + 1 < tokens_.size(); ++k) {
+            if (tokens_[k].kind != TokenKind::Word || !is_one_word_of(tokens_[k].lower, comparatives)) continue;
+            const QuestionToken& noun = tokens_[k + 1];
+            if (noun.kind != TokenKind::Word || is_stop_word(noun.lower)) continue;
+            const std::string word = normalize_word(noun.lower);
+            // "a higher gas rate": the rate of the gas, not any value of it.
+            std::optional<std::string> rate;
+            if (k + 2 < tokens_.size() && is_one_word_of(tokens_[k + 2].lower, std::array<std::string_view, 2>{"rate", "rates"}))
+                rate = "rate";
+            // The inputs the words name, and of those the plainest: a higher
+            // pressure is the pressure, not the critical pressure.
+            std::vector<std::pair<std::size_t, const pack::InputSpec*>> named;
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                const WordSet meaning = content_word_set(input.meaning);
+                // An item is named by its measure alone: a longer bed is not
+                // its void fraction.
+                bool names = !is_one_word_of(noun.lower, items) && meaning.contains(word) &&
+                    (!rate || meaning.contains(*rate) || meaning.contains("flow"));
+                if (is_one_word_of(noun.lower, items))
+                    for (const Measure& m : measures)
+                        if (m.comparative == tokens_[k].lower)
+                            for (std::string_view w : m.meaning)
+                                names = names || (!w.empty() && meaning.contains(std::string(w)));
+                if (names) named.emplace_back(meaning.size(), &input);
+            }
+            if (named.empty()) continue;
+            const std::size_t plainest = std::min_element(named.begin(), named.end())->first;
+            for (const auto& [size, input] : named) {
+                if (size != plainest || std::none_of(reading_.inputs.begin(), reading_.inputs.end(),
+                                                     [&](const auto& in) { return in.first == input->symbol; }))
+                    continue;
+                leave_empty(input->symbol);
+                doubt_once("the question asks at a " + tokens_[k].text + " " + noun.text + ", so " + input->symbol +
+                           " as stated is another case's");
+            }
         }
     }
 
