@@ -439,6 +439,53 @@ TEST(SureReading, AValueChangedInAClauseOfItsOwnLeavesTheForm) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "at 2x the flow", "the flow x2", "if the flow rises tenfold", "a 2x larger
+// tank", "k is 3x higher at 80 degC", "UA 3x larger": a multiple of a value
+// the question gives asks at another value of that input, which the form
+// leaves out; the other stated values stay. A symbol such as x2 ("x2 = 0")
+// is no multiple.
+TEST(SureReading, AMultipleOfAStatedValueLeavesTheForm) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* cstr_stated = "First-order CSTR: V = 2 m^3, v0 = 5 L/s, k = 0.004 1/s";
+    constexpr const char* without_flow = R"j({"V":"2 m^3","k":"0.004 1/s"})j";
+    constexpr const char* tank_stated =
+        "Flushing a stirred tank: V = 3 m^3, q = 60 L/min, C_in = 0 mol/L, C0 = 1.5 mol/L";
+    const std::string times_flow = std::string(cstr_stated) + ". What is the conversion at 2x the flow?";
+    const std::string flow_times = std::string(cstr_stated) + ". What is the conversion with the flow x2?";
+    const std::string fold = std::string(cstr_stated) + ". Conversion if the flow rises tenfold?";
+    const std::string larger = std::string(cstr_stated) + ". What is the conversion with a 2x larger tank?";
+    const std::string hotter = std::string(cstr_stated) + "; k is 3x higher at 80 degC. Conversion at 80 degC?";
+    const std::string raised = std::string(tank_stated) + ", flow then raised 3x. Outlet concentration after 1 h?";
+    const std::string plain = std::string(cstr_stated) + ". Conversion?";
+    const Refused refused[] = {
+        {times_flow.c_str(), cstr, "the question says '2x' of v0, a change of the value it gives", without_flow},
+        {flow_times.c_str(), cstr, "the question says 'x2' of v0", without_flow},
+        {fold.c_str(), cstr, "tenfold", without_flow},
+        {larger.c_str(), cstr, "the question says '2x' of V", R"j({"v0":"5 L/s","k":"0.004 1/s"})j"},
+        {hotter.c_str(), cstr, "the question says '3x' of k", R"j({"v0":"5 L/s","V":"2 m^3"})j"},
+        {raised.c_str(), "chemeng_unsteady_mixing_tank", "the question says '3x' of q",
+         R"j({"V":"3 m^3","C_in":"0 mol/L","C0":"1.5 mol/L","t":"1 h"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. Shaft power at 2x the flow?",
+         pump, "the question says '2x' of Q", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","eta":0.7})j"},
+        {"A jacketed kettle holds m = 800 kg of oil (cp = 2.1 kJ/(kg K)) at T0 = 15 degC; steam at T_s = 150 degC "
+         "heats it through UA = 1.2 kW/K. Oil temperature after t = 45 min, with UA 3x larger?",
+         heating, "the question says '3x' of UA",
+         R"j({"m":"800 kg","cp":"2.1 kJ/(kg*K)","T_s":"150 degC","T0":"15 degC","t":"45 min"})j"},
+        {"Carman: dp = 0.5 mm, eps = 0.38, vs = 5 mm/s, rho = 1000 kg/m^3, mu = 0.001 Pa*s, L = 0.8 m. Pressure drop "
+         "at 2x the superficial velocity?",
+         "chemeng_carman_pressure_drop", "the question says '2x' of vs",
+         R"j({"dp":"0.5 mm","eps":0.38,"rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"0.8 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Colburn: y1 = 0.04, y2 = 0.002, x2 = 0, m = 0.9, A = 1.6, HOG = 0.75 m. Packed height?",
+         "chemeng_absorber_transfer_units", "Z", R"j({"y1":0.04,"y2":0.002,"x2":0.0,"m":0.9,"A":1.6,"HOG":"0.75 m"})j"},
+        {plain.c_str(), cstr, "X",
+         R"j({"v0":"5 L/s","V":"2 m^3","k":"0.004 1/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "t = 30 min. C after 1 h instead?", "Head if the liquid were 20 % denser?":
 // the result asked under a changed value. The stated value of the changed
 // input is another case's, so a refused reading leaves it off the form,
@@ -6377,6 +6424,93 @@ TEST(SureReading, ClocksCommasAndGroupedDigitsAreReadOrDoubted) {
         // The feed flows asked in the plural are every feed's flow.
         {"Blending: W = [[0.9, 0.1], [0.2, 0.8]], p = [0.5, 0.5], P = 1 000 kg/h. What are the feed flows?",
          "chemeng_blending_flows", "F", R"j({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5],"P":"1000 kg/h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A share of a unit written free in a phrase ("a gauge 1/2 m above", "gas at
+// 1/2 m/s", "a film 5/4 mm thick", "1-1/2 m") is the one value it is, as
+// "dz = 1/2 m" is; its denominator alone is no value with the unit. A share
+// of no unit ("3/4 conversion", "feed 2/3 liquid") is not read so, and its
+// denominator is no value either.
+TEST(SureReading, AShareOfAUnitWrittenFreeIsOneValue) {
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    constexpr const char* stefan = "chemeng_stefan_diffusion_flux";
+    const Answered answered[] = {
+        {"Pump: p1 = 100 kPa, p2 = 450 kPa, rho = 1000 kg/m^3, discharge gauge 1/2 m above the suction gauge. Total "
+         "head?",
+         pump, "H", R"j({"p1":"100 kPa","p2":"450 kPa","rho":"1000 kg/m^3","dz":"0.5 m"})j"},
+        {"NPSH available: p_s = 1 atm, p_v = 4.2 kPa, rho = 995 kg/m^3, liquid level 1-1/2 m above the pump, suction "
+         "friction h_f = 0.4 m?",
+         "chemeng_npsh_available", "NPSHa",
+         R"j({"p_s":"1 atm","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
+        {"Ergun: particle diameter 5 mm, bed depth 2 m, eps = 0.4, gas flowing at 1/2 m/s superficial, rho = 1.2 "
+         "kg/m^3, mu = 1.8e-5 Pa*s. Pressure drop?",
+         "chemeng_ergun_pressure_drop", "dP",
+         R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        // An improper share, and a time asked after.
+        {"Diffusion of A through stagnant B: D = 1e-5 m^2/s, P = 200 kPa, T = 350 K, a film 5/4 mm thick, yA1 = "
+         "0.6, yA2 = 0.2. NA?",
+         stefan, "NA", R"j({"D":"1e-5 m^2/s","P":"200 kPa","T":"350 K","L":"1.25 mm","yA1":0.6,"yA2":0.2})j"},
+        {"Flushing a stirred tank: V = 3 m^3, q = 60 L/min, C_in = 0 mol/L, C0 = 1.5 mol/L. What is the outlet "
+         "concentration after 3/4 h?",
+         tank, "C", R"j({"V":"3 m^3","q":"60 L/min","C_in":"0 mol/L","C0":"1.5 mol/L","t":"0.75 h"})j"},
+        // Read as before: after "=", and with a space for the hyphen.
+        {"Pump: p1 = 100 kPa, p2 = 450 kPa, rho = 1000 kg/m^3, dz = 1/2 m. Total head?", pump, "H",
+         R"j({"p1":"100 kPa","p2":"450 kPa","rho":"1000 kg/m^3","dz":"0.5 m"})j"},
+        {"Carman: dp = 0.5 mm, eps = 0.38, vs = 5 mm/s, rho = 1000 kg/m^3, mu = 0.001 Pa*s, a bed 1 1/2 m deep. "
+         "Pressure drop?",
+         "chemeng_carman_pressure_drop", "dP",
+         R"j({"dp":"0.5 mm","eps":0.38,"vs":"5 mm/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1.5 m"})j"},
+        {"First-order-plus-dead-time: K = -1/2, tau = 90 s, theta = 20 s, M = 10; response y at t = 3 min?",
+         "chemeng_fopdt_step_response", "y", R"j({"K":-0.5,"tau":"90 s","theta":"20 s","M":10.0,"t":"3 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"First-order batch, k = 0.05 1/min: time for 3/4 conversion?", "chemeng_batch_conversion_first_order",
+         "the value 3 is written in a form this reader does not read", R"j({"k":"0.05 1/min"})j"},
+        {"McCabe-Thiele: alpha 2.5, zF 0.5, xD 0.95, xB 0.05, feed 2/3 liquid, reflux ratio 3. Stages?",
+         "chemeng_mccabe_thiele_stages", "'2/3' is a fraction; its denominator 3 is no value of q",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"xB":0.05,"R":3.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "t = 51/2 min", "dz = 21/2 m": a numerator of two or more digits whose last
+// digit over the one-digit denominator is a share below one may be a whole
+// number and a share typed without the space (5 1/2 min), as well as the
+// quotient (25.5 min). Which is meant is a guess. A one-digit numerator
+// ("7/4 h"), a last digit of no share ("15/4 h", "10/4 h") and the spaced
+// form ("5 1/2 min") are one value.
+TEST(SureReading, AWholeAndAShareTypedWithoutTheSpaceIsADoubt) {
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    const Refused refused[] = {
+        {"Pump: p1 = 100 kPa, p2 = 450 kPa, rho = 1000 kg/m^3, dz = 21/2 m. Total head?", pump,
+         "'21/2' may be the quotient 10.5 or the mixed number 2 1/2 with its space left out: dz is not sure",
+         R"j({"p1":"100 kPa","p2":"450 kPa","rho":"1000 kg/m^3"})j"},
+        {"Flushing a stirred tank: V = 3 m^3, q = 60 L/min, C_in = 0 mol/L, C0 = 1.5 mol/L, t = 31/2 h. Outlet "
+         "concentration?",
+         "chemeng_unsteady_mixing_tank", "'31/2' may be the quotient 15.5 or the mixed number 3 1/2",
+         R"j({"V":"3 m^3","q":"60 L/min","C_in":"0 mol/L","C0":"1.5 mol/L"})j"},
+        {"Diffusion of A through stagnant B: D = 1e-5 m^2/s, P = 200 kPa, T = 350 K, L = 21/4 mm, yA1 = 0.6, yA2 = "
+         "0.2. NA?",
+         "chemeng_stefan_diffusion_flux", "'21/4' may be the quotient 5.25 or the mixed number 2 1/4",
+         R"j({"D":"1e-5 m^2/s","P":"200 kPa","T":"350 K","yA1":0.6,"yA2":0.2})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    // Named as another capability, the time still leaves the form.
+    const json::Value batch_time = asked("First-order batch reaction, k = 0.002 1/s, t = 51/2 min. Conversion?");
+    EXPECT_NE(batch_time["outcome"], json::Value("SOLVED")) << json::write(batch_time);
+    EXPECT_FALSE(batch_time["inputs"].contains("t")) << json::write(batch_time);
+    const Answered answered[] = {
+        {"First-order batch reaction, k = 0.002 1/s, t = 7/4 h. Conversion?", batch, "X",
+         R"j({"k":"0.002 1/s","t":"1.75 h"})j"},
+        {"First-order batch reaction, k = 0.002 1/s, t = 15/4 h. Conversion?", batch, "X",
+         R"j({"k":"0.002 1/s","t":"3.75 h"})j"},
+        {"First-order batch reaction, k = 0.002 1/s, t = 10/4 h. Conversion?", batch, "X",
+         R"j({"k":"0.002 1/s","t":"2.5 h"})j"},
+        {"First-order batch reaction, k = 0.002 1/s, t = 5 1/2 min. Conversion?", batch, "X",
+         R"j({"k":"0.002 1/s","t":"5.5 min"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

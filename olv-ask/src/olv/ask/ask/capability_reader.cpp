@@ -342,6 +342,8 @@ public:
         check_list_units();
         check_stated_unit_against_kelvin_inputs();
         check_list_quotients();
+        check_mixed_numbers_without_space();
+        check_denominators_placed_alone();
         check_implausible_lists();
         check_antoine_temperature();
         check_below_any_liquid();
@@ -437,6 +439,7 @@ public:
             doubt(std::move(condition->text));
         }
         changed_case_left_on_form(asked);
+        inputs_changed_by_multiples();
         if (reading_.doubt.empty() && reading_.needs.empty() && reading_.unread == 0) unknown_words();
         if (reading_.doubt.empty() && doc_) closing_qualifiers();
         if (reading_.doubt.empty()) stated_forms();
@@ -4467,6 +4470,97 @@ private:
                             "), not the stated value"
                       : "the question asks for the result " + asked_at[i] + ", not the stated " + changed[i] +
                             "; " + changed[i] + " is the " + input->meaning);
+        }
+    }
+
+    // Where a multiple is written at k ("2x", "x2", "tenfold", "3-fold",
+    // "3 times the"): its text and the token after it, else none. "x2 ="
+    // or an input named x2 is a symbol, "2x10^3" a power of ten.
+    std::optional<std::pair<std::string, std::size_t>> multiple_at(std::size_t k) const {
+        const std::size_t n = tokens_.size();
+        const QuestionToken& t = tokens_[k];
+        const auto symbol = [&](const QuestionToken& token) {
+            return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                               [&](const pack::InputSpec& spec) { return spec.symbol == token.text; });
+        };
+        const auto free_after = [&](std::size_t e) {
+            return e >= n || (tokens_[e].kind != TokenKind::Number && tokens_[e].kind != TokenKind::List &&
+                              tokens_[e].text != "=" && tokens_[e].text != ":" && tokens_[e].text != "^");
+        };
+        if (t.kind == TokenKind::Number && k + 1 < n && !tokens_[k + 1].space_before &&
+            (tokens_[k + 1].lower == "x" || tokens_[k + 1].text == "\u00D7") && free_after(k + 2))
+            return std::pair{t.text + tokens_[k + 1].text, k + 2};
+        if (t.kind == TokenKind::Number && k + 2 < n && !tokens_[k + 1].space_before && tokens_[k + 1].text == "-" &&
+            !tokens_[k + 2].space_before && tokens_[k + 2].lower == "fold")
+            return std::pair{t.text + "-fold", k + 3};
+        if (t.kind == TokenKind::Number && k + 2 < n && tokens_[k + 1].lower == "times" &&
+            (tokens_[k + 2].lower == "the" || tokens_[k + 2].lower == "higher" || tokens_[k + 2].lower == "larger"))
+            return std::pair{t.text + " times", k + 2};
+        if (t.kind != TokenKind::Word || unit_text_[k]) return std::nullopt;
+        if ((t.lower.starts_with('x') && t.lower.size() > 1 &&
+             std::all_of(t.lower.begin() + 1, t.lower.end(), [](char c) { return c >= '0' && c <= '9'; })) &&
+            !symbol(t) && free_after(k + 1))
+            return std::pair{t.text, k + 1};
+        static constexpr std::array<std::string_view, 9> folds = {
+            "twofold", "threefold", "fourfold", "fivefold", "tenfold", "hundredfold", "doublefold", "sixfold", "eightfold"};
+        if (is_one_word_of(t.lower, folds)) return std::pair{t.text, k + 1};
+        return std::nullopt;
+    }
+
+    // "at 2x the flow", "the flow x2", "if the flow rises tenfold", "k is
+    // 3x higher at 80 degC", "a 2x larger tank", "UA 3x larger": a multiple
+    // of an input asks at another value of it than the stated one, which
+    // the form leaves out. The input is the one the nearest words of the
+    // same clause name (its symbol, a word of its meaning, a vessel for its
+    // volume), after the multiple first.
+    void inputs_changed_by_multiples() {
+        const std::size_t n = tokens_.size();
+        const auto ends_clause = [&](std::size_t k) {
+            const std::string& t = tokens_[k].text;
+            return tokens_[k].kind == TokenKind::List ||
+                (tokens_[k].kind == TokenKind::Punct && !unit_text_[k] &&
+                 (t == "." || t == "," || t == ";" || t == "?" || t == "!" || t == "=" || t == ":" || t == "("));
+        };
+        static constexpr std::array<std::string_view, 5> vessels = {"tank", "reactor", "vessel", "cstr", "kettle"};
+        const auto named_by = [&](std::size_t k) {
+            std::vector<std::string> symbols;
+            const QuestionToken& w = tokens_[k];
+            if (w.kind != TokenKind::Word || unit_text_[k]) return symbols;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol == w.text) return std::vector<std::string>{spec.symbol};
+            if (is_stop_word(w.lower) || unicode::length(w.lower) < 3) return symbols;
+            const std::string word = normalize_word(w.lower);
+            for (const pack::InputSpec& spec : procedure_.inputs) {
+                const bool vessel = is_one_word_of(w.lower, vessels) && spec.kind == "volume";
+                if (vessel || content_word_set(py::lower_text(spec.meaning)).contains(word))
+                    symbols.push_back(spec.symbol);
+            }
+            return symbols;
+        };
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::optional<std::pair<std::string, std::size_t>> multiple = multiple_at(k);
+            if (!multiple) continue;
+            std::vector<std::string> symbols;
+            // After it: "2x the flow", "a 2x larger tank".
+            for (std::size_t j = multiple->second; j < n && j < multiple->second + 3 && symbols.empty(); ++j) {
+                if (ends_clause(j) || tokens_[j].kind == TokenKind::Number) break;
+                symbols = named_by(j);
+            }
+            // Before it: "the flow x2", "k is 3x higher", "the flow rises
+            // tenfold".
+            for (std::size_t j = k; j-- > 0 && j + 5 > k && symbols.empty();) {
+                if (ends_clause(j) || tokens_[j].kind == TokenKind::Number) break;
+                symbols = named_by(j);
+            }
+            bool left = false;
+            for (const std::string& symbol : symbols)
+                if (values_.contains(symbol) && !unsure_.contains(symbol)) {
+                    leave_empty(symbol);
+                    left = true;
+                }
+            if (left)
+                doubt_once("the question says '" + multiple->first + "' of " + strings::join(symbols, ", ") +
+                           ", a change of the value it gives");
         }
     }
 
@@ -16469,6 +16563,48 @@ private:
                                         " and " + written.substr(slash + 1) + ") or one value, their quotient");
                 break;
             }
+        }
+    }
+
+    // "t = 51/2 min", "dz = 21/2 m": a quotient whose numerator has two or
+    // more digits and whose last digit over the one-digit denominator is a
+    // share below one may be a whole number and a share with the space
+    // left out (5 1/2 min) as well as the quotient (25.5 min). "t = 7/4 h"
+    // and "t = 15/4 h" can only be quotients.
+    void check_mixed_numbers_without_space() {
+        for (const PlacedValue& value : placed_) {
+            if (value.position >= tokens_.size() || unsure_.contains(value.symbol)) continue;
+            const std::string& written = tokens_[value.position].quotient;
+            const std::size_t slash = written.find('/');
+            if (slash == std::string::npos || written.size() != slash + 2) continue;
+            const std::size_t digits = static_cast<std::size_t>(
+                std::count_if(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(slash),
+                              [](char c) { return c >= '0' && c <= '9'; }));
+            const std::size_t lead = written.front() == '-' || written.front() == '+' ? 1 : 0;
+            if (digits < 2 || digits + lead != slash) continue;
+            const char last = written[slash - 1];
+            const char below = written[slash + 1];
+            if (last == '0' || below < '2' || below > '9' || last >= below) continue;
+            const std::string whole = written.substr(0, slash - 1);
+            const std::string share = written.substr(slash - 1);
+            doubt_value(value.symbol, "'" + written + "' may be the quotient " + tokens_[value.position].text +
+                                          " or the mixed number " + whole + " " + share +
+                                          " with its space left out: " + value.symbol + " is not sure");
+        }
+    }
+
+    // "feed 2/3 liquid", "T = 452/500 K": a number typed right after a
+    // slash and another number is the denominator of a fraction, no value
+    // of its own, whatever the words after it.
+    void check_denominators_placed_alone() {
+        for (const PlacedValue& value : placed_) {
+            const std::size_t at = value.position;
+            if (at < 2 || at >= tokens_.size() || unsure_.contains(value.symbol)) continue;
+            if (tokens_[at].kind != TokenKind::Number || tokens_[at].space_before || tokens_[at - 1].text != "/" ||
+                tokens_[at - 1].space_before || tokens_[at - 2].kind != TokenKind::Number)
+                continue;
+            doubt_value(value.symbol, "'" + tokens_[at - 2].text + "/" + tokens_[at].text + "' is a fraction; its "
+                                          "denominator " + tokens_[at].text + " is no value of " + value.symbol);
         }
     }
 

@@ -1200,12 +1200,55 @@ private:
         return p + 4;
     }
 
+    // Where "-1/2" after whole digits at position p ends, when a unit word
+    // follows it ("1-1/2 m", "2-1/2 in"): a one-digit share below one
+    // joined to the whole units by a hyphen, else 0. A range would not fall
+    // from 1 to a half, so the hyphen joins; "2-1/s" is no such number.
+    std::size_t hyphen_fraction_end(std::size_t p) const {
+        if (!exists(p + 5) || c_[p] != U'-' || !is_ascii_digit(c_[p + 1]) || c_[p + 2] != U'/' ||
+            !is_ascii_digit(c_[p + 3]) || c_[p + 1] >= c_[p + 3] || c_[p + 1] == U'0' || c_[p + 4] != U' ' ||
+            !is_alphabetic(c_[p + 5]))
+            return 0;
+        return p + 4;
+    }
+
+    // Where a free share of a unit written as "1/2" or "3/4" at position p
+    // ends ("a gauge 1/2 m above", "at 3/4 m/s"): a one-digit denominator
+    // with a unit word after it, not a joining word, else 0. The numerator
+    // alone is no value and the denominator is not the unit's.
+    std::size_t free_fraction_end(std::size_t p) const {
+        const std::size_t end = fraction_end(p);
+        if (!end || end != p + 2 || c_[p + 1] < U'2' || c_[p + 1] > U'9') return 0;
+        if (!exists(end) || c_[end] != U' ' || !exists(end + 1) || !is_alphabetic(c_[end + 1])) return 0;
+        // "2 1/2 m" is read whole by mixed_fraction_end; a share after other
+        // digits or a slash ("5 1/2" too large to be a share, "a/1/2") is not
+        // read alone.
+        if (k_ > 0 && (is_ascii_digit(c_[k_ - 1]) || c_[k_ - 1] == U'/' || c_[k_ - 1] == U'-' || c_[k_ - 1] == U'.'))
+            return 0;
+        std::size_t b = k_;
+        while (b > 0 && c_[b - 1] == U' ') --b;
+        if (b > 0 && is_ascii_digit(c_[b - 1])) return 0;
+        if (!word_after(end)) return 0;
+        // Only a unit after it: "H2 + 1/2 O2", "feed 2/3 liquid" and "3/4
+        // conversion" write a share of no unit, read where they stand.
+        std::size_t e = end + 1;
+        while (exists(e) && (is_alphanumeric(c_[e]) || c_[e] == U'/' || c_[e] == U'^')) ++e;
+        const std::string unit = unicode::encode(std::u32string_view(c_).substr(end + 1, e - end - 1));
+        return units::parse_unit(unit) ? end : 0;
+    }
+
     // Whether a word that is not a joining word follows position p after
     // white space: "T = 452/500 K" states two values in a unit, or a quotient
     // in it; as one value the quotient is a guess. A plain share of a unit
     // ("1/2 h", "3/4 in") is one value.
     bool unit_word_after(std::size_t from, std::size_t p) const {
         if (p == from + 2 && c_[from + 1] >= U'2' && c_[from + 1] <= U'9') return false;
+        return word_after(p);
+    }
+
+    // Whether a word that is not a joining word (or "%", "°") follows
+    // position p after white space.
+    bool word_after(std::size_t p) const {
         if (!exists(p) || !is_white_space(c_[p])) return false;
         while (exists(p) && is_white_space(c_[p])) ++p;
         if (!exists(p)) return false;
@@ -1390,6 +1433,23 @@ private:
                 const double whole = number_value(unicode::encode(text));
                 text = shortest_text(text.front() == U'-' ? whole - share : whole + share);
                 p = end;
+            } else if (const std::size_t end = plain && !sign && spaced == 0 && p == digits + text.size()
+                           ? hyphen_fraction_end(p)
+                           : 0) {
+                // "1-1/2 m": the same number with a hyphen for the space.
+                const double share = (c_[p + 1] - U'0') / static_cast<double>(c_[p + 3] - U'0');
+                text = shortest_text(number_value(unicode::encode(text)) + share);
+                p = end;
+            } else if (const std::size_t end = plain && !sign && spaced == 0 && p == digits + text.size() &&
+                                   !assigned_from(k_)
+                           ? free_fraction_end(p)
+                           : 0) {
+                // "a gauge 1/2 m above": a share of the unit written free.
+                if (const double x = fraction_value(text, p, end); std::isfinite(x)) {
+                    quotient_ = unicode::encode(text) + unicode::encode(std::u32string_view(c_).substr(p, end - p));
+                    text = shortest_text(x);
+                    p = end;
+                }
             } else if (plain && assigned_from(k_)) {
                 // "X = 3/4": a fraction written as the value.
                 if (const std::size_t end = fraction_end(p); end && !unit_word_after(p, end)) {
