@@ -7309,7 +7309,10 @@ private:
             // (a value another input took is no rival).
             const auto rival = [&] {
                 for (std::size_t i = 0; unit && i < n; ++i)
-                    if (i != at && tokens_[i].kind == TokenKind::Number && !placed_at(i))
+                    // The power of a unit ("m^3/s") is no value.
+                    if (i != at && tokens_[i].kind == TokenKind::Number && !placed_at(i) &&
+                        !(i > 0 && (tokens_[i - 1].text == "^" ||
+                                    (tokens_[i - 1].kind == TokenKind::Word && !tokens_[i].space_before))))
                         if (const std::optional<UnitReading> other = read_unit_text(tokens_, i);
                             other && dims_equal(other->unit.dim, unit->unit.dim))
                             return true;
