@@ -547,9 +547,11 @@ TEST(PlacedValues, AVapourPressureInBracketsAfterTheTemperatureIsAtIt) {
         {"NPSHa: open tank at 101.3 kPa, water at 60 °C (rho = 983 kg/m3), pv = 19.9 kPa, level 3 m above the pump, "
          "suction losses 0.8 m.",
          npsh, "1 stated value(s) could not be placed", form},
+        // The vapour pressure said at 20 °C is not the 60 °C water's.
         {"NPSHa: open tank at 101.3 kPa, water at 60 °C (pv = 19.9 kPa at 20 °C, rho = 983 kg/m3), level 3 m above "
          "the pump, suction losses 0.8 m.",
-         npsh, "2 stated value(s) could not be placed", form},
+         npsh, "p_v is given at 20 °C, another temperature than the 60 °C the question is at",
+         R"j({"p_s":"101.3 kPa","rho":"983 kg/m^3","z_s":"3 m","h_f":"0.8 m"})j"},
         {"NPSHa at 60 °C (pv = 19.9 kPa): open tank at 101.3 kPa, rho = 983 kg/m3, level 3 m above the pump, suction "
          "losses 0.8 m.",
          npsh, "1 stated value(s) could not be placed", form},
@@ -8733,6 +8735,58 @@ TEST(PlacedValues, AValueOfAnotherCaseThanTheAskedOneLeavesTheForm) {
          "0.0485, 0.0712]",
          "chemeng_havlena_odeh_oil_in_place", "N",
          R"j({"F":[580700,1600000,2800000,4100000],"Et":[0.0101,0.0278,0.0485,0.0712],"v_unit":"bbl"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "k = 1e-5 m3/(mol s) at 350 K; the reactor runs at 380 K", "UA when
+// clean, fouled now", "k with the old catalyst, the new one is more
+// active", "1 atm at sea level but the plant is at 1500 m", "the rate
+// today" for an initial rate, "sampled at 95 °C; the drum runs hotter": a
+// value said of another state than the asked one stays off the form of the
+// refusal. Values said at the asked state, or with no other state beside
+// them, are read.
+TEST(PlacedValues, AValueSaidOfAnotherStateWithoutBracketsStaysOffTheForm) {
+    const Refused refused[] = {
+        {"PFR: v0 = 0.01 m3/s, V = 2 m3, CA0 = 1000 mol/m3, k = 1e-5 m3/(mol s) at 350 K; the reactor runs at 380 K. "
+         "Conversion?",
+         "chemeng_pfr_conversion_second_order", "k is given at 350 K, another temperature than the 380 K",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","CA0":"1000 mol/m^3"})j"},
+        {"Pump: suction 1.2 bar abs, discharge 6 bar abs, oil density 850 kg/m3 at 15 °C, but the oil is pumped at "
+         "90 °C. Total head?",
+         "chemeng_pump_head", "rho is given at 15 °C, another temperature than the 90 °C", R"j({"p1":"1.2 bar","p2":"6 bar"})j"},
+        {"Peng-Robinson: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2; the gas is at 25 bar and 510 K, then cooled at "
+         "constant volume to 450 K. Vapour Z at 450 K?",
+         "chemeng_peng_robinson", "P is given at 510 K, another temperature than the 450 K",
+         R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        {"Batch heating: 800 kg, cp 3900 J/(kg K), UA = 1500 W/K when clean, the coil is fouled now, steam at 130 °C, "
+         "from 25 °C. Temperature after 1 h?",
+         "chemeng_batch_heating_temperature", "UA is given when clean, another state",
+         R"j({"m":"800 kg","cp":"3900 J/(kg*K)","t":"1 h"})j"},
+        {"Batch reactor, first order; k = 0.004 1/min with the old catalyst, the new one is more active. Time for 90 % "
+         "conversion with the new catalyst?",
+         "chemeng_batch_time_first_order", "k is given with the old one, another state", R"j({"X":0.9})j"},
+        {"Water (998 kg/m3, vapour pressure 2.339 kPa) from an open tank, surface 2 m above the pump inlet, suction "
+         "friction 0.5 m; the atmosphere is 1 atm at sea level but the plant is at 1500 m. NPSH available?",
+         "chemeng_npsh_available", "p_s is given at sea level, another state", R"j({"p_v":"2.339 kPa","rho":"998 kg/m^3"})j"},
+        {"Exponential decline: the rate today is 800 STB/d, Di = 0.2 1/yr. Rate 2 years from now?",
+         "chemeng_exponential_decline", "qi is given for today, but qi is the initial rate", R"j({"Di":"0.2 1/yr"})j"},
+        {"Benzene-toluene liquid with x = [0.4, 0.6] sampled at 95 °C; the drum runs hotter; Antoine rows (log10, "
+         "mmHg, °C) benzene [6.90565, 1211.033, 220.79], toluene [6.95464, 1344.8, 219.482]. Bubble-point pressure in "
+         "the drum?",
+         "chemeng_raoult_bubble_pressure", "the question says 'the drum runs hotter', so T (95) may be of another state",
+         R"j({"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    constexpr const char* npsh = "chemeng_npsh_available";
+    const Answered answered[] = {
+        {"Water at 60 °C (983 kg/m3, vapour pressure 19.9 kPa) from an open tank at 1 atm, surface 2 m above the pump "
+         "inlet, suction friction 0.5 m. NPSH available?",
+         npsh, "NPSHa", R"j({"p_s":"1 atm","p_v":"19.9 kPa","rho":"983 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+        {"Water (998 kg/m3, vapour pressure 2.339 kPa) is drawn from an open tank at 1 atm whose surface is 2 m below "
+         "the pump inlet; suction friction 0.5 m. NPSH available?",
+         npsh, "NPSHa", R"j({"p_s":"1 atm","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"-2 m","h_f":"0.5 m"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

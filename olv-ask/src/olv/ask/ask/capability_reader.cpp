@@ -411,6 +411,7 @@ public:
         values_said_of_other_item();
         values_labelled_for_other_stream();
         values_of_another_state();
+        values_said_of_a_contrasted_state();
         values_before_a_stated_change();
         tag_beside_values();
         asked_about_other_year();
@@ -7410,32 +7411,73 @@ private:
     // another value of elsewhere is the value at that other state, not the
     // run's. Which one the question means to use is a guess, so the value
     // stays off the form.
+    //
+    // Written without brackets ("k = 1e-5 m3/(mol s) at 350 K; the reactor
+    // runs at 380 K", "vapour pressure 2.339 kPa at 20 °C, but the water is
+    // pumped at 60 °C", "the gas is at 25 bar and 510 K, then cooled to 450
+    // K"), the state may as well be an input's own value ("P1 = 1 atm at
+    // 100 °C" of T1): only a state that no input took, beside another one
+    // that no input took either, tells the value of another state.
     void values_stated_at_another_state() {
         const std::size_t n = tokens_.size();
+        const auto placed_at = [&](std::size_t i) {
+            return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& p) { return p.position == i; });
+        };
         for (const PlacedValue& placed : std::vector<PlacedValue>(placed_)) {
             const std::size_t at = placed.position;
             if (at >= n || tokens_[at].kind != TokenKind::Number || unsure_.contains(placed.symbol)) continue;
             const pack::InputSpec* input = input_of(placed.symbol);
             if (!input) continue;
             std::size_t k = at + 1;
-            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) k += unit->count;
-            if (k + 3 >= n || tokens_[k].text != "(" || tokens_[k + 1].lower != "at" ||
-                tokens_[k + 2].kind != TokenKind::Number)
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+            if (unit) k += unit->count;
+            if (k + 2 >= n) continue;
+            // "k = 0.0035 1/min at 60 °C and 0.009 1/min at 75 °C": two
+            // values of the input, each at its state, are doubted as two
+            // (a value another input took is no rival).
+            const auto rival = [&] {
+                for (std::size_t i = 0; unit && i < n; ++i)
+                    // The power of a unit ("m^3/s") is no value.
+                    if (i != at && tokens_[i].kind == TokenKind::Number && !placed_at(i) &&
+                        !(i > 0 && (tokens_[i - 1].text == "^" ||
+                                    (tokens_[i - 1].kind == TokenKind::Word && !tokens_[i].space_before))))
+                        if (const std::optional<UnitReading> other = read_unit_text(tokens_, i);
+                            other && dims_equal(other->unit.dim, unit->unit.dim))
+                            return true;
+                return false;
+            };
+            const bool bracketed = tokens_[k].text == "(" && tokens_[k + 1].lower == "at";
+            // "at 25 bar and 510 K": the pair states one state.
+            const bool bare = tokens_[k].lower == "at" || (tokens_[k].lower == "and" && at > 0 && tokens_[at - 1].lower == "at");
+            if (!bracketed && !bare) continue;
+            // An amount or a mass is the same at any state, a specific heat
+            // is taken as one over a range, and a value whose meaning names
+            // its own state input ("heat of vaporisation at T_ref") is said
+            // at that input's value.
+            if (bare && (input->kind == "amount" || input->kind == "mass" || input->kind == "specific_heat" ||
+                         input->kind == "molar_heat_capacity" ||
+                         std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& o) {
+                             return &o != input && input->meaning.find("at " + o.symbol) != std::string::npos;
+                         }) ||
+                         rival()))
                 continue;
-            const std::optional<UnitReading> state = read_unit_text(tokens_, k + 2);
-            if (!state || k + 3 + state->count >= n || tokens_[k + 3 + state->count].text != ")") continue;
+            const std::size_t s = bracketed ? k + 2 : k + 1;
+            if (tokens_[s].kind != TokenKind::Number || (bare && placed_at(s))) continue;
+            const std::optional<UnitReading> state = read_unit_text(tokens_, s);
+            if (!state) continue;
+            if (bracketed && (s + 1 + state->count >= n || tokens_[s + 1 + state->count].text != ")")) continue;
             if (!is_temperature(state->unit.dim) && !is_pressure(state->unit.dim)) continue;
             if (const std::optional<units::Dim> own = kind_dim(*input); own && dims_equal(*own, state->unit.dim)) continue;
-            const double stated = tokens_[k + 2].number * state->unit.factor + state->unit.offset;
+            const double stated = tokens_[s].number * state->unit.factor + state->unit.offset;
             // Another value of that kind anywhere else in the question.
             for (std::size_t i = 0; i < n; ++i) {
-                if (i == k + 2 || tokens_[i].kind != TokenKind::Number) continue;
+                if (i == s || tokens_[i].kind != TokenKind::Number || (bare && placed_at(i))) continue;
                 const std::optional<UnitReading> other = read_unit_text(tokens_, i);
                 if (!other || !dims_equal(other->unit.dim, state->unit.dim)) continue;
                 const double value = tokens_[i].number * other->unit.factor + other->unit.offset;
                 if (std::abs(value - stated) <= 1e-9 * std::max(std::abs(value), std::abs(stated))) continue;
                 leave_empty(placed.symbol);
-                doubt(placed.symbol + " is given at " + tokens_[k + 2].text + " " + state->text + ", another " +
+                doubt(placed.symbol + " is given at " + tokens_[s].text + " " + state->text + ", another " +
                       (is_temperature(state->unit.dim) ? "temperature" : "pressure") + " than the " +
                       tokens_[i].text + " " + other->text + " the question is at");
                 break;
@@ -22864,6 +22906,127 @@ private:
                 doubt("the question asks about " + asked->written + ", and gives " + placed.symbol +
                       " without saying it is that item's");
             }
+        }
+    }
+
+    // "UA = 2000 W/K when clean, fouled now", "k = 0.001 1/s with the old
+    // catalyst, the new one is more active", "1 atm at sea level but the
+    // plant is at 1500 m", "the rate today is 1000 STB/d" for an initial
+    // rate, "the plant runs at 1 atm; the hill site runs lower": a value
+    // said of a state of the plant (clean, old, at sea level, today, of
+    // the item a clause compares the asked one with) that the question
+    // sets another state against is that other state's only by a guess,
+    // so the form leaves it empty. A value said of the state the question
+    // asks about stays.
+    void values_said_of_a_contrasted_state() {
+        struct Contrast {
+            std::vector<std::string_view> said;   // one or two words, in the value's clause
+            std::vector<std::string_view> others; // a word of the other state, elsewhere
+            std::string_view written;
+        };
+        static const std::array<Contrast, 3> contrasts = {{
+            {{"clean"}, {"fouled", "fouling", "dirty", "scaled", "fouls"}, "when clean"},
+            {{"old"}, {"new"}, "with the old one"},
+            {{"sea", "level"}, {"vacuum", "hill", "mountain", "altitude", "elevation", "plant", "site", "city"},
+             "at sea level"},
+        }};
+        static constexpr std::array<std::string_view, 6> state_verbs = {"runs", "operates", "run",
+                                                                          "operated", "works", "sits"};
+        static constexpr std::array<std::string_view, 8> comparatives = {"lower",  "higher", "hotter", "colder",
+                                                                           "cooler", "warmer", "above", "below"};
+        static constexpr std::array<std::string_view, 5> moments_now = {"today", "now", "currently", "current",
+                                                                          "present"};
+        static constexpr std::array<std::string_view, 8> moments_start = {
+            "start", "started", "starting", "initial", "initially", "begin", "began", "beginning"};
+        const std::size_t n = tokens_.size();
+        if (n == 0) return;
+        const auto ends_clause = [&](std::size_t k) {
+            const std::string& t = tokens_[k].lower;
+            return t == ";" || t == "." || t == "?" || t == "!" || t == "," || t == ":" || t == "but" ||
+                t == "while" || t == "whereas";
+        };
+        const auto clause_of = [&](std::size_t at) {
+            std::size_t from = at, to = at + 1;
+            while (from > 0 && !ends_clause(from - 1)) --from;
+            while (to < n && !ends_clause(to)) ++to;
+            return std::pair{from, to};
+        };
+        const auto says = [&](std::size_t from, std::size_t to, const std::vector<std::string_view>& words) {
+            for (std::size_t k = from; k + words.size() <= to; ++k) {
+                bool all = true;
+                for (std::size_t j = 0; j < words.size() && all; ++j) all = tokens_[k + j].lower == words[j];
+                if (all) return true;
+            }
+            return false;
+        };
+        const auto says_one = [&](std::size_t from, std::size_t to, std::span<const std::string_view> words) {
+            for (std::size_t k = from; k < to; ++k)
+                if (is_one_word_of(tokens_[k].lower, words)) return true;
+            return false;
+        };
+        const auto [ask_start, ask_end] = question_span(tokens_);
+        // "the hill site runs lower", "the drum runs hotter": a clause that
+        // sets an item's state against another without a number.
+        std::optional<std::pair<std::size_t, std::size_t>> compared;
+        for (std::size_t k = 0; k + 1 < n && !compared; ++k) {
+            if (!is_one_word_of(tokens_[k].lower, state_verbs) || !is_one_word_of(tokens_[k + 1].lower, comparatives))
+                continue;
+            const auto [from, to] = clause_of(k);
+            bool number = false;
+            for (std::size_t j = from; j < to; ++j) number = number || tokens_[j].kind == TokenKind::Number;
+            if (!number) compared = std::pair{from, to};
+        }
+        for (const PlacedValue& placed : std::vector<PlacedValue>(placed_)) {
+            if (unsure_.contains(placed.symbol) || !values_.contains(placed.symbol)) continue;
+            const std::size_t p = placed.position;
+            if (p >= n || tokens_[p].kind != TokenKind::Number) continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input) continue;
+            const auto [from, to] = clause_of(p);
+            std::optional<std::string> why;
+            for (const Contrast& c : contrasts) {
+                if (!says(from, to, c.said)) continue;
+                // "Conversion with the old catalyst?": the asked state is
+                // the value's own.
+                if (ask_start < ask_end && says(ask_start, ask_end, c.said)) continue;
+                for (std::size_t k = 0; k < n && !why; ++k) {
+                    if ((k >= from && k < to) || !is_one_word_of(tokens_[k].lower, c.others)) continue;
+                    const auto [o_from, o_to] = clause_of(k);
+                    if (says(o_from, o_to, c.said)) continue;
+                    why = placed.symbol + " is given " + std::string(c.written) + ", another state than the one " +
+                        "the question speaks of ('" + tokens_[k].text + "')";
+                }
+                if (why) break;
+            }
+            // "the rate today is 1000 STB/d" for the rate at the start.
+            // The words before the value say whose it is: "the rate today
+            // is 1000 STB/d and Di = 0.3 1/yr at the start" gives the start
+            // to Di alone.
+            std::size_t own = p;
+            while (own > from && tokens_[own - 1].kind != TokenKind::Number && tokens_[own - 1].lower != "and") --own;
+            if (!why && content_word_set(input->meaning).contains("initial") &&
+                says_one(own, p, moments_now) && !says_one(own, p, moments_start))
+                for (std::size_t k = own; k < p; ++k)
+                    if (is_one_word_of(tokens_[k].lower, moments_now)) {
+                        why = placed.symbol + " is given for " + tokens_[k].text + ", but " + placed.symbol +
+                            " is the " + input->meaning;
+                        break;
+                    }
+            // "x sampled at 95 °C; the drum runs hotter": a temperature or
+            // a pressure stated at a state that a later clause compares.
+            if (!why && compared && p > 0 && tokens_[p - 1].lower == "at" && from != compared->first) {
+                const std::optional<units::Dim> dim = kind_dim(*input);
+                if (dim && (is_temperature(*dim) || is_pressure(*dim))) {
+                    std::string clause;
+                    for (std::size_t k = compared->first; k < compared->second; ++k)
+                        clause += (clause.empty() ? "" : " ") + tokens_[k].text;
+                    why = "the question says '" + clause + "', so " + placed.symbol + " (" + tokens_[p].text +
+                        ") may be of another state than the asked one";
+                }
+            }
+            if (!why) continue;
+            leave_empty(placed.symbol);
+            doubt(*why);
         }
     }
 
