@@ -8716,6 +8716,14 @@ TEST(PlacedValues, AValueOfAnotherCaseThanTheAskedOneLeavesTheForm) {
          "[0.0101, 0.0278, 0.0485, 0.0712]",
          "chemeng_havlena_odeh_gas_cap", "the list named 'Et' is not Eo",
          R"j({"F":[580700,1600000,2800000,4100000],"v_unit":"bbl"})j"},
+        // A result asked at a part of the vessel: the whole one's size goes.
+        {"PFR first order: V = 2 m^3, v0 = 5 L/s, k = 0.004 1/s. Conversion at the midpoint of the reactor?",
+         "chemeng_pfr_conversion_first_order", "asks at 'midpoint', a part of the vessel, so V",
+         R"j({"v0":"5 L/s","k":"0.004 1/s"})j"},
+        {"Ergun: dp = 3 mm, eps = 0.4, L = 2 m, vs = 0.1 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa s. Pressure drop to the "
+         "middle of the bed?",
+         "chemeng_ergun_pressure_drop", "asks at 'middle', a part of the vessel, so L",
+         R"j({"dp":"3 mm","eps":0.4,"vs":"0.1 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {

@@ -447,6 +447,7 @@ public:
         if (reading_.doubt.empty() && doc_) mixture_of_pure();
         if (reading_.doubt.empty() && doc_) negated_words();
         count_of_items_before_ordinal();
+        size_of_part_of_the_vessel_asked();
         time_followed_by_unread_part();
         medium_given_reached_temperature();
         placed_beside_value_of_asked_case();
@@ -23612,6 +23613,34 @@ private:
                                input.symbol + " stated");
                     break;
                 }
+        }
+    }
+
+    // "Conversion halfway along the reactor?", "at the midpoint of the bed":
+    // the result is asked at a part of the vessel, so its stated whole
+    // volume or length is not the one to compute with; a refusal leaves it
+    // off its form.
+    void size_of_part_of_the_vessel_asked() {
+        if (is_complete(reading_)) return;
+        static constexpr std::array<std::string_view, 6> parts = {"halfway", "half-way", "midway",
+                                                                  "midpoint", "mid-point", "middle"};
+        const auto [from, to] = question_span(tokens_);
+        std::optional<std::size_t> at;
+        for (std::size_t k = from; k < to && k < tokens_.size() && !at; ++k)
+            if (is_one_word_of(tokens_[k].lower, parts)) at = k;
+        if (!at) return;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const WordSet words = content_word_set(input.meaning);
+            const bool size = words.contains("volume") || words.contains("length") || words.contains("depth") ||
+                words.contains("height");
+            const bool vessel = words.contains("reactor") || words.contains("bed") || words.contains("pipe") ||
+                words.contains("packing") || words.contains("packed") || words.contains("column");
+            if (!size || !vessel || std::none_of(reading_.inputs.begin(), reading_.inputs.end(),
+                                                 [&](const auto& in) { return in.first == input.symbol; }))
+                continue;
+            leave_empty(input.symbol);
+            doubt_once("the question asks at '" + tokens_[*at].text + "', a part of the vessel, so " + input.symbol +
+                       " as stated is the whole one's");
         }
     }
 
