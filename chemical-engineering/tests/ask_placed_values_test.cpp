@@ -8210,6 +8210,71 @@ TEST(PlacedValues, AValueSaidOfAnotherItemStaysOffTheForm) {
     for (const Answered& a : answered) expect_answered(a);
 }
 
+// A value tied by the words after it to one item ("V = 20 m3 in reactor
+// R-2", "theta = 60 s on loop 3", "rho = 850 kg/m3 is for pump 2") or by a
+// clause it heads ("loop 5 has taus = ...") is that item's: asked about
+// another item of the kind, or about none of two, the form leaves it
+// empty. The tie covers the value it closes, not the ones after it. A
+// remark that says which values the asker is less sure of leaves those
+// empty and the others on the form. Values tied to the asked item, or a
+// remark sure of all of them, stay.
+TEST(PlacedValues, AValueTiedToAnotherItemStaysOffTheForm) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    const Refused refused[] = {
+        {"First-order CSTR R-1: v0 = 10 L/s, k = 0.002 1/s; V = 20 m3 in reactor R-2. Conversion of R-1?", cstr,
+         "the question gives V for reactor R-2, another item than the one it asks about (R-1)",
+         R"j({"v0":"10 L/s","k":"0.002 1/s"})j"},
+        {"FOPDT: K = 2, tau = 300 s on loop 1, theta = 60 s on loop 3, M = 5, t = 360 s. Output y of loop 1?", fopdt,
+         "the question gives theta for loop 3, another item than the one it asks about (loop 1)",
+         R"j({"K":2.0,"tau":"300 s","M":5.0,"t":"360 s"})j"},
+        {"Pump head: p1 = 1 bar, p2 = 5 bar for pump 1; rho = 850 kg/m3 is for pump 2. H of pump 1?", pump,
+         "the question gives rho for pump 2, another item than the one it asks about (pump 1)",
+         R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Ziegler-Nichols PID of loop 4: K = 2; loop 5 has taus = [1, 1, 1] min. Pu?", "chemeng_ziegler_nichols_tuning",
+         "the question gives taus for loop 5, another item than the one it asks about (loop 4)",
+         R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
+        // Two values before one tie, joined by "and", share it.
+        {"Binary column balance: F = 100 kmol/h, zF = 0.4 for column T-101, xD = 0.95 and xB = 0.05 for column "
+         "T-102. D of T-101?",
+         "chemeng_binary_separator_balance", "the question gives xD for column T-102", R"j({"F":"100 kmol/h","zF":0.4})j"},
+        {"Antoine for tank TK-1: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC); T = 60 degC in tank "
+         "TK-2. Psat?",
+         "chemeng_antoine_vapour_pressure", "the question gives T for tank TK-2",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
+        // A tray whose own values are stated: another tray's are not its.
+        {"Raoult bubble pressure: x = [0.4, 0.6] on tray 2, T = 95 degC on tray 4, ant = [[6.90565, 1211.033, "
+         "220.79], [6.95464, 1344.8, 219.482]] (log10, mmHg, degC). P of tray 2?",
+         "chemeng_raoult_bubble_pressure", "the question gives T for tray 4, another item than the one it asks about",
+         R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10"})j"},
+        {"First-order CSTR: V = 20 m3 for reactor R-1, v0 = 0.01 m3/s for reactor R-2, k = 0.002 1/s. Conversion?",
+         cstr, "the question gives V for reactor R-1 and v0 for reactor R-2, and does not say which",
+         R"j({"k":"0.002 1/s"})j"},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3 (sure of p1 and p2, less so of rho). H?", pump,
+         "the question says 'less so of rho': the value of rho is not sure", R"j({"p1":"1 bar","p2":"4 bar"})j"},
+        {"Harmonic decline: qi = 1000 STB/day, Di = 0.4 1/yr, t = 3 yr (quite sure about qi and t, not about Di). "
+         "Rate?",
+         "chemeng_harmonic_decline", "the value of Di is not sure", R"j({"qi":"1000 STB/day","t":"3 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Pump P-101: p1 = 1 bar, p2 = 5 bar, rho = 850 kg/m3 for P-101. H?", pump, "H",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"850 kg/m^3"})j"},
+        {"Loop FIC-7, closed-loop stability: num = [1], den = [1, 6, 11, 6], Kc = 10 for FIC-7. max_real?",
+         "chemeng_closed_loop_stability", "max_real", R"j({"num":[1],"den":[1,6,11,6],"Kc":10.0})j"},
+        {"FOPDT on loop 1: K = 2, tau = 300 s, theta = 60 s on loop 1, M = 5, t = 360 s. Output y?", fopdt, "y",
+         R"j({"K":2.0,"tau":"300 s","theta":"60 s","M":5.0,"t":"360 s"})j"},
+        {"Radial flow of well 1: k = 9.87e-14 m2, h = 9.1 m, mu = 1.5 mPa s, pe = 207 bar, pw = 172 bar for well 1, "
+         "re = 305 m, rw = 0.09 m. q?",
+         "chemeng_radial_darcy_flow", "q",
+         R"j({"k":"9.87e-14 m^2","h":"9.1 m","mu":"1.5 mPa*s","pe":"207 bar","pw":"172 bar","re":"305 m","rw":"0.09 m"})j"},
+        {"First-order batch, k = 0.5 1/h, t = 2 h (sure about k and t). Conversion?",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"0.5 1/h","t":"2 h"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}
+
 // Values told apart by a state or time of one plant ("Before the revamp:",
 // "Design case:", "in the first run:", "... now; last year ...") or by an
 // item of a row ("of well A:", "the spare pump runs at ...") are that

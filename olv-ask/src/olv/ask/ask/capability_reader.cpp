@@ -409,6 +409,7 @@ public:
         values_tagged_for_other_unit();
         values_headed_by_other_unit();
         values_said_of_other_item();
+        values_tied_to_other_item();
         values_labelled_for_other_stream();
         values_of_another_state();
         values_said_of_a_contrasted_state();
@@ -8095,6 +8096,13 @@ private:
             if (k >= tokens_.size()) return;
         }
         if (tokens_[k].text != "(") return;
+        if (const std::optional<SurenessRemark> remark = sureness_remark(k)) {
+            for (std::size_t w = k + 1; w < remark->close; ++w) used_[w] = unit_text_[w] = true;
+            for (const auto& [symbol, words] : remark->unsure)
+                if (!unsure_.contains(symbol))
+                    doubt_value(symbol, "the question says '" + words + "': the value of " + symbol + " is not sure");
+            return;
+        }
         if (const std::optional<std::string> other = bracket_names_other_stream(input, k)) {
             doubt_value(input.symbol, "the question calls " + tokens_[at].text + " '(" + *other + ")', but " +
                                           input.symbol + " is the " + input.meaning);
@@ -8478,6 +8486,85 @@ private:
         const bool alone = k + 1 == tokens_.size() || tokens_[k + 1].kind == TokenKind::Punct;
         if (alone && std::find(prefixes.begin(), prefixes.end(), letters.text) != prefixes.end()) return letters.text;
         return std::nullopt;
+    }
+
+    // "t = 2 h (I am fairly sure about t, less so about k)", "(not sure of
+    // k)": a remark after a value that says how sure the asker is of the
+    // values it names. Of each part, the values said less sure are guesses
+    // and the form leaves them empty; those said sure stand. A remark with
+    // any other word, or a part that says neither, is not read here.
+    struct SurenessRemark {
+        std::size_t close = 0;
+        std::vector<std::pair<std::string, std::string>> unsure;  // symbol, the words that say so
+    };
+    std::optional<SurenessRemark> sureness_remark(std::size_t open) const {
+        static constexpr std::array<std::string_view, 30> plain = {
+            "i",     "i'm",    "im",    "am",      "we",       "we're",  "are",     "is",         "it",   "fairly",
+            "quite", "very",   "pretty", "rather", "reasonably", "fully", "totally", "completely", "the",  "value",
+            "values", "so",    "much",  "as",      "a",        "bit",    "too",     "really",     "that", "of"};
+        static constexpr std::array<std::string_view, 5> sure = {"sure", "certain", "confident", "more", "surer"};
+        static constexpr std::array<std::string_view, 6> unsure = {"not", "less", "unsure", "uncertain", "don't", "isn't"};
+        static constexpr std::array<std::string_view, 4> about = {"about", "of", "on", "for"};
+        const std::size_t n = tokens_.size();
+        if (open >= n || tokens_[open].text != "(") return std::nullopt;
+        const auto input_named = [&](std::size_t j) {
+            return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                               [&](const pack::InputSpec& input) { return input.symbol == tokens_[j].text; });
+        };
+        // "about k", "of p1 and p2": a symbol after a word that names what
+        // the remark is about, or after another such symbol.
+        const auto symbol_at = [&](std::size_t j) {
+            if (j < 2 || !input_named(j)) return false;
+            const std::string& prev = tokens_[j - 1].lower;
+            return is_one_word_of(prev, about) ||
+                ((prev == "and" || prev == ",") && input_named(j - 2) && is_one_word_of(tokens_[j - 3].lower, about));
+        };
+        SurenessRemark remark;
+        bool any_sure_word = false, any_symbol = false;
+        // "sure about t and k": a part naming values alone says as the one before.
+        std::optional<bool> before;
+        std::size_t part = open + 1;
+        for (std::size_t j = open + 1;; ++j) {
+            if (j >= n || j > open + 24) return std::nullopt;
+            const QuestionToken& t = tokens_[j];
+            const bool ends = t.text == ")" || t.text == "," || t.text == ";" || t.lower == "but" || t.lower == "and";
+            if (ends) {
+                // The part from `part` to j: its symbols and which way it says.
+                std::optional<bool> said_sure;
+                std::vector<std::string> symbols;
+                std::string words;
+                bool names_only = true;
+                for (std::size_t w = part; w < j; ++w) {
+                    words += (w == part ? "" : " ") + tokens_[w].text;
+                    names_only = names_only && (symbol_at(w) || is_one_word_of(tokens_[w].lower, about));
+                    if (is_one_word_of(tokens_[w].lower, unsure)) said_sure = false;
+                    else if (is_one_word_of(tokens_[w].lower, sure) && !said_sure) said_sure = true;
+                    if (symbol_at(w)) symbols.push_back(tokens_[w].text);
+                }
+                if (!said_sure && names_only && !symbols.empty()) said_sure = before;
+                before = said_sure;
+                if (!symbols.empty()) {
+                    if (!said_sure) return std::nullopt;
+                    any_symbol = true;
+                    if (!*said_sure)
+                        for (const std::string& symbol : symbols) remark.unsure.emplace_back(symbol, words);
+                }
+                if (t.text == ")") break;
+                part = j + 1;
+                continue;
+            }
+            if (symbol_at(j)) continue;
+            if (t.kind != TokenKind::Word) return std::nullopt;
+            any_sure_word = any_sure_word || is_one_word_of(t.lower, sure) || is_one_word_of(t.lower, unsure);
+            if (!is_one_word_of(t.lower, plain) && !is_one_word_of(t.lower, sure) && !is_one_word_of(t.lower, unsure) &&
+                !is_one_word_of(t.lower, about))
+                return std::nullopt;
+        }
+        if (!any_sure_word || !any_symbol) return std::nullopt;
+        std::size_t close = open + 1;
+        while (tokens_[close].text != ")") ++close;
+        remark.close = close;
+        return remark;
     }
 
     // "alpha = 3 (minimum)", "xB = 0.02 (?)", "K = 1.5 (max)": a remark in
@@ -22684,6 +22771,9 @@ private:
                     break;
                 if (is_one_word_of(t.lower, own_words)) break;
                 if (const auto m = named_at(k); m && k + 1 < n) {
+                    // "alpha = 2.5 in column C-3, xD = 0.95": an item after a
+                    // value of its clause ties that value, not those after it.
+                    if (ties_value_before(k)) break;
                     const bool same_kind = std::any_of(asked.begin(), asked.end(), [&](const Named& a) { return a.kind == m->kind; });
                     const bool same = std::any_of(asked.begin(), asked.end(), [&](const Named& a) { return a.key == m->key; });
                     if (same_kind && !same) said = std::pair{k, m->after};
@@ -22711,6 +22801,253 @@ private:
             leave_empty(placed.symbol);
             doubt("the question gives " + placed.symbol + " for " + written +
                   ", another item than the one it asks about");
+        }
+    }
+
+    // Whether the item named at k closes a tie to a value before it in its
+    // sentence: "alpha = 2.5 in column C-3", "h_f = 0.5 m is for P-206",
+    // "K = [...] in the drum V-102". Such an item says whose that value is;
+    // it does not head the values after it ("..., xD = 0.95").
+    bool ties_value_before(std::size_t k) const {
+        static constexpr std::array<std::string_view, 6> ties = {"in", "on", "for", "from", "at", "of"};
+        std::size_t b = k;
+        if (b > 0 && tokens_[b - 1].lower == "the") --b;
+        // "blend order 2232", "flash drum V-102": one word before the item.
+        if (b > 0 && !is_one_word_of(tokens_[b - 1].lower, ties) && tokens_[b - 1].kind == TokenKind::Word &&
+            !assigned_symbol(b - 1) && !unit_text_[b - 1])
+            --b;
+        if (b == 0 || !is_one_word_of(tokens_[b - 1].lower, ties)) return false;
+        for (std::size_t j = b - 1; j-- > 0;) {
+            const QuestionToken& t = tokens_[j];
+            if (t.kind == TokenKind::Punct &&
+                is_one_word_of(t.text, std::array<std::string_view, 5>{".", "?", "!", ";", ":"}))
+                return false;
+            if (t.kind == TokenKind::Number || t.kind == TokenKind::List) return true;
+        }
+        return false;
+    }
+
+    // An item of plant named at j, of a kind that tells it from others of
+    // its kind: a tag ("P-206", "drum V-102": kind "v"), or a noun with a
+    // number or a letter ("loop 2", "well 1", "stream 6", "tray 5",
+    // "system 2", "mixture B", "blend order 2232"). Its kind, the key that
+    // tells it apart, and the token after it.
+    struct TiedItem {
+        std::string kind, key;
+        std::size_t from = 0, after = 0;
+    };
+    std::optional<TiedItem> tied_item_at(std::size_t j) const {
+        static constexpr std::array<std::string_view, 7> rows = {"stream", "tray",  "stage", "system",
+                                                                 "mixture", "sample", "order"};
+        const std::size_t n = tokens_.size();
+        if (j >= n) return std::nullopt;
+        const std::size_t from = j;
+        if (tokens_[j].lower == "the") ++j;
+        std::optional<TiedItem> item;
+        if (const auto t = plant_tag_at(j)) {
+            const std::size_t space = t->first.find(' ');
+            const std::string bare = space == std::string::npos ? t->first : t->first.substr(space + 1);
+            const std::size_t dash = bare.find('-');
+            if (dash != std::string::npos) item = TiedItem{bare.substr(0, dash), bare, from, t->second};
+            else item = TiedItem{t->first.substr(0, space), t->first.substr(0, space) + " #" + bare, from, t->second};
+        } else if (const auto m = numbered_item_at(j)) {
+            item = TiedItem{m->first.substr(0, m->first.find(' ')), m->first, from, m->second};
+        } else if (j + 1 < n && tokens_[j].kind == TokenKind::Word &&
+                   is_one_word_of(normalize_word(tokens_[j].lower), rows)) {
+            const std::string noun = normalize_word(tokens_[j].lower);
+            const QuestionToken& label = tokens_[j + 1];
+            // "order 2" may be a reaction's: only a long number is a blend's.
+            if (whole_number(label) && label.number >= (noun == "order" ? 100 : 1))
+                item = TiedItem{noun, noun + " #" + label.text, from, j + 2};
+            else if (noun != "order" && label.kind == TokenKind::Word && label.text.size() == 1 &&
+                     std::isupper(static_cast<unsigned char>(label.text[0])) != 0)
+                item = TiedItem{noun, noun + " #" + label.lower, from, j + 2};
+        }
+        if (!item) return std::nullopt;
+        // "stream 5 = 10 kg/s", "tray 3 0.4": the label starts a value.
+        if (item->after < n) {
+            const QuestionToken& next = tokens_[item->after];
+            if (next.kind == TokenKind::Number || next.kind == TokenKind::List || next.text == "=") return std::nullopt;
+        }
+        return item;
+    }
+
+    // "h_f = 0.5 m is for P-206", "K = [...] in drum V-102", "Kc = 10 on
+    // loop 2", "alpha = 0.3 for system 2", "loop 2 has Kc = 10": a value
+    // the question ties to one item of plant while it asks about another of
+    // the same kind ("of loop 1?", "NPSH available for P-205: ...") is that
+    // other item's; an answer from it would mix two items. A value tied to
+    // the asked item, or to an item of another kind ("Loop FIC-7 ... (same
+    // as loop 2)"), stays. Streams, trays and stages feed one another ("m1
+    // for stream 1, m2 for stream 2, T of stream 3?"): their values are
+    // another item's only where the asked one has values of its own.
+    void values_tied_to_other_item() {
+        static constexpr std::array<std::string_view, 6> ties = {"in", "on", "for", "from", "at", "of"};
+        static constexpr std::array<std::string_view, 3> flows = {"stream", "tray", "stage"};
+        const std::size_t n = tokens_.size();
+        // "k = 1.2 1/h in reactor R-20. What batch time is needed in R-21?":
+        // every value is the described item's, and the form shows it whole.
+        if (n == 0 || asked_beside_described_) return;
+        const auto written = [&](std::size_t from, std::size_t to) {
+            if (from < to && tokens_[from].lower == "the") ++from;
+            std::string text;
+            for (std::size_t j = from; j < to; ++j)
+                text += (j == from || !tokens_[j].space_before ? "" : " ") + tokens_[j].text;
+            if (!text.empty() && !capitals(tokens_[from]))
+                text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+            return text;
+        };
+        const auto clause_end = [&](std::size_t k) {
+            return k >= n || tokens_[k].lower == "and" || tokens_[k].lower == "but" ||
+                is_one_word_of(tokens_[k].text, std::array<std::string_view, 6>{",", ";", ".", "?", "!", ")"});
+        };
+        // The item a value ending at `at` is tied to by the words after it:
+        // "[is|are] for|on|in|from|at|of [the] [word] item", closing its
+        // clause.
+        const auto tie_after = [&](std::size_t at) -> std::optional<TiedItem> {
+            std::size_t k = at + 1;
+            while (k < n && (unit_text_[k] || tokens_[k].text == "%" || tokens_[k].text == "\u00b0")) ++k;
+            if (k < n && is_one_word_of(tokens_[k].lower, std::array<std::string_view, 4>{"is", "are", "was", "were"})) {
+                ++k;
+                if (k < n && is_one_word_of(tokens_[k].lower, std::array<std::string_view, 3>{"all", "both", "also"})) ++k;
+            }
+            if (k + 1 >= n || !is_one_word_of(tokens_[k].lower, ties)) return std::nullopt;
+            ++k;
+            std::optional<TiedItem> item = tied_item_at(k);
+            if (!item && tokens_[k].kind == TokenKind::Word && tokens_[k].lower != "the" && !assigned_symbol(k) &&
+                !unit_text_[k])
+                item = tied_item_at(k + 1);
+            if (!item || !clause_end(item->after)) return std::nullopt;
+            item->from = k;
+            return item;
+        };
+        // The item heading the clause of a value at p: "loop 2 has Kc = 10",
+        // "In drum V-102, K = ...", "tray 5: Psat = ...".
+        const auto tie_before = [&](std::size_t p) -> std::optional<TiedItem> {
+            std::size_t s = p;
+            while (s > 0 && !is_one_word_of(tokens_[s - 1].text, std::array<std::string_view, 6>{",", ";", ".", "?", "!", ":"}))
+                --s;
+            // A colon heads what follows it ("Closed-loop stability of loop
+            // 1: num = ..."): that is the asked item, read below.
+            if (s > 0 && tokens_[s - 1].text == ":") return std::nullopt;
+            std::size_t h = s;
+            if (h < n && (tokens_[h].lower == "in" || tokens_[h].lower == "for" || tokens_[h].lower == "on")) ++h;
+            std::optional<TiedItem> item = tied_item_at(h);
+            if (!item && h < n && tokens_[h].kind == TokenKind::Word && !assigned_symbol(h)) item = tied_item_at(h + 1);
+            if (!item || item->after >= p) return std::nullopt;
+            const std::string& next = tokens_[item->after].lower;
+            if (next != "has" && next != "have" && next != "had" && next != "," && next != "runs" && next != "gives")
+                return std::nullopt;
+            return item;
+        };
+        struct Tied {
+            std::string symbol;
+            TiedItem item;
+        };
+        std::vector<Tied> tied;
+        std::set<std::size_t> tie_starts;
+        std::vector<std::pair<std::size_t, std::size_t>> ends;  // a value's last token, its place in placed_
+        for (std::size_t i = 0; i < placed_.size(); ++i) {
+            const PlacedValue& placed = placed_[i];
+            std::size_t at = placed.position;
+            if (const auto end = list_end_.find(placed.symbol); end != list_end_.end()) at = std::max(at, end->second);
+            if (at >= n) continue;
+            ends.emplace_back(at, i);
+        }
+        std::sort(ends.begin(), ends.end());
+        std::map<std::size_t, TiedItem> tie_of;  // by place in placed_
+        for (std::size_t e = ends.size(); e-- > 0;) {
+            const auto [at, i] = ends[e];
+            std::optional<TiedItem> item = tie_after(at);
+            // "xD = 0.95 and xB = 0.05 in column C-4": two values joined by
+            // "and" share the tie after the second.
+            if (!item && e + 1 < ends.size()) {
+                std::size_t k = at + 1;
+                while (k < n && (unit_text_[k] || tokens_[k].text == "%" || tokens_[k].text == "\u00b0")) ++k;
+                const std::size_t next = placed_[ends[e + 1].second].position;
+                if (k < n && tokens_[k].lower == "and" && next > k && next <= k + 3)
+                    if (const auto shared = tie_of.find(ends[e + 1].second); shared != tie_of.end()) item = shared->second;
+            }
+            if (!item) item = tie_before(placed_[i].position);
+            if (!item) continue;
+            tie_of.insert_or_assign(i, *item);
+            tie_starts.insert(item->from);
+        }
+        if (tie_of.empty()) return;
+        // The asked item: one the asking clause names after "of", "for",
+        // "in", "at" or "on" ("V/F of V-101?", "gamma1 of A?" where mixture
+        // A is named), else the one a heading names ("Closed-loop stability
+        // of loop 1:", "Pump P-101:", "Flash drum V-101 has ...").
+        std::optional<TiedItem> asked;
+        std::string asked_written;
+        const auto [start, end] = question_span(tokens_);
+        for (std::size_t k = start; k < end && k + 1 < n && !asked; ++k) {
+            if (!is_one_word_of(tokens_[k].lower, ties) || tie_starts.contains(k + 1)) continue;
+            if (auto item = tied_item_at(k + 1)) {
+                asked = item;
+                asked_written = written(k + 1, item->after);
+                continue;
+            }
+            // A letter alone names the item of that letter the question names.
+            std::size_t h = k + 1;
+            if (tokens_[h].lower == "the" && h + 1 < n) ++h;
+            const QuestionToken& label = tokens_[h];
+            if (label.kind != TokenKind::Word || label.text.size() != 1 ||
+                std::isupper(static_cast<unsigned char>(label.text[0])) == 0)
+                continue;
+            for (std::size_t j = 0; j < n && !asked; ++j)
+                if (const auto item = tied_item_at(j); item && item->key.ends_with(" #" + label.lower)) {
+                    asked = item;
+                    asked_written = written(j, item->after);
+                }
+        }
+        if (!asked) {
+            std::size_t sentence_end = 0;
+            while (sentence_end < n && !is_one_word_of(tokens_[sentence_end].text, std::array<std::string_view, 4>{".", "?", "!", ";"}))
+                ++sentence_end;
+            for (std::size_t j = 0; j < sentence_end && !asked; ++j) {
+                if (tie_starts.contains(j)) continue;
+                const auto item = tied_item_at(j);
+                if (!item || item->after >= n) continue;
+                const std::string& next = tokens_[item->after].lower;
+                const bool heading = next == ":" || ((next == "has" || next == "have") && j <= 2);
+                if (!heading) continue;
+                asked = item;
+                asked_written = written(j, item->after);
+            }
+        }
+        if (!asked) {
+            // "V = 20 m3 for reactor R-1, v0 = 0.01 m3/s for reactor R-2.
+            // Conversion?": values tied to two items of one kind, and none
+            // asked about, would mix them in one answer.
+            std::map<std::string, std::vector<std::size_t>> of_kind;
+            for (const auto& [i, item] : tie_of)
+                if (!unsure_.contains(placed_[i].symbol) && !is_one_word_of(item.kind, flows))
+                    of_kind[item.kind].push_back(i);
+            for (const auto& [kind, places] : of_kind) {
+                std::set<std::string> keys;
+                for (const std::size_t i : places) keys.insert(tie_of.at(i).key);
+                if (keys.size() < 2) continue;
+                std::vector<std::string> said;
+                for (const std::size_t i : places) {
+                    const TiedItem& item = tie_of.at(i);
+                    said.push_back(placed_[i].symbol + " for " + written(item.from, item.after));
+                    leave_empty(placed_[i].symbol);
+                }
+                doubt("the question gives " + strings::join(said, " and ") +
+                      ", and does not say which of these items it asks about");
+            }
+            return;
+        }
+        const bool flow = is_one_word_of(asked->kind, flows);
+        if (flow && std::none_of(tie_of.begin(), tie_of.end(), [&](const auto& t) { return t.second.key == asked->key; }))
+            return;
+        for (const auto& [i, item] : tie_of) {
+            const std::string& symbol = placed_[i].symbol;
+            if (unsure_.contains(symbol) || item.kind != asked->kind || item.key == asked->key) continue;
+            leave_empty(symbol);
+            doubt("the question gives " + symbol + " for " + written(item.from, item.after) +
+                  ", another item than the one it asks about (" + asked_written + ")");
         }
     }
 
@@ -23280,6 +23617,7 @@ private:
                 if (std::any_of(stated_tags.begin(), stated_tags.end(),
                                 [&](const std::string& s) { return same_case(s, *asked); }))
                     continue;
+                asked_beside_described_ = true;
                 doubt_once("the question asks about " + *asked + ", but its values are those of " +
                            stated_tags.front());
                 return;
@@ -23288,6 +23626,7 @@ private:
                 if (std::any_of(stated_tags.begin(), stated_tags.end(),
                                 [&](const std::string& s) { return same_case(s, *tag); }))
                     continue;
+                asked_beside_described_ = true;
                 doubt_once("the question asks about " + *tag + ", but its values are those of " + stated_tags.front());
                 return;
             }
@@ -23304,6 +23643,7 @@ private:
             // A qualifier alone makes a case only beside values said to be
             // of one ("Base case: ... Output, other option?").
             if (!labelled && stated.empty()) continue;
+            asked_beside_described_ = !stated.empty();
             doubt_once(stated.empty() ? "the question asks about " + *asked + ", whose values it does not state"
                                       : "the question asks about " + *asked + ", but its values are those of " +
                               stated.front());
@@ -27206,6 +27546,9 @@ private:
     std::vector<bool> assumed_denial_;
     // Inputs whose value the question states in a way not surely read.
     WordSet unsure_;
+    // The question asks about another item or case than the one all its
+    // values are said of: the form is that one's, whole.
+    bool asked_beside_described_ = false;
     // Inputs read with their sign turned by the very things their meaning
     // relates ("2 m below the suction gauge"), which name them apart.
     WordSet turned_;
