@@ -12806,6 +12806,12 @@ TEST(SureReading, AnotherVesselAskedIsNotTheOneDescribed) {
         {"A first-order liquid reaction with k = 0.15 1/min runs batchwise in reactor R-2 for t = 20 min. What "
          "conversion is reached in reactor R-3 at the same k?",
          "chemeng_reversible_first_order_batch", "the question asks about R-3, but its values are those of R-2"},
+        // Said to differ ("twice as long"), the asked vessel keeps none of
+        // the described one's values on the form.
+        {"A first-order liquid reaction with k = 0.15 1/min runs batchwise in reactor R-20 for t = 20 min. What "
+         "conversion is reached in reactor R-21, which runs twice as long?",
+         "chemeng_reversible_first_order_batch",
+         "the question says how the vessel it asks about differs from the one its values describe", "{}"},
     };
     for (const Refused& r : refused) expect_refused(r);
     const Answered answered[] = {

@@ -405,6 +405,7 @@ public:
         asked_of_other_stream(asked);
         asked_for_other_item();
         asked_about_other_case();
+        described_vessel_values_said_otherwise();
         asked_of_unstated_case();
         values_tagged_for_other_unit();
         values_headed_by_other_unit();
@@ -23475,6 +23476,31 @@ private:
     // case would be a guess. The case the values carry, asked again ("the
     // conversion for case A?"), and a plain "the pump" or "the well" stay
     // answered.
+    // "... in reactor R-20 for t = 20 min. What conversion in R-21, which
+    // runs twice as long?": the question asks about another vessel than the
+    // one its values describe and says how the asked one differs (a value
+    // or a measure of change in the asking sentence). Which stated values
+    // still hold for the asked vessel is then a guess, so none stays on the
+    // form; without such words the form shows the described vessel whole.
+    void described_vessel_values_said_otherwise() {
+        if (!asked_vessel_beside_described_) return;
+        static constexpr std::array<std::string_view, 16> measures = {
+            "twice", "half",   "times",  "double", "triple", "longer", "shorter", "larger",
+            "smaller", "more", "less",   "faster", "slower", "hotter", "colder",  "fold"};
+        const auto [from, to] = question_span(tokens_);
+        bool differs = false;
+        for (std::size_t k = from; k < to && k < tokens_.size() && !differs; ++k)
+            // The number of a tag ("R-21") says which vessel, not how it differs.
+            differs = (tokens_[k].kind == TokenKind::Number &&
+                       !(k > 0 && tokens_[k - 1].text == "-" && !tokens_[k].space_before)) ||
+                is_one_word_of(tokens_[k].lower, measures);
+        if (!differs) return;
+        std::vector<std::string> placed;
+        for (const PlacedValue& value : placed_) placed.push_back(value.symbol);
+        for (const std::string& symbol : placed) leave_empty(symbol);
+        doubt_once("the question says how the vessel it asks about differs from the one its values describe");
+    }
+
     void asked_about_other_case() {
         // Nouns a qualifier or a label makes one case of several.
         static constexpr std::array<std::string_view, 6> case_nouns = {"case",        "option",  "scenario",
@@ -23618,6 +23644,7 @@ private:
                                 [&](const std::string& s) { return same_case(s, *asked); }))
                     continue;
                 asked_beside_described_ = true;
+                asked_vessel_beside_described_ = true;
                 doubt_once("the question asks about " + *asked + ", but its values are those of " +
                            stated_tags.front());
                 return;
@@ -23627,6 +23654,7 @@ private:
                                 [&](const std::string& s) { return same_case(s, *tag); }))
                     continue;
                 asked_beside_described_ = true;
+                asked_vessel_beside_described_ = true;
                 doubt_once("the question asks about " + *tag + ", but its values are those of " + stated_tags.front());
                 return;
             }
@@ -27549,6 +27577,10 @@ private:
     // The question asks about another item or case than the one all its
     // values are said of: the form is that one's, whole.
     bool asked_beside_described_ = false;
+    // ... and that case is another tagged vessel than the described one,
+    // whose values leave the form where the question says how the asked one
+    // differs.
+    bool asked_vessel_beside_described_ = false;
     // Inputs read with their sign turned by the very things their meaning
     // relates ("2 m below the suction gauge"), which name them apart.
     WordSet turned_;
