@@ -817,22 +817,24 @@ bool rate_names_flow(const pack::Procedure& procedure, const pack::OutputSpec& o
     });
 }
 
-std::size_t trailing_reaction_order(std::span<const std::string> asked) {
+namespace {
+
+bool is_order_ordinal(std::string_view word) {
     static constexpr std::array<std::string_view, 4> ordinals = {"zero", "first", "second", "third"};
-    const auto ordinal = [](std::string_view word) {
-        return std::find(ordinals.begin(), ordinals.end(), word) != ordinals.end();
-    };
+    return std::find(ordinals.begin(), ordinals.end(), word) != ordinals.end();
+}
+
+} // namespace
+
+std::size_t trailing_reaction_order(std::span<const std::string> asked) {
     // An order asked alone ("First order?") qualifies no other noun.
-    if (asked.size() < 3 || asked.back() != "order" || !ordinal(asked[asked.size() - 2]) ||
-        ordinal(asked[asked.size() - 3]))
+    if (asked.size() < 3 || !names_reaction_order(asked.last(2)) || is_order_ordinal(asked[asked.size() - 3]))
         return 0;
     return 2;
 }
 
 bool names_reaction_order(std::span<const std::string> words) {
-    static constexpr std::array<std::string_view, 4> ordinals = {"zero", "first", "second", "third"};
-    return words.size() == 2 && words[1] == "order" &&
-        std::find(ordinals.begin(), ordinals.end(), words[0]) != ordinals.end();
+    return words.size() == 2 && words[1] == "order" && is_order_ordinal(words[0]);
 }
 
 // "What fraction of A is converted?", "what fraction of A has reacted?":
