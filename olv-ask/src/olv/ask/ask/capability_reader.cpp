@@ -22891,9 +22891,7 @@ private:
         if (n == 0 || asked_beside_described_) return;
         const auto written = [&](std::size_t from, std::size_t to) {
             if (from < to && tokens_[from].lower == "the") ++from;
-            std::string text;
-            for (std::size_t j = from; j < to; ++j)
-                text += (j == from || !tokens_[j].space_before ? "" : " ") + tokens_[j].text;
+            std::string text = written_text(from, to);
             if (!text.empty() && !capitals(tokens_[from]))
                 text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
             return text;
@@ -23131,9 +23129,7 @@ private:
             return k < n && tokens_[k].kind == TokenKind::Word ? tokens_[k].lower : std::string();
         };
         const auto written_from = [&](std::size_t from, std::size_t to) {
-            std::string text;
-            for (std::size_t j = from; j < to; ++j)
-                text += (j == from || !tokens_[j].space_before ? "" : " ") + tokens_[j].text;
+            std::string text = written_text(from, to);
             text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
             return text;
         };
