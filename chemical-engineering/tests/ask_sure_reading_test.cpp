@@ -12812,6 +12812,22 @@ TEST(SureReading, AnotherVesselAskedIsNotTheOneDescribed) {
          "conversion is reached in reactor R-21, which runs twice as long?",
          "chemeng_reversible_first_order_batch",
          "the question says how the vessel it asks about differs from the one its values describe", "{}"},
+        // Both vessels described, one asked: the other one's clause gives
+        // none of its values to the form, the asked one's keeps its own.
+        {"A first-order liquid reaction with k = 0.15 1/min runs batchwise in reactor R-20 for t = 20 min, while "
+         "reactor R-21 runs for 35 min. What conversion is reached in R-21?",
+         "chemeng_reversible_first_order_batch", "the question gives t for another vessel than R-21, which it asks about",
+         "{}"},
+        {"A first-order liquid reaction with k = 0.15 1/min runs batchwise in reactor R-20 for t = 20 min, while "
+         "reactor R-21 runs for 35 min. What conversion is reached in R-20?",
+         "chemeng_reversible_first_order_batch", "2 stated value(s) could not be placed", R"j({"t":"20 min"})j"},
+        // A vessel replaced by another: its size is not the new one's.
+        {"A 20 m3 CSTR is replaced by a PFR; v0 = 0.01 m3/s, first order k = 0.001 1/s. Conversion in the PFR?",
+         "chemeng_cstr_conversion_first_order", "the question gives V for the CSTR that is replaced, not the PFR it asks about",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+        {"A 20 m3 CSTR is replaced by a PFR; v0 = 0.01 m3/s, first order k = 0.001 1/s. Conversion in the CSTR?",
+         "chemeng_cstr_conversion_first_order", "the question also says 'pfr'",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
     };
     for (const Refused& r : refused) expect_refused(r);
     const Answered answered[] = {
