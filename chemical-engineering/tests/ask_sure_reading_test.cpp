@@ -13513,6 +13513,38 @@ TEST(SureReading, AMixedFlowOrBackmixReactorIsTheCstr) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Perfectly mixed" restates the stirred tank's own assumption, and a batch
+// "held for" the time read as its reaction time runs for that time. Not
+// perfectly mixed, held at a temperature, or held for a time that is no
+// value ("overnight", "ten-odd minutes") stays refused.
+TEST(SureReading, PerfectMixingAndABatchHeldForItsTimeAreRead) {
+    const Answered answered[] = {
+        {"An ideal, perfectly mixed CSTR of V = 20 m3 is fed v0 = 0.01 m3/s; first order, k = 0.001 1/s. "
+         "Conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"Perfectly mixed tank, first-order reaction: v0 (m3/s) = 0.02, k (1/s) = 0.004, X = 0.8. What volume is "
+         "needed?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.02 m^3/s","k":"0.004 1/s","X":0.8})j"},
+        {"First-order batch reaction, k = 0.2 1/h, held for 12 hours. Conversion?",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"0.2 1/h","t":"12 h"})j"},
+        {"First-order batch reaction, k = 0.002 1/s, held for 1 h 30 min. Conversion?",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"0.002 1/s","t":"90 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"Given: v0 = 0.01 m3/s, k = 0.001 1/s, X = 0.9. Find: CSTR volume. The reactor is not perfectly mixed.",
+         "chemeng_cstr_volume_second_order", "the word 'not' changes the meaning"},
+        {"First-order batch reaction, k = 0.2 1/h, held overnight. Conversion?",
+         "chemeng_reversible_first_order_batch", "it needs: k1, k2, CA0, CB0, t"},
+        {"First-order batch reaction, k = 0.002 1/s, held for ten-odd minutes. Conversion?",
+         "chemeng_reversible_first_order_batch", "it needs: k1, k2, CA0, CB0, t"},
+        {"First-order batch reactor: k = 0.05 1/min at 80 degC, the batch is held at 60 degC for t = 30 min. "
+         "What is the conversion?",
+         "chemeng_batch_conversion_first_order", "60 degC"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "Plug flow" names the plug-flow reactor without the word reactor, and a
 // "stirred tank" with a feed is the continuous stirred tank: either tells the
 // one reactor from the other. A batch stirred tank, a tubular reactor that

@@ -26735,7 +26735,8 @@ private:
                     controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
                     both_of_placed_pair(i) || both_absolute_of_pair(i) || (i > 0 && both_absolute_of_pair(i - 1)) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||
-                    names_kind_of_reaction(w) || backmix_of_cstr(w) ||
+                    names_kind_of_reaction(w) || backmix_of_cstr(w) || perfect_mixing_said(i) ||
+                    batch_held_for_time(i, w) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
                     // "backward k = 0.001 1/s": the direction the bare k is read in.
                     ((w == "backward" || w == "back") && i + 1 < tokens_.size() && tokens_[i + 1].text == "k" &&
@@ -27019,6 +27020,30 @@ private:
                 if (piece == "plug" || piece == "pfr") return true;
             return false;
         });
+    }
+
+    // "A perfectly mixed CSTR", "perfectly-mixed tank": the perfect mixing
+    // the capability's own assumptions list, said as an adverb.
+    bool perfect_mixing_said(std::size_t i) const {
+        const bool said = tokens_[i].lower == "perfectly-mixed" ||
+            (tokens_[i].lower == "perfectly" && i + 1 < tokens_.size() && tokens_[i + 1].lower == "mixed");
+        return said && std::any_of(procedure_.assumptions.begin(), procedure_.assumptions.end(),
+                                   [](const std::string& a) { return a.find("perfect mixing") != std::string::npos; });
+    }
+
+    // "First-order batch reaction, k = 0.2 1/h, held for 12 hours": a batch
+    // held for the time read as its reaction time runs for that time. Held
+    // at a temperature, or for a time not read as that input, it says more.
+    bool batch_held_for_time(std::size_t i, const std::string& w) const {
+        if (w != "held" || i + 2 >= tokens_.size() || tokens_[i + 1].lower != "for") return false;
+        if (!content_word_set(procedure_.name).contains("batch")) return false;
+        const bool reaction_time = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                               [](const pack::InputSpec& input) {
+                                                   return input.symbol == "t" && input.meaning == "reaction time";
+                                               });
+        return reaction_time && std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& value) {
+                   return value.symbol == "t" && value.position == i + 2 && !unsure_.contains("t");
+               });
     }
 
     // "CSTR ... working volume 20 m3": the volume a stirred tank works with
