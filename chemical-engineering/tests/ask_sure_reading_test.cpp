@@ -13545,6 +13545,31 @@ TEST(SureReading, PerfectMixingAndABatchHeldForItsTimeAreRead) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A reactor that "treats" or "receives" the feed flow read right after the
+// verb is fed that flow, and an "irreversible" reaction is the one-way rate
+// law of a capability with a single rate constant. Treating something that
+// is no flow value, or a reversible model called irreversible, stays
+// refused.
+TEST(SureReading, AReactorTreatingItsFeedAndAnIrreversibleReactionAreRead) {
+    const Answered answered[] = {
+        {"A CSTR of V = 5 m^3 treats v0 = 10 L/s with a first-order k = 0.002 1/s. Exit conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"10 L/s","V":"5 m^3","k":"0.002 1/s"})j"},
+        {"Irreversible first-order batch reaction, k = 3.2e-4 1/s, t = 2 h. Conversion?",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"3.2e-4 1/s","t":"2 h"})j"},
+        {"Irreversible second-order batch reaction, k = 0.05 L/(mol min), CA0 = 2 mol/L, t = 30 min. Conversion?",
+         "chemeng_batch_conversion_second_order", "X", R"j({"k":"0.05 L/(mol*min)","CA0":"2 mol/L","t":"30 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"A CSTR of V = 5 m^3 treats a waste stream; v0 = 10 L/s, first-order k = 0.002 1/s. Conversion?",
+         "chemeng_cstr_conversion_first_order", "the question says 'treats', which no capability reads"},
+        {"Irreversible first-order reaction A <-> B in a batch, k1 = 0.002 1/s, k2 = 0.001 1/s, CA0 = 1 mol/L, "
+         "CB0 = 0, t = 5 min. Conversion?",
+         "chemeng_reversible_first_order_batch", "the question says 'Irreversible', which no capability reads"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "Plug flow" names the plug-flow reactor without the word reactor, and a
 // "stirred tank" with a feed is the continuous stirred tank: either tells the
 // one reactor from the other. A batch stirred tank, a tubular reactor that

@@ -26736,7 +26736,7 @@ private:
                     both_of_placed_pair(i) || both_absolute_of_pair(i) || (i > 0 && both_absolute_of_pair(i - 1)) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||
                     names_kind_of_reaction(w) || backmix_of_cstr(w) || perfect_mixing_said(i) ||
-                    batch_held_for_time(i, w) ||
+                    batch_held_for_time(i, w) || feed_taken_by_reactor(i, w) || irreversible_of_one_way_rate(w) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
                     // "backward k = 0.001 1/s": the direction the bare k is read in.
                     ((w == "backward" || w == "back") && i + 1 < tokens_.size() && tokens_[i + 1].text == "k" &&
@@ -27044,6 +27044,32 @@ private:
         return reaction_time && std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& value) {
                    return value.symbol == "t" && value.position == i + 2 && !unsure_.contains("t");
                });
+    }
+
+    // "A CSTR of 5 m3 treats v0 = 10 L/s", "receives 5 L/s": the verb that
+    // joins a reactor to the feed flow read right after it says it is fed
+    // that flow.
+    bool feed_taken_by_reactor(std::size_t i, const std::string& w) const {
+        static constexpr std::array<std::string_view, 6> takes = {"treat", "treats", "receive", "receives",
+                                                                  "process", "processes"};
+        if (!is_one_word_of(tokens_[i].lower, takes) || normalize_word(tokens_[i].lower) != w) return false;
+        return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& value) {
+            if (value.position <= i || value.position > i + 3 || unsure_.contains(value.symbol)) return false;
+            for (std::size_t k = i + 1; k < value.position; ++k)
+                if (!assigned_symbol(k) && tokens_[k].text != "=") return false;
+            return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+                return input.symbol == value.symbol && input.meaning == "volumetric feed flow";
+            });
+        });
+    }
+
+    // "Irreversible first-order batch reaction": a rate law of one way only
+    // is what a capability with one rate constant and no reverse models.
+    bool irreversible_of_one_way_rate(const std::string& w) const {
+        if (w != "irreversible" || content_word_set(procedure_.name).contains("reversible")) return false;
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const pack::InputSpec& input) {
+            return input.symbol == "k" && input.kind.find("order_rate_constant") != std::string::npos;
+        });
     }
 
     // "CSTR ... working volume 20 m3": the volume a stirred tank works with
