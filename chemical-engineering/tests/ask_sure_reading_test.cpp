@@ -12812,6 +12812,22 @@ TEST(SureReading, AnotherVesselAskedIsNotTheOneDescribed) {
          "conversion is reached in reactor R-21, which runs twice as long?",
          "chemeng_reversible_first_order_batch",
          "the question says how the vessel it asks about differs from the one its values describe", "{}"},
+        // Both vessels described, one asked: the other one's clause gives
+        // none of its values to the form, the asked one's keeps its own.
+        {"A first-order liquid reaction with k = 0.15 1/min runs batchwise in reactor R-20 for t = 20 min, while "
+         "reactor R-21 runs for 35 min. What conversion is reached in R-21?",
+         "chemeng_reversible_first_order_batch", "the question gives t for another vessel than R-21, which it asks about",
+         "{}"},
+        {"A first-order liquid reaction with k = 0.15 1/min runs batchwise in reactor R-20 for t = 20 min, while "
+         "reactor R-21 runs for 35 min. What conversion is reached in R-20?",
+         "chemeng_reversible_first_order_batch", "2 stated value(s) could not be placed", R"j({"t":"20 min"})j"},
+        // A vessel replaced by another: its size is not the new one's.
+        {"A 20 m3 CSTR is replaced by a PFR; v0 = 0.01 m3/s, first order k = 0.001 1/s. Conversion in the PFR?",
+         "chemeng_cstr_conversion_first_order", "the question gives V for the CSTR that is replaced, not the PFR it asks about",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+        {"A 20 m3 CSTR is replaced by a PFR; v0 = 0.01 m3/s, first order k = 0.001 1/s. Conversion in the CSTR?",
+         "chemeng_cstr_conversion_first_order", "the question also says 'pfr'",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
     };
     for (const Refused& r : refused) expect_refused(r);
     const Answered answered[] = {
@@ -13493,6 +13509,63 @@ TEST(SureReading, AMixedFlowOrBackmixReactorIsTheCstr) {
          "closed batch"},
         {"First-order reaction in a mixed-flow reactor of 20 m³, k = 0.001 1/s, run for 1 h. Conversion?", batch,
          "the question names a mixed-flow (back-mixed) reactor", R"j({"t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Perfectly mixed" restates the stirred tank's own assumption, and a batch
+// "held for" the time read as its reaction time runs for that time. Not
+// perfectly mixed, held at a temperature, or held for a time that is no
+// value ("overnight", "ten-odd minutes") stays refused.
+TEST(SureReading, PerfectMixingAndABatchHeldForItsTimeAreRead) {
+    const Answered answered[] = {
+        {"An ideal, perfectly mixed CSTR of V = 20 m3 is fed v0 = 0.01 m3/s; first order, k = 0.001 1/s. "
+         "Conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"Perfectly mixed tank, first-order reaction: v0 (m3/s) = 0.02, k (1/s) = 0.004, X = 0.8. What volume is "
+         "needed?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.02 m^3/s","k":"0.004 1/s","X":0.8})j"},
+        {"First-order batch reaction, k = 0.2 1/h, held for 12 hours. Conversion?",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"0.2 1/h","t":"12 h"})j"},
+        {"First-order batch reaction, k = 0.002 1/s, held for 1 h 30 min. Conversion?",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"0.002 1/s","t":"90 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"Given: v0 = 0.01 m3/s, k = 0.001 1/s, X = 0.9. Find: CSTR volume. The reactor is not perfectly mixed.",
+         "chemeng_cstr_volume_second_order", "the word 'not' changes the meaning"},
+        {"First-order batch reaction, k = 0.2 1/h, held overnight. Conversion?",
+         "chemeng_reversible_first_order_batch", "it needs: k1, k2, CA0, CB0, t"},
+        {"First-order batch reaction, k = 0.002 1/s, held for ten-odd minutes. Conversion?",
+         "chemeng_reversible_first_order_batch", "it needs: k1, k2, CA0, CB0, t"},
+        {"First-order batch reactor: k = 0.05 1/min at 80 degC, the batch is held at 60 degC for t = 30 min. "
+         "What is the conversion?",
+         "chemeng_batch_conversion_first_order", "60 degC"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A reactor that "treats" or "receives" the feed flow read right after the
+// verb is fed that flow, and an "irreversible" reaction is the one-way rate
+// law of a capability with a single rate constant. Treating something that
+// is no flow value, or a reversible model called irreversible, stays
+// refused.
+TEST(SureReading, AReactorTreatingItsFeedAndAnIrreversibleReactionAreRead) {
+    const Answered answered[] = {
+        {"A CSTR of V = 5 m^3 treats v0 = 10 L/s with a first-order k = 0.002 1/s. Exit conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"10 L/s","V":"5 m^3","k":"0.002 1/s"})j"},
+        {"Irreversible first-order batch reaction, k = 3.2e-4 1/s, t = 2 h. Conversion?",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"3.2e-4 1/s","t":"2 h"})j"},
+        {"Irreversible second-order batch reaction, k = 0.05 L/(mol min), CA0 = 2 mol/L, t = 30 min. Conversion?",
+         "chemeng_batch_conversion_second_order", "X", R"j({"k":"0.05 L/(mol*min)","CA0":"2 mol/L","t":"30 min"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"A CSTR of V = 5 m^3 treats a waste stream; v0 = 10 L/s, first-order k = 0.002 1/s. Conversion?",
+         "chemeng_cstr_conversion_first_order", "the question says 'treats', which no capability reads"},
+        {"Irreversible first-order reaction A <-> B in a batch, k1 = 0.002 1/s, k2 = 0.001 1/s, CA0 = 1 mol/L, "
+         "CB0 = 0, t = 5 min. Conversion?",
+         "chemeng_reversible_first_order_batch", "the question says 'Irreversible', which no capability reads"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -416,6 +416,8 @@ public:
         values_said_of_a_contrasted_state();
         values_before_a_stated_change();
         tag_beside_values();
+        values_of_another_described_vessel();
+        values_of_replaced_vessel();
         asked_about_other_year();
         values_changed_in_words();
         values_said_not();
@@ -23497,6 +23499,80 @@ private:
         doubt_once("the question says how the vessel it asks about differs from the one its values describe");
     }
 
+    // "... in reactor R-20 for t = 20 min, while reactor R-21 runs for 35
+    // min. What conversion is reached in R-21?": the question describes
+    // several tagged vessels and asks about one of them. A value written
+    // after another vessel's tag, and before the asked one's comes again,
+    // is that other vessel's; values before any tag (the reaction's k) are
+    // common to all.
+    void values_of_another_described_vessel() {
+        if (!asked_described_tag_ || described_vessel_tags_.empty()) return;
+        const auto same = [](const std::string& a, const std::string& b) {
+            return py::lower_text(a) == py::lower_text(b);
+        };
+        if (std::all_of(described_vessel_tags_.begin(), described_vessel_tags_.end(),
+                        [&](const auto& tag) { return same(tag.second, *asked_described_tag_); }))
+            return;
+        std::vector<std::string> others;
+        for (const PlacedValue& value : placed_) {
+            const std::pair<std::size_t, std::string>* before = nullptr;
+            for (const auto& tag : described_vessel_tags_)
+                if (tag.first < value.position && (!before || tag.first > before->first)) before = &tag;
+            if (before && !same(before->second, *asked_described_tag_) && !unsure_.contains(value.symbol))
+                others.push_back(value.symbol);
+        }
+        for (const std::string& symbol : others) {
+            leave_empty(symbol);
+            doubt_once("the question gives " + symbol + " for another vessel than " + *asked_described_tag_ +
+                       ", which it asks about");
+        }
+    }
+
+    // "A 20 m3 CSTR is replaced by a PFR; ... Conversion in the PFR?": the
+    // values said of the vessel that is replaced are the old vessel's, not
+    // those of the new one the question asks about.
+    void values_of_replaced_vessel() {
+        static constexpr std::array<std::string_view, 12> vessels = {
+            "cstr", "pfr", "reactor", "tank", "vessel", "kettle", "column", "drum", "exchanger", "tower", "pump",
+            "bed"};
+        const std::size_t n = tokens_.size();
+        const auto [start, end] = question_span(tokens_);
+        const auto vessel = [&](std::size_t k) {
+            return k < n && tokens_[k].kind == TokenKind::Word && is_one_word_of(normalize_word(tokens_[k].lower), vessels);
+        };
+        const auto asks_of = [&](const std::string& noun) {
+            for (std::size_t k = start; k < end && k < n; ++k)
+                if (tokens_[k].kind == TokenKind::Word && normalize_word(tokens_[k].lower) == noun) return true;
+            return false;
+        };
+        for (std::size_t k = 2; k + 2 < n && k < start; ++k) {
+            if (tokens_[k].lower != "replaced" ||
+                !is_one_word_of(tokens_[k - 1].lower, std::array<std::string_view, 6>{"is", "was", "be", "are", "gets", "got"}) ||
+                !is_one_word_of(tokens_[k + 1].lower, std::array<std::string_view, 2>{"by", "with"}) || !vessel(k - 2))
+                continue;
+            std::optional<std::size_t> added;
+            for (std::size_t j = k + 2; j < n && j < k + 5 && !added; ++j)
+                if (vessel(j)) added = j;
+            if (!added) continue;
+            const std::string old_noun = normalize_word(tokens_[k - 2].lower);
+            const std::string new_noun = normalize_word(tokens_[*added].lower);
+            if (old_noun == new_noun || !asks_of(new_noun) || asks_of(old_noun)) continue;
+            std::size_t from = k - 2;
+            while (from > 0 && !is_one_word_of(tokens_[from - 1].text, std::array<std::string_view, 4>{".", ";", "!", "?"}))
+                --from;
+            std::vector<std::string> old_values;
+            for (const PlacedValue& value : placed_)
+                if (value.position >= from && value.position < k && !unsure_.contains(value.symbol))
+                    old_values.push_back(value.symbol);
+            for (const std::string& symbol : old_values) {
+                leave_empty(symbol);
+                doubt_once("the question gives " + symbol + " for the " + tokens_[k - 2].text + " that is replaced, not the " +
+                           tokens_[*added].text + " it asks about");
+            }
+            return;
+        }
+    }
+
     void asked_about_other_case() {
         // Nouns a qualifier or a label makes one case of several.
         static constexpr std::array<std::string_view, 6> case_nouns = {"case",        "option",  "scenario",
@@ -23571,6 +23647,7 @@ private:
                 const std::optional<std::string> label = label_after(j);
                 if (!label) return std::nullopt;
                 stated_tags.push_back(*label);
+                described_vessel_tags_.emplace_back(j, *label);
                 return w + " " + *label;
             }
             if (!case_noun && !thing_noun) {
@@ -23637,8 +23714,10 @@ private:
                     asked = "the " + qualifier + " " + word(j);
                 if (!asked) continue;
                 if (std::any_of(stated_tags.begin(), stated_tags.end(),
-                                [&](const std::string& s) { return same_case(s, *asked); }))
+                                [&](const std::string& s) { return same_case(s, *asked); })) {
+                    asked_described_tag_ = *asked;
                     continue;
+                }
                 asked_beside_described_ = true;
                 asked_vessel_beside_described_ = true;
                 doubt_once("the question asks about " + *asked + ", but its values are those of " +
@@ -23647,8 +23726,10 @@ private:
             }
             if (const std::optional<std::string> tag = bare_tag_at(j)) {
                 if (std::any_of(stated_tags.begin(), stated_tags.end(),
-                                [&](const std::string& s) { return same_case(s, *tag); }))
+                                [&](const std::string& s) { return same_case(s, *tag); })) {
+                    asked_described_tag_ = *tag;
                     continue;
+                }
                 asked_beside_described_ = true;
                 asked_vessel_beside_described_ = true;
                 doubt_once("the question asks about " + *tag + ", but its values are those of " + stated_tags.front());
@@ -26654,7 +26735,8 @@ private:
                     controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
                     both_of_placed_pair(i) || both_absolute_of_pair(i) || (i > 0 && both_absolute_of_pair(i - 1)) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||
-                    names_kind_of_reaction(w) || backmix_of_cstr(w) ||
+                    names_kind_of_reaction(w) || backmix_of_cstr(w) || perfect_mixing_said(i) ||
+                    batch_held_for_time(i, w) || feed_taken_by_reactor(i, w) || irreversible_of_one_way_rate(w) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
                     // "backward k = 0.001 1/s": the direction the bare k is read in.
                     ((w == "backward" || w == "back") && i + 1 < tokens_.size() && tokens_[i + 1].text == "k" &&
@@ -26937,6 +27019,56 @@ private:
             for (std::string_view piece : split(t.lower, '-'))
                 if (piece == "plug" || piece == "pfr") return true;
             return false;
+        });
+    }
+
+    // "A perfectly mixed CSTR", "perfectly-mixed tank": the perfect mixing
+    // the capability's own assumptions list, said as an adverb.
+    bool perfect_mixing_said(std::size_t i) const {
+        const bool said = tokens_[i].lower == "perfectly-mixed" ||
+            (tokens_[i].lower == "perfectly" && i + 1 < tokens_.size() && tokens_[i + 1].lower == "mixed");
+        return said && std::any_of(procedure_.assumptions.begin(), procedure_.assumptions.end(),
+                                   [](const std::string& a) { return a.find("perfect mixing") != std::string::npos; });
+    }
+
+    // "First-order batch reaction, k = 0.2 1/h, held for 12 hours": a batch
+    // held for the time read as its reaction time runs for that time. Held
+    // at a temperature, or for a time not read as that input, it says more.
+    bool batch_held_for_time(std::size_t i, const std::string& w) const {
+        if (w != "held" || i + 2 >= tokens_.size() || tokens_[i + 1].lower != "for") return false;
+        if (!content_word_set(procedure_.name).contains("batch")) return false;
+        const bool reaction_time = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                               [](const pack::InputSpec& input) {
+                                                   return input.symbol == "t" && input.meaning == "reaction time";
+                                               });
+        return reaction_time && std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& value) {
+                   return value.symbol == "t" && value.position == i + 2 && !unsure_.contains("t");
+               });
+    }
+
+    // "A CSTR of 5 m3 treats v0 = 10 L/s", "receives 5 L/s": the verb that
+    // joins a reactor to the feed flow read right after it says it is fed
+    // that flow.
+    bool feed_taken_by_reactor(std::size_t i, const std::string& w) const {
+        static constexpr std::array<std::string_view, 6> takes = {"treat", "treats", "receive", "receives",
+                                                                  "process", "processes"};
+        if (!is_one_word_of(tokens_[i].lower, takes) || normalize_word(tokens_[i].lower) != w) return false;
+        return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& value) {
+            if (value.position <= i || value.position > i + 3 || unsure_.contains(value.symbol)) return false;
+            for (std::size_t k = i + 1; k < value.position; ++k)
+                if (!assigned_symbol(k) && tokens_[k].text != "=") return false;
+            return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+                return input.symbol == value.symbol && input.meaning == "volumetric feed flow";
+            });
+        });
+    }
+
+    // "Irreversible first-order batch reaction": a rate law of one way only
+    // is what a capability with one rate constant and no reverse models.
+    bool irreversible_of_one_way_rate(const std::string& w) const {
+        if (w != "irreversible" || content_word_set(procedure_.name).contains("reversible")) return false;
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const pack::InputSpec& input) {
+            return input.symbol == "k" && input.kind.find("order_rate_constant") != std::string::npos;
         });
     }
 
@@ -27577,6 +27709,10 @@ private:
     // whose values leave the form where the question says how the asked one
     // differs.
     bool asked_vessel_beside_described_ = false;
+    // The tagged vessels the values are stated for, at the token that
+    // names each, and the one of them the question asks about.
+    std::vector<std::pair<std::size_t, std::string>> described_vessel_tags_;
+    std::optional<std::string> asked_described_tag_;
     // Inputs read with their sign turned by the very things their meaning
     // relates ("2 m below the suction gauge"), which name them apart.
     WordSet turned_;
