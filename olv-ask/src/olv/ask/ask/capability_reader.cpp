@@ -25627,6 +25627,12 @@ private:
             (w == "molar" || w == "mole" || w == "mol" || w == "ratio" || w == "basis");
     }
 
+    // "GIIP?": the short form the asked phrase read as the words of the
+    // result it names, once that result is read.
+    bool asked_in_place(std::size_t i) const {
+        return target_reading_.symbol && in_place_acronym(tokens_[i]);
+    }
+
     void foreign_words() {
         if (!doc_) return;
         open_vessel_at_other_pressure();
@@ -25642,6 +25648,7 @@ private:
             if (reaction_species_read(i) || gas_of_stated_amount(i) || placed_text_value(i)) continue;
             if (formula_of_constants(w)) continue;
             if (equation_of_state_initials(i)) continue;
+            if (asked_in_place(i)) continue;
             if (index_.term_weights.contains(w) && !in_doc(w) && !name_initials(w)) return found(w);
         }
         const auto [start, end] = question_span(tokens_);
@@ -25664,6 +25671,7 @@ private:
                 if (counts_placed_list(i) || restates_zero_solute(i) || gas_of_stated_amount(i)) continue;
                 if (alike_of_placed_count(i)) continue;
                 if (partial_pressure_word(i)) continue;
+                if (asked_in_place(i)) continue;
                 // "Three equal 5 m^3 CSTRs in series": a count in words read
                 // as the value of the input that counts those things.
                 if (counts_read_.contains(i)) continue;
