@@ -209,6 +209,39 @@ TEST(PlacedValues, AHeightBelowWhatItsInputIsMeasuredAboveIsNegative) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "suction gauge 1.2 bar abs", "the discharge gauge reads 650 kPa abs":
+// the gauge at a side of the pump, marked absolute, reads the pressure of
+// that side. A reading not marked absolute is against the atmosphere, a
+// gauge not at a side of its own ("suction vacuum gauge") names another
+// thing, and a capability without gauges (the NPSH one's surface pressure)
+// takes no gauge reading.
+TEST(PlacedValues, TheGaugeAtASideOfThePumpReadsItsPressure) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        {"Suction gauge reads 150 kPa abs, discharge gauge 650 kPa abs, liquid density 850 kg/m^3. Pump head?", pump,
+         "", R"j({"p1":"150 kPa","p2":"650 kPa","rho":"850 kg/m^3"})j"},
+        {"Pump: suction gauge 14.7 psia, discharge gauge 65 psia, rho = 1000 kg/m3. Head?", pump, "",
+         R"j({"p1":"14.7 psi","p2":"65 psi","rho":"1000 kg/m^3"})j"},
+        {"The suction gauge reads 1.2 bar absolute and the discharge gauge 5.5 bar absolute, the discharge gauge 2 m "
+         "above the suction gauge; water 1000 kg/m3. Total head?",
+         pump, "H", R"j({"p1":"1.2 bar","p2":"5.5 bar","rho":"1000 kg/m^3","dz":"2 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Suction gauge reads 150 kPa, discharge gauge 650 kPa, liquid density 850 kg/m^3. Pump head?", pump,
+         "the words before 650 say 'gauge', which p2 is not", R"j({"rho":"850 kg/m^3"})j"},
+        {"Pump: suction vacuum gauge 0.8 bar abs, discharge gauge 5 bar abs, rho = 1000 kg/m3. Head?", pump,
+         "the words before 0.8 say 'gauge', which p1 is not", R"j({"p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump: suction gauge 1 bar abs, discharge gauge 5 bar abs, gauges 2 m apart, water 1000 kg/m3. Total head?",
+         pump, "dz", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"NPSH available: suction gauge reads 1.2 bar abs, p_v = 4.2 kPa, rho = 995 kg/m^3, z_s = 1.5 m, h_f = 0.4 m?",
+         "chemeng_npsh_available", "the words before 1.2 say 'read', which p_s is not",
+         R"j({"p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A liquid's level is the height of its surface: "liquid level" names the
 // suction height as "liquid surface" does, above the pump inlet or, turned,
 // below it. Below "the pump" (no inlet), below another place, or a word
@@ -4223,6 +4256,40 @@ TEST(PlacedValues, ALowerCaseLitreOverATimeIsAFlow) {
          "Q needs a unit of its kind", placed},
         {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 10 l/kg, eta = 0.7. Shaft power?", pump,
          "Q needs a unit of its kind", placed},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "mu = 1.5 cp,": the centipoise typed in lower case, where the unit ends
+// the value. "cp" with more words after it ("cp oil") or after a value that
+// is no viscosity stays unread.
+TEST(PlacedValues, ALowerCaseCentipoiseEndingTheValueIsAViscosity) {
+    constexpr const char* radial = "chemeng_radial_darcy_flow";
+    const auto radial_question = [](const char* viscosity, const char* thickness) {
+        return std::string("Radial Darcy flow: k = 100 md, h = ") + thickness + ", mu = " + viscosity +
+            ", pe = 3000 psi, pw = 2500 psi, re = 1000 ft, rw = 0.3 ft. q?";
+    };
+    const std::string typed = radial_question("1.5 cp", "30 ft");
+    const std::string close = radial_question("1.5cp", "30 ft");
+    const Answered answered[] = {
+        {typed.c_str(), radial, "q",
+         R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j"},
+        {close.c_str(), radial, "q",
+         R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j"},
+        {"Carman correlation for a packed bed: dp = 0.8 mm, eps = 0.4, vs = 5 cm/s, water with rho = 1000 kg/m3 and "
+         "mu = 1 cp, L = 1 m. What is the pressure drop in kPa?",
+         "chemeng_carman_pressure_drop", "dP",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"5 cm/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string more_words = radial_question("1.5 cp oil", "30 ft");
+    const std::string thickness = radial_question("1.5 cP", "30 cp");
+    const Refused refused[] = {
+        {more_words.c_str(), radial, "mu needs a unit of its kind",
+         R"j({"k":"100 md","h":"30 ft","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j"},
+        {thickness.c_str(), radial, "h needs a unit of its kind",
+         R"j({"k":"100 md","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

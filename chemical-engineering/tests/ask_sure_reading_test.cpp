@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -13321,6 +13322,38 @@ TEST(SureReading, BrakeHorsepowerIsTheShaftPower) {
     }
     expect_refused({"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s. What is the brake horsepower?",
                     pump, "it needs: eta"});
+}
+
+// "GIIP", "OGIP", "STOIIP", "OOIP": the oilfield's short forms of the gas or
+// oil initially in place, in capitals, ask for that result. Asked of the
+// other fluid's balance, in small letters, or of the other capability's
+// result, they stay refused.
+TEST(SureReading, TheShortFormsOfTheGasOrOilInPlaceAskForIt) {
+    constexpr const char* pz = "chemeng_gas_pz_material_balance";
+    constexpr const char* havlena = "chemeng_havlena_odeh_oil_in_place";
+    constexpr const char* gas = "p/z: p = [3200, 2925, 2525, 2125] psi, z = [0.85, 0.84, 0.83, 0.82], "
+                                "Gp = [0, 15, 35, 55] Bscf. ";
+    constexpr const char* oil = "Havlena-Odeh: F = [580700, 1600000, 2800000, 4100000] rb, "
+                                "Et = [0.0101, 0.0278, 0.0485, 0.0712] rb/STB. ";
+    constexpr const char* gas_inputs =
+        R"j({"p":[3200,2925,2525,2125],"z":[0.85,0.84,0.83,0.82],"Gp":[0,15,35,55],"p_unit":"psi","gp_unit":"Bscf"})j";
+    constexpr const char* oil_inputs =
+        R"j({"F":[580700,1600000,2800000,4100000],"Et":[0.0101,0.0278,0.0485,0.0712],"v_unit":"bbl"})j";
+    const std::pair<std::string, const char*> answered[] = {
+        {std::string(gas) + "GIIP?", pz},
+        {std::string(gas) + "What is the OGIP?", pz},
+        {std::string(oil) + "STOIIP?", havlena},
+        {std::string(oil) + "What is the OOIP?", havlena},
+    };
+    for (const auto& [question, key] : answered)
+        expect_answered({question.c_str(), key, key == pz ? "G" : "N", key == pz ? gas_inputs : oil_inputs});
+
+    const std::tuple<std::string, const char*, const char*> refused[] = {
+        {std::string(gas) + "STOIIP?", pz, "the asked 'stock-tank' is not a word of this capability"},
+        {std::string(oil) + "GIIP?", havlena, "the result N is not the asked 'gas'"},
+        {std::string(gas) + "giip?", pz, "the asked 'giip' is not a word of this capability"},
+    };
+    for (const auto& [question, key, doubt] : refused) expect_refused({question.c_str(), key, doubt});
 }
 
 // A sphere that dissolves into the liquid flowing past it, or sublimes into

@@ -96,9 +96,31 @@ bool plain_word(const QuestionToken& token) {
 }
 
 constexpr std::size_t max_head_words = 8;
+
+// "GIIP?", "What is the STOIIP?": the oilfield's short forms of the gas or
+// oil initially in place, written in capitals, stand for their words.
+struct InPlace {
+    std::string_view acronym;
+    std::array<std::string_view, 5> words; // empty after the last
+};
+constexpr std::array<InPlace, 5> in_place_forms = {{
+    {"GIIP", {"gas", "initially", "in", "place", ""}},
+    {"OGIP", {"original", "gas", "in", "place", ""}},
+    {"OIIP", {"oil", "initially", "in", "place", ""}},
+    {"STOIIP", {"stock-tank", "oil", "initially", "in", "place"}},
+    {"OOIP", {"oil", "initially", "in", "place", ""}},
+}};
+
+const InPlace* in_place_form(const QuestionToken& token) {
+    for (const InPlace& form : in_place_forms)
+        if (token.text == form.acronym) return &form;
+    return nullptr;
+}
 constexpr std::size_t max_of_words = 6;
 
 } // namespace
+
+bool in_place_acronym(const QuestionToken& token) { return in_place_form(token) != nullptr; }
 
 AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start,
                          std::size_t end) {
@@ -165,6 +187,15 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
             phrase.head_at.push_back(i + 1);
             i += 2;
             if (phrase.head.size() >= max_head_words) break;
+            continue;
+        }
+        if (const InPlace* form = in_place_form(token); form && phrase.head.size() + 5 < max_head_words) {
+            for (std::string_view w : form->words)
+                if (!w.empty()) {
+                    phrase.head.emplace_back(w);
+                    phrase.head_at.push_back(i);
+                }
+            ++i;
             continue;
         }
         phrase.head.push_back(std::move(word));

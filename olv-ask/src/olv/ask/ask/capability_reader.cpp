@@ -11743,7 +11743,7 @@ private:
                 other && !turned && !property_of_named_fluid(number) && !moment_of_result(number, input) &&
                 !(boiling_state_of_known(number.position) && state_of_known_value(input)) &&
                 !(particles_before_size(number) && labels[c].contains(normalize_word("particle"))) &&
-                !volume_after_own_reactor(number)) {
+                !volume_after_own_reactor(number) && !side_gauge_reading(number, labels[c], input)) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
                 continue;
@@ -11782,6 +11782,12 @@ private:
                      k <= number.position + number.unit->count && k < tokens_.size(); ++k)
                     quantity_unit_[k] = true;
             if (number.unit && !number.percent) absolute_mark_after(input, number.position + 1 + number.unit->count);
+            if (side_gauge_reading(number, input_label_words(input), input))
+                for (std::size_t k = number.position; k-- > 0 && tokens_[k].kind == TokenKind::Word;)
+                    if (tokens_[k].lower == "gauge" || tokens_[k].lower == "gage") {
+                        side_gauges_.push_back(k);
+                        break;
+                    }
         }
         std::erase_if(assignment.open_rows, [&](std::size_t r) {
             if (!temperature_behind_vapour_pressure(numbers[r])) return false;
@@ -12332,6 +12338,41 @@ private:
             named = true;
         }
         return named;
+    }
+
+    // "suction gauge 1.2 bar abs", "the discharge gauge reads 650 kPa abs":
+    // where the capability itself measures at gauges, the gauge at a side of
+    // the pump is named by that side, and its reading marked absolute is
+    // the pressure there. An unmarked reading is taken against the
+    // atmosphere and stays with the checks of gauge readings.
+    bool side_gauge_reading(const FreeNumber& number, const WordSet& label, const pack::InputSpec& input) const {
+        if (input.kind != "pressure" || !absolute_pressure_meant(input) || !number.unit || number.percent)
+            return false;
+        const bool gauges = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const auto& other) {
+            return py::lower_text(other.meaning).find("gauge") != std::string::npos;
+        });
+        if (!gauges) return false;
+        std::size_t k = number.position;
+        if (k > 0 && (tokens_[k - 1].lower == "reads" || tokens_[k - 1].lower == "reading")) --k;
+        if (k < 2 || (tokens_[k - 1].lower != "gauge" && tokens_[k - 1].lower != "gage")) return false;
+        const std::string side = tokens_[k - 2].lower;
+        if ((side != "suction" && side != "discharge") || !label.contains(side)) return false;
+        const std::size_t after = number.position + 1 + number.unit->count;
+        const std::string& unit = tokens_[number.position + 1].lower;
+        return unit == "psia" || unit == "bara" ||
+            (after < tokens_.size() && (tokens_[after].lower == "abs" || tokens_[after].lower == "absolute"));
+    }
+
+    // The gauges whose readings side_gauge_reading took: the words name
+    // where the pressures are read, no elevation between the gauges.
+    bool gauge_only_names_readings() const {
+        bool said = false;
+        for (std::size_t k = 0; k < tokens_.size(); ++k) {
+            if (tokens_[k].lower != "gauge" && tokens_[k].lower != "gage") continue;
+            if (std::find(side_gauges_.begin(), side_gauges_.end(), k) == side_gauges_.end()) return false;
+            said = true;
+        }
+        return said;
     }
 
     std::optional<std::string> foreign_label(const FreeNumber& number, const WordSet& label) const {
@@ -17972,6 +18013,7 @@ private:
                 // ("NPSH available", "required NPSH") names what is asked,
                 // unless the question also says the input's own words.
                 if (primary_words.contains(word) && !says_other_words(input, word, own_words, primary_words)) continue;
+                if (normalize_word("gauge") == word && gauge_only_names_readings()) continue;
                 if (question_set_.contains(word) && distinctive(word) && !only_denied(word) &&
                     !says_default_case(input, word)) {
                     doubt("the question mentions '" + word + "' of the optional input " + input.symbol +
@@ -25666,6 +25708,12 @@ private:
             (w == "molar" || w == "mole" || w == "mol" || w == "ratio" || w == "basis");
     }
 
+    // "GIIP?": the short form the asked phrase read as the words of the
+    // result it names, once that result is read.
+    bool asked_in_place(std::size_t i) const {
+        return target_reading_.symbol && in_place_acronym(tokens_[i]);
+    }
+
     void foreign_words() {
         if (!doc_) return;
         open_vessel_at_other_pressure();
@@ -25681,6 +25729,7 @@ private:
             if (reaction_species_read(i) || gas_of_stated_amount(i) || placed_text_value(i)) continue;
             if (formula_of_constants(w)) continue;
             if (equation_of_state_initials(i)) continue;
+            if (asked_in_place(i)) continue;
             if (index_.term_weights.contains(w) && !in_doc(w) && !name_initials(w)) return found(w);
         }
         const auto [start, end] = question_span(tokens_);
@@ -25703,6 +25752,7 @@ private:
                 if (counts_placed_list(i) || restates_zero_solute(i) || gas_of_stated_amount(i)) continue;
                 if (alike_of_placed_count(i)) continue;
                 if (partial_pressure_word(i)) continue;
+                if (asked_in_place(i)) continue;
                 // "Three equal 5 m^3 CSTRs in series": a count in words read
                 // as the value of the input that counts those things.
                 if (counts_read_.contains(i)) continue;
@@ -27702,6 +27752,8 @@ private:
     std::vector<bool> assumed_denial_;
     // Inputs whose value the question states in a way not surely read.
     WordSet unsure_;
+    // Positions of the "gauge" of "suction gauge 1.2 bar abs": a reading placed.
+    std::vector<std::size_t> side_gauges_;
     // The question asks about another item or case than the one all its
     // values are said of: the form is that one's, whole.
     bool asked_beside_described_ = false;

@@ -766,10 +766,16 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
         // "10 l/s", "600 l/min": the lower-case litre of a flow over a time,
         // as SI allows it; a lone "l" stays unread (a length's letter).
         const bool litre_rate = first && token.text == "l" && lower_case_litre_rate(tokens, position + taken);
+        // "mu = 1.5 cp,": the centipoise typed in lower case, where the unit
+        // ends the value; "4 cp coefficients" names heat capacities.
+        const bool centipoise = first && token.text == "cp" &&
+            (position + taken + 1 >= tokens.size() || (tokens[position + taken + 1].kind == TokenKind::Punct &&
+              tokens[position + taken + 1].text != "=" && tokens[position + taken + 1].text != ":"));
         // A middle dot between factors multiplies them ("Pa·s").
         text += token.text == "\u00B7" ? std::string("*")
             : reservoir_barrel_rate      ? std::string("bbl")
             : litre_rate                 ? std::string("L")
+            : centipoise                 ? std::string("cP")
                                          : typed_unit_piece(token, text);
         // Nothing longer reads as a unit.
         if (unicode::length(text) > max_unit_text_chars) break;

@@ -465,6 +465,10 @@ struct AskedPhrase {
     std::size_t end = 0; // the token after the phrase
 };
 
+// "GIIP", "STOIIP": a short form of the gas or oil initially in place,
+// which the asked phrase reads as its words.
+bool in_place_acronym(const QuestionToken& token);
+
 // The noun phrase read from tokens [start, min(end, length)).
 AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start, std::size_t end);
 
