@@ -8350,6 +8350,11 @@ TEST(PlacedValues, ValuesOfAnotherCaseThanTheAskedOneStayOffTheForm) {
          "chemeng_lee_kesler_vapour_pressure",
          "the question gives Tc for the design case, another case than the one it asks about (the operating case)",
          "{}"},
+        // The plant as designed and as built are two cases of it.
+        {"The design basis is methane with 15 % excess air. Dry CO2 (as-built)?", "chemeng_combustion_flue_gas",
+         "the question gives excess_air for the design basis, another case than the one it asks about (the as-built "
+         "case)",
+         R"j({"fuel":"CH4"})j"},
         {"Second-order batch reaction. Base case: k = 0.5 L/(mol*min), CA0 = 2 mol/L, t = 10 min. What is the "
          "conversion X for the new case?",
          "chemeng_batch_conversion_second_order", "the question gives CA0 for the base case", "{}"},
