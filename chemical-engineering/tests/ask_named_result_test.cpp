@@ -2107,6 +2107,30 @@ TEST(NamedResult, TheFuelsFormulaIsTheFuelRead) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Dry CO2 fraction?", "dry-basis O2 in the flue gas?": a gas analysed on a
+// dry or a wet basis is analysed by moles, so the basis said names the mole
+// fraction. Another kind of fraction said ("mass", "by weight"), or no basis
+// at all, keeps the doubt.
+TEST(NamedResult, AFlueGasBasisNamesItsMoleFraction) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Answered answered[] = {
+        {"Methane burned with 20 % excess air: dry CO2 fraction?", flue, "y_CO2_dry",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Propane with 25% excess air: dry-basis O2 in the flue gas?", flue, "y_O2_dry",
+         R"j({"fuel":"C3H8","excess_air":0.25})j"},
+        {"Methane burned with 20 % excess air: wet H2O fraction?", flue, "y_H2O_wet",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Methane burned with 20 % excess air: CO2 mass fraction in the dry flue gas?", flue, "'mass'"},
+        {"Methane burned with 20 % excess air: CO2 fraction by weight, dry basis?", flue, "'mole'"},
+        {"Methane burned with 20 % excess air: CO2 fraction in the flue gas?", flue, "dry or a wet basis"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "A heater burns methane", "Burner 1 fires CH4": the plant a fuel read is
 // burnt in, and the verb of burning it, name no other model. What that
 // plant is also said to have (a duty, another excess air, another fuel, an

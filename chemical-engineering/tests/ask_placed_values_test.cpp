@@ -3505,6 +3505,61 @@ TEST(PlacedValues, TheChargeStartAfterFromOrItsPropertiesIsPlaced) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "..., steam at 120 °C, from 20 °C", "heated from 20 °C": a "from" that opens
+// a clause of its own, or follows the verb of the heating, gives the charge's
+// start as the amount before it would. A "from" after a word of another thing
+// ("cooling water from 20 °C") and a "from" that opens a range leave the
+// temperatures open.
+TEST(PlacedValues, AFromOfItsOwnClauseIsTheChargeStart) {
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    constexpr const char* heating_temperature = "chemeng_batch_heating_temperature";
+    const Answered answered[] = {
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, steam at 120 °C, from 20 °C. Temperature "
+         "after 1 h?",
+         heating_temperature, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"1000 kg of water, cp = 4180 J/(kg K), UA = 2000 W/K, steam at 120 °C, heated from 20 °C. Temperature after "
+         "1 h?",
+         heating_temperature, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Stirred tank: 2500 kg of oil, cp = 2.1 kJ/(kg·K), steam at 150 °C, UA = 1.8 kW/K, from 25 °C. How long to "
+         "reach 120 °C?",
+         heating_time, "t",
+         R"j({"m":"2500 kg","cp":"2.1 kJ/(kg*K)","UA":"1.8 kW/K","T_s":"150 °C","T0":"25 °C","T":"120 °C"})j"},
+        {"Oil, 2000 kg, cp 2.1 kJ/(kg K), cooled by a jacket held at 15 °C, UA 1.2 kW/K, from 80 °C. How long to "
+         "reach 40 °C?",
+         heating_time, "t",
+         R"j({"m":"2000 kg","cp":"2.1 kJ/(kg*K)","UA":"1.2 kW/K","T_s":"15 °C","T0":"80 °C","T":"40 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, steam at 120 °C, cooling water from 20 °C. "
+         "Temperature after 1 h?",
+         heating_temperature, "it needs: T_s, T0",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, steam at 120 °C, from 20 °C to 80 °C. "
+         "Temperature after 1 h?",
+         heating_temperature, "it needs: T_s, T0",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    // Read as written, a temperature to reach beyond the medium's comes back
+    // from the computation refused, with no value.
+    const char* const never_reached[] = {
+        "Stirred tank: 2500 kg of oil, cp = 2.1 kJ/(kg·K), steam at 150 °C, UA = 1.8 kW/K, from 25 °C. How long to "
+        "reach 160 °C?",
+        "Oil, 2000 kg, cp 2.1 kJ/(kg K), cooled by a jacket held at 15 °C, UA 1.2 kW/K, from 80 °C. How long to "
+        "reach 10 °C?",
+    };
+    for (const char* question : never_reached) {
+        const json::Value result = ask_expect::asked(question);
+        SCOPED_TRACE(question);
+        EXPECT_EQ(result["capability"], json::Value(heating_time)) << json::write(result);
+        EXPECT_EQ(result["outcome"], json::Value("INVALID_INPUT")) << json::write(result);
+    }
+}
+
 // "The tank holds 1000 kg": a verb of holding right before a value says what
 // the vessel before the verb holds. The value is the input of that vessel;
 // held by another vessel ("the jacket") or by no vessel named, it stays off
@@ -8362,6 +8417,11 @@ TEST(PlacedValues, ValuesOfAnotherCaseThanTheAskedOneStayOffTheForm) {
          "chemeng_lee_kesler_vapour_pressure",
          "the question gives Tc for the design case, another case than the one it asks about (the operating case)",
          "{}"},
+        // The plant as designed and as built are two cases of it.
+        {"The design basis is methane with 15 % excess air. Dry CO2 (as-built)?", "chemeng_combustion_flue_gas",
+         "the question gives excess_air for the design basis, another case than the one it asks about (the as-built "
+         "case)",
+         R"j({"fuel":"CH4"})j"},
         {"Second-order batch reaction. Base case: k = 0.5 L/(mol*min), CA0 = 2 mol/L, t = 10 min. What is the "
          "conversion X for the new case?",
          "chemeng_batch_conversion_second_order", "the question gives CA0 for the base case", "{}"},
@@ -8902,7 +8962,7 @@ TEST(PlacedValues, AValueSaidOfAnotherStateWithoutBracketsStaysOffTheForm) {
         {"Batch heating: 800 kg, cp 3900 J/(kg K), UA = 1500 W/K when clean, the coil is fouled now, steam at 130 °C, "
          "from 25 °C. Temperature after 1 h?",
          "chemeng_batch_heating_temperature", "UA is given when clean, another state",
-         R"j({"m":"800 kg","cp":"3900 J/(kg*K)","t":"1 h"})j"},
+         R"j({"m":"800 kg","cp":"3900 J/(kg*K)","T_s":"130 °C","T0":"25 °C","t":"1 h"})j"},
         {"Batch reactor, first order; k = 0.004 1/min with the old catalyst, the new one is more active. Time for 90 % "
          "conversion with the new catalyst?",
          "chemeng_batch_time_first_order", "k is given with the old one, another state", R"j({"X":0.9})j"},

@@ -11725,7 +11725,7 @@ TEST(SureReading, OfferedAnswersAndResultsToCheckAreNoInputs) {
         {"Jacketed tank heating: m = 2000 kg, cp = 3900 J/(kg*K), UA = 1500 W/K, heating medium at 150 °C, from 25 "
          "°C. Temperature reached? Book answer t = 2.9 h",
          "chemeng_batch_heating_temperature", "the question gives 't = 2.9 h' as a result to check",
-         R"j({"m":"2000 kg","cp":"3900 J/(kg*K)","UA":"1500 W/K"})j"},
+         R"j({"m":"2000 kg","cp":"3900 J/(kg*K)","UA":"1500 W/K","T_s":"150 °C","T0":"25 °C"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 

@@ -14833,6 +14833,7 @@ private:
         static constexpr std::array<std::string_view, 6> starting = {"starts", "starting", "started",
                                                                      "begins", "beginning", "initially"};
         if (!from && is_one_word_of(tokens_[i - 2].lower, starting)) return take();
+        if (from && from_opens_charge_start(i - 1)) return take();
         // Back from "at" over at most three words (and one bracket) to the
         // amount: "1000 kg of water at", "a 2000 kg batch (cp ...) at". A
         // value placed by its own label between two commas ("1000 kg of
@@ -14871,6 +14872,21 @@ private:
             if (!unit || !of_mass(unit->unit.dim) || k + 1 + unit->count > i - 1) return;
             return take();
         }
+    }
+
+    // "..., steam at 120 °C, from 20 °C", "heated from 20 °C", "Batch heating
+    // from 20 °C": a "from" that opens a clause of its own, or follows the
+    // verb of the heating or cooling itself, says the state the charge leaves,
+    // as plainly as the amount written before it would. A "from" after any
+    // other word ("water from the main at 15 °C") is that word's.
+    bool from_opens_charge_start(std::size_t at) const {
+        if (at == 0) return false;
+        const QuestionToken& before = tokens_[at - 1];
+        if (before.kind == TokenKind::Punct) return before.text == "," || before.text == ";";
+        static constexpr std::array<std::string_view, 14> leaving = {
+            "heated", "cooled", "heating", "cooling", "heat",    "cool",   "warmed",
+            "chilled", "starting", "started", "starts", "begins", "beginning", "initially"};
+        return before.kind == TokenKind::Word && is_one_word_of(before.lower, leaving);
     }
 
     // "1000 kg of water at 20 °C with steam at 120 °C", "... at 20 °C is
@@ -18445,6 +18461,21 @@ private:
         return false;
     }
 
+    // The result is a mole fraction on a dry or a wet basis, the question
+    // says that basis and writes no word of another kind of fraction
+    // ("mass", "weight", "wt", "volume").
+    bool gas_basis_names_mole_fraction(const pack::OutputSpec& output) const {
+        const std::string meaning = py::lower_text(output.meaning);
+        if (meaning.find("mole fraction") == std::string::npos) return false;
+        std::string basis;
+        for (std::string_view b : {"dry", "wet"})
+            if (meaning.ends_with(std::string(b) + " basis")) basis = b;
+        if (basis.empty() || !question_set_.contains(normalize_word(basis))) return false;
+        return std::none_of(question_set_.begin(), question_set_.end(), [](const std::string& word) {
+            return (is_kind_word(word) && word != "mole" && word != "molar") || word == normalize_word("wt");
+        });
+    }
+
     bool qualifier_implied(const pack::OutputSpec& output, const std::string& qualifier) const {
         if (phase_of_first_drop(output, qualifier)) return true;
         // The state of a liquid or a vapour ("saturated", "compressed") is
@@ -18862,6 +18893,10 @@ private:
             // "liquid composition" says the liquid mole fractions.
             if (*missing == "mole" && question_set_.contains("composition") && gives_mole_fractions(output->meaning))
                 continue;
+            // "Dry CO2 fraction of the flue gas?": a gas analysed on a dry
+            // or wet basis is analysed by moles (by volume), so the basis the
+            // question says names the mole fraction.
+            if (*missing == "mole" && gas_basis_names_mole_fraction(*output)) continue;
             // "brake horsepower" is the power at the shaft.
             if ((*missing == "shaft" || *missing == "power") && brake_power_said()) continue;
             // "Mean residence time?" of a constant-density mixed reactor is
@@ -23185,6 +23220,11 @@ private:
                 return Label{"moment " + normalize_word(word(i + 2)), w, written_from(i, i + 3), i + 3};
             if (is_one_word_of(w, case_words) && normalize_word(word(i + 1)) == "case")
                 return Label{"case", w, "the " + written_from(i, i + 2), i + 2};
+            // "The design basis is ...; as-built?": the plant as designed and
+            // as built are two cases of it, as the design and operating cases are.
+            if (w == "design" && word(i + 1) == "basis") return Label{"case", w, "the " + written_from(i, i + 2), i + 2};
+            if (w == "as-built") return Label{"case", "built", "the as-built case", i + 1};
+            if (w == "as" && word(i + 1) == "built") return Label{"case", "built", "the as-built case", i + 2};
             if (is_one_word_of(w, ordinals) && is_one_word_of(normalize_word(word(i + 1)), run_nouns)) {
                 const auto at = std::find(ordinals.begin(), ordinals.end(), w);
                 return Label{"run " + normalize_word(word(i + 1)),
