@@ -3273,6 +3273,48 @@ TEST(SureReading, ATemperatureTheResultIsAskedAtIsThePlainOne) {
     for (const Refused& q : gauge) expect_refused(q);
 }
 
+// "critical temperature 507.6 K, ..., at 400 K": a named temperature (or
+// pressure) its own words place is stated as surely as by its symbol, so the
+// one after "at" is the plain state. Words that name both inputs alike, a
+// point that is not the critical one, a second value after "at" or a gauge
+// mark keep the guess.
+TEST(SureReading, ACriticalValueNamedInWordsLeavesTheStateToThePlainInput) {
+    constexpr const char* srk = "chemeng_srk";
+    constexpr const char* lee_kesler = "chemeng_lee_kesler_vapour_pressure";
+    const Answered answered[] = {
+        {"SRK: critical temperature 507.6 K, critical pressure 30.25 bar, acentric factor 0.2975, at 400 K and 10 "
+         "bar. Vapour compressibility factor?",
+         srk, "Z_vapour", R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
+        {"Lee-Kesler: n-octane has critical temperature 568.7 K, critical pressure 24.9 bar and acentric factor "
+         "0.399. Vapour pressure at 400 K?",
+         lee_kesler, "Psat", R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
+        {"n-Butane at 510 K and 25 bar: its critical temperature is 425.1 K, critical pressure 37.96 bar and "
+         "acentric factor 0.2. Compressibility factor from the virial equation?",
+         "chemeng_virial_compressibility", "Z",
+         R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        // "temperature" alone names the critical and the plain one alike.
+        {"SRK: temperature 507.6 K, pressure 30.25 bar, acentric factor 0.2975, at 400 K and 10 bar. Vapour "
+         "compressibility factor?",
+         srk, "4 stated value(s) could not be placed", R"j({"omega":0.2975})j"},
+        // A boiling temperature is no critical one.
+        {"Lee-Kesler: n-octane has boiling temperature 398.8 K, critical pressure 24.9 bar and acentric factor "
+         "0.399. Vapour pressure at 400 K?",
+         lee_kesler, "2 stated value(s) could not be placed", R"j({"Pc":"24.9 bar","omega":0.399})j"},
+        // Two values after "at": which is the state is not said.
+        {"Lee-Kesler: n-octane has critical temperature 568.7 K, critical pressure 24.9 bar and acentric factor "
+         "0.399. Vapour pressure at 400 K or 420 K?",
+         lee_kesler, "it needs: T, Tc", R"j({"Pc":"24.9 bar","omega":0.399})j"},
+        // A gauge reading is no absolute state.
+        {"SRK: critical temperature 507.6 K, critical pressure 30.25 bar, acentric factor 0.2975, at 400 K and 10 "
+         "bar(g). Vapour compressibility factor?",
+         srk, "it needs: Pc, T, P", R"j({"Tc":"507.6 K","omega":0.2975})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A pressure marked as a reading against the atmosphere ("13 bar (g)",
 // "100 mmHg (vac)", "100 mmHg, vacuum") is no absolute pressure where the
 // question gives no atmosphere, wherever the value stands; a result asked
@@ -9915,6 +9957,44 @@ TEST(SureReading, UnitsWrittenInWordsAreReadAsTheUnitsTheyName) {
          "chemeng_mass_to_mole_fractions", "MW_mean", R"j({"w":[0.5,0.5],"MW":[16,44]})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
+}
+
+// "14.696 pounds per square inch absolute" is the psi spelt out, read as
+// "psia" is; without "absolute" it is as unsure as a bare "psi" for a
+// pressure that must be absolute, and a pound per square foot or a pound
+// alone stays unread.
+TEST(SureReading, PoundsPerSquareInchSpeltOutAreThePsi) {
+    constexpr const char* pr = "chemeng_peng_robinson";
+    const auto pr_at = [](const char* pressure) {
+        return std::string("Peng-Robinson: Tc = 305.3 K, Pc = 48.72 bar, omega = 0.1, T = 80 degrees Fahrenheit, "
+                           "P = ") +
+            pressure + ". Z of the vapour?";
+    };
+    constexpr const char* pr_kept = R"j({"Tc":"305.3 K","Pc":"48.72 bar","omega":0.1,"T":"80 degF"})j";
+    const std::string absolute = pr_at("300 pound per square inch absolute");
+    const Answered answered[] = {
+        {"Water, Antoine A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC). Boiling point at 14.696 pounds "
+         "per square inch absolute?",
+         "chemeng_antoine_boiling_temperature", "Tsat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"14.696 psi"})j"},
+        // A critical pressure is absolute by nature.
+        {"Lee-Kesler: Tc = 568.7 K, Pc = 361 pounds per square inch, omega = 0.399, T = 250 degrees Fahrenheit. "
+         "Vapour pressure?",
+         "chemeng_lee_kesler_vapour_pressure", "Psat",
+         R"j({"T":"250 degF","Tc":"568.7 K","Pc":"361 psi","omega":0.399})j"},
+        {absolute.c_str(), pr, "Z_vapour",
+         R"j({"Tc":"305.3 K","Pc":"48.72 bar","omega":0.1,"T":"80 degF","P":"300 psi"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string bare = pr_at("300 pounds per square inch");
+    const std::string foot = pr_at("300 pounds per square foot absolute");
+    const std::string pounds = pr_at("300 pounds");
+    const Refused refused[] = {
+        {bare.c_str(), pr, "the question gives P = 300 psi, which may be gauge or absolute", pr_kept},
+        {foot.c_str(), pr, "P needs a unit of its kind", pr_kept},
+        {pounds.c_str(), pr, "P needs a unit of its kind", pr_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
 }
 
 // Energies and amounts spelt out ("megajoules per kilomole", "kilocalories

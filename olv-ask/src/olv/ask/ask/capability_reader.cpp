@@ -5179,7 +5179,10 @@ private:
     bool written_in_bare_psi(std::size_t at) const {
         bool psi = false;
         for (std::size_t k = at + 1; k < tokens_.size() && unit_text_[k]; ++k) {
-            if (tokens_[k].lower == "psi") psi = true;
+            // "20 pounds per square inch" is the psi spelt out.
+            if (tokens_[k].lower == "psi" || (tokens_[k].lower == "square" && k + 1 < tokens_.size() &&
+                                               (tokens_[k + 1].lower == "inch" || tokens_[k + 1].lower == "inches")))
+                psi = true;
             else if (tokens_[k].lower == "abs" || tokens_[k].lower == "absolute") return false;
         }
         return psi;
@@ -13906,12 +13909,32 @@ private:
                 return ((temperature || unmarked) && tokens_[i - 1].lower == "at") || (unmarked && boils_under) ||
                     joined_to_state(i);
             };
+            // "critical temperature 507.6 K, ..., at 400 K": a value placed on
+            // a named input of the kind (the critical one) by a word of its
+            // meaning that no other input of the kind has has stated that
+            // input as surely as its symbol would. Its symbol alone, in
+            // another case or hedged ("TC 469.7 K"), keeps the guess.
+            const auto placed_by_words = [&](const pack::InputSpec& input) {
+                if (names_plain_state(input)) return false;
+                const WordSet own = content_word_set(input.meaning);
+                const auto telling = [&](const std::string& word) {
+                    if (!own.contains(word)) return false;
+                    return std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const auto& other) {
+                        return &other != &input && of_dim(other) && input_label_words(other).contains(word);
+                    });
+                };
+                return std::any_of(assignment.pairs.begin(), assignment.pairs.end(), [&](const auto& pair) {
+                    return inputs[pair.second] == &input &&
+                        std::any_of(numbers[pair.first].context.begin(), numbers[pair.first].context.end(),
+                                    [&](const ContextWord& w) { return telling(w.word); });
+                });
+            };
             const auto state_at = [&] {
                 if (!stated_at()) return false;
                 const bool temperature = is_temperature(*dim);
                 const pack::InputSpec* open = nullptr;
                 for (const pack::InputSpec& input : procedure_.inputs)
-                    if (of_dim(input) && !values_.contains(input.symbol)) {
+                    if (of_dim(input) && !values_.contains(input.symbol) && !placed_by_words(input)) {
                         if (open) return false;
                         open = &input;
                     }

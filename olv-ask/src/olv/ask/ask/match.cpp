@@ -620,10 +620,20 @@ bool lower_case_litre_rate(std::span<const QuestionToken> tokens, std::size_t at
         (at + 3 >= tokens.size() || tokens[at + 3].space_before || tokens[at + 3].kind == TokenKind::Punct);
 }
 
+// "14.7 pounds per square inch": the psi spelt out, its pound a force on
+// the square inch and so a pressure whole (the pound alone stays unread).
+// How many tokens it takes from `at`, else 0.
+std::size_t pounds_per_square_inch_at(std::span<const QuestionToken> tokens, std::size_t at) {
+    if (!is_word_at(tokens, at, "pounds") && !is_word_at(tokens, at, "pound")) return 0;
+    if (!is_word_at(tokens, at + 1, "per") || !is_word_at(tokens, at + 2, "square")) return 0;
+    return is_word_at(tokens, at + 3, "inch") || is_word_at(tokens, at + 3, "inches") ? 4 : 0;
+}
+
 // One unit spelt out from `at`, with "cubic" or "square" before a length:
 // its text and how many tokens it takes.
 std::optional<std::pair<std::string, std::size_t>> spelt_unit_at(std::span<const QuestionToken> tokens,
                                                                  std::size_t at) {
+    if (const std::size_t width = pounds_per_square_inch_at(tokens, at)) return std::pair{std::string("psi"), width};
     std::string_view power;
     std::size_t k = at;
     if (is_word_at(tokens, k, "cubic")) power = "^3";
