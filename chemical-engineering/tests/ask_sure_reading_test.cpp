@@ -3403,6 +3403,65 @@ TEST(SureReading, AReadingAgainstTheAtmosphereIsNoAbsolutePressure) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A result asked as a reading against the atmosphere in words, with no unit
+// ("expressed as a vacuum reading", "stated as barg", "reported as psig")
+// is no more the absolute result than one asked "in inHg vacuum": the
+// reading needs the atmosphere the question does not give. A unit asked
+// plainly, or a head asked as a pressure, stays answered.
+TEST(SureReading, AResultAskedAsAReadingInWordsIsNotTheAbsoluteOne) {
+    constexpr const char* antoine = "Antoine for water: A = 8.07131, B = 1730.63, C = 233.426, units mmHg_degC, base "
+                                    "log10. Vapour pressure at 150 °C, ";
+    constexpr const char* antoine_form =
+        R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"150 °C"})j";
+    constexpr const char* lee_kesler = "Lee-Kesler: Tc = 562.2 K, Pc = 48.98 bar, omega = 0.212, T = 350 K. Psat, ";
+    constexpr const char* lee_kesler_form = R"j({"T":"350 K","Tc":"562.2 K","Pc":"48.98 bar","omega":0.212})j";
+    constexpr const char* dew = "Dew P: y = [0.4, 0.6], ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, "
+                                "219.482]], units = mmHg_degC, base = log10, T = 80 °C. Dew pressure";
+    constexpr const char* dew_form = R"j({"y":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],)j"
+                                     R"j("units":"mmHg_degC","base":"log10","T":"80 °C"})j";
+    constexpr const char* bubble =
+        "Modified Raoult bubble P: x = [0.4, 0.6], gamma = [1.2, 1.1], Psat = [180, 74] kPa, p_unit = kPa. Bubble "
+        "pressure";
+    constexpr const char* bubble_form = R"j({"x":[0.4,0.6],"gamma":[1.2,1.1],"Psat":[180,74],"p_unit":"kPa"})j";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+
+    const std::string vacuum_reading = with(lee_kesler, "expressed as a vacuum reading?");
+    const std::string barg = with(antoine, "stated as barg?");
+    const std::string gauge_pressure = with(antoine, "as gauge pressure?");
+    const std::string dew_vacuum = with(dew, ", expressed as a vacuum reading?");
+    const std::string dew_report = with(dew, "? Report it as a gauge reading.");
+    const std::string psig = with(bubble, ", reported as psig?");
+    const Refused refused[] = {
+        {vacuum_reading.c_str(), "chemeng_lee_kesler_vapour_pressure",
+         "the question asks for Psat as a vacuum reading, which needs an atmospheric pressure the question does not "
+         "give",
+         lee_kesler_form},
+        {barg.c_str(), "chemeng_antoine_vapour_pressure", "the question asks for Psat as barg, a gauge reading",
+         antoine_form},
+        {gauge_pressure.c_str(), "chemeng_antoine_vapour_pressure",
+         "the question asks for Psat as gauge pressure, a gauge reading", antoine_form},
+        {dew_vacuum.c_str(), "chemeng_raoult_dew_pressure", "the question asks for P as a vacuum reading", dew_form},
+        {dew_report.c_str(), "chemeng_raoult_dew_pressure", "the question asks for P as a gauge reading", dew_form},
+        {psig.c_str(), "chemeng_modified_raoult_bubble_pressure", "the question asks for P as psig, a gauge reading",
+         bubble_form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string in_kpa = with(antoine, "expressed in kPa?");
+    const std::string lee_kesler_kpa = with(lee_kesler, "expressed in kPa?");
+    const std::string dew_kpa = with(dew, " in kPa?");
+    const std::string bubble_bar = with(bubble, ", in bar?");
+    const Answered answered[] = {
+        {in_kpa.c_str(), "chemeng_antoine_vapour_pressure", "Psat", antoine_form},
+        {lee_kesler_kpa.c_str(), "chemeng_lee_kesler_vapour_pressure", "Psat", lee_kesler_form},
+        {dew_kpa.c_str(), "chemeng_raoult_dew_pressure", "P", dew_form},
+        {bubble_bar.c_str(), "chemeng_modified_raoult_bubble_pressure", "P", bubble_form},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. Head, expressed as a pressure?",
+         pump, "dp_equivalent", pump_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A value named only by the plain noun of its kind ("temperature 508 K",
 // "fraction 0.05", "time 5 min", "10 cm diameter") says which input it is
 // only where no other quantity of the capability goes by the same noun and

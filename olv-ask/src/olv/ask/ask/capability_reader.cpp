@@ -19387,10 +19387,32 @@ private:
             for (const pack::OutputSpec& o : procedure_.outputs)
                 if (o.symbol == procedure_.primary) output = &o;
         if (!output || !is_pressure(output_dim(*output))) return;
+        const std::size_t start = question_span(tokens_).first;
         for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
             if (tokens_[i].lower != "in" && tokens_[i].lower != "as") continue;
             // "25 in Hg vacuum": the inch of a value, not the asked unit.
             if (i > 0 && tokens_[i - 1].kind == TokenKind::Number) continue;
+            // "expressed as a vacuum reading", "stated as barg", "in psig",
+            // "as gauge pressure": the reading named without a unit.
+            {
+                static constexpr std::array<std::string_view, 7> reading_words = {"vacuum", "vac",  "gauge", "gage",
+                                                                                  "barg",   "psig", "kpag"};
+                std::size_t k = i + 1;
+                if (tokens_[k].lower == "a" || tokens_[k].lower == "an") ++k;
+                if (i >= start && k < tokens_.size() && tokens_[k].kind == TokenKind::Word &&
+                    is_one_word_of(tokens_[k].lower, reading_words)) {
+                    std::size_t last = k + 1;
+                    if (last < tokens_.size() && tokens_[last].kind == TokenKind::Word &&
+                        (tokens_[last].lower == "reading" || tokens_[last].lower == "pressure"))
+                        ++last;
+                    const bool vacuum = tokens_[k].lower == "vacuum" || tokens_[k].lower == "vac";
+                    const bool named = tokens_[last - 1].lower == "reading";
+                    doubt("the question asks for " + output->symbol + " " + written_text(i, last) +
+                          (named ? std::string() : std::string(", a ") + (vacuum ? "vacuum" : "gauge") + " reading") +
+                          ", which needs an atmospheric pressure the question does not give");
+                    return;
+                }
+            }
             // A unit this reader reads, or the words of a column of liquid
             // ("inHg", "inches of mercury", "torr").
             std::size_t k = i + 1;
