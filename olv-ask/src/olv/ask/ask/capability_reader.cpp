@@ -18563,6 +18563,26 @@ private:
         });
     }
 
+    // Whether the target is a time of one measure (see time_measure_word)
+    // that the question does not say, where it asks "how long" or puts a
+    // word of its own before the time ("reaction time", "batch time").
+    bool time_measure_unsaid(const pack::OutputSpec& output) const {
+        const std::optional<std::string> measure = time_measure_word(output);
+        if (!measure || time_measure_said(*measure, asked_tokens_)) return false;
+        // "t_max?", "tau?": the result's own symbol names the measure.
+        if (target_reading_.way == TargetWay::Symbol || asked_by_symbol(output) || asked_by_split_symbol(output))
+            return false;
+        if (asks_how_long(asked_tokens_)) return true;
+        const std::vector<std::string> own = word_set(output.meaning);
+        for (const std::string& word : asked_words(asked_tokens_, asked_tokens_.size()))
+            for (const std::string& piece : hyphen_pieces(word)) {
+                const std::string w = normalize_word(piece);
+                if (w.empty() || is_stop_word(w) || is_list_word(w)) continue;
+                if (std::find(own.begin(), own.end(), w) == own.end()) return true;
+            }
+        return false;
+    }
+
     // "How long does it take?" names the time result by the question words
     // themselves: no other word of it is asked for.
     bool asked_how_long() const {
@@ -18867,6 +18887,15 @@ private:
         }
         const pack::OutputSpec* output = target_output();
         if (!output) return;
+        // "How long does the reaction take?", "Reaction time?": a time that
+        // is one moment or one statistic of the run (the time of B's
+        // maximum, the mean residence time) answers a question of the run's
+        // duration only where the words say that measure ("until B peaks",
+        // "on average"). A bare "Time?" asks for the one time there is.
+        if (time_measure_unsaid(*output)) {
+            doubt("the result " + output->symbol + " is the " + output->meaning + ", which the question does not say");
+            return;
+        }
         // A target named by the capability's own name, or asked for by its
         // own symbol, has no qualifier the question must repeat.
         if (target_reading_.way == TargetWay::Name || asked_by_symbol(*output) || asked_by_split_symbol(*output) ||

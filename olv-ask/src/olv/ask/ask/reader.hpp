@@ -607,6 +607,16 @@ std::vector<std::string> meaning_head_words(std::string_view meaning);
 // The procedure's one output that is a time, with no output that is a length.
 const pack::OutputSpec* sole_time_output(const pack::Procedure& procedure);
 
+// The word of a time result's meaning that makes it one moment or one
+// statistic of what the capability does rather than its duration: "maximum"
+// of "time of the maximum of B", "mean" of "mean residence time", "constant"
+// of "time constant". A duration ("reaction time", "time needed", "space
+// time V/v0") has none; nor has a result that is no time.
+std::optional<std::string> time_measure_word(const pack::OutputSpec& output);
+// Whether the question clause says that measure in a word of its own
+// ("peak", "most", "highest" for a maximum; "average" for a mean).
+bool time_measure_said(std::string_view measure, std::span<const QuestionToken> tokens);
+
 // The normalised last of an output meaning's head words, if it has any.
 std::optional<std::string> meaning_head_noun(std::string_view meaning);
 

@@ -386,6 +386,36 @@ const pack::OutputSpec* sole_time_output(const pack::Procedure& procedure) {
     return found;
 }
 
+std::optional<std::string> time_measure_word(const pack::OutputSpec& output) {
+    static constexpr std::array<std::string_view, 6> measures = {"maximum", "minimum", "mean",
+                                                                 "average", "median",  "constant"};
+    if (output.kind != "time") return std::nullopt;
+    for (const QuestionToken& token : tokenize(output.meaning))
+        if (std::find(measures.begin(), measures.end(), token.lower) != measures.end()) return token.lower;
+    return std::nullopt;
+}
+
+bool time_measure_said(std::string_view measure, std::span<const QuestionToken> tokens) {
+    // The words that say the same measure as the meaning's own word: a
+    // maximum is the peak, the most or the highest value; a mean is the
+    // average.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 17> said = {{
+        {"maximum", "maximum"}, {"maximum", "max"},      {"maximum", "maximal"},  {"maximum", "peak"},
+        {"maximum", "peaks"},   {"maximum", "peaked"},   {"maximum", "peaking"},  {"maximum", "most"},
+        {"maximum", "highest"}, {"maximum", "greatest"}, {"maximum", "largest"},  {"maximum", "maximise"},
+        {"maximum", "maximize"}, {"mean", "mean"},       {"mean", "average"},     {"average", "average"},
+        {"average", "mean"},
+    }};
+    const auto [start, end] = question_span(tokens);
+    for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Word) continue;
+        if (tokens[k].lower == measure) return true;
+        for (const auto& [own, word] : said)
+            if (own == measure && tokens[k].lower == word) return true;
+    }
+    return false;
+}
+
 // "When does B peak?", "When is B at its maximum?": a question opened by
 // "when" asks for a moment, and the one result that is the time of a
 // maximum answers it where the clause says that maximum ("peak",
