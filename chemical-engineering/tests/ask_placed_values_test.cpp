@@ -4349,6 +4349,38 @@ TEST(PlacedValues, ALowerCaseCentipoiseEndingTheValueIsAViscosity) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "1 mPa.s", "1.8e-5 Pa.s": a point typed close between the pascal and a
+// second that ends the unit multiplies them. Another time after the point,
+// or a second with more letters or a power, stays unread.
+TEST(PlacedValues, APointBetweenThePascalAndTheSecondMultipliesThem) {
+    constexpr const char* cake = "chemeng_cake_filtration_volume";
+    const auto cake_question = [](const char* viscosity) {
+        return std::string("Cake filtration volume: A = 2 m^2, dP = 1.5 bar, mu = ") + viscosity +
+            ", alpha = 2e11 m/kg, c = 15 kg/m^3, Rm = 1e10 1/m, t = 600 s. V?";
+    };
+    const std::string milli = cake_question("1 mPa.s");
+    const Answered answered[] = {
+        {milli.c_str(), cake, "V",
+         R"j({"A":"2 m^2","dP":"1.5 bar","mu":"1 mPa*s","alpha":"2e11 m/kg","c":"15 kg/m^3","Rm":"1e10 1/m","t":"600 s"})j"},
+        {"Ergun: dp = 3 mm, eps = 0.4, vs = 0.5 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa.s, L = 2 m. Pressure drop?",
+         "chemeng_ergun_pressure_drop", "dP",
+         R"j({"dp":"3 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* placed =
+        R"j({"A":"2 m^2","dP":"1.5 bar","alpha":"2e11 m/kg","c":"15 kg/m^3","Rm":"1e10 1/m","t":"600 s"})j";
+    const std::string minutes = cake_question("1 mPa.min");
+    const std::string squared = cake_question("1 mPa.s2");
+    const std::string spelt = cake_question("1 mPa.sec");
+    const Refused refused[] = {
+        {minutes.c_str(), cake, "mu needs a unit of its kind", placed},
+        {squared.c_str(), cake, "mu needs a unit of its kind", placed},
+        {spelt.c_str(), cake, "mu needs a unit of its kind", placed},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "Activity coefficient of component 1": the number after "component" is
 // the one the asked result's own meaning gives, and names that result. A
 // component whose result is not the one answered (component 2 of a mole

@@ -731,6 +731,17 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
             text = "1/";
             continue;
         }
+        // "1 mPa.s", "0.001 Pa.s": a point typed close between the pascal and
+        // a second that ends the unit multiplies them, the pascal-second of a
+        // viscosity.
+        if (!first && token.text == "." && !token.space_before && text.ends_with("Pa") &&
+            position + taken + 1 < tokens.size() && tokens[position + taken + 1].text == "s" &&
+            !tokens[position + taken + 1].space_before &&
+            (position + taken + 2 >= tokens.size() || tokens[position + taken + 2].space_before ||
+             tokens[position + taken + 2].kind == TokenKind::Punct)) {
+            if (auto unit = units::parse_unit(text + "*s")) best = UnitReading{text + "*s", *unit, taken + 1};
+            break;
+        }
         // "4.18 kJ/kg.K", "500 W/m2.K": a kelvin joined by a point to a unit
         // with one slash is, by the custom of "J/kg K", one more factor below
         // the slash; the point multiplies, it ends no sentence inside a unit.
