@@ -4029,6 +4029,38 @@ TEST(SureReading, TheNamesVerbAndARemarkThatRestatesTheList) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Two feed streams are blended: ...": a count that opens its sentence
+// counts the things it is written with where the name's verb follows them
+// ("are blended"), as "Blend two feeds" does. Another verb, other things, or
+// a count against the rows keeps its doubt.
+TEST(SureReading, ACountOpeningItsSentenceBeforeTheNamesVerb) {
+    constexpr const char* blending = "chemeng_blending_flows";
+    constexpr const char* inputs = R"j({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5],"P":"100 kg/s"})j";
+    constexpr const char* data = " W = [[0.9, 0.1], [0.2, 0.8]], p = [0.5, 0.5], P = 100 kg/s. Feed flows?";
+    const auto with = [&](const char* head) { return std::string(head) + data; };
+    const std::string feed_streams = with("Two feed streams are blended:");
+    const Answered answered[] = {
+        {feed_streams.c_str(), blending, "F", inputs},
+        {"Two streams are blended: W = [[0.9, 0.1], [0.2, 0.8]] (mass fractions, one row per feed) to make P = 100 "
+         "kg/s of product with p = [0.5, 0.5]. Find the flow of the first feed stream.",
+         blending, "F1", inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string mixed = with("Two feeds are mixed:");
+    const std::string plants = with("Two plants are blended:");
+    const std::string bare = with("Two feeds");
+    const std::string three = with("Three feeds are blended:");
+    const Refused refused[] = {
+        {mixed.c_str(), blending, "the question names 'two'", inputs},
+        {plants.c_str(), blending, "the question names 'two'", inputs},
+        {bare.c_str(), blending, "the question names 'two'", inputs},
+        {three.c_str(), blending, "the question says 'three feed', but W has 2 items",
+         R"j({"p":[0.5,0.5],"P":"100 kg/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A clause that holds no value, after the data or in an assumption, states a
 // condition, a model or a basis: told in words the capability does not have,
 // or naming a symbol in words its meaning does not have, it asks another

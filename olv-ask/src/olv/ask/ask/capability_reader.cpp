@@ -26445,17 +26445,36 @@ private:
         // feeds").
         std::size_t before = i;
         if (before >= 2 && tokens_[before - 1].text == ":") --before;
-        if (before == 0 || tokens_[before - 1].kind != TokenKind::Word) return false;
-        {
-            WordSet name;
-            insert_words(name, procedure_.name);
-            const std::string said = normalize_word(tokens_[before - 1].lower);
+        WordSet name;
+        insert_words(name, procedure_.name);
+        const auto own_word = [&](std::size_t k) {
+            if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return false;
+            const std::string said = normalize_word(tokens_[k].lower);
             const bool verb = said.size() >= 5 && std::any_of(name.begin(), name.end(), [&](const std::string& w) {
                                   return w.size() > said.size() && w.starts_with(said) &&
                                       (w.substr(said.size()) == "ing" || w.substr(said.size()) == "ed");
                               });
-            if (!name.contains(said) && !verb) return false;
-        }
+            return name.contains(said) || verb;
+        };
+        // "Two feed streams are blended ...": a count that opens its
+        // sentence says what it counts by the name's verb right after the
+        // things ("are blended"), as surely as "Blend two feeds" does.
+        const auto opens_before_own_verb = [&] {
+            if (i > 0 && !(tokens_[i - 1].kind == TokenKind::Punct &&
+                           std::string_view(".?!;").find(tokens_[i - 1].text) != std::string_view::npos))
+                return false;
+            for (std::size_t k = i + 2; k < tokens_.size() && k <= i + 3; ++k)
+                if (tokens_[k].lower == "are" || tokens_[k].lower == "is") {
+                    const std::size_t verb = k + 1;
+                    if (verb >= tokens_.size() || tokens_[verb].kind != TokenKind::Word) return false;
+                    const std::string& said = tokens_[verb].lower;
+                    if (!said.ends_with("ed") || said.size() < 6) return false;
+                    const std::string stem = said.substr(0, said.size() - 2);
+                    return name.contains(normalize_word(stem + "ing")) || name.contains(normalize_word(said));
+                }
+            return false;
+        };
+        if (!(before > 0 && own_word(before - 1)) && !opens_before_own_verb()) return false;
         // The plural that names the things counted, right after the count or
         // after one word that says which ("two feed streams").
         std::string things;
