@@ -206,6 +206,11 @@ TEST(StatedConditions, DenialsOfWhatTheModelLeavesOut) {
          sensible, "cp_mean", R"j({"n":"2 mol","a":25.5,"b":0.012,"T1":"400 K","T2":"800 K"})j"},
         {"Adiabatic flame temperature of CH4 with 10% excess air, T_in = 300 K, no dissociation?", flame, "T_ad",
          R"j({"fuel":"CH4","excess_air":0.1,"T_in":"300 K"})j"},
+        // "starting from pure A (no B or C)": both things the model leaves
+        // out, denied together as it writes them.
+        {"A -> B -> C, pure A at the start (no B or C), k1 = 0.002 1/s, k2 = 0.001 1/s, CA0 = 1 mol/L. Time of "
+         "maximum B?",
+         "chemeng_series_reaction_maximum", "t_max", R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1 mol/L"})j"},
     };
     for (const Answered& a : answered) ask_expect::expect_answered(a);
     const Refused refused[] = {
@@ -215,6 +220,8 @@ TEST(StatedConditions, DenialsOfWhatTheModelLeavesOut) {
         {q[9].c_str(), oil, "the question says 'aquifer'"},
         {q[10].c_str(), pz, "the question says 'aquifer'"},
         {q[11].c_str(), "chemeng_line_source_drawdown", "the question says 'skin'"},
+        {"A -> B -> C, no B or C catalyst, k1 = 0.002 1/s, k2 = 0.001 1/s, CA0 = 1 mol/L. Time of maximum B?",
+         "chemeng_series_reaction_maximum", "the word 'no' changes the meaning"},
         {"Sensible heat with a phase change at 500 K: n = 2 mol, a = 25.5, b = 0.012, T1 = 400 K, T2 = 800 K. Mean "
          "heat capacity?",
          sensible, "the question says 'phase change', which this capability leaves out"},

@@ -1021,9 +1021,15 @@ std::vector<std::string> denied_in_assumptions(const pack::Procedure& procedure)
         for (std::size_t k = 0; k + 1 < words.size(); ++k) {
             if (words[k] != "no" && words[k] != "without") continue;
             std::string phrase;
-            for (std::size_t j = k + 1; j < words.size() && j < k + 3 && !is_stop_word(words[j]); ++j)
+            std::size_t j = k + 1;
+            for (; j < words.size() && j < k + 3 && !is_stop_word(words[j]); ++j)
                 phrase += (phrase.empty() ? "" : " ") + words[j];
-            if (!phrase.empty()) phrases.push_back(std::move(phrase));
+            if (phrase.empty()) continue;
+            // "(no B or C)": each thing left out, and the two together as
+            // the assumption writes them.
+            if (j + 1 < words.size() && (words[j] == "or" || words[j] == "and") && !is_stop_word(words[j + 1]))
+                phrases.push_back(phrase + " " + words[j] + " " + words[j + 1]);
+            phrases.push_back(std::move(phrase));
         }
     }
     // A tank heated or cooled through a coil or jacket is balanced on the
