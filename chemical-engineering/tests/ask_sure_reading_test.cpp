@@ -4588,6 +4588,7 @@ TEST(SureReading, AMassBasisSaidOfTheCompositionsLeavesThemOut) {
     const std::string underwood_wt = with(underwood_data, " (all wt%). Rmin?");
     const std::string underwood_feed = with(underwood_data, ", feed on a mass basis. Rmin?");
     const std::string dew_apart = with(dew_data, ". Compositions by weight. Dew T?");
+    const std::string dew_after_choice = with(dew_data, " (weight fractions)?");
     const Refused refused[] = {
         {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05 (wt). Nmin?", fenske,
          "the question says 'wt' of the compositions, and xD is the mole fraction of the light component in the "
@@ -4611,6 +4612,8 @@ TEST(SureReading, AMassBasisSaidOfTheCompositionsLeavesThemOut) {
         // A note in a bracket within the asking sentence.
         {"What is the Fenske minimum number of stages for alpha = 2.5, xD = 0.95, xB = 0.05 (mass fractions)?",
          fenske, "it needs: xB, xD", R"j({"alpha":2.5})j"},
+        // After a choice's value closing the data.
+        {dew_after_choice.c_str(), dew, "the question says 'weight fractions' of the compositions, and y", dew_kept},
         // Mass fractions for mass ratios.
         {"Countercurrent extraction: F = 900 kg/h, S = 800 kg/h, K = 1.5, N = 4, XF = 0.1, YS = 0 (mass fractions, "
          "not ratios). XN?",
@@ -4621,12 +4624,15 @@ TEST(SureReading, AMassBasisSaidOfTheCompositionsLeavesThemOut) {
 
     const std::string underwood_plain = with(underwood_data, ". Rmin?");
     const std::string dew_plain = with(dew_data, ". Dew T?");
+    const std::string dew_mole = with(dew_data, " (mole fractions)?");
+    constexpr const char* dew_inputs =
+        R"j({"y":[0.5,0.5],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
+        R"j("base":"log10","P":"760 mmHg"})j";
     const Answered answered[] = {
+        {dew_mole.c_str(), dew, "T", dew_inputs},
         {underwood_plain.c_str(), underwood, "Rmin",
          R"j({"alpha":[3,1.5,1],"z":[0.3,0.3,0.4],"xD":[0.95,0.05,0],"q":1.0,"lk":1,"hk":2})j"},
-        {dew_plain.c_str(), dew, "T",
-         R"j({"y":[0.5,0.5],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
-         R"j("base":"log10","P":"760 mmHg"})j"},
+        {dew_plain.c_str(), dew, "T", dew_inputs},
         {"McCabe-Thiele: alpha = 2.5, zF = 40 mol%, xD = 95 mol%, xB = 5 mol%, q = 1, R = 2. Stages?", mccabe, "N",
          R"j({"alpha":2.5,"zF":0.4,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
         {"A mixture: w = [0.4, 0.6] (mass fractions), MW = [32.04, 18.02]. What is the mean molar mass?",

@@ -7943,14 +7943,27 @@ private:
             // before it in its clause ("xD = 0.95, xB = 0.05 (wt)"), and is
             // about those alone.
             std::optional<std::pair<std::size_t, std::size_t>> run;
+            // A number, a list, or a word given as a choice's value ("base
+            // log10").
             const auto of_value = [&](std::size_t j) {
-                return q_.tokens[j].kind == TokenKind::Number || q_.tokens[j].kind == TokenKind::List ||
-                    q_.tokens[j].text == "]";
+                if (q_.tokens[j].kind == TokenKind::Number || q_.tokens[j].kind == TokenKind::List ||
+                    q_.tokens[j].text == "]")
+                    return true;
+                if (q_.tokens[j].kind != TokenKind::Word) return false;
+                for (const pack::InputSpec& spec : q_.procedure.inputs) {
+                    if (spec.choices.empty()) continue;
+                    const auto it = q_.values.find(spec.symbol);
+                    if (it == q_.values.end()) continue;
+                    const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+                    if (text && text->value == q_.tokens[j].text) return true;
+                }
+                return false;
             };
             const auto unit_at = [&](std::size_t j) { return j < q_.unit_text.size() && q_.unit_text[j]; };
             if (first >= 2 && q_.tokens[first - 1].text == "(") {
                 const std::size_t open = first - 1;
-                if (unit_at(open - 1) || q_.tokens[open - 1].kind == TokenKind::Word) continue;
+                if (unit_at(open - 1) || (q_.tokens[open - 1].kind == TokenKind::Word && !of_value(open - 1)))
+                    continue;
                 if (of_value(open - 1)) {
                     std::size_t from = open;
                     while (from > 0) {
