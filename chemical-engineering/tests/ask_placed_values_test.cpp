@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -625,6 +626,68 @@ TEST(PlacedValues, ADeltaNamesTheDifferenceWrittenWithD) {
          filtration, "it needs: dP"},
     };
     for (const Refused& q : refused) expect_refused(q);
+}
+
+// The pressure a slurry is fed at ("slurry fed at 3 bar", "feed supplied at
+// 300 kPa") or a pressure read against vacuum ("45 psia", "2 bar(a)") is the
+// pressure at one place, not the difference across cake and cloth: it stays
+// off the form. A filtration run "at 2 bar", a stated pressure difference or
+// dP itself is the difference.
+TEST(PlacedValues, AFeedPressureIsNoPressureDifference) {
+    constexpr const char* cake = "chemeng_cake_filtration_volume";
+    constexpr const char* cake_data =
+        ", A = 1 m^2, mu = 1 mPa s, alpha = 1e11 m/kg, c = 20 kg/m3, Rm = 1e10 1/m, t = 10 min. Filtrate volume?";
+    constexpr const char* cake_kept =
+        R"j({"A":"1 m^2","mu":"1 mPa*s","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m","t":"10 min"})j";
+    constexpr const char* fit = "chemeng_filtration_constants_fit";
+    constexpr const char* fit_head = "Filtration constants: t = [60, 120, 180, 240] s, V = [0.5, 0.8, 1.05, 1.26] L, "
+                                     "A = 0.1 m2, ";
+    constexpr const char* fit_tail = ", mu = 1 mPa s, c = 20 kg/m3. alpha?";
+    constexpr const char* fit_kept = R"j({"t":[60,120,180,240],"V":[0.5,0.8,1.05,1.26],"t_unit":"s","v_unit":"L",)j"
+                                     R"j("A":"0.1 m^2","mu":"1 mPa*s","c":"20 kg/m^3"})j";
+    const auto cake_with = [&](const char* head) { return std::string("Cake filtration") + head + cake_data; };
+    const auto fit_with = [&](const char* middle) { return std::string(fit_head) + middle + fit_tail; };
+
+    const std::string absolute = cake_with(": slurry fed at 3 bar absolute");
+    const std::string psia = cake_with(": slurry fed at 45 psia");
+    const std::string abs = cake_with(": slurry fed at 3 bar abs");
+    const std::string bare = cake_with(": slurry fed at 3 bar");
+    const std::string supplied = cake_with(": feed supplied at 300 kPa");
+    const std::string vacuum_receiver = cake_with(": slurry fed at 3 bar absolute, filtrate to a vacuum receiver");
+    const std::string slurry = fit_with("slurry at 2 bar absolute");
+    const std::string feed = fit_with("feed at 3 bar");
+    const std::string marked = fit_with("2 bar(a) slurry pressure");
+    const Refused refused[] = {
+        {absolute.c_str(), cake,
+         "the question gives 'slurry fed at 3 bar absolute', the pressure at one place, not a difference, and dP is "
+         "the pressure difference across cake and medium",
+         cake_kept},
+        {psia.c_str(), cake, "'slurry fed at 45 psia', the pressure at one place", cake_kept},
+        {abs.c_str(), cake, "'slurry fed at 3 bar abs', the pressure at one place", cake_kept},
+        {bare.c_str(), cake, "'slurry fed at 3 bar', the pressure at one place", cake_kept},
+        {supplied.c_str(), cake, "'feed supplied at 300 kPa', the pressure at one place", cake_kept},
+        {vacuum_receiver.c_str(), cake, "it needs: dP", nullptr},
+        {slurry.c_str(), fit, "'slurry at 2 bar absolute', the pressure at one place", fit_kept},
+        {feed.c_str(), fit, "'feed at 3 bar', the pressure at one place", fit_kept},
+        {marked.c_str(), fit, "'2 bar(a)', the pressure at one place", fit_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    constexpr const char* cake_inputs = R"j({"A":"1 m^2","dP":"2 bar","mu":"1 mPa*s","alpha":"1e11 m/kg",)j"
+                                        R"j("c":"20 kg/m^3","Rm":"1e10 1/m","t":"10 min"})j";
+    constexpr const char* fit_inputs = R"j({"t":[60,120,180,240],"V":[0.5,0.8,1.05,1.26],"t_unit":"s",)j"
+                                       R"j("v_unit":"L","A":"0.1 m^2","dP":"2 bar","mu":"1 mPa*s","c":"20 kg/m^3"})j";
+    const std::string difference = cake_with(" under a pressure difference of 2 bar:");
+    const std::string assigned = cake_with(": dP = 2 bar");
+    const std::string filtered = fit_with("filtered at 2 bar");
+    const std::string fit_assigned = fit_with("dP = 2 bar");
+    const Answered answered[] = {
+        {difference.c_str(), cake, "V", cake_inputs},
+        {assigned.c_str(), cake, "V", cake_inputs},
+        {filtered.c_str(), fit, "alpha", fit_inputs},
+        {fit_assigned.c_str(), fit, "alpha", fit_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
 }
 
 // A list whose items the words order otherwise (coefficients from the lowest
@@ -4837,6 +4900,58 @@ TEST(PlacedValues, AWholeSharedByEqualItemsIsSharedOut) {
     expect_answered({"Three equal CSTRs in series of 15 m3 each, v0 = 0.01 m3/s, first-order k = 0.001 1/s. What is "
                      "the overall conversion?",
                      first, "X", R"j({"v0":"0.01 m^3/s","V":"15 m^3","k":"0.001 1/s","N":3})j"});
+}
+
+// "Three equal CSTRs in series of 3 m3": a size said of the series is as
+// likely the whole train's as each tank's, so the volume of each tank stays
+// out. A size said of each tank ("each 1 m3", "three 1 m3 CSTRs", "a series
+// of three equal 2 m3 CSTRs", "in series of 2 m3 each") is each one's.
+TEST(PlacedValues, ASizeSaidOfTheSeriesMayBeTheWholeTrains) {
+    constexpr const char* first = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* second = "chemeng_cstrs_in_series_second_order";
+    constexpr const char* second_data = ", second order, v0 = 0.02 m3/s, k = 0.2 L/(mol s), CA0 = 100 mol/m3. "
+                                        "Conversion?";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string second_series = with("Two equal CSTRs in series of 4 m3", second_data);
+    // The train's first-order and second-order readings tie closely once
+    // refused; whichever heads the refusal, it names the doubt and its form
+    // holds no volume.
+    const std::pair<std::string, const char*> refused[] = {
+        {"Three equal CSTRs in series of 3 m3, v0 = 0.01 m3/s, k = 0.005 1/s. Conversion?",
+         "the question says 'series of 3 m3', which may be the size of the whole series, and V is the volume of EACH "
+         "tank"},
+        {"Three equal CSTRs in series of 6 m3, v0 = 0.01 m3/s, k = 0.005 1/s. Conversion?",
+         "'series of 6 m3', which may be the size of the whole series"},
+        {second_series, "'series of 4 m3', which may be the size of the whole series"},
+    };
+    for (const auto& [question, doubt] : refused) {
+        const json::Value result = ask_expect::asked(question.c_str());
+        const std::string shown = json::write(result);
+        SCOPED_TRACE(question);
+        EXPECT_NE(result["outcome"], json::Value("SOLVED")) << shown;
+        EXPECT_FALSE(result["inputs"].contains("V")) << shown;
+        const std::string capability = result["capability"].as_string();
+        EXPECT_TRUE(capability == first || capability == second) << shown;
+        EXPECT_NE(result["message"].as_string().find(doubt), std::string::npos) << shown;
+    }
+    expect_refused({second_series.c_str(), second, "'series of 4 m3'",
+                    R"j({"v0":"0.02 m^3/s","k":"0.2 L/(mol*s)","CA0":"100 mol/m^3","N":2})j"});
+
+    const std::string second_each = with("Two equal CSTRs in series of 2 m3 each", second_data);
+    const std::string second_comma = with("Two equal CSTRs in series, each 2 m3", second_data);
+    constexpr const char* second_inputs =
+        R"j({"v0":"0.02 m^3/s","V":"2 m^3","k":"0.2 L/(mol*s)","CA0":"100 mol/m^3","N":2})j";
+    const Answered answered[] = {
+        {"Three equal CSTRs in series, each 1 m3, v0 = 0.01 m3/s, k = 0.005 1/s. Conversion?", first, "X",
+         R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"0.005 1/s","N":3})j"},
+        {"Three 1 m3 CSTRs in series, v0 = 0.01 m3/s, k = 0.005 1/s. Conversion?", first, "X",
+         R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"0.005 1/s","N":3})j"},
+        {"A series of three equal 2 m3 CSTRs, v0 = 0.01 m3/s, k = 0.005 1/s. Conversion?", first, "X",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"0.005 1/s","N":3})j"},
+        {second_each.c_str(), second, "X", second_inputs},
+        {second_comma.c_str(), second, "X", second_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
 }
 
 // "N = 4 stirred tanks in series": the tanks the count of a cascade of CSTRs

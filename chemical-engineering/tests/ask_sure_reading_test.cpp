@@ -3462,6 +3462,56 @@ TEST(SureReading, AResultAskedAsAReadingInWordsIsNotTheAbsoluteOne) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A sentence of its own that says the pressures are gauge readings ("Gauge
+// readings throughout.", "; gauge readings.", "All gauge.") makes the state's
+// pressure as unsure as "5 barg" does: it is left out, while a critical
+// pressure, a property of the substance, stays. A sentence that says the
+// pressure is absolute says what the value already is.
+TEST(SureReading, PressuresSaidToBeGaugeInASentenceOfTheirOwn) {
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* virial_data = "Virial compressibility: T = 320 K, P = 20 bar, Tc = 304.2 K, Pc = 73.83 bar, "
+                                        "omega = 0.224";
+    constexpr const char* virial_kept = R"j({"T":"320 K","Tc":"304.2 K","Pc":"73.83 bar","omega":0.224})j";
+    constexpr const char* boiling = "chemeng_antoine_boiling_temperature";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+
+    const std::string throughout = with(virial_data, ". Gauge readings throughout. Compressibility factor?");
+    const std::string all_gauge = with(virial_data, "; all gauge. Compressibility factor?");
+    const Refused refused[] = {
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 5 bar. Gauge readings "
+         "throughout. Z of the vapour?",
+         "chemeng_peng_robinson",
+         "a sentence apart from the values says 'Gauge readings throughout': a gauge reading, not an absolute "
+         "pressure, and P is the pressure",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K"})j"},
+        {"SRK: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 5 bar; gauge readings. Z of the vapour?",
+         "chemeng_srk", "says 'gauge readings': a gauge reading",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K"})j"},
+        {throughout.c_str(), virial, "and P is the pressure", virial_kept},
+        {all_gauge.c_str(), virial, "says 'all gauge'", virial_kept},
+        {"Raoult flash: z = [0.4, 0.6], ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units "
+         "mmHg_degC, base log10, T = 100 degC, P = 101.325 kPa. Gauge readings. Vapour fraction?",
+         "chemeng_raoult_isothermal_flash", "and P is the flash pressure",
+         R"j({"z":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
+         R"j("base":"log10","T":"100 degC"})j"},
+        {"At what temperature does water boil under P = 70 kPa? Gauge readings throughout. Antoine A = 8.07131, B = "
+         "1730.63, C = 233.426, units mmHg_degC, base log10.",
+         boiling, "and P is the pressure",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    constexpr const char* virial_inputs =
+        R"j({"T":"320 K","P":"20 bar","Tc":"304.2 K","Pc":"73.83 bar","omega":0.224})j";
+    const std::string absolute = with(virial_data, ". The pressure is absolute. Compressibility factor?");
+    const std::string plain = with(virial_data, ". Compressibility factor?");
+    const Answered answered[] = {
+        {absolute.c_str(), virial, "Z", virial_inputs},
+        {plain.c_str(), virial, "Z", virial_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A value named only by the plain noun of its kind ("temperature 508 K",
 // "fraction 0.05", "time 5 min", "10 cm diameter") says which input it is
 // only where no other quantity of the capability goes by the same noun and
@@ -4585,6 +4635,83 @@ TEST(SureReading, ASentenceOfItsOwnSaysWhatAValueIs) {
         {"Binary separator with F = 100 mol/s, zF = 0.4, xD = 0.95 and xB = 0.05, mole fractions of the light "
          "component. What is D?",
          separator, "D", separator_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A mass basis said of the compositions as a group, apart from any one value
+// ("(mass fractions)" after the last of them, "(all wt%)", "on a mass
+// basis", "Compositions by weight.") makes every mole fraction given a share
+// by mass, and a mass fraction is no mass ratio either: each such value
+// other than zero is left out, and a note that names its input ("z in mass
+// fractions") is about that one. A mole basis, or a capability whose inputs
+// are mass fractions, stays answered.
+TEST(SureReading, AMassBasisSaidOfTheCompositionsLeavesThemOut) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* mccabe = "chemeng_mccabe_thiele_stages";
+    constexpr const char* underwood = "chemeng_multicomponent_underwood";
+    constexpr const char* underwood_data =
+        "Underwood: alpha = [3, 1.5, 1], z = [0.3, 0.3, 0.4], xD = [0.95, 0.05, 0], q = 1, light key 1, heavy key 2";
+    constexpr const char* dew = "chemeng_raoult_dew_temperature";
+    constexpr const char* dew_data = "Dew-point temperature of y = [0.5, 0.5] at P = 760 mmHg, ant = [[6.90565, "
+                                     "1211.033, 220.79], [6.95464, 1344.8, 219.482]], units mmHg_degC, base log10";
+    constexpr const char* dew_kept =
+        R"j({"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10",)j"
+        R"j("P":"760 mmHg"})j";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+
+    const std::string underwood_wt = with(underwood_data, " (all wt%). Rmin?");
+    const std::string underwood_feed = with(underwood_data, ", feed on a mass basis. Rmin?");
+    const std::string dew_apart = with(dew_data, ". Compositions by weight. Dew T?");
+    const std::string dew_after_choice = with(dew_data, " (weight fractions)?");
+    const Refused refused[] = {
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05 (wt). Nmin?", fenske,
+         "the question says 'wt' of the compositions, and xD is the mole fraction of the light component in the "
+         "distillate",
+         R"j({"alpha":2.5})j"},
+        {"Fenske minimum stages: alpha = 2.5, xD = 0.95, xB = 0.05 (mass fractions). Nmin?", fenske, "it needs: xB, xD",
+         R"j({"alpha":2.5})j"},
+        {"McCabe-Thiele: alpha = 2.5, zF = 0.4, xD = 0.95, xB = 0.05 (all wt%), q = 1, R = 2. Stages?", mccabe,
+         "the question says 'all wt%' of the compositions, and zF is the mole fraction",
+         R"j({"alpha":2.5,"q":1.0,"R":2.0})j"},
+        {"Binary separator: F = 100 kmol/h, zF = 0.4, xD = 0.95, xB = 0.05 on a mass basis. D?", separator,
+         "it needs: xB, zF, xD", R"j({"F":"100 kmol/h"})j"},
+        // Zero is zero on any basis: x_in stays.
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. All compositions by mass. y_out?",
+         "chemeng_kremser_absorber", "the question says 'All compositions by mass' of the compositions, and y_in",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"x_in":0.0})j"},
+        {underwood_wt.c_str(), underwood, "and z is the feed mole fractions", R"j({"alpha":[3,1.5,1],"q":1.0,"lk":1,"hk":2})j"},
+        {underwood_feed.c_str(), underwood, "the question says 'feed on a mass basis' of the compositions",
+         R"j({"alpha":[3,1.5,1],"q":1.0,"lk":1,"hk":2})j"},
+        {dew_apart.c_str(), dew, "and y is the vapour mole fractions", dew_kept},
+        // A note in a bracket within the asking sentence.
+        {"What is the Fenske minimum number of stages for alpha = 2.5, xD = 0.95, xB = 0.05 (mass fractions)?",
+         fenske, "it needs: xB, xD", R"j({"alpha":2.5})j"},
+        // After a choice's value closing the data.
+        {dew_after_choice.c_str(), dew, "the question says 'weight fractions' of the compositions, and y", dew_kept},
+        // Mass fractions for mass ratios.
+        {"Countercurrent extraction: F = 900 kg/h, S = 800 kg/h, K = 1.5, N = 4, XF = 0.1, YS = 0 (mass fractions, "
+         "not ratios). XN?",
+         "chemeng_countercurrent_extraction", "it needs: YS, XF",
+         R"j({"F":"900 kg/h","S":"800 kg/h","K":1.5,"N":4.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string underwood_plain = with(underwood_data, ". Rmin?");
+    const std::string dew_plain = with(dew_data, ". Dew T?");
+    const std::string dew_mole = with(dew_data, " (mole fractions)?");
+    constexpr const char* dew_inputs =
+        R"j({"y":[0.5,0.5],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
+        R"j("base":"log10","P":"760 mmHg"})j";
+    const Answered answered[] = {
+        {dew_mole.c_str(), dew, "T", dew_inputs},
+        {underwood_plain.c_str(), underwood, "Rmin",
+         R"j({"alpha":[3,1.5,1],"z":[0.3,0.3,0.4],"xD":[0.95,0.05,0],"q":1.0,"lk":1,"hk":2})j"},
+        {dew_plain.c_str(), dew, "T", dew_inputs},
+        {"McCabe-Thiele: alpha = 2.5, zF = 40 mol%, xD = 95 mol%, xB = 5 mol%, q = 1, R = 2. Stages?", mccabe, "N",
+         R"j({"alpha":2.5,"zF":0.4,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+        {"A mixture: w = [0.4, 0.6] (mass fractions), MW = [32.04, 18.02]. What is the mean molar mass?",
+         "chemeng_mass_to_mole_fractions", "MW_mean", R"j({"w":[0.4,0.6],"MW":[32.04,18.02]})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -1541,6 +1541,12 @@ private:
             if (auto d = mixture_after(placed)) doubt_value(std::move(*d), placed.symbol);
         for (const PlacedValue& placed : q_.placed)
             if (auto d = of_another_item(placed)) doubt_value(std::move(*d), placed.symbol);
+        // "CSTRs in series of 3 m3": the train's size or each tank's.
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = size_of_the_train(placed)) doubt_value(std::move(*d), placed.symbol);
+        // "slurry fed at 3 bar" for the pressure difference across a cake.
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = pressure_at_one_place(placed)) doubt_value(std::move(*d), placed.symbol);
         // "100 mol/s of A", "0.98 in the reactor feed", "2 m3 of catalyst".
         for (const PlacedValue& placed : q_.placed)
             if (auto d = qualified_as_another(placed)) doubt_value(std::move(*d), placed.symbol);
@@ -1567,6 +1573,12 @@ private:
         // "Mass of the jacket.", "Gauge pressure.": whose a value is or on
         // what footing, said apart from it.
         if (auto d = qualified_quantities()) doubt_values(std::move(d->text), d->symbols);
+        // "Gauge readings throughout.": the pressures read against the
+        // atmosphere, said apart from them.
+        if (auto d = gauge_said_apart()) doubt_values(std::move(d->text), d->symbols);
+        // "(mass fractions)", "on a mass basis": a basis said of the
+        // compositions as a group.
+        if (auto d = mass_basis_said()) doubt_values(std::move(d->text), d->symbols);
         // A value stated for a reaction step its input is not of.
         if (!about_values)
             for (const PlacedValue& placed : q_.placed)
@@ -7719,6 +7731,302 @@ private:
             if (found) return found;
         }
         return std::nullopt;
+    }
+
+    // "Three equal CSTRs in series of 3 m3": a size said of the series, the
+    // train or the cascade is as likely the whole train's as each tank's,
+    // where the input is one item's. "each 1 m3" and "three 1 m3 CSTRs"
+    // say it is each one's.
+    std::optional<std::string> size_of_the_train(const PlacedValue& placed) const {
+        static constexpr std::array<std::string_view, 5> trains = {"series", "train", "cascade", "battery", "bank"};
+        const pack::InputSpec* spec = input(placed.symbol);
+        const std::size_t at = placed.position;
+        if (!spec || at < 2 || q_.tokens[at].kind != TokenKind::Number) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        if (std::none_of(per_item_words.begin(), per_item_words.end(),
+                         [&](std::string_view w) { return text_says(meaning, w); }))
+            return std::nullopt;
+        if (q_.tokens[at - 1].lower != "of" || !is_one_of(q_.tokens[at - 2].lower, trains)) return std::nullopt;
+        // "... of 3 m3 each": the item's size after all.
+        const std::size_t n = q_.tokens.size();
+        std::size_t end = at + 1;
+        while (end < n && end < q_.unit_text.size() && q_.unit_text[end]) ++end;
+        if (end < n && (q_.tokens[end].lower == "each" || q_.tokens[end].lower == "apiece")) return std::nullopt;
+        std::string written;
+        for (std::size_t k = at - 2; k < end; ++k)
+            written += (written.empty() || !q_.tokens[k].space_before ? "" : " ") + q_.tokens[k].text;
+        return "the question says '" + written + "', which may be the size of the whole " + q_.tokens[at - 2].lower +
+            ", and " + spec->symbol + " is the " + spec->meaning;
+    }
+
+    // "slurry fed at 3 bar", "slurry at 2 bar absolute", "45 psia" for a
+    // pressure difference: the pressure of one stream, or one read against
+    // vacuum, is the pressure at one place. The difference across the cake
+    // needs the other side too, which the reader does not take from the
+    // atmosphere or a receiver on its own. A plain "filtration at 338 kPa"
+    // or "at a pressure drop of 1 bar" names no place and stays the
+    // difference.
+    std::optional<std::string> pressure_at_one_place(const PlacedValue& placed) const {
+        static constexpr std::array<std::string_view, 7> places = {"slurry",  "feed",     "fed",  "suspension",
+                                                                   "inlet",   "upstream", "supply"};
+        static constexpr std::array<std::string_view, 8> differences = {
+            "drop", "difference", "differential", "across", "dp", "delta", "head", "driving"};
+        static constexpr std::array<std::string_view, 4> absolute_marks = {"abs", "absolute", "psia", "bara"};
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec || spec->kind != "pressure") return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        if (!text_says(meaning, "difference") && !text_says(meaning, "drop")) return std::nullopt;
+        const std::size_t at = placed.position;
+        if (at >= q_.tokens.size() || q_.tokens[at].kind != TokenKind::Number) return std::nullopt;
+        const std::size_t n = q_.tokens.size();
+        // The words before the value, back to its clause's start.
+        std::string place;
+        std::size_t first = at;
+        bool differs = false;
+        while (first > 0 && at - first < 6) {
+            const std::size_t k = first - 1;
+            const QuestionToken& t = q_.tokens[k];
+            if (is_separator(k) || t.text == "=" || t.text == "(" || t.text == ")" || t.kind != TokenKind::Word)
+                break;
+            const std::string w = normalize_word(t.lower);
+            differs = differs || is_one_of(w, differences) || t.text == "ΔP" || t.text == "Δp";
+            if (place.empty() && is_one_of(w, places)) place = w;
+            first = k;
+        }
+        // The mark after the unit: "3 bar absolute", "45 psia", "2 bar(a)".
+        std::size_t end = at + 1;
+        while (end < n && end < q_.unit_text.size() && q_.unit_text[end]) ++end;
+        std::optional<std::size_t> absolute;
+        for (std::size_t k = at + 1; k < n && k < at + 5 && !absolute; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind == TokenKind::Word && is_one_of(t.lower, absolute_marks)) absolute = k + 1;
+            else if (t.text == "(" && k + 2 < n && q_.tokens[k + 1].lower == "a" && q_.tokens[k + 2].text == ")")
+                absolute = k + 3;
+            else if (t.kind != TokenKind::Word && t.text != "(" && !(k < q_.unit_text.size() && q_.unit_text[k]))
+                break;
+        }
+        if (differs || (place.empty() && !absolute)) return std::nullopt;
+        if (absolute) end = std::max(end, *absolute);
+        std::string written;
+        for (std::size_t k = first; k < end; ++k)
+            written += (written.empty() || !q_.tokens[k].space_before ? "" : " ") + q_.tokens[k].text;
+        return "the question gives '" + written + "', the pressure at one place, not a difference, and " +
+            spec->symbol + " is the " + spec->meaning;
+    }
+
+    // "Gauge readings throughout.", "P = 5 bar; gauge readings.": a
+    // sentence of its own, holding no value, that says the pressures are
+    // read against the atmosphere. A pressure the capability takes as
+    // absolute is then off by an atmosphere the question does not give, as
+    // one written "5 barg" is. A critical or vapour pressure is a property of
+    // the substance, never a gauge reading, and a difference is the same
+    // either way. Only plain words may stand beside the gauge word: a
+    // sentence that says more ("not gauge readings", "the gauge on the
+    // drum") is left to the other readings.
+    std::optional<ConditionDoubt> gauge_said_apart() const {
+        static constexpr std::array<std::string_view, 5> gauge_words = {"gauge", "gage", "psig", "barg", "kpag"};
+        static constexpr std::array<std::string_view, 26> plain = {
+            "reading", "pressure", "value",  "figure", "number", "all",   "throughout", "are",   "is",
+            "were",    "in",       "as",     "on",     "a",      "the",   "these",      "those", "they",
+            "given",   "stated",   "quoted", "read",   "taken",  "basis", "only",       "here"};
+        const std::size_t n = q_.tokens.size();
+        const auto [start, end] = question_span(q_.tokens);
+        const auto sentence_end = [&](std::size_t k) {
+            const std::string& t = q_.tokens[k].text;
+            return q_.tokens[k].kind == TokenKind::Punct && (t == "." || t == ";" || t == "?" || t == "!");
+        };
+        for (std::size_t from = 0; from < n;) {
+            std::size_t to = from;
+            while (to < n && !sentence_end(to)) ++to;
+            const std::size_t first = from;
+            from = to + 1;
+            if (to == first || (first < end && to > start) || holds_value(first, to)) continue;
+            bool gauge = false;
+            bool other = false;
+            std::string said;
+            for (std::size_t k = first; k < to; ++k) {
+                const QuestionToken& t = q_.tokens[k];
+                said += (said.empty() || !t.space_before ? "" : " ") + t.text;
+                if (t.kind != TokenKind::Word) {
+                    other = other || t.text != ",";
+                    continue;
+                }
+                if (is_one_of(t.lower, gauge_words)) gauge = true;
+                else if (!is_one_of(normalize_word(t.lower), plain)) other = true;
+            }
+            if (!gauge || other) continue;
+            std::optional<ConditionDoubt> found;
+            for (const pack::InputSpec& spec : q_.procedure.inputs) {
+                if (!q_.values.contains(spec.symbol) || !absolute_pressure_input(spec)) continue;
+                if (!found)
+                    found = ConditionDoubt{"a sentence apart from the values says '" + said +
+                                               "': a gauge reading, not an absolute pressure, and " + spec.symbol +
+                                               " is the " + spec.meaning,
+                                           {}};
+                found->symbols.push_back(spec.symbol);
+            }
+            if (found) return found;
+        }
+        return std::nullopt;
+    }
+
+    // A pressure input that the capability takes as absolute: its meaning
+    // says so, or it is the state's own pressure. A critical or vapour
+    // pressure, a difference, a drop or a gauge reading is none.
+    static bool absolute_pressure_input(const pack::InputSpec& input) {
+        if (input.kind != "pressure") return false;
+        const std::string meaning = py::lower_text(input.meaning);
+        for (std::string_view w : {"difference", "drop", "gauge", "critical", "vapour", "vapor", "partial"})
+            if (meaning.find(w) != std::string::npos) return false;
+        if (meaning.find("absolute") != std::string::npos) return true;
+        static constexpr std::array<std::string_view, 5> state = {"pressure", "total pressure", "flash pressure",
+                                                                  "system pressure", "operating pressure"};
+        return is_one_of(meaning, state);
+    }
+
+    // "xD = 0.95, xB = 0.05 (mass fractions)", "(all wt%)", "on a mass
+    // basis", "All compositions by mass.": a basis said of the compositions
+    // as a group rather than of one value. A share by mass is not the mole
+    // fraction an input means, nor is a mass fraction the mass ratio another
+    // means ("kg solute per kg carrier"), and no molar masses are there to
+    // turn one into the other. Each such input given a value other than
+    // none is left out (none is none on any basis); a note that names its
+    // inputs ("z in mass fractions") is about those alone.
+    std::optional<ConditionDoubt> mass_basis_said() const {
+        static constexpr std::array<std::string_view, 2> mass_words = {"mass", "weight"};
+        static constexpr std::array<std::string_view, 3> mass_marks = {"wt", "wt%", "w/w"};
+        static constexpr std::array<std::string_view, 7> basis_nouns = {"fraction", "percent", "%",   "basis",
+                                                                        "ratio",    "pct",     "percentage"};
+        const std::size_t n = q_.tokens.size();
+        const auto [start, end] = question_span(q_.tokens);
+        const auto word = [&](std::size_t k) -> std::string {
+            if (k >= n || (q_.tokens[k].kind != TokenKind::Word && q_.tokens[k].text != "%")) return "";
+            return normalize_word(q_.tokens[k].lower);
+        };
+        // Whether the word at k stands in a bracket ("... base log10 (weight
+        // fractions)?"): a note even within the asking clause.
+        const auto bracketed = [&](std::size_t k) {
+            for (std::size_t j = k; j-- > 0;) {
+                if (q_.tokens[j].text == ")") return false;
+                if (q_.tokens[j].text == "(") return true;
+            }
+            return false;
+        };
+        for (std::size_t k = 0; k < n; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word) continue;
+            // "What is the mass fraction ...?" asks, it says no basis.
+            if (k >= start && k < end && !bracketed(k)) continue;
+            const std::string w = normalize_word(t.lower);
+            bool basis = is_one_of(t.lower, mass_marks);
+            if (is_one_of(w, mass_words))
+                basis = is_one_of(word(k + 1), basis_nouns) || (k > 0 && word(k - 1) == "by") ||
+                    (k > 0 && k + 1 < n && q_.tokens[k - 1].text == "(" && q_.tokens[k + 1].text == ")");
+            if (!basis) continue;
+            // "mole, not mass, fractions": the basis denied.
+            bool denied = false;
+            for (std::size_t j = k; j-- > 0 && j + 3 > k;) denied = denied || word(j) == "not" || word(j) == "no";
+            if (denied) continue;
+            // The note: its bracket, else its clause.
+            std::size_t first = k;
+            std::size_t last = k;
+            const auto bound = [&](std::size_t j) {
+                const std::string& x = q_.tokens[j].text;
+                return q_.tokens[j].kind == TokenKind::Punct &&
+                    (x == "(" || x == ")" || x == "," || x == ";" || x == "." || x == "?" || x == ":");
+            };
+            while (first > 0 && !bound(first - 1)) --first;
+            while (last + 1 < n && !bound(last + 1)) ++last;
+            // Within a bracket the note runs to its close ("(mass fractions,
+            // not ratios)").
+            if (first > 0 && q_.tokens[first - 1].text == "(")
+                while (last + 1 < n && q_.tokens[last + 1].text != ")") ++last;
+            // A note written onto a value is that value's own where the
+            // value has a unit or words ("500 ppm (mass)", "30 % light
+            // (wt)", "0.4 by mass"): the words after each value are read
+            // with it. In a
+            // bracket after a bare number it closes the run of values
+            // before it in its clause ("xD = 0.95, xB = 0.05 (wt)"), and is
+            // about those alone.
+            std::optional<std::pair<std::size_t, std::size_t>> run;
+            // A number, a list, or a word given as a choice's value ("base
+            // log10").
+            const auto of_value = [&](std::size_t j) {
+                if (q_.tokens[j].kind == TokenKind::Number || q_.tokens[j].kind == TokenKind::List ||
+                    q_.tokens[j].text == "]")
+                    return true;
+                if (q_.tokens[j].kind != TokenKind::Word) return false;
+                for (const pack::InputSpec& spec : q_.procedure.inputs) {
+                    if (spec.choices.empty()) continue;
+                    const auto it = q_.values.find(spec.symbol);
+                    if (it == q_.values.end()) continue;
+                    const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+                    if (text && text->value == q_.tokens[j].text) return true;
+                }
+                return false;
+            };
+            const auto unit_at = [&](std::size_t j) { return j < q_.unit_text.size() && q_.unit_text[j]; };
+            if (first >= 2 && q_.tokens[first - 1].text == "(") {
+                const std::size_t open = first - 1;
+                if (unit_at(open - 1) || (q_.tokens[open - 1].kind == TokenKind::Word && !of_value(open - 1)))
+                    continue;
+                if (of_value(open - 1)) {
+                    std::size_t from = open;
+                    while (from > 0) {
+                        const std::string& x = q_.tokens[from - 1].text;
+                        if (q_.tokens[from - 1].kind == TokenKind::Punct &&
+                            (x == ";" || x == "." || x == "?" || x == "!"))
+                            break;
+                        --from;
+                    }
+                    run = std::pair{from, open};
+                }
+            } else if (k >= 2 && word(k - 1) == "by" && (of_value(k - 2) || unit_at(k - 2))) {
+                continue;
+            }
+            std::string note;
+            bool fraction = false;
+            std::vector<std::string> named;
+            for (std::size_t j = first; j <= last; ++j) {
+                const QuestionToken& x = q_.tokens[j];
+                note += (note.empty() || !x.space_before ? "" : " ") + x.text;
+                if (x.kind != TokenKind::Word) continue;
+                fraction = fraction || normalize_word(x.lower) == "fraction";
+                const bool assigned_here = j + 1 < n && q_.tokens[j + 1].text == "=";
+                for (const pack::InputSpec& spec : q_.procedure.inputs)
+                    if (spec.symbol == x.text && !assigned_here) named.push_back(spec.symbol);
+            }
+            std::optional<ConditionDoubt> found;
+            for (const pack::InputSpec& spec : q_.procedure.inputs) {
+                const auto it = q_.values.find(spec.symbol);
+                if (it == q_.values.end() || none_given(it->second)) continue;
+                if (!named.empty() && std::find(named.begin(), named.end(), spec.symbol) == named.end()) continue;
+                if (run && std::none_of(q_.placed.begin(), q_.placed.end(), [&](const PlacedValue& placed) {
+                        return placed.symbol == spec.symbol && placed.position >= run->first &&
+                            placed.position < run->second;
+                    }))
+                    continue;
+                const std::vector<std::string> meaning = text_pieces(spec.meaning);
+                const bool molar = text_says(meaning, "mole fraction");
+                const bool mass_ratio = fraction && text_says(meaning, "ratio") && text_says(meaning, "per") &&
+                    !text_says(meaning, "fraction");
+                if (!molar && !mass_ratio) continue;
+                if (!found)
+                    found = ConditionDoubt{"the question says '" + note + "' of the compositions, and " + spec.symbol +
+                                               " is the " + spec.meaning,
+                                           {}};
+                found->symbols.push_back(spec.symbol);
+            }
+            if (found) return found;
+        }
+        return std::nullopt;
+    }
+
+    // A value of none: 0, or a list of zeros.
+    static bool none_given(const engine::InputValue& value) {
+        if (const auto* f = std::get_if<engine::InputValue::Float>(&value.value)) return f->value == 0.0;
+        if (const auto* i = std::get_if<engine::InputValue::Int>(&value.value)) return i->value == 0;
+        return false;
     }
 
     // Whether a word after "in" or "to" names another term than the one an
