@@ -3273,9 +3273,9 @@ TEST(SureReading, ATemperatureTheResultIsAskedAtIsThePlainOne) {
     for (const Refused& q : gauge) expect_refused(q);
 }
 
-// "critical temperature 507.6 K, ..., at 400 K": a named temperature (or
-// pressure) its own words place is stated as surely as by its symbol, so the
-// one after "at" is the plain state. Words that name both inputs alike, a
+// "critical temperature 507.6 K, ..., at 400 K", "Tc 568.7 K, ...": a named
+// temperature (or pressure) its own words or its symbol place is stated as
+// surely as by an assignment, so the one after "at" is the plain state. Words that name both inputs alike, a
 // point that is not the critical one, a second value after "at" or a gauge
 // mark keep the guess.
 TEST(SureReading, ACriticalValueNamedInWordsLeavesTheStateToThePlainInput) {
@@ -3292,9 +3292,17 @@ TEST(SureReading, ACriticalValueNamedInWordsLeavesTheStateToThePlainInput) {
          "acentric factor 0.2. Compressibility factor from the virial equation?",
          "chemeng_virial_compressibility", "Z",
          R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        // The symbol typed in its own case, its value closed by a comma.
+        {"Tc 568.7 K, Pc 24.9 bar, omega 0.399: what is the vapour pressure at 127 °C?", lee_kesler, "Psat",
+         R"j({"T":"127 °C","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
+        // The symbol in another case, or with words after its value.
+        {"TC 568.7 K, Pc 24.9 bar, omega 0.399: what is the vapour pressure at 127 °C?", lee_kesler,
+         "it needs: T, Tc", R"j({"Pc":"24.9 bar","omega":0.399})j"},
+        {"Tc 568.7 K (handbook), Pc 24.9 bar, omega 0.399: what is the vapour pressure at 127 °C?", lee_kesler,
+         "it needs: T, Tc", R"j({"Pc":"24.9 bar","omega":0.399})j"},
         // "temperature" alone names the critical and the plain one alike.
         {"SRK: temperature 507.6 K, pressure 30.25 bar, acentric factor 0.2975, at 400 K and 10 bar. Vapour "
          "compressibility factor?",

@@ -13912,8 +13912,10 @@ private:
             // "critical temperature 507.6 K, ..., at 400 K": a value placed on
             // a named input of the kind (the critical one) by a word of its
             // meaning that no other input of the kind has has stated that
-            // input as surely as its symbol would. Its symbol alone, in
-            // another case or hedged ("TC 469.7 K"), keeps the guess.
+            // input as surely as its symbol would. Its symbol in another case
+            // ("TC 469.7 K") or with words after the value ("Tc 469.7 K
+            // (estimated)") keeps the guess.
+            static constexpr std::array<std::string_view, 5> clause_heads = {".", ",", ";", ":", "("};
             const auto placed_by_words = [&](const pack::InputSpec& input) {
                 if (names_plain_state(input)) return false;
                 const WordSet own = content_word_set(input.meaning);
@@ -13923,10 +13925,23 @@ private:
                         return &other != &input && of_dim(other) && input_label_words(other).contains(word);
                     });
                 };
+                // "Tc 369.83 K, Pc ...": the symbol typed in its own case right
+                // before the value, at the head of its clause ("20 K above Tc
+                // 469.7 K" measures from it), the value closed by a separator.
+                const auto own_symbol_before = [&](const FreeNumber& number) {
+                    const std::size_t i = number.position;
+                    const std::size_t after = i + 1 + number.trailing;
+                    if (i == 0 || tokens_[i - 1].text != input.symbol) return false;
+                    if (i >= 2 && !is_one_word_of(tokens_[i - 2].text, clause_heads)) return false;
+                    return after >= tokens_.size() || tokens_[after].text == "," || tokens_[after].text == ";" ||
+                        tokens_[after].text == ".";
+                };
                 return std::any_of(assignment.pairs.begin(), assignment.pairs.end(), [&](const auto& pair) {
+                    const FreeNumber& number = numbers[pair.first];
                     return inputs[pair.second] == &input &&
-                        std::any_of(numbers[pair.first].context.begin(), numbers[pair.first].context.end(),
-                                    [&](const ContextWord& w) { return telling(w.word); });
+                        (own_symbol_before(number) ||
+                         std::any_of(number.context.begin(), number.context.end(),
+                                     [&](const ContextWord& w) { return telling(w.word); }));
                 });
             };
             const auto state_at = [&] {
