@@ -2120,6 +2120,8 @@ TEST(NamedResult, AFlueGasBasisNamesItsMoleFraction) {
          R"j({"fuel":"C3H8","excess_air":0.25})j"},
         {"Methane burned with 20 % excess air: wet H2O fraction?", flue, "y_H2O_wet",
          R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Methane CH4, 20% excess air. Moles of N2 in the flue gas?", flue, "n_N2",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
@@ -2127,6 +2129,10 @@ TEST(NamedResult, AFlueGasBasisNamesItsMoleFraction) {
         {"Methane burned with 20 % excess air: CO2 mass fraction in the dry flue gas?", flue, "'mass'"},
         {"Methane burned with 20 % excess air: CO2 fraction by weight, dry basis?", flue, "'mole'"},
         {"Methane burned with 20 % excess air: CO2 fraction in the flue gas?", flue, "dry or a wet basis"},
+        // No result is the dry N2 fraction: the O2 one beside it is not it,
+        // nor are the moles of N2 per mole of fuel.
+        {"Methane CH4, 20% excess air. Dry-basis mole fraction of N2?", flue, "not about the asked 'N2'"},
+        {"Propane C3H8 with 10% excess air: N2 in the flue gas, dry basis?", flue, "not about the asked 'dry'"},
     };
     for (const NearMiss& q : refused) expect_refused(q);
 }
@@ -2281,7 +2287,7 @@ TEST(NamedResult, AProductIsInTheFlueGas) {
 
     const NearMiss refused[] = {
         {"Flue gas: fuel = CH4, excess air = 20 %. Mole fraction of N2 in the dry flue gas?", flue,
-         "is not about the asked 'flue'"},
+         "is not about the asked 'N2'"},
         {"fuel = CH4, excess_air = 0.2: moles of theoretical O2 in the flue gas per mole of fuel?", flue,
          "not about the asked"},
         {"fuel = CH4, excess_air = 0.2: moles of air in the flue gas per mole of fuel?", flue,

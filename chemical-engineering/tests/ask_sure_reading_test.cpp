@@ -2558,7 +2558,7 @@ TEST(SureReading, CombustionResultsAndFuelsInWords) {
          R"j({"fuel":"CH4","excess_air":0.2})j"},
         // No result is the N2 fraction: the O2 one is not its neighbour.
         {"fuel = CH4, excess_air = 0.2. Mole fraction of N2 in the dry flue gas?", flue,
-         "the result y_O2_dry is not about the asked 'flue'", R"j({"fuel":"CH4","excess_air":0.2})j"},
+         "the result y_O2_dry is not about the asked 'N2'", R"j({"fuel":"CH4","excess_air":0.2})j"},
         {"CH4 burned with 10 % excess air. What is the O2 mole fraction in the wet flue gas?", flue, "'wet'",
          R"j({"fuel":"CH4","excess_air":0.1})j"},
         {"Adiabatic flame temperature of octane with 10 % excess air, fuel and air entering at 300 K?", flame,

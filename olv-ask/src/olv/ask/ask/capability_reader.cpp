@@ -24813,6 +24813,10 @@ private:
             for (const pack::OutputSpec& output : procedure_.outputs)
                 if (output.symbol == *counted_with_part_) insert_words(known, output.meaning);
         const std::string own_symbol = normalize_word(py::lower_text(symbol));
+        if (const std::optional<std::string> other = asked_of_another_result(*target, start, end)) {
+            doubt("the result " + symbol + " is not about the asked '" + *other + "'");
+            return;
+        }
         for (std::size_t k = 0; k < words.size(); ++k) {
             const std::string& w = words[k];
             if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
@@ -26624,6 +26628,55 @@ private:
             if (!read) return true;
         }
         return false;
+    }
+
+    // "Dry-basis mole fraction of N2?", "N2 in the flue gas, dry basis?": a
+    // short formula or a gas basis written in the asked clause that another
+    // result's meaning says and the chosen one's does not asks for that
+    // other quantity, which the capability may not give at all (no dry N2
+    // fraction): a formula too short for the word checks, or a basis that
+    // an amount per mol of fuel has no need of, is still no word of the
+    // chosen result.
+    std::optional<std::string> asked_of_another_result(const pack::OutputSpec& target, std::size_t start,
+                                                       std::size_t end) const {
+        const std::string own = py::lower_text(target.meaning);
+        // "the CO2 and O2 mole fractions": the clause that writes the chosen
+        // result's own formula asks for the other as a second result, which
+        // the check of second results judges.
+        bool own_formula = false;
+        bool per_mole = false;
+        for (std::size_t i = start; i < end && i < asked_tokens_.size(); ++i) {
+            own_formula = own_formula || meaning_writes_formula(target, asked_tokens_[i].text);
+            per_mole = per_mole || (i + 1 < asked_tokens_.size() && asked_tokens_[i].lower == "per" &&
+                                    (asked_tokens_[i + 1].lower == "mol" || asked_tokens_[i + 1].lower == "mole"));
+        }
+        const auto input_symbol = [&](std::string_view text) {
+            return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                               [&](const pack::InputSpec& input) { return input.symbol == text; });
+        };
+        for (std::size_t i = start; i < end && i < asked_tokens_.size(); ++i) {
+            const QuestionToken& token = asked_tokens_[i];
+            if (token.kind != TokenKind::Word) continue;
+            const bool assigned = i + 1 < asked_tokens_.size() && asked_tokens_[i + 1].text == "=";
+            const bool formula = !own_formula && !assigned && !input_symbol(token.text) && formula_shaped(token.text) &&
+                !meaning_writes_formula(target, token.text) &&
+                std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& o) {
+                    return &o != &target && meaning_writes_formula(o, token.text);
+                });
+            if (formula) return token.text;
+            for (std::string_view bit : split(token.lower, '-')) {
+                // "N2 per mol of fuel, dry basis": an amount per mole of
+                // fuel is the same whatever basis the gas is analysed on.
+                if ((bit != "dry" && bit != "wet") || (per_mole && own.find("per mol") != std::string::npos)) continue;
+                const std::string basis = std::string(bit) + " basis";
+                if (own.find(std::string(bit)) != std::string::npos) continue;
+                if (std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& o) {
+                        return py::lower_text(o.meaning).find(basis) != std::string::npos;
+                    }))
+                    return std::string(bit);
+            }
+        }
+        return std::nullopt;
     }
 
     // Whether the result's meaning writes the formula exactly ("O2"). Counts
