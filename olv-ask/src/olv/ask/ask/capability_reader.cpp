@@ -23502,7 +23502,9 @@ private:
             --from;
             if (is_one_word_of(t.lower, clause_openers)) break;
         }
-        if (from > 0 && !clause_end(from - 1) && !is_one_word_of(tokens_[from].lower, clause_openers))
+        static constexpr std::array<std::string_view, 4> joining = {"and", "while", "but", "whereas"};
+        if (from > 0 && !clause_end(from - 1) && !is_one_word_of(tokens_[from - 1].lower, joining) &&
+            !is_one_word_of(tokens_[from].lower, joining))
             return std::nullopt;
         return std::pair{from, *noun};
     }
@@ -23587,9 +23589,9 @@ private:
         static constexpr std::array<std::string_view, 14> agreements = {
             "licence", "license", "contract", "lease",  "permit",  "agreement", "warranty",
             "guarantee", "concession", "loan", "tenancy", "insurance", "subscription", "franchise"};
-        static constexpr std::array<std::string_view, 16> between = {
-            "runs",  "run",   "lasts", "last",    "expires", "ends", "is",   "was",
-            "for",   "another", "valid", "covers", "spans",  "term", "over", "has"};
+        static constexpr std::array<std::string_view, 17> between = {
+            "runs",    "run",   "lasts",  "last",  "expires", "ends", "is",  "was", "for",
+            "another", "valid", "covers", "spans", "term",    "over", "has", "in"};
         const std::size_t n = tokens_.size();
         const auto [ask_start, ask_end] = question_span(tokens_);
         for (const PlacedValue& placed : std::vector<PlacedValue>(placed_)) {
