@@ -9137,3 +9137,160 @@ TEST(PlacedValues, AValueSaidOfAnotherStateWithoutBracketsStaysOffTheForm) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// A count of things the question says are owned, bought or at hand ("The
+// plant owns five tanks", "4 tanks are on site", "three were bought in
+// 2010") is how many there are, not how many the train or the column holds:
+// the count stays off the form. A count of those put to use ("uses three of
+// them in the train"), or one stated for the problem beside an owned one,
+// is the input's.
+TEST(PlacedValues, ACountOfOwnedThingsIsNoCountOfTheTrain) {
+    constexpr const char* series = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* train = "Equal CSTRs of 2 m3 each are used in series for a first-order reaction with k = "
+                                  "0.5 1/h; the feed is 1.2 m3/h. ";
+    constexpr const char* form = R"j({"v0":"1.2 m^3/h","V":"2 m^3","k":"0.5 1/h"})j";
+    const std::string owns = std::string(train) + "The plant owns five tanks. Overall conversion?";
+    const std::string on_site = std::string(train) + "4 tanks are on site. Overall conversion?";
+    const std::string has = std::string(train) + "The plant has five tanks. Overall conversion?";
+    const std::string repair = std::string(train) + "The plant owns five tanks and three of them are under repair. "
+                                                    "Overall conversion?";
+    const Refused refused[] = {
+        {owns.c_str(), series, "the question says 'The plant owns five tanks', a count of what is owned or at hand",
+         form},
+        {on_site.c_str(), series, "the question says '4 tanks are on site', a count of what is owned or at hand", form},
+        {has.c_str(), series, "a count of what is owned or at hand", form},
+        {repair.c_str(), series, "a count of what is owned or at hand", form},
+        {"Equal CSTRs of 2 m3 each run in series for a first-order reaction, k = 0.5 1/h, feed 1.2 m3/h. Three tanks "
+         "were bought in 2010, the others earlier. Overall conversion?",
+         series, "the question says 'Three tanks were bought in 2010'", R"j({"v0":"1.2 m^3/h","k":"0.5 1/h"})j"},
+        {"Countercurrent extraction: F = 100 kg/h of carrier with XF = 0.1, S = 80 kg/h of pure solvent, K = 1.5. The "
+         "plant owns four mixer-settlers. Raffinate concentration?",
+         "chemeng_countercurrent_extraction", "it needs: N"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string uses = std::string(train) + "The plant owns five tanks and uses three of them in the train. "
+                                                  "Overall conversion?";
+    const std::string run = std::string(train) + "The plant owns five tanks and three of them run in series. "
+                                                 "Overall conversion?";
+    const Answered answered[] = {
+        {uses.c_str(), series, "X", R"j({"v0":"1.2 m^3/h","V":"2 m^3","k":"0.5 1/h","N":3})j"},
+        {run.c_str(), series, "X", R"j({"v0":"1.2 m^3/h","V":"2 m^3","k":"0.5 1/h","N":3})j"},
+        {"Kremser absorber: A = 1.3, m = 1.8, y_in = 0.03, x_in = 0, N = 6. The site owns six absorbers. What is "
+         "y_out?",
+         "chemeng_kremser_absorber", "y_out", R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03,"x_in":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "The lab is at 22 °C", "the control room is at 298 K and 1 atm", "The
+// site is at 1 atm": a temperature or pressure said of a room, a building
+// or the site is the surroundings', not the vessel's the question asks
+// about, and stays off the form. Said of the vessel in a place ("The drum in
+// the yard is at 40 °C"), or with the asked thing said to be at room
+// temperature, it is the vessel's.
+TEST(PlacedValues, AConditionOfTheSurroundingsIsNoProcessCondition) {
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    constexpr const char* water = "Water, Antoine (log10, mmHg, °C): A = 8.07131, B = 1730.63, C = 233.426. ";
+    constexpr const char* constants = R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10")j";
+    const std::string boiler = std::string(water) + "The lab is at 22 °C. What is the vapour pressure of the water in "
+                                                    "the boiler?";
+    const std::string without_t = std::string(constants) + "}";
+    const std::string with_t = std::string(constants) + R"j(,"T":"22 °C"})j";
+    const std::string beaker = std::string(water) + "The lab is at 22 °C. What is the vapour pressure of the water in "
+                                                    "the open beaker on the bench, which is at room temperature?";
+    const Refused refused[] = {
+        {boiler.c_str(), antoine, "the question gives 22 °C for the lab, the surroundings", without_t.c_str()},
+        {"Peng-Robinson for propane (Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152) at 350 K. The site is at 1 atm. "
+         "Vapour compressibility factor in the bullet?",
+         "chemeng_peng_robinson", "the question gives 1 atm for the site, the surroundings",
+         R"j({"Tc":"369.8 K","Pc":"42.48 bar","omega":0.152,"T":"350 K"})j"},
+        {"Stefan diffusion in a hot reactor: D = 2.5e-5 m2/s, path 10 cm, yA = 0.031 at the surface and 0 at the "
+         "outlet; the control room is at 298 K and 1 atm. Flux of A in the reactor?",
+         "chemeng_stefan_diffusion_flux", "the question gives 298 K and 1 atm for the control room",
+         R"j({"D":"2.5e-5 m^2/s","L":"10 cm"})j"},
+        {"SRK for methane (Tc = 190.6 K, Pc = 45.99 bar, omega = 0.012) at 50 bar. The compressor building is at "
+         "300 K. Vapour compressibility factor in the cold box?",
+         "chemeng_srk", "the question gives 300 K for the compressor building",
+         R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.012,"P":"50 bar"})j"},
+        {"Virial estimate for ethane: Tc = 305.3 K, Pc = 48.72 bar, omega = 0.1. The site is at 300 K and 1 atm. "
+         "Compressibility factor in the pipeline?",
+         "chemeng_virial_compressibility", "for the site, the surroundings",
+         R"j({"Tc":"305.3 K","Pc":"48.72 bar","omega":0.1})j"},
+        // Near misses: the value is the asked thing's and stays on the form.
+        {beaker.c_str(), antoine, "open", with_t.c_str()},
+        {"Benzene, Antoine (log10, mmHg, °C): A = 6.90565, B = 1211.033, C = 220.79. The drum in the yard is at "
+         "40 °C. Vapour pressure of the benzene in the drum?",
+         antoine, "drum", R"j({"A":6.90565,"B":1211.033,"C":220.79,"units":"mmHg_degC","base":"log10","T":"40 °C"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "The licence runs for 10 yr", "the sales contract runs 10 yr", "The
+// concession expires in 20 yr": how long an agreement lasts is no time of
+// the process, and stays off the form. Asked at the agreement's end, the
+// span is the asked time; a time on production stated beside it is t.
+TEST(PlacedValues, AnAgreementsSpanIsNoTimeOfTheProcess) {
+    constexpr const char* decline = "chemeng_exponential_decline";
+    const Refused refused[] = {
+        {"A well came on at 1200 bbl/day and declines exponentially at 0.25 1/yr. The licence runs for 10 yr. What is "
+         "the rate today?",
+         decline, "the question gives 10 yr as how long the licence runs, not as a time of the process",
+         R"j({"Di":"0.25 1/yr"})j"},
+        {"A gas well started at 5000 Mscf/d and declines exponentially at 0.2 1/yr. The lease runs for 15 yr. What is "
+         "the rate now?",
+         decline, "how long the lease runs", nullptr},
+        {"Hyperbolic decline: qi = 900 bbl/day, Di = 0.4 1/yr, b = 0.5. The concession expires in 20 yr. Rate today?",
+         "chemeng_hyperbolic_decline", "how long the concession runs",
+         R"j({"qi":"900 bbl/day","Di":"0.4 1/yr","b":0.5})j"},
+        // Near misses: the span is the asked moment, or another time is t.
+        {"A well came on at 1200 bbl/day and declines exponentially at 0.25 1/yr. The licence runs for 10 yr. What is "
+         "the rate at the end of the licence?",
+         decline, "end", R"j({"Di":"0.25 1/yr","t":"10 yr"})j"},
+        {"Exponential decline: qi = 1200 bbl/day, Di = 0.25 1/yr, t = 3 yr. The licence runs for 10 yr. Rate q?",
+         decline, "could not be placed", R"j({"qi":"1200 bbl/day","Di":"0.25 1/yr","t":"3 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "The scrubber handles 500 m3/h. Shaft power of the pump?": a flow said of
+// another unit than the one the question is about is that unit's, and stays
+// off the form. The flow the asked unit itself handles is its own.
+TEST(PlacedValues, AFlowOfAnotherUnitIsNotTheAskedUnits) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* moved = "A pump moves water (1000 kg/m3) from 1.2 bar abs to 5 bar abs with an efficiency "
+                                  "of 70 %. ";
+    constexpr const char* form = R"j({"p1":"1.2 bar","p2":"5 bar","rho":"1000 kg/m^3","eta":0.7})j";
+    const std::string scrubber = std::string(moved) + "The scrubber handles 500 m3/h. Shaft power of the pump?";
+    const std::string tower = std::string(moved) + "The cooling tower handles 500 m3/h. Shaft power?";
+    const Refused refused[] = {
+        {scrubber.c_str(), pump, "the question gives Q = 500 m3/h for the scrubber, another item than the one it asks "
+                                 "about (the pump)",
+         form},
+        {tower.c_str(), pump, "for the cooling tower, another item", form},
+        {"A pump lifts water (998 kg/m3) from 1 bar abs to 4 bar abs at 75 % efficiency. The boiler takes 60 m3/h. "
+         "Shaft power of the pump?",
+         pump, "P_shaft", R"j({"p1":"1 bar","p2":"4 bar","rho":"998 kg/m^3","eta":0.75})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string own = std::string(moved) + "The pump handles 500 m3/h. Shaft power?";
+    expect_answered({own.c_str(), pump, "P_shaft",
+                     R"j({"p1":"1.2 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"500 m^3/h","eta":0.7})j"});
+}
+
+// "A tank, left with some brine from yesterday, starts receiving brine at
+// 400 mol/m3": what starts is the feed, so the value is the inlet's and
+// says nothing of what the tank held; the initial concentration stays
+// open. A tank said to start clean keeps its zero.
+TEST(PlacedValues, AFeedThatStartsIsNoInitialState) {
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    const Refused refused[] = {
+        {"A 12 m3 tank, left with some brine from yesterday, starts receiving brine at 400 mol/m3 at 0.02 m3/s; the "
+         "overflow keeps the level constant. Concentration after 15 min?",
+         tank, "it needs: C0", R"j({"V":"12 m^3","q":"0.02 m^3/s","C_in":"400 mol/m^3","t":"15 min"})j"},
+        {"Unsteady mixing tank: V = 12 m3, C0 = 0 mol/m3, q = 0.02 m3/s. It starts receiving brine at C_in = 400 "
+         "mol/m3. C after t = 15 min?",
+         tank, "receiving", R"j({"V":"12 m^3","q":"0.02 m^3/s","C_in":"400 mol/m^3","C0":"0 mol/m^3","t":"15 min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

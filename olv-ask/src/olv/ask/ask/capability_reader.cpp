@@ -69,6 +69,9 @@ bool is_part_word(std::string_view word) {
         std::find(part_closers.begin(), part_closers.end(), word) != part_closers.end();
 }
 
+// Words that say something starts ("starts receiving brine").
+constexpr std::array<std::string_view, 6> start_words = {"start", "starts", "starting", "started", "begins", "beginning"};
+
 // Things a question numbers or names ("tank 2", "pump Oak", "stripper S-3").
 constexpr std::array<std::string_view, 27> item_nouns = {
     "well",     "tank",    "stage",    "column",   "train",  "unit",    "reactor",  "pump",     "bed",
@@ -307,6 +310,7 @@ public:
                 for (const std::string& symbol : *zeros)
                     if (!unsure_.contains(symbol)) values_.erase(symbol);
         counts_in_words();
+        owned_counts_placed();
         place_expression_values();
         conductance_of_coefficient_and_area();
         values_named_by_leftovers();
@@ -414,6 +418,9 @@ public:
         values_labelled_for_other_stream();
         values_of_another_state();
         values_said_of_a_contrasted_state();
+        values_said_of_the_surroundings();
+        spans_of_agreements();
+        flows_of_another_unit();
         values_before_a_stated_change();
         tag_beside_values();
         values_of_another_described_vessel();
@@ -10424,10 +10431,21 @@ private:
             std::vector<std::size_t> at;
             bool disagree = false;
             std::string alternative;
+            // A count of the things said to be owned, bought or on site ("The
+            // plant owns five tanks"): how many there are, not how many the
+            // asked train holds. Its sentence may still say how many are in
+            // use ("and uses three of them in the train").
+            std::optional<std::pair<std::size_t, std::size_t>> owned;
             for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
                 if (tokens_[i].kind != TokenKind::Word || used_[i]) continue;
                 const std::optional<int> count = count_in_words(tokens_[i].lower);
                 if (!count) continue;
+                if (owned && in_use_share(i, owned->first)) {
+                    if (said && *said != *count) disagree = true;
+                    said = *count;
+                    at.push_back(i);
+                    continue;
+                }
                 std::optional<std::size_t> noun;
                 for (std::size_t k = i + 1; k < tokens_.size() && k <= i + 6; ++k) {
                     const QuestionToken& t = tokens_[k];
@@ -10455,6 +10473,18 @@ private:
                     alternative = tokens_[i - 2].text + " " + tokens_[i - 1].text + " " + tokens_[i].text;
                     break;
                 }
+                if (const std::optional<std::size_t> end = owned_count_clause(tokens_, i)) {
+                    owned = std::pair{i, *end};
+                    // The count, its words of owning, and those of using
+                    // some of what is owned, to the sentence's end are read.
+                    owned_words_at_.insert(i);
+                    std::size_t from = i;
+                    while (from > 0 && !sentence_end(from - 1)) --from;
+                    for (std::size_t k = from; k < tokens_.size() && !sentence_end(k); ++k)
+                        if (tokens_[k].kind == TokenKind::Word && tells_owned_items(tokens_[k].lower))
+                            owned_words_at_.insert(k);
+                    continue;
+                }
                 counted.insert(normalize_word(tokens_[*noun].lower));
                 if (said && *said != *count) disagree = true;
                 said = *count;
@@ -10464,7 +10494,15 @@ private:
                 doubt_value(input.symbol, "the " + input.meaning + " is '" + alternative + "', one of two counts");
                 continue;
             }
-            if (!said) continue;
+            if (!said) {
+                if (owned && !values_.contains(input.symbol)) {
+                    std::size_t from = owned->first;
+                    while (from > 0 && !sentence_end(from - 1) && tokens_[from - 1].text != ",") --from;
+                    doubt_value(input.symbol, "the question says '" + written_text(from, owned->second) + "', a count of " +
+                                                  "what is owned or at hand, not the " + input.meaning);
+                }
+                continue;
+            }
             // "the conversion after the second tank": one tank of the train
             // is asked, and the count up to it is not the one written.
             static constexpr std::array<std::string_view, 9> ordinals = {
@@ -10493,6 +10531,58 @@ private:
             values_.insert_or_assign(input.symbol, engine::InputValue{engine::InputValue::Int{*said}});
             counts_read_.insert(at.begin(), at.end());
         }
+    }
+
+    // "4 tanks are on site", "The plant owns 5 absorbers": a count in
+    // digits of owned things, placed as an input that counts a train's
+    // things, is how many there are, not how many the train holds.
+    void owned_counts_placed() {
+        for (const PlacedValue& placed : placed_) {
+            if (unsure_.contains(placed.symbol) || placed.position >= tokens_.size() ||
+                tokens_[placed.position].kind != TokenKind::Number)
+                continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input || input->type != "integer" || !py::lower_text(input->meaning).starts_with("number of ")) continue;
+            const std::optional<std::size_t> end = owned_count_clause(tokens_, placed.position);
+            if (!end) continue;
+            std::size_t from = placed.position;
+            while (from > 0 && !sentence_end(from - 1) && tokens_[from - 1].text != ",") --from;
+            doubt_value(placed.symbol, "the question says '" + written_text(from, *end) + "', a count of what is " +
+                                           "owned or at hand, not the " + input->meaning);
+        }
+    }
+
+    bool sentence_end(std::size_t k) const {
+        return tokens_[k].kind == TokenKind::Punct &&
+            (tokens_[k].text == "." || tokens_[k].text == ";" || tokens_[k].text == "?" || tokens_[k].text == "!");
+    }
+
+    // "owns five tanks and uses three of them in the train", "... and
+    // three of them run in series": a count of "them" later in the sentence
+    // of the owned count at `owned`, put to use by a word before it or by
+    // the train it is said to be in after it. "three of them are spares" or
+    // "under repair" puts none to use.
+    bool in_use_share(std::size_t i, std::size_t owned) const {
+        static constexpr std::array<std::string_view, 12> using_words = {
+            "uses", "use", "used", "using", "runs", "run", "operates", "operated", "puts", "put", "employs", "employed"};
+        static constexpr std::array<std::string_view, 4> trains = {"train", "series", "service", "cascade"};
+        static constexpr std::array<std::string_view, 8> idle = {"repair", "spare", "spares", "idle",
+                                                                 "not", "out", "standby", "mothballed"};
+        static constexpr std::array<std::string_view, 3> them = {"them", "these", "those"};
+        const std::size_t n = tokens_.size();
+        if (i <= owned || i + 2 >= n || tokens_[i + 1].lower != "of" || !is_one_word_of(tokens_[i + 2].lower, them))
+            return false;
+        for (std::size_t k = owned; k < i; ++k)
+            if (sentence_end(k)) return false;
+        std::size_t end = i + 3;
+        while (end < n && !sentence_end(end) && tokens_[end].text != ",") ++end;
+        bool put = false;
+        for (std::size_t k = owned; k < i; ++k) put = put || is_one_word_of(tokens_[k].lower, using_words);
+        for (std::size_t k = i + 3; k < end; ++k) {
+            if (is_one_word_of(tokens_[k].lower, idle)) return false;
+            put = put || is_one_word_of(tokens_[k].lower, trains) || is_one_word_of(tokens_[k].lower, using_words);
+        }
+        return put;
     }
 
     // ---- free numbers
@@ -11472,8 +11562,16 @@ private:
                 while (k > 1 && (tokens_[k - 1].lower == "with" || tokens_[k - 1].lower == "at")) --k;
                 if (k > 0 && k + 2 >= i && tokens_[k - 1].lower == "fed")
                     number.context.insert(number.context.begin(), ContextWord{"feed", 1.0f});
-                else if (told_of_tank_feed(i))
+                else if (told_of_tank_feed(i)) {
                     number.context.insert(number.context.begin(), ContextWord{"feed", 1.0f});
+                    // "the tank starts receiving brine at 400 mol/m3": what
+                    // starts is the feed, and its value tells nothing of what
+                    // the tank held before.
+                    std::erase_if(number.context, [](const ContextWord& w) {
+                        return std::any_of(start_words.begin(), start_words.end(),
+                                           [&](std::string_view s) { return w.word == normalize_word(s); });
+                    });
+                }
                 if (const pack::InputSpec* charge = pure_species_charge(i))
                     number.context.insert(number.context.begin(),
                                           ContextWord{normalize_word(py::lower_text(charge->symbol)), 1.0f});
@@ -23538,6 +23636,211 @@ private:
         }
     }
 
+    // Words that may open the clause of a value's subject ("the control
+    // room", "and the site").
+    static constexpr std::array<std::string_view, 6> clause_openers = {"the", "a", "our", "this", "and", "while"};
+
+    // The subject a clause says the value at `p` of: back from the value
+    // over the words `between` ("is at", "runs for", "handles"), and over
+    // earlier values of the clause ("298 K and 1 atm"), to a noun of `nouns`
+    // that opens its clause with at most two words before it ("the control
+    // room", "The storage yard"). "the tank in the yard is at 300 K" is the
+    // tank's. The first token of the subject's words and the noun's token.
+    template <std::size_t N, std::size_t M>
+    std::optional<std::pair<std::size_t, std::size_t>> subject_of_value(
+        std::size_t p, const std::array<std::string_view, N>& nouns,
+        const std::array<std::string_view, M>& between) const {
+        const auto clause_end = [&](std::size_t k) {
+            const std::string& t = tokens_[k].text;
+            return tokens_[k].kind == TokenKind::Punct &&
+                (t == "." || t == ";" || t == "?" || t == "!" || t == "," || t == ":" || t == "(" || t == ")");
+        };
+        std::size_t k = p;
+        std::optional<std::size_t> noun;
+        while (k > 0) {
+            --k;
+            const QuestionToken& t = tokens_[k];
+            if (clause_end(k)) break;
+            if (t.kind == TokenKind::Number || unit_text_[k] || t.lower == "and") continue;
+            if (t.kind != TokenKind::Word) break;
+            if (is_one_word_of(t.lower, between)) continue;
+            if (is_one_word_of(normalize_word(t.lower), nouns) || is_one_word_of(t.lower, nouns)) noun = k;
+            break;
+        }
+        if (!noun) return std::nullopt;
+        std::size_t from = *noun;
+        for (std::size_t words = 0; from > 0 && !clause_end(from - 1) && words < 3; ++words) {
+            const QuestionToken& t = tokens_[from - 1];
+            if (t.kind != TokenKind::Word || t.lower == "in" || t.lower == "of" || t.lower == "at") break;
+            --from;
+            if (is_one_word_of(t.lower, clause_openers)) break;
+        }
+        static constexpr std::array<std::string_view, 4> joining = {"and", "while", "but", "whereas"};
+        if (from > 0 && !clause_end(from - 1) && !is_one_word_of(tokens_[from - 1].lower, joining) &&
+            !is_one_word_of(tokens_[from].lower, joining))
+            return std::nullopt;
+        return std::pair{from, *noun};
+    }
+
+    // "The lab is at 22 °C. Vapour pressure of the water in the boiler?",
+    // "the control room is at 298 K and 1 atm", "The ambient is 300 K": a
+    // temperature or pressure said of a room, a building or the site is
+    // the surroundings', and says nothing of the vessel or stream the
+    // question asks about. Where the question ties what it asks about to
+    // the surroundings ("at room temperature", "in the lab", "ambient"
+    // again) or the input is itself the surroundings' ("ambient
+    // temperature"), the value stays.
+    void values_said_of_the_surroundings() {
+        static constexpr std::array<std::string_view, 15> places = {
+            "lab",   "laboratory", "room",    "site",    "yard",     "building",     "warehouse", "house",
+            "hall",  "shed",       "workshop", "ambient", "outdoors", "surroundings", "weather"};
+        // Words between the place and its value: "is at", "is kept at
+        // about", "temperature is", "air is at".
+        static constexpr std::array<std::string_view, 17> between = {
+            "is",     "was",   "are",    "stays",       "sits",     "at",       "kept",     "held", "about",
+            "around", "roughly", "typically", "usually", "normally", "temperature", "pressure", "air"};
+        const std::size_t n = tokens_.size();
+        const auto [ask_start, ask_end] = question_span(tokens_);
+        // The values said of each place, by the place's token.
+        struct Said {
+            std::size_t from = 0;
+            std::vector<std::string> values, symbols;
+        };
+        std::map<std::size_t, Said> of_place;
+        for (const PlacedValue& placed : std::vector<PlacedValue>(placed_)) {
+            if (unsure_.contains(placed.symbol) || !values_.contains(placed.symbol)) continue;
+            const std::size_t p = placed.position;
+            if (p >= n || tokens_[p].kind != TokenKind::Number || (p >= ask_start && p < ask_end)) continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input) continue;
+            const std::optional<units::Dim> dim = kind_dim(*input);
+            if (!dim || !(is_temperature(*dim) || is_pressure(*dim))) continue;
+            // The surroundings' own input: "ambient temperature", "room air".
+            bool own = false;
+            for (const QuestionToken& t : tokenize(input->meaning))
+                own = own || is_one_word_of(t.lower, places) || t.lower.starts_with("surrounding") ||
+                    t.lower.starts_with("environment");
+            if (own) continue;
+            const auto subject = subject_of_value(p, places, between);
+            if (!subject) continue;
+            const auto [from, place] = *subject;
+            // What the question asks about is said to be at the place's
+            // conditions: "at room temperature", "in the lab", "ambient".
+            const std::string& word = tokens_[place].lower;
+            bool tied = false;
+            for (std::size_t j = 0; j < n && !tied; ++j) {
+                if (j >= from && j <= p) continue;
+                const std::string& w = tokens_[j].lower;
+                tied = w == word || w == "ambient" ||
+                    (w == "room" && j + 1 < n && is_one_word_of(tokens_[j + 1].lower,
+                                                               std::array<std::string_view, 2>{"temperature", "conditions"}));
+            }
+            if (tied) continue;
+            std::size_t unit_end = p + 1;
+            while (unit_end < n && unit_text_[unit_end]) ++unit_end;
+            Said& said = of_place[place];
+            said.from = from;
+            said.values.push_back(written_text(p, unit_end));
+            said.symbols.push_back(placed.symbol + " is the " + input->meaning);
+            leave_empty(placed.symbol);
+        }
+        for (const auto& [place, said] : of_place) {
+            std::string where = written_text(said.from, place + 1);
+            if (is_one_word_of(tokens_[said.from].lower, clause_openers))
+                where.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(where.front())));
+            doubt("the question gives " + strings::join(said.values, " and ") + " for " + where +
+                  ", the surroundings, not for what it asks about (" + strings::join(said.symbols, "; ") + ")");
+        }
+    }
+
+    // "The licence runs for 10 yr. What is the rate today?", "the sales
+    // contract runs 10 yr": how long an agreement lasts is no time of the
+    // process. Where the question asks at the agreement's end ("at the end
+    // of the licence") or names it again, the span is the asked moment and
+    // stays.
+    void spans_of_agreements() {
+        static constexpr std::array<std::string_view, 14> agreements = {
+            "licence", "license", "contract", "lease",  "permit",  "agreement", "warranty",
+            "guarantee", "concession", "loan", "tenancy", "insurance", "subscription", "franchise"};
+        static constexpr std::array<std::string_view, 17> between = {
+            "runs",    "run",   "lasts",  "last",  "expires", "ends", "is",  "was", "for",
+            "another", "valid", "covers", "spans", "term",    "over", "has", "in"};
+        const std::size_t n = tokens_.size();
+        const auto [ask_start, ask_end] = question_span(tokens_);
+        for (const PlacedValue& placed : std::vector<PlacedValue>(placed_)) {
+            if (unsure_.contains(placed.symbol) || !values_.contains(placed.symbol)) continue;
+            const std::size_t p = placed.position;
+            if (p >= n || tokens_[p].kind != TokenKind::Number || (p >= ask_start && p < ask_end)) continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input) continue;
+            const std::optional<units::Dim> dim = kind_dim(*input);
+            if (!dim || !is_time(*dim)) continue;
+            const auto subject = subject_of_value(p, agreements, between);
+            if (!subject) continue;
+            const auto [from, noun] = *subject;
+            bool again = false;
+            for (std::size_t j = 0; j < n && !again; ++j)
+                again = (j < from || j > p) && normalize_word(tokens_[j].lower) == normalize_word(tokens_[noun].lower);
+            if (again) continue;
+            std::size_t unit_end = p + 1;
+            while (unit_end < n && unit_text_[unit_end]) ++unit_end;
+            std::string what = written_text(from, noun + 1);
+            if (is_one_word_of(tokens_[from].lower, clause_openers))
+                what.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(what.front())));
+            leave_empty(placed.symbol);
+            doubt("the question gives " + written_text(p, unit_end) + " as how long " + what +
+                  " runs, not as a time of the process (" + placed.symbol + " is the " + input->meaning + ")");
+        }
+    }
+
+    // "A pump moves water ... The scrubber handles 500 m3/h. Shaft power of
+    // the pump?": a flow said of another unit than the one the question is
+    // about (the one it asks of, else the first it names) is that unit's.
+    void flows_of_another_unit() {
+        static constexpr std::array<std::string_view, 28> units_of_plant = {
+            "scrubber", "tower",    "column",  "absorber", "stripper", "boiler",    "plant",     "unit",
+            "condenser", "evaporator", "reactor", "compressor", "furnace", "heater", "cooler",  "exchanger",
+            "clarifier", "thickener", "settler", "separator", "kiln",    "dryer",     "filter",    "header",
+            "pump",     "tank",     "cstr",    "pfr"};
+        static constexpr std::array<std::string_view, 13> between = {
+            "handles", "handle", "treats", "processes", "takes", "receives", "circulates",
+            "serves",  "passes", "about",  "some",      "up",    "to"};
+        const std::size_t n = tokens_.size();
+        const auto [ask_start, ask_end] = question_span(tokens_);
+        const auto unit_at = [&](std::size_t k) {
+            return tokens_[k].kind == TokenKind::Word && !unit_text_[k] &&
+                is_one_word_of(normalize_word(tokens_[k].lower), units_of_plant);
+        };
+        std::optional<std::size_t> about;
+        for (std::size_t k = ask_start; k < ask_end && k < n && !about; ++k)
+            if (unit_at(k)) about = k;
+        for (std::size_t k = 0; k < n && !about; ++k)
+            if (unit_at(k)) about = k;
+        if (!about) return;
+        const std::string asked = normalize_word(tokens_[*about].lower);
+        for (const PlacedValue& placed : std::vector<PlacedValue>(placed_)) {
+            if (unsure_.contains(placed.symbol) || !values_.contains(placed.symbol)) continue;
+            const std::size_t p = placed.position;
+            if (p >= n || tokens_[p].kind != TokenKind::Number || (p >= ask_start && p < ask_end)) continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input || !input->kind.ends_with("flow_rate")) continue;
+            const auto subject = subject_of_value(p, units_of_plant, between);
+            if (!subject) continue;
+            const auto [from, noun] = *subject;
+            if (noun == *about || normalize_word(tokens_[noun].lower) == asked) continue;
+            std::size_t unit_end = p + 1;
+            while (unit_end < n && unit_text_[unit_end]) ++unit_end;
+            std::string whose = written_text(from, noun + 1);
+            if (is_one_word_of(tokens_[from].lower, clause_openers))
+                whose.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(whose.front())));
+            std::string item = written_text(*about, *about + 1);
+            item.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(item.front())));
+            leave_empty(placed.symbol);
+            doubt("the question gives " + placed.symbol + " = " + written_text(p, unit_end) + " for " + whose +
+                  ", another item than the one it asks about (the " + item + ")");
+        }
+    }
+
     // "The feed went from F = 200 kmol/h to 250 kmol/h ... D after the
     // change?", "A = 1.3 ...: y_out if A rose by 0.2?": the question states
     // an input's value and a change of it, and asks after the change. The
@@ -26956,7 +27259,7 @@ private:
             if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
                 in_path_end_place(i) ||
                 is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i) ||
-                (i + 1 < tokens_.size() && item_number(i + 1)) ||
+                owned_words_at_.contains(i) || (i + 1 < tokens_.size() && item_number(i + 1)) ||
                 feed_phase_at_.contains(i) ||
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
                 deep_at_.contains(i) ||
@@ -27441,6 +27744,7 @@ private:
             // Nor is a value written after "=" ("name = tall column").
             if ((i >= start && i < end) || is_stop_word(token.lower) || plant_name(i) || tag_letters(i) ||
                 own_symbols_.contains(normalize_word(token.lower)) || counts_read_.contains(i) || deep_at_.contains(i) ||
+                owned_words_at_.contains(i) ||
                 (i > 0 && (tokens_[i - 1].text == "=" || tokens_[i - 1].text == ":")) || alike_of_placed_count(i))
                 continue;
             const QuestionToken& next = tokens_[i + 1];
@@ -27983,6 +28287,9 @@ private:
     std::vector<std::string> lists_of_named_; // lists read item by item after the names of substances
     // Count words read as the value of an input ("three equal CSTRs").
     std::set<std::size_t> counts_read_;
+    // Words of a clause that counts owned things ("The plant owns five
+    // tanks and uses three of them"): read as such, no model.
+    std::set<std::size_t> owned_words_at_;
     // "a 2 m deep bed": the word that says a length is the bed's depth.
     std::set<std::size_t> deep_at_;
     // The phase words read as the share of a feed's liquid ("30 % vapour").

@@ -5036,6 +5036,9 @@ private:
             if (!count || *count < 2) continue;
             // "the first of two filters": one of them is asked about.
             if (i >= 2 && q_.tokens[i - 1].lower == "of" && is_one_of(q_.tokens[i - 2].lower, one_of)) continue;
+            // "The site owns six absorbers": how many there are, of which
+            // the question is about one.
+            if (owned_count_clause(q_.tokens, i)) continue;
             for (std::size_t j = i + 1, seen = 0; word_at(j) && seen < 3; ++j, ++seen) {
                 const std::string& w = q_.tokens[j].lower;
                 const std::string noun = normalize_word(w);
@@ -6823,6 +6826,9 @@ private:
                 if (count == count_words.end() || count->second == *x || words[k] == "binary" ||
                     words[k] == "ternary" || words[k] == "quaternary")
                     continue;
+                // "The plant owns five tanks": how many there are, not how
+                // many are counted in the problem.
+                if (owned_count_clause(q_.tokens, all_[k].token)) continue;
                 for (std::size_t j = k + 1; j < words.size() && j <= k + 3; ++j)
                     if (counted_alike(normalize_word(words[j]), normalize_word(counted)))
                         return ConditionDoubt{"the question says '" + words[k] + " " + words[j] + "', but " +
@@ -8152,12 +8158,20 @@ private:
             if (of_symbol) continue;
             // Any other clause: in the capability's own words.
             const std::vector<bool> indifferent_at = indifferent_senses(first, to);
+            // "The plant owns five tanks (and uses three of them)": a clause
+            // of how many things there are, told in words of owning.
+            bool owned = false;
+            for (std::size_t k = first; k < to && !owned; ++k)
+                owned = std::any_of(count_words.begin(), count_words.end(),
+                                    [&](const auto& c) { return q_.tokens[k].lower == c.first; }) &&
+                    owned_count_clause(q_.tokens, k);
             std::string said;
             std::optional<std::string> unknown;
             for (std::size_t k = first; k < to; ++k) {
                 const QuestionToken& t = q_.tokens[k];
                 said += (said.empty() || !t.space_before ? "" : " ") + t.text;
                 if (t.kind != TokenKind::Word) continue;
+                if (owned && tells_owned_items(t.lower)) continue;
                 if ((k < q_.unit_text.size() && q_.unit_text[k]) || is_species_letter(t.text) || unknown ||
                     indifferent_at[k - first] ||
                     (q_.read_as_value && k < q_.read_as_value->size() && (*q_.read_as_value)[k]))

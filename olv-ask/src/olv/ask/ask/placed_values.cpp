@@ -598,4 +598,68 @@ std::optional<std::string> rough_relation_before(std::span<const QuestionToken> 
     return std::string(rough);
 }
 
+namespace {
+
+// Words that say things are owned, bought or at hand.
+constexpr std::array<std::string_view, 12> owning_words = {
+    "own",       "owns",      "owned",    "bought",  "buys",   "buy",
+    "purchased", "purchases", "acquired", "stocked", "stocks", "available"};
+// Places where things are kept, not used: "in stock", "in the store".
+constexpr std::array<std::string_view, 4> keeping_places = {"stock", "storage", "store", "warehouse"};
+// Who may own things: "the plant has five tanks".
+constexpr std::array<std::string_view, 10> holders = {"plant", "site",      "company", "firm",     "we",
+                                                      "works", "refinery",  "factory", "facility", "yard"};
+// Words that put the things had to use in the problem: "the plant has five
+// tanks in the train" counts the train's.
+constexpr std::array<std::string_view, 8> in_use = {"train", "series", "cascade", "use",
+                                                    "service", "operation", "parallel", "line"};
+// Words that put owned things to use: "uses three of them".
+constexpr std::array<std::string_view, 12> using_words = {
+    "uses", "use", "used", "using", "runs", "run", "operates", "operated", "puts", "put", "employs", "employed"};
+
+bool one_of(std::string_view word, std::span<const std::string_view> words) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+} // namespace
+
+std::optional<std::size_t> owned_count_clause(std::span<const QuestionToken> tokens, std::size_t position) {
+    const std::size_t n = tokens.size();
+    if (position >= n) return std::nullopt;
+    const auto ends = [&](std::size_t k) {
+        const std::string& t = tokens[k].text;
+        return tokens[k].kind == TokenKind::Punct && (t == "." || t == ";" || t == "?" || t == "!" || t == ",");
+    };
+    const auto word = [&](std::size_t k) -> std::string_view {
+        return k < n && tokens[k].kind == TokenKind::Word ? std::string_view(tokens[k].lower) : std::string_view();
+    };
+    std::size_t from = position, to = position + 1;
+    while (from > 0 && !ends(from - 1)) --from;
+    while (to < n && !ends(to)) ++to;
+    bool used = false;
+    for (std::size_t k = from; k < to; ++k) used = used || one_of(word(k), in_use);
+    for (std::size_t k = from; k < to; ++k) {
+        const std::string_view w = word(k);
+        if (w.empty()) continue;
+        if (one_of(w, owning_words)) return to;
+        // "on site", "on hand", "in stock", "in the store".
+        if (w == "on" && (word(k + 1) == "site" || word(k + 1) == "hand")) return to;
+        if (w == "in" && (one_of(word(k + 1), keeping_places) ||
+                          (word(k + 1) == "the" && one_of(word(k + 2), keeping_places))))
+            return to;
+        // "The plant has five tanks", "we have four absorbers": had by a
+        // holder, and not said to be in the problem's train.
+        if ((w == "has" || w == "have") && k < position && k > from && one_of(word(k - 1), holders) && !used)
+            return to;
+    }
+    return std::nullopt;
+}
+
+bool tells_owned_items(std::string_view word) {
+    static constexpr std::array<std::string_view, 10> others = {"them", "these", "those", "others", "other",
+                                                                "earlier", "later", "has", "have", "hand"};
+    return one_of(word, owning_words) || one_of(word, keeping_places) || one_of(word, holders) ||
+        one_of(word, in_use) || one_of(word, using_words) || one_of(word, others);
+}
+
 } // namespace ask

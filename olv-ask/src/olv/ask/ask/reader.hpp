@@ -398,6 +398,16 @@ std::optional<PressureMark> pressure_mark_after(std::span<const QuestionToken> t
 // decides where it knows the units.
 std::optional<std::string> hedge_before(std::span<const QuestionToken> tokens, std::size_t position);
 
+// Whether the count at `position` is in a clause that says its things are
+// owned, bought or at hand ("The plant owns five tanks", "Four tanks are on
+// site", "three tanks were bought in 2010"): how many there are, not how
+// many a train or a column holds. The clause ends at a comma or a
+// sentence's end; the token after it is returned.
+std::optional<std::size_t> owned_count_clause(std::span<const QuestionToken> tokens, std::size_t position);
+// Whether a word is one that a clause of owned things is told with ("owns",
+// "on site", "uses three of them in the train"): no condition of the model.
+bool tells_owned_items(std::string_view word);
+
 // A spoken amount beside the number at `position` that makes the value one
 // of two or a span ("one or 2", "two to 3", "from one to 2", "2, or three",
 // "between 2 and three"), as the question writes it, or none; `end` is the
