@@ -1066,7 +1066,7 @@ TEST(SureReading, UnitsTypedInAnotherCaseAreReadWhereOneReadingExists) {
 
 // Key words typed with a slip that makes no other word ("conversoin",
 // "volumn", "ordr", "residance", "temprature", "presure") and short forms of
-// one word only ("dens", "visc") are the words meant. A slip that makes
+// one word only ("dens", "visc", "decl", "vapn", "pls") are the words meant. A slip that makes
 // another word ("conversation", "resistance", "ration") and a short form of
 // two ("conv" conversion or convection, "press" pressure or a filter press)
 // stay a doubt.
@@ -1088,6 +1088,13 @@ TEST(SureReading, SlippedKeyWordsAreReadAsMeant) {
         {"Ergun dP: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, dens 1000 kg/m3, visc 0.001 Pa s, L = 1 m",
          "chemeng_ergun_pressure_drop", "dP",
          R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
+        {"Harmonic decl., qi 800 bbl/day, Di 0.2 1/yr, t 3 yrs: q?", "chemeng_harmonic_decline", "q",
+         R"j({"qi":"800 bbl/day","Di":"0.2 1/yr","t":"3 yr"})j"},
+        {"NRTL gamma1 pls: x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]], alpha = [[0, 0.3], [0.3, 0]]",
+         "chemeng_nrtl_activity_coefficients", "gamma1",
+         R"j({"x":[0.3,0.7],"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})j"},
+        {"Pitzer heat of vapn at 452 K, Tc 645.6 K, omega 0.35", "chemeng_pitzer_heat_of_vaporization", "Hvap",
+         R"j({"T":"452 K","Tc":"645.6 K","omega":0.35})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {

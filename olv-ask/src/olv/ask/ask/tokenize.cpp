@@ -381,7 +381,7 @@ std::u32string shortest_text(double x) {
 // volatility, "press" pressure or a filter press, "vap" vapour or
 // vaporisation, "comp", "eff"); symbols and unit letters never are.
 std::string_view meant_word(std::string_view lower) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 22> slips = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 35> slips = {{
         {"conversoin", "conversion"},
         {"convertion", "conversion"},
         {"volumn", "volume"},
@@ -404,6 +404,19 @@ std::string_view meant_word(std::string_view lower) {
         {"liq", "liquid"},
         {"btms", "bottoms"},
         {"equilib", "equilibrium"},
+        {"tme", "time"},
+        {"temps", "temperatures"},
+        {"reqd", "required"},
+        {"pls", "please"},
+        {"plz", "please"},
+        {"eqn", "equation"},
+        {"adiab", "adiabatic"},
+        {"vapn", "vaporisation"},
+        {"fac", "factor"},
+        {"init", "initial"},
+        {"ctrl", "control"},
+        {"decl", "decline"},
+        {"dia", "diameter"},
     }};
     for (const auto& [slip, word] : slips)
         if (lower == slip) return word;
