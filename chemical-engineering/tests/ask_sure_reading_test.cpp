@@ -1024,7 +1024,7 @@ TEST(SureReading, TemperatureScalesWrittenAsLettersAreRead) {
 }
 
 // Units typed in another case or with a sloppy degree ("KPa", "kPA",
-// "ATM", "Bar", "Kg", "degc", "oC", "120° C", "°K", and in a question typed
+// "ATM", "Bar", "Kg", "degc", "oC", "120° C", "°K", "mm Hg", and in a question typed
 // in capitals "M3", "L/MIN", "MOL/L") read as the one unit they can be.
 // Letters that read as two units stay a doubt: "KJ" (a kelvin times a
 // joule, or a kilojoule), "MBAR" and "mpa" (milli or mega), "ML/MIN" in
@@ -1045,6 +1045,9 @@ TEST(SureReading, UnitsTypedInAnotherCaseAreReadWhereOneReadingExists) {
          "Find T.",
          heating, "T",
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"393.15 K","T0":"20 degC","t":"1 h"})j"},
+        {"NPSH available: p_s = 760 mm hg, p_v = 17.5 mm Hg, rho = 998 kg/m3, z_s = 2 m, h_f = 0.5 m",
+         "chemeng_npsh_available", "NPSHa",
+         R"j({"p_s":"760 mmHg","p_v":"17.5 mmHg","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
@@ -1060,6 +1063,9 @@ TEST(SureReading, UnitsTypedInAnotherCaseAreReadWhereOneReadingExists) {
         {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 OC, t = 1 h. Find T.",
          heating, "T0 needs a unit of its kind",
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","t":"1 h"})j"},
+        {"NPSH available: p_s = 760 mm, p_v = 17.5 mm Hg, rho = 998 kg/m3, z_s = 2 m, h_f = 0.5 m",
+         "chemeng_npsh_available", "p_s needs a unit of its kind",
+         R"j({"p_v":"17.5 mmHg","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

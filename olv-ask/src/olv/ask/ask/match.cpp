@@ -292,6 +292,7 @@ std::string typed_unit_piece(const QuestionToken& token, std::string_view before
     // reports write it; other volumes keep the letter ("L/D" is a reflux
     // ratio, no litres a day).
     if (token.text == "D" && (before == "STB/" || before == "bbl/")) return "day";
+    if (before == "mm" && token.lower == "hg") return "Hg";
     // "1000 BOPD", "800 bpd": barrels of oil a day, counted in the stock tank
     // as every oil rate in these words is; "bpd" names no oil and no stock
     // tank, so it is the barrel of the other rates written "bbl/d".
@@ -326,9 +327,10 @@ std::string typed_unit_piece(const QuestionToken& token, std::string_view before
 }
 
 // "120° C", "68 ° F": a scale's letter typed a space after its degree sign
-// is still that scale's (as "deg C" is).
+// is still that scale's (as "deg C" is); "760 mm Hg" is the millimetre of
+// mercury typed with a space.
 bool degree_then_scale(std::string_view text, const QuestionToken& token) {
-    return text == "\u00B0" && (token.text == "C" || token.text == "F");
+    return (text == "\u00B0" && (token.text == "C" || token.text == "F")) || (text == "mm" && token.lower == "hg");
 }
 
 // "400 °K", "kJ/(kg °K)": the degree Kelvin of old texts is the kelvin.
