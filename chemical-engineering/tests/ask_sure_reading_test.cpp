@@ -1024,6 +1024,103 @@ TEST(SureReading, TemperatureScalesWrittenAsLettersAreRead) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Units typed in another case or with a sloppy degree ("KPa", "kPA",
+// "ATM", "Bar", "Kg", "degc", "oC", "120° C", "°K", "mm Hg", and in a question typed
+// in capitals "M3", "L/MIN", "MOL/L") read as the one unit they can be.
+// Letters that read as two units stay a doubt: "KJ" (a kelvin times a
+// joule, or a kilojoule), "MBAR" and "mpa" (milli or mega), "ML/MIN" in
+// capitals (a megalitre, or the millilitre the caps lock made), "OC".
+TEST(SureReading, UnitsTypedInAnotherCaseAreReadWhereOneReadingExists) {
+    const Answered answered[] = {
+        {"Pump head: p1 = 100 KPa, p2 = 400 kPA, rho = 1000 Kg/m3", pump, "",
+         R"j({"p1":"100 kPa","p2":"400 kPa","rho":"1000 kg/m^3"})j"},
+        {"Pump head: p1 = 1 ATM, p2 = 4 Bar, rho = 1000 kg/m3", pump, "",
+         R"j({"p1":"1 atm","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"VARIABLE VOLUME TANK: V0 = 1 M3, Q_IN = 2 L/MIN, Q_OUT = 1 L/MIN, C_IN = 1 MOL/L, C0 = 0 MOL/L, T = 10 "
+         "MIN. CONC?",
+         "chemeng_variable_volume_tank", "C",
+         R"j({"V0":"1 m^3","q_in":"2 L/min","q_out":"1 L/min","C_in":"1 mol/L","C0":"0 mol/L","t":"10 min"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120° C, T0 = 20 oC, t = 1 h. Find T.",
+         heating, "T", R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 degC","t":"1 h"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 393.15 °K, T0 = 20 degc, t = 1 h. "
+         "Find T.",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"393.15 K","T0":"20 degC","t":"1 h"})j"},
+        {"NPSH available: p_s = 760 mm hg, p_v = 17.5 mm Hg, rho = 998 kg/m3, z_s = 2 m, h_f = 0.5 m",
+         "chemeng_npsh_available", "NPSHa",
+         R"j({"p_s":"760 mmHg","p_v":"17.5 mmHg","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Given: T_ref = 373.15 K; Hvap_ref = 40.656 KJ/mol; Tc = 647.1 K; T = 298.15 K. What is the Watson Hvap?",
+         "chemeng_watson_heat_of_vaporization", "Hvap_ref needs a unit of its kind",
+         R"j({"T":"298.15 K","T_ref":"373.15 K","Tc":"647.1 K"})j"},
+        {"Pump head: p1 = 1013 MBAR, p2 = 4 bar, rho = 1000 kg/m3", pump, "p1 needs a unit of its kind",
+         R"j({"p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump head: p1 = 0.1 mpa, p2 = 4 bar, rho = 1000 kg/m3", pump, "p1 needs a unit of its kind",
+         R"j({"p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"PFR 1ST ORDER: V = 3 L, V0 = 10 ML/MIN, K = 0.05 1/MIN. CONVERSION?", "chemeng_pfr_volume_first_order",
+         "v0 needs a unit of its kind", R"j({"k":"0.05 1/min"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 OC, t = 1 h. Find T.",
+         heating, "T0 needs a unit of its kind",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","t":"1 h"})j"},
+        {"NPSH available: p_s = 760 mm, p_v = 17.5 mm Hg, rho = 998 kg/m3, z_s = 2 m, h_f = 0.5 m",
+         "chemeng_npsh_available", "p_s needs a unit of its kind",
+         R"j({"p_v":"17.5 mmHg","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// Key words typed with a slip that makes no other word ("conversoin",
+// "volumn", "ordr", "residance", "temprature", "presure") and short forms of
+// one word only ("dens", "visc", "decl", "vapn", "pls") are the words meant. A slip that makes
+// another word ("conversation", "resistance", "ration") and a short form of
+// two ("conv" conversion or convection, "press" pressure or a filter press)
+// stay a doubt.
+TEST(SureReading, SlippedKeyWordsAreReadAsMeant) {
+    constexpr const char* antoine = R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10",)j";
+    const std::string boiling = std::string(antoine) + R"j("P":"101.325 kPa"})j";
+    const std::string vapour = std::string(antoine) + R"j("T":"100 degC"})j";
+    const Answered answered[] = {
+        {"CSTR conversoin: V = 5 m3, v0 = 2 m3/h, k = 0.1 1/min?", "chemeng_cstr_conversion_first_order", "X",
+         R"j({"v0":"2 m^3/h","V":"5 m^3","k":"0.1 1/min"})j"},
+        {"PFR VOLUMN FOR 90% CONVERSION, FIRST ORDR, k = 0.2 1/min, v0 = 5 m3/h", "chemeng_pfr_volume_first_order",
+         "V", R"j({"v0":"5 m^3/h","k":"0.2 1/min","X":0.9})j"},
+        {"CSTR residance time for X = 0.8, first order, k = 0.15 1/h, v0 = 12 m3/h?", "chemeng_cstr_volume_first_order",
+         "tau", R"j({"v0":"12 m^3/h","k":"0.15 1/h","X":0.8})j"},
+        {"Boiling temprature from Antoine at 101.325 kPa: A = 8.07131, B = 1730.63, C = 233.426 (mmHg, degC, log10)",
+         "chemeng_antoine_boiling_temperature", "Tsat", boiling.c_str()},
+        {"Antoine vapour presure at 100 degC: A = 8.07131, B = 1730.63, C = 233.426 (mmHg, degC, log10)",
+         "chemeng_antoine_vapour_pressure", "Psat", vapour.c_str()},
+        {"Ergun dP: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, dens 1000 kg/m3, visc 0.001 Pa s, L = 1 m",
+         "chemeng_ergun_pressure_drop", "dP",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
+        {"Harmonic decl., qi 800 bbl/day, Di 0.2 1/yr, t 3 yrs: q?", "chemeng_harmonic_decline", "q",
+         R"j({"qi":"800 bbl/day","Di":"0.2 1/yr","t":"3 yr"})j"},
+        {"NRTL gamma1 pls: x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]], alpha = [[0, 0.3], [0.3, 0]]",
+         "chemeng_nrtl_activity_coefficients", "gamma1",
+         R"j({"x":[0.3,0.7],"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})j"},
+        {"Pitzer heat of vapn at 452 K, Tc 645.6 K, omega 0.35", "chemeng_pitzer_heat_of_vaporization", "Hvap",
+         R"j({"T":"452 K","Tc":"645.6 K","omega":0.35})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"CSTR conversation: V = 5 m3, v0 = 2 m3/h, k = 0.1 1/min?", "chemeng_cstr_volume_first_order",
+         "the asked 'conversation' is not a word of this capability", R"j({"v0":"2 m^3/h","k":"0.1 1/min"})j"},
+        {"CSTR conv: V = 5 m3, v0 = 2 m3/h, k = 0.1 1/min?", "chemeng_cstr_volume_first_order",
+         "the asked 'conv' is not a word of this capability", R"j({"v0":"2 m^3/h","k":"0.1 1/min"})j"},
+        {"CSTR resistance time for X = 0.8, first order, k = 0.15 1/h, v0 = 12 m3/h?",
+         "chemeng_cstr_volume_first_order", "the question asks about 'resistance'",
+         R"j({"v0":"12 m^3/h","k":"0.15 1/h","X":0.8})j"},
+        {"Min reflux ration, alpha = 2.5, zF = 0.5, xD = 0.95, q = 1", "chemeng_binary_minimum_reflux",
+         "the question does not name a result this capability gives",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})j"},
+        {"Antoine vapour press at 100 degC: A = 8.07131, B = 1730.63, C = 233.426 (mmHg, degC, log10)",
+         "chemeng_antoine_vapour_pressure", "the asked 'press' is not a word of this capability", vapour.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Reactor questions as engineers write them: the order after the asked
 // noun or hyphened before it, the count of tanks in words, the molar and
 // the cubic decimetre and a written rate law are read; the same words

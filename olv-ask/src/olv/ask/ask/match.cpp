@@ -231,6 +231,53 @@ std::optional<std::string> kelvin_below_slash(std::span<const QuestionToken> tok
     return std::string(text.substr(0, slash)) + "/(" + std::string(text.substr(slash + 1)) + "*K)";
 }
 
+// "100 KPa", "1 ATM", "1000 Kg", "2 KW/K", "100 degc", "120 oC": a unit
+// word typed in a case (or with a letter "o" for its degree) that reads as
+// one unit only. Words whose letters in another case name another unit
+// ("mpa" a millipascal or a megapascal, "Mbar", "M", "mm") are not here.
+// "KJ" stays unread: a kelvin times a joule is how its letters read. A time
+// word or a cubed metre is taken in capitals only ("10 MIN", "2 HRS",
+// "1 M3"), typed with the caps lock on; after a capital "M" or "G" ("10
+// ML/MIN") the caps lock may have turned a milli into a mega, so none is.
+std::optional<std::string> unit_word_in_any_case(const QuestionToken& token, std::string_view before) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 14> any_case = {{
+        {"kpa", "kPa"},
+        {"atm", "atm"},
+        {"bar", "bar"},
+        {"bara", "bar"},
+        {"kg", "kg"},
+        {"kw", "kW"},
+        {"kmol", "kmol"},
+        {"mol", "mol"},
+        {"psi", "psi"},
+        {"psia", "psi"},
+        {"mmhg", "mmHg"},
+        {"degc", "degC"},
+        {"degf", "degF"},
+        {"oc", "degC"},
+    }};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> capitals = {{
+        {"MIN", "min"},
+        {"MINS", "min"},
+        {"HR", "h"},
+        {"HRS", "h"},
+        {"SEC", "s"},
+        {"SECS", "s"},
+        {"YR", "yr"},
+        {"YRS", "yr"},
+        {"DAY", "day"},
+        {"M3", "m^3"},
+        {"M2", "m^2"},
+    }};
+    if (token.kind != TokenKind::Word) return std::nullopt;
+    for (const auto& [word, unit] : any_case)
+        if (token.lower == word && !(word == "oc" && token.text != "oC")) return std::string(unit);
+    if (before.find_first_of("MG") != std::string_view::npos) return std::nullopt;
+    for (const auto& [word, unit] : capitals)
+        if (token.text == word) return std::string(unit);
+    return std::nullopt;
+}
+
 // A piece of a unit as engineers type it, in the form the unit reader
 // takes: a power without its caret ("kg/m3", "m2/s"), a pressure marked
 // absolute ("psia", "bara") and a day after a slash ("bbl/d").
@@ -245,6 +292,7 @@ std::string typed_unit_piece(const QuestionToken& token, std::string_view before
     // reports write it; other volumes keep the letter ("L/D" is a reflux
     // ratio, no litres a day).
     if (token.text == "D" && (before == "STB/" || before == "bbl/")) return "day";
+    if (before == "mm" && token.lower == "hg") return "Hg";
     // "1000 BOPD", "800 bpd": barrels of oil a day, counted in the stock tank
     // as every oil rate in these words is; "bpd" names no oil and no stock
     // tank, so it is the barrel of the other rates written "bbl/d".
@@ -273,7 +321,29 @@ std::string typed_unit_piece(const QuestionToken& token, std::string_view before
     if (before.empty() || before.ends_with('/'))
         for (const auto& [word, unit] : times)
             if (token.text == word) return std::string(unit);
+    if (!units::parse_unit(typed_unit_word(token.text)))
+        if (std::optional<std::string> unit = unit_word_in_any_case(token, before)) return *unit;
     return typed_unit_word(token.text);
+}
+
+// "120° C", "68 ° F": a scale's letter typed a space after its degree sign
+// is still that scale's (as "deg C" is); "760 mm Hg" is the millimetre of
+// mercury typed with a space.
+bool degree_then_scale(std::string_view text, const QuestionToken& token) {
+    return (text == "\u00B0" && (token.text == "C" || token.text == "F")) || (text == "mm" && token.lower == "hg");
+}
+
+// "400 °K", "kJ/(kg °K)": the degree Kelvin of old texts is the kelvin.
+std::string kelvin_for_degrees_kelvin(std::string text) {
+    for (std::size_t at = text.find("\u00B0K"); at != std::string::npos; at = text.find("\u00B0K", at)) {
+        const std::size_t end = at + std::string_view("\u00B0K").size();
+        if (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end])) != 0) {
+            at = end;
+            continue;
+        }
+        text.erase(at, std::string_view("\u00B0").size());
+    }
+    return text;
 }
 
 // "mol/dm3", "dm^3/(mol s)", "mol dm^-3": a cubic decimetre is a litre,
@@ -708,7 +778,7 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
     for (std::size_t taken = 1; position + taken < tokens.size(); ++taken) {
         const QuestionToken& token = tokens[position + taken];
         const bool first = taken == 1;
-        if (!first && token.space_before) {
+        if (!first && token.space_before && !degree_then_scale(text, token)) {
             if (const std::optional<std::string> below = kelvin_below_slash(tokens, position + taken, text)) {
                 if (best && best->text == text)
                     if (auto unit = units::parse_unit(*below)) best = UnitReading{*below, *unit, taken};
@@ -804,7 +874,9 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
             text.ends_with('^'))
             continue;
         if (auto unit = units::parse_unit(text)) best = UnitReading{text, *unit, taken};
-        else if (const std::string litres = litres_for_cubic_decimetres(text); litres != text)
+        else if (const std::string kelvin = kelvin_for_degrees_kelvin(text); kelvin != text) {
+            if (auto unit = units::parse_unit(kelvin)) best = UnitReading{kelvin, *unit, taken};
+        } else if (const std::string litres = litres_for_cubic_decimetres(text); litres != text)
             if (auto unit = units::parse_unit(litres)) best = UnitReading{litres, *unit, taken};
     }
     // Units in words are read after a value only: elsewhere "mole" or

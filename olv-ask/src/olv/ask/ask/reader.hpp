@@ -88,6 +88,10 @@ extern const std::array<LeadingPhrase, 19> leading_phrases;
 // "densities" -> "density"). Callers pass lower-case words.
 std::string normalize_word(std::string_view word);
 
+// As `tokenize`, with every word as typed: a key word's known slip or one-word
+// short form ("conversoin", "temp") is not replaced by the word it means.
+Tokens tokenize_as_typed(std::string_view text);
+
 // The normalised words of a text in text order, repeats kept, stop words
 // left out; a hyphenated word also gives its pieces ("vapour-liquid",
 // "vapour", "liquid"). The one way any text enters the reader index.

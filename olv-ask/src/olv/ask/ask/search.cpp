@@ -29,7 +29,9 @@ bool ends_in_white_space(std::string_view text) {
 std::vector<CandidateList> read_query(const ReaderIndex& index, std::string_view q) {
     const bool typing = !ends_in_white_space(q);
     std::vector<std::string> words;
-    for (const QuestionToken& token : tokenize(q)) {
+    // A search word is matched as typed: "temp" is the start of the words
+    // it opens while the user types, not the one word a question means by it.
+    for (const QuestionToken& token : tokenize_as_typed(q)) {
         if (token.kind != TokenKind::Word) continue;
         words.push_back(strings::without(token.lower, '\''));
         if (words.size() == query_words) break;

@@ -372,9 +372,74 @@ std::u32string shortest_text(double x) {
     return std::u32string(buffer, result.ptr);
 }
 
+// Key words typed with a slip that makes no other word ("conversoin",
+// "volumn", "temprature") and the short forms that stand for one word
+// only ("temp", "visc", "rxtr"), read as the word meant ("conc" is read
+// where a concentration is asked, and a column headed "conc" stays as typed). A slip that makes
+// another word ("ration", "conversation", "resistance") is not here, nor a
+// short form of two words ("conv" conversion or convection, "vol" volume or
+// volatility, "press" pressure or a filter press, "vap" vapour or
+// vaporisation, "comp", "eff"); symbols and unit letters never are.
+std::string_view meant_word(std::string_view lower) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 35> slips = {{
+        {"conversoin", "conversion"},
+        {"convertion", "conversion"},
+        {"volumn", "volume"},
+        {"residance", "residence"},
+        {"presure", "pressure"},
+        {"pressue", "pressure"},
+        {"temprature", "temperature"},
+        {"temperture", "temperature"},
+        {"compresibility", "compressibility"},
+        {"distilation", "distillation"},
+        {"ordr", "order"},
+        {"absorbr", "absorber"},
+        {"rxtr", "reactor"},
+        {"stgs", "stages"},
+        {"temp", "temperature"},
+        {"coeff", "coefficient"},
+        {"coeffs", "coefficients"},
+        {"visc", "viscosity"},
+        {"dens", "density"},
+        {"liq", "liquid"},
+        {"btms", "bottoms"},
+        {"equilib", "equilibrium"},
+        {"tme", "time"},
+        {"temps", "temperatures"},
+        {"reqd", "required"},
+        {"pls", "please"},
+        {"plz", "please"},
+        {"eqn", "equation"},
+        {"adiab", "adiabatic"},
+        {"vapn", "vaporisation"},
+        {"fac", "factor"},
+        {"init", "initial"},
+        {"ctrl", "control"},
+        {"decl", "decline"},
+        {"dia", "diameter"},
+    }};
+    for (const auto& [slip, word] : slips)
+        if (lower == slip) return word;
+    return {};
+}
+
+// The meant word in the case the slip was typed in: "CONVERSOIN" stays in
+// capitals, "Volumn" keeps its capital.
+std::string meant_word_as_typed(std::string_view text, std::string_view word) {
+    std::string out(word);
+    const bool capitals = std::all_of(text.begin(), text.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; });
+    if (capitals) {
+        for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    } else if (!text.empty() && std::isupper(static_cast<unsigned char>(text.front())) != 0) {
+        out.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(out.front())));
+    }
+    return out;
+}
+
 class Splitter {
 public:
-    explicit Splitter(std::u32string chars) : c_(std::move(chars)) {
+    explicit Splitter(std::u32string chars, bool meant_words = true)
+        : c_(std::move(chars)), meant_words_(meant_words) {
         note_decimal_marks();
         note_comma_runs();
     }
@@ -411,6 +476,11 @@ private:
         QuestionToken token;
         token.text = unicode::encode(text);
         token.lower = py::lower_text(token.text);
+        if (kind == TokenKind::Word && meant_words_)
+            if (const std::string_view word = meant_word(token.lower); !word.empty()) {
+                token.text = meant_word_as_typed(token.text, word);
+                token.lower = std::string(word);
+            }
         token.number = kind == TokenKind::Number ? number_value(token.text) : std::numeric_limits<double>::quiet_NaN();
         token.space_before = space_before_;
         token.kind = kind;
@@ -1506,6 +1576,7 @@ private:
     }
 
     std::u32string c_;
+    bool meant_words_ = true;
     bool comma_decimals_ = false;   // the question writes "0,8": a decimal comma
     bool points_ = false;         // the question writes "0.8": decimal points
     bool comma_runs_same_ = true; // every list run over commas holds as many items
@@ -2672,6 +2743,16 @@ Tokens tokenize(std::string_view text) {
     return kept.get(text, [](std::string_view t) {
         return Splitter(reaction_heat_names(counted_components(
                             figured_orders(dictated_points(ended_lines(table_rows(headed_items(marked_items(normalise(t))))))))))
+            .run();
+    });
+}
+
+Tokens tokenize_as_typed(std::string_view text) {
+    static KeptReadings<Tokens> kept;
+    return kept.get(text, [](std::string_view t) {
+        return Splitter(reaction_heat_names(counted_components(figured_orders(
+                            dictated_points(ended_lines(table_rows(headed_items(marked_items(normalise(t))))))))),
+                        false)
             .run();
     });
 }
