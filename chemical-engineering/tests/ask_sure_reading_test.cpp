@@ -12330,6 +12330,101 @@ TEST(SureReading, WhenTheIntermediatePeaksIsTheTimeOfItsMaximum) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// A time that is one moment or one statistic of the run (the time of B's
+// maximum, the mean residence time, a time constant) is not how long the
+// run takes: "how long" or a time named by another word ("reaction time")
+// asks for it only where the words say that measure. A duration result
+// ("reaction time", "space time") answers the plain question, and the bare
+// noun or the result's own symbol still names the one time there is.
+TEST(SureReading, ATimeOfOneMomentAnswersOnlyTheQuestionThatNamesIt) {
+    const auto q = [](const char* ask) {
+        return std::string("A -> B -> C, k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L. ") + ask;
+    };
+    constexpr const char* rtd = "chemeng_rtd_moments";
+    constexpr const char* rtd_read = R"j({"t":[0,2,4,6,8,10],"C":[0,4,6,3,1,0],"t_unit":"min"})j";
+    const auto pulse = [](const char* ask) {
+        return std::string("Tracer pulse: t = [0, 2, 4, 6, 8, 10] min, C = [0, 4, 6, 3, 1, 0]. ") + ask;
+    };
+    constexpr const char* fit = "chemeng_first_order_step_fit";
+    constexpr const char* fit_read = R"j({"t":[0,1,2,4,8],"y":[0,0.39,0.63,0.86,0.98],"t_unit":"min","M":1.0,"theta":"0 min"})j";
+    const auto step = [](const char* ask) {
+        return std::string("Step test: t = [0, 1, 2, 4, 8] min, y = [0, 0.39, 0.63, 0.86, 0.98], M = 1, "
+                           "theta = 0 min. ") + ask;
+    };
+    for (const char* ask : {"How many minutes until B peaks?", "Time of the B maximum in minutes?", "Time?", "t_max?"})
+        expect_answered({q(ask).c_str(), series, "t_max", series_inputs});
+    expect_answered({pulse("Mean residence time in seconds?").c_str(), rtd, "t_mean", rtd_read});
+    expect_answered({step("Time constant?").c_str(), fit, "tau", fit_read});
+    expect_answered({"First-order CSTR: v0 = 2 L/s, k = 0.01 1/s, X = 0.8. How long does the reaction take?",
+                     "chemeng_cstr_volume_first_order", "tau", R"j({"v0":"2 L/s","k":"0.01 1/s","X":0.8})j"});
+    expect_answered({"First-order batch, k = 0.2 1/h, X = 0.9. What is the reaction time?",
+                     "chemeng_batch_time_first_order", "t", R"j({"k":"0.2 1/h","X":0.9})j"});
+
+    constexpr const char* peak = "the result t_max is the time (or space time) of the maximum of B";
+    constexpr const char* mean = "the result t_mean is the mean residence time";
+    const std::string reaction = q("How long does the reaction take?");
+    const std::string batch = q("How long does the batch take?");
+    const std::string used_up = q("How long until A is used up?");
+    const std::string named = q("What is the reaction time?");
+    const std::string counted = q("How many minutes does the reaction take?");
+    const std::string fastest = pulse("How long do the fastest molecules take?");
+    const std::string test = pulse("How long does the test take?");
+    const std::string process = step("How long does the process take?");
+    const Refused refused[] = {
+        {reaction.c_str(), series, peak, series_inputs}, {batch.c_str(), series, peak, series_inputs},
+        {used_up.c_str(), series, peak, series_inputs},  {named.c_str(), series, peak, series_inputs},
+        {counted.c_str(), series, peak, series_inputs},  {fastest.c_str(), rtd, mean, rtd_read},
+        {test.c_str(), rtd, mean, rtd_read},
+        {process.c_str(), fit, "the result tau is the time constant", fit_read},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "How big must the reactor be?", "How hot after 2 h?", "How tall is the
+// packing?": "how" with an adjective of degree asks for the one result the
+// adjective measures (a vessel's volume, the temperature, the height). A
+// subject that is no such result ("B", "the feed", "the steam", "a transfer
+// unit" whose height is stated) keeps the question refused.
+TEST(SureReading, HowWithAnAdjectiveOfDegreeAsksForTheResultItMeasures) {
+    constexpr const char* pfr = "chemeng_pfr_volume_first_order";
+    constexpr const char* pfr_read = R"j({"v0":"0.5 m^3/min","k":"0.3 1/min","X":0.9})j";
+    const auto tube = [](const char* ask) {
+        return std::string("First-order PFR: v0 = 0.5 m^3/min, k = 0.3 1/min, X = 0.9. ") + ask;
+    };
+    constexpr const char* warmed = "chemeng_batch_heating_temperature";
+    constexpr const char* warmed_read =
+        R"j({"m":"2000 kg","cp":"4.18 kJ/(kg*K)","UA":"3 kW/K","T_s":"120 degC","T0":"20 degC","t":"2 h"})j";
+    const auto batch = [](const char* ask) {
+        return std::string("Batch heating: m = 2000 kg, cp = 4.18 kJ/(kg K), UA = 3 kW/K, steam at 120 degC, "
+                           "starting at 20 degC, t = 2 h. ") + ask;
+    };
+    constexpr const char* absorber = "chemeng_absorber_transfer_units";
+    constexpr const char* absorber_read = R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j";
+    const auto packed = [](const char* ask) {
+        return std::string("Packed absorber: y1 = 0.02, y2 = 0.001, x2 = 0, m = 1.2, A = 1.5, HOG = 0.6 m. ") + ask;
+    };
+    for (const char* ask : {"How big must the reactor be?", "How big is the reactor?", "Reactor volume?"})
+        expect_answered({tube(ask).c_str(), pfr, "V", pfr_read});
+    for (const char* ask : {"How hot is the liquid?", "How hot does it get?", "Liquid temperature?"})
+        expect_answered({batch(ask).c_str(), warmed, "T", warmed_read});
+    expect_answered({packed("How tall is the packing?").c_str(), absorber, "Z", absorber_read});
+
+    const std::string grown = std::string("A -> B -> C, k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L. ") +
+        "How big does B get?";
+    const std::string feed = tube("How big is the feed?");
+    const std::string steam = batch("How hot is the steam?");
+    const std::string tank = batch("How big is the tank?");
+    const std::string unit = packed("How tall is a transfer unit?");
+    const Refused refused[] = {
+        {grown.c_str(), series, "the asked 'big' is not a word of this capability", series_inputs},
+        {feed.c_str(), pfr, "the asked 'big' is not a word of this capability", pfr_read},
+        {steam.c_str(), warmed, "the asked 'hot' is not a word of this capability", warmed_read},
+        {tank.c_str(), warmed, "the asked 'big' is not a word of this capability", warmed_read},
+        {unit.c_str(), absorber, "the asked 'tall' is not a word of this capability", absorber_read},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 // "What conversion does the batch reach?": the result named after "what"
 // is what the verb reaches, and the verb adds nothing. A subject outside
 // the capability's words ("the pilot batch"), an adverb on the verb or a

@@ -18676,6 +18676,14 @@ private:
         });
     }
 
+    // Whether a word is the adjective that "how" asks the target by
+    // ("big" of "How big must the reactor be?").
+    bool degree_word(std::string_view w) const {
+        if (target_reading_.way != TargetWay::Degree) return false;
+        const std::size_t at = question_span(asked_tokens_).first + 1;
+        return at < asked_tokens_.size() && asked_tokens_[at].lower == w;
+    }
+
     // Whether the target is a time of one measure (see time_measure_word)
     // that the question does not say, where it asks "how long" or puts a
     // word of its own before the time ("reaction time", "batch time").
@@ -19022,7 +19030,7 @@ private:
         if (!set_aside_at_.empty()) return;
         // "How long" asks for the duration of what the capability does,
         // whatever its meaning calls it ("reaction time", "heating time").
-        if (target_reading_.way == TargetWay::Duration) return;
+        if (target_reading_.way == TargetWay::Duration || target_reading_.way == TargetWay::Degree) return;
         // "Final temperature?" names the later state of what the capability
         // takes at its start, with the qualifiers that start has.
         {
@@ -19113,7 +19121,7 @@ private:
                 phrase.head.push_back(*verdict);
                 phrase.head_at.push_back(mark - 2);
                 phrase.end = mark - 1;
-            } else if (target_reading_.way != TargetWay::Duration)
+            } else if (target_reading_.way != TargetWay::Duration && target_reading_.way != TargetWay::Degree)
                 // "When does B peak?" asks for the time of the maximum the
                 // clause names, and has no phrase of its own.
                 doubt("the question does not say which quantity it asks for");
@@ -25205,6 +25213,7 @@ private:
                     packing_of_packed_height(w))
                     continue;
                 if (target_reading_.way == TargetWay::Duration && w == "long") continue;
+                if (degree_word(w)) continue;
                 if (target_reading_.way == TargetWay::ShareReacted && w == "fraction") continue;
                 if (molar_ratio_word(w)) continue;
                 if (final_of_stated_start(w)) continue;
@@ -25778,6 +25787,8 @@ private:
             if (target && rate_names_flow(procedure_, *target, w)) continue;
             // "How long ...?" asks for the target that is a time.
             if (w == "long" && target_reading_.way == TargetWay::Duration) continue;
+            // "How big ...?" asks for the result its adjective measures.
+            if (degree_word(w)) continue;
             if (w == "fraction" && target_reading_.way == TargetWay::ShareReacted) continue;
             if (molar_ratio_word(w)) continue;
             if (final_of_stated_start(w)) continue;

@@ -570,7 +570,7 @@ std::optional<std::string> read_target(const pack::Procedure& procedure, std::sp
 // outputs, by the head noun of the capability's name (which names the
 // primary output), or from the words of the question clause.
 // Duration: "how long" for the one result that is a time.
-enum class TargetWay : std::uint8_t { None, Symbol, Words, Name, Clause, Duration, ShareReacted, MolarRatio, MassRatio };
+enum class TargetWay : std::uint8_t { None, Symbol, Words, Name, Clause, Duration, ShareReacted, MolarRatio, MassRatio, Degree };
 
 struct TargetReading {
     std::optional<std::string> symbol;
@@ -586,6 +586,15 @@ bool asks_how_long(std::span<const QuestionToken> tokens);
 // The one result that is the time of a maximum, where a clause opened by
 // "when" asks for that maximum ("When does B peak?"); none otherwise.
 const pack::OutputSpec* time_of_asked_maximum(const pack::Procedure& procedure, std::span<const QuestionToken> tokens);
+// "How big must the reactor be?", "How hot does the flame get?", "How tall
+// is the packing?": "how" with an adjective of degree asks for the one
+// result of the size or state the adjective measures (the vessel's volume,
+// the temperature, the height), where the words between the adjective and
+// the clause's next link say nothing but the result's or the capability's
+// own words. The adjective it read, or none.
+std::optional<std::string> degree_adjective_asked(const pack::Procedure& procedure,
+                                                  std::span<const QuestionToken> tokens,
+                                                  const pack::OutputSpec** output);
 // A plural time unit ("minutes", "hours") as the thing counted by "how many".
 bool is_time_unit_word(std::string_view word);
 

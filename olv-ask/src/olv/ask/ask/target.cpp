@@ -416,6 +416,78 @@ bool time_measure_said(std::string_view measure, std::span<const QuestionToken> 
     return false;
 }
 
+std::optional<std::string> degree_adjective_asked(const pack::Procedure& procedure,
+                                                  std::span<const QuestionToken> tokens,
+                                                  const pack::OutputSpec** output) {
+    const auto [start, end] = question_span(tokens);
+    if (start + 2 > end || end > tokens.size() || tokens[start].lower != "how") return std::nullopt;
+    const std::string& adjective = tokens[start + 1].lower;
+    // Which result each adjective measures: a vessel's size is its volume
+    // ("How big does B get?" asks no volume, and a filtrate or a reserve is
+    // no vessel); heat is the temperature; a height is a length.
+    const auto measures = [&](const pack::OutputSpec& candidate) {
+        const std::vector<std::string> meaning = word_set(candidate.meaning);
+        const auto says = [&](std::string_view w) {
+            return std::find(meaning.begin(), meaning.end(), w) != meaning.end();
+        };
+        if (adjective == "big" || adjective == "large")
+            return candidate.kind == "volume" && (says("reactor") || says("tank") || says("vessel"));
+        if (adjective == "hot" || adjective == "cold" || adjective == "warm")
+            return candidate.kind == "temperature";
+        if (adjective == "tall") return candidate.kind == "length" && says("height");
+        return false;
+    };
+    const pack::OutputSpec* found = nullptr;
+    for (const pack::OutputSpec& candidate : procedure.outputs)
+        if (measures(candidate)) {
+            if (found) return std::nullopt;
+            found = &candidate;
+        }
+    if (!found) return std::nullopt;
+    // Another result of the same kind would be asked as well as this one.
+    for (const pack::OutputSpec& other : procedure.outputs)
+        if (&other != found && other.kind == found->kind) return std::nullopt;
+    // The subject: the verbs of asking, the pronoun of the thing and the
+    // result's or the capability's own words, up to the clause's next link.
+    static constexpr std::array<std::string_view, 24> frame = {
+        "is",  "are",   "was",  "must",   "should", "does", "do",  "will", "would", "can", "could", "be",
+        "get", "gets",  "need", "needs",  "it",     "its",  "the", "a",    "an",    "this", "that", "become"};
+    static constexpr std::array<std::string_view, 10> links = {"for", "with", "at",   "after", "in",
+                                                               "to",  "when", "from", "if",    "by"};
+    // A word of the name that an input's meaning holds may name that input
+    // ("How tall is a transfer unit?" asks for the stated HOG).
+    std::vector<std::string> own = word_set(found->meaning);
+    std::vector<std::string> of_inputs;
+    for (const pack::InputSpec& input : procedure.inputs)
+        for (const std::string& word : word_set(input.meaning))
+            for (std::string& piece : hyphen_pieces(word)) of_inputs.push_back(normalize_word(piece));
+    for (const std::string& word : word_set(procedure.name))
+        for (std::string& piece : hyphen_pieces(word))
+            if (!piece.empty() && std::find(of_inputs.begin(), of_inputs.end(), normalize_word(piece)) == of_inputs.end())
+                own.push_back(std::move(piece));
+    for (std::size_t k = start + 2; k < end; ++k) {
+        const QuestionToken& token = tokens[k];
+        if (token.kind == TokenKind::Punct) {
+            if (token.text == "," || token.text == "?" || token.text == ".") break;
+            return std::nullopt;
+        }
+        if (token.kind != TokenKind::Word) return std::nullopt;
+        if (std::find(links.begin(), links.end(), token.lower) != links.end()) break;
+        if (std::find(frame.begin(), frame.end(), token.lower) != frame.end()) continue;
+        for (const std::string& piece : hyphen_pieces(token.lower)) {
+            if (piece.empty()) continue;
+            const std::string w = normalize_word(piece);
+            if (unicode::length(w) < 3) return std::nullopt;
+            // "the packing" of a "packed height": the verb's other form.
+            const bool other_form = w.ends_with("ing") &&
+                std::find(own.begin(), own.end(), w.substr(0, w.size() - 3) + "ed") != own.end();
+            if (!other_form && std::find(own.begin(), own.end(), w) == own.end()) return std::nullopt;
+        }
+    }
+    *output = found;
+    return adjective;
+}
+
 // "When does B peak?", "When is B at its maximum?": a question opened by
 // "when" asks for a moment, and the one result that is the time of a
 // maximum answers it where the clause says that maximum ("peak",
@@ -1045,6 +1117,10 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
                 ++count;
             }
         if (count == 1) return {time->symbol, TargetWay::Words, {}};
+    }
+    {
+        const pack::OutputSpec* measured = nullptr;
+        if (degree_adjective_asked(procedure, tokens, &measured)) return {measured->symbol, TargetWay::Degree, {}};
     }
     if (const pack::OutputSpec* conversion = share_of_a_reacted_asked(procedure, tokens))
         return {conversion->symbol, TargetWay::ShareReacted, {}};
