@@ -1805,6 +1805,63 @@ TEST(PlacedValues, WordsThatTellAnInputInAnotherFormPlaceItsValue) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+// "saturated-liquid feed": a case written as one hyphened word is the
+// same case as its words apart, and gives the same value; a denied case, a
+// case of another stream, a value of the input that contradicts it and a
+// word that only starts with the case's words stay open.
+TEST(PlacedValues, ACaseWrittenAsOneHyphenedWordGivesItsValue) {
+    constexpr const char* underwood = "chemeng_binary_minimum_reflux";
+    const Answered answered[] = {
+        {"Minimum reflux: alpha = 2.5, zF = 0.5, xD = 0.95, saturated-vapour feed. Rmin?", underwood, "Rmin",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":0.0})j"},
+        {"Binary column, alpha = 2.4, saturated-liquid feed zF = 0.45, xD = 0.98. Minimum reflux ratio?", underwood,
+         "Rmin", R"j({"alpha":2.4,"zF":0.45,"xD":0.98,"q":1.0})j"},
+        {"Minimum reflux: alpha = 2.5, zF = 0.5, xD = 0.95, the feed is saturated-vapour. Rmin?", underwood, "Rmin",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":0.0})j"},
+        {"McCabe-Thiele: alpha = 2.5, saturated-liquid feed zF = 0.5, xD = 0.95, xB = 0.05, R = 2. How many "
+         "theoretical stages?",
+         "chemeng_mccabe_thiele_stages", "N", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Binary column, alpha = 2.4, feed not saturated-liquid, zF = 0.45, xD = 0.98. Minimum reflux ratio?",
+         underwood, "so q is not 1", R"j({"alpha":2.4,"zF":0.45,"xD":0.98})j"},
+        {"Underwood minimum reflux for alpha = 2.4, zF = 0.45, xD = 0.98, with a saturated-liquid reflux?", underwood,
+         "it needs: q", R"j({"alpha":2.4,"zF":0.45,"xD":0.98})j"},
+        {"Minimum reflux: alpha = 2.5, saturated-liquid feed with q = 1.2, zF = 0.5, xD = 0.95?", underwood,
+         "it needs: q", R"j({"alpha":2.5,"zF":0.5,"xD":0.95})j"},
+        {"Binary column, alpha = 2.4, saturated-liquid-vapour feed, zF = 0.45, xD = 0.98. Minimum reflux ratio?",
+         underwood, "it needs: q", R"j({"alpha":2.4,"zF":0.45,"xD":0.98})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+// "a feed at its dew point" is a saturated vapour, "at its bubble point"
+// a saturated liquid, and gives the value the meaning pairs with that
+// case. A feed above or some kelvin below its point, or a point of
+// another stream, is no such case and leaves the value open.
+TEST(PlacedValues, AFeedAtItsBubbleOrDewPointIsTheSaturatedCase) {
+    constexpr const char* underwood = "chemeng_binary_minimum_reflux";
+    const Answered answered[] = {
+        {"Minimum reflux: alpha = 2.5, zF = 0.4, xD = 0.95, feed at its dew point. Rmin?", underwood, "Rmin",
+         R"j({"alpha":2.5,"zF":0.4,"xD":0.95,"q":0.0})j"},
+        {"Minimum reflux: alpha = 2.5, zF = 0.4, xD = 0.95, bubble-point feed. Rmin?", underwood,
+         "Rmin", R"j({"alpha":2.5,"zF":0.4,"xD":0.95,"q":1.0})j"},
+        {"McCabe-Thiele with a feed at its dew point: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, R = 3. N?",
+         "chemeng_mccabe_thiele_stages", "N", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":0.0,"xB":0.05,"R":3.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Minimum reflux: alpha = 2.5, zF = 0.4, xD = 0.95, feed above its dew point. Rmin?", underwood,
+         "it needs: q", R"j({"alpha":2.5,"zF":0.4,"xD":0.95})j"},
+        {"Minimum reflux: alpha = 2.5, zF = 0.4, xD = 0.95, feed at 10 K below its bubble point. Rmin?", underwood,
+         "it needs: q", R"j({"alpha":2.5,"zF":0.4,"xD":0.95})j"},
+        {"Minimum reflux: alpha = 2.5, zF = 0.4, xD = 0.95, feed between its bubble point and its dew point. Rmin?",
+         underwood, "it needs: q", R"j({"alpha":2.5,"zF":0.4,"xD":0.95})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
 // "Feed 35 mol% benzene, distillate 97 mol% benzene, bottoms 2 mol%
 // benzene": shares of the light component all written of one named
 // substance are its shares where that substance is richest in the

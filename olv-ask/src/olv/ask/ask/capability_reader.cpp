@@ -15759,6 +15759,49 @@ private:
     // stoichiometric)"), said beside a word of that meaning, is the value.
     // Only where its clause writes no number ("120 % of the stoichiometric
     // air" is a value of its own) and no other case of the input is said.
+    // How many tokens the words of a case take at i, 0 where they are not
+    // written there: word by word ("saturated liquid") or joined by hyphens
+    // into one word ("saturated-liquid feed"), the same case either way.
+    std::size_t case_written_at(std::size_t i, const std::vector<std::string>& words) const {
+        bool match = i + words.size() <= tokens_.size();
+        for (std::size_t w = 0; w < words.size() && match; ++w)
+            match = tokens_[i + w].kind == TokenKind::Word && normalize_word(tokens_[i + w].lower) == words[w];
+        if (match) return words.size();
+        if (words.size() < 2 || tokens_[i].kind != TokenKind::Word) return 0;
+        std::size_t w = 0;
+        for (std::string_view part : split(tokens_[i].lower, '-'))
+            if (w >= words.size() || normalize_word(std::string(part)) != words[w++]) return 0;
+        return w == words.size() ? 1 : 0;
+    }
+
+    // "a feed at its bubble point" is a saturated liquid, "at its dew
+    // point" a saturated vapour: the point names the case as surely as
+    // the case's own words, and takes its value.
+    static void add_cases_named_by_their_point(std::vector<std::pair<double, std::vector<std::string>>>& cases) {
+        const std::size_t count = cases.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            const std::vector<std::string>& words = cases[c].second;
+            if (words.size() != 2 || words[0] != normalize_word("saturated")) continue;
+            std::string point;
+            if (words[1] == normalize_word("liquid")) point = "bubble";
+            else if (words[1] == normalize_word("vapour") || words[1] == normalize_word("vapor")) point = "dew";
+            else continue;
+            cases.emplace_back(cases[c].first, std::vector<std::string>{normalize_word(point), normalize_word("point")});
+        }
+    }
+
+    // "at its dew point", "a bubble-point feed": the feed is at the point
+    // itself; "above its dew point", "10 K below its bubble point" put it
+    // elsewhere, and say no case.
+    bool point_is_the_state(std::size_t i, std::size_t span) const {
+        if (i + span < tokens_.size() && tokens_[i + span].kind == TokenKind::Word &&
+            normalize_word(tokens_[i + span].lower) == normalize_word("feed"))
+            return true;
+        std::size_t k = i;
+        if (k > 0 && (tokens_[k - 1].lower == "its" || tokens_[k - 1].lower == "the")) --k;
+        return k > 0 && tokens_[k - 1].lower == "at";
+    }
+
     void read_labelled_cases() {
         const auto ends_clause = [](const QuestionToken& t) {
             return t.kind == TokenKind::Punct &&
@@ -15787,17 +15830,15 @@ private:
                 cases.emplace_back(meaning[k].number, std::move(words));
             }
             if (cases.empty()) continue;
+            add_cases_named_by_their_point(cases);
             WordSet own;
             for (const std::string& word : word_set(input.meaning))
                 if (!case_words.contains(word) && unicode::length(word) >= 3) own.insert(word);
             std::vector<double> said;
             for (const auto& [value, words] : cases) {
-                for (std::size_t i = 0; i + words.size() <= tokens_.size(); ++i) {
-                    bool match = true;
-                    for (std::size_t w = 0; w < words.size() && match; ++w)
-                        match = tokens_[i + w].kind == TokenKind::Word &&
-                            normalize_word(tokens_[i + w].lower) == words[w];
-                    if (!match) continue;
+                for (std::size_t i = 0; i < tokens_.size(); ++i) {
+                    const std::size_t span = case_written_at(i, words);
+                    if (span == 0) continue;
                     // "The feed is not saturated liquid", "feed other than
                     // saturated liquid": a case the question denies says
                     // only which value the input has not.
@@ -15805,14 +15846,14 @@ private:
                         std::size_t start = i;
                         while (start > 0 && denied_tokens()[start - 1]) --start;
                         const std::size_t width = denial_ending_at(start);
-                        doubt("the question says '" + written_text(start - width, i + words.size()) + "', so " +
+                        doubt("the question says '" + written_text(start - width, i + span) + "', so " +
                               input.symbol + " is not " + num::format_significant(value, 6) + ", and no value of it is given");
                         said.push_back(std::nan(""));
                         continue;
                     }
                     std::size_t from = i;
                     while (from > 0 && !ends_clause(tokens_[from - 1])) --from;
-                    std::size_t to = i + words.size();
+                    std::size_t to = i + span;
                     while (to < tokens_.size() && !ends_clause(tokens_[to])) ++to;
                     bool numbered = false;
                     bool beside = false;
@@ -15838,12 +15879,17 @@ private:
                         if ((tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List) &&
                             !of_other_input(k) && !of_other_dimension(k))
                             numbered = true;
-                        const bool near = k + 3 >= i && k < i + words.size() + 3 && (k < i || k >= i + words.size());
+                        const bool near = k + 3 >= i && k < i + span + 3 && (k < i || k >= i + span);
                         if (near && tokens_[k].kind == TokenKind::Word && own.contains(normalize_word(tokens_[k].lower)))
                             beside = true;
                     }
-                    if (beside && !numbered) said.push_back(value);
-                    else said.push_back(std::nan(""));
+                    const bool point = words.size() == 2 && words[1] == normalize_word("point");
+                    if (point && !point_is_the_state(i, span)) continue;
+                    if (beside && !numbered) {
+                        said.push_back(value);
+                        if (point)
+                            for (std::size_t k = i; k < i + span; ++k) case_point_at_.insert(k);
+                    } else said.push_back(std::nan(""));
                 }
             }
             if (said.empty() || std::any_of(said.begin(), said.end(), [&](double x) { return !(x == said.front()); }))
@@ -26183,7 +26229,7 @@ private:
         for (std::size_t i = start; i < end && i < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
             // A unit read as the choice of unit it names ("F = [...] rb").
-            if (unit_text_[i] || chosen_unit_at_.contains(i)) continue;
+            if (unit_text_[i] || chosen_unit_at_.contains(i) || case_point_at_.contains(i)) continue;
             if (token.kind == TokenKind::Word) {
                 const bool acronym = is_acronym(token.text);
                 // An own symbol is no foreign word, unless it is also a word
@@ -27052,7 +27098,8 @@ private:
         const std::string_view own_field = topic_field(index_.docs[*doc_].topic);
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
-            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i) || restates_zero_solute(i))
+            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i) || restates_zero_solute(i) ||
+                case_point_at_.contains(i))
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -28336,6 +28383,9 @@ private:
     // Tokens of words read as a value: "pure solvent" of a solute fraction
     // of zero. Empty when none are.
     std::vector<bool> read_as_value_;
+    // Where "bubble point" or "dew point" was read as the case of a feed
+    // that gives an input its value: no other method's words there.
+    std::set<std::size_t> case_point_at_;
     // Values written as the number of a law their input's meaning writes
     // ("y = 2x" of the slope m): the input and where its number stands.
     std::vector<std::pair<const pack::InputSpec*, std::size_t>> linear_laws_;
