@@ -7447,6 +7447,28 @@ private:
             placed.symbol + " is the " + spec->meaning;
     }
 
+    // The sentences, as [first, end) token ranges, that stand apart from
+    // the values: outside the question clause, holding no value of their
+    // own ("Times are in seconds.", "Gauge readings throughout.").
+    std::vector<std::pair<std::size_t, std::size_t>> sentences_apart() const {
+        std::vector<std::pair<std::size_t, std::size_t>> apart;
+        const std::size_t n = q_.tokens.size();
+        const auto [start, end] = question_span(q_.tokens);
+        const auto sentence_end = [&](std::size_t k) {
+            const std::string& t = q_.tokens[k].text;
+            return q_.tokens[k].kind == TokenKind::Punct && (t == "." || t == ";" || t == "?" || t == "!");
+        };
+        for (std::size_t from = 0; from < n;) {
+            std::size_t to = from;
+            while (to < n && !sentence_end(to)) ++to;
+            const std::size_t first = from;
+            from = to + 1;
+            if (to == first || (first < end && to > start) || holds_value(first, to)) continue;
+            apart.emplace_back(first, to);
+        }
+        return apart;
+    }
+
     // A sentence of its own that says what unit, basis or gauge stated
     // values are in ("Times are in seconds.", "P is gauge.", "X is given in
     // percent.", "These are in seconds."): it changes what the numbers
@@ -7473,18 +7495,7 @@ private:
              "mole",   "mass",       "weight",      "volume", "si",      "fraction",   "fractions", "gauge",   "units"};
         static constexpr std::array<std::string_view, 7> pronouns = {"these",  "they",    "those", "all",
                                                                      "values", "numbers", "data"};
-        const std::size_t n = q_.tokens.size();
-        const auto [start, end] = question_span(q_.tokens);
-        const auto sentence_end = [&](std::size_t k) {
-            const std::string& t = q_.tokens[k].text;
-            return q_.tokens[k].kind == TokenKind::Punct && (t == "." || t == ";" || t == "?" || t == "!");
-        };
-        for (std::size_t from = 0; from < n;) {
-            std::size_t to = from;
-            while (to < n && !sentence_end(to)) ++to;
-            const std::size_t first = from;
-            from = to + 1;
-            if (to == first || (first < end && to > start) || holds_value(first, to)) continue;
+        for (const auto& [first, to] : sentences_apart()) {
             // Subject, verb, then the unit or basis said.
             std::size_t verb = first;
             while (verb < to && !(q_.tokens[verb].kind == TokenKind::Word && is_one_of(q_.tokens[verb].lower, verbs)))
@@ -7835,18 +7846,7 @@ private:
             "reading", "pressure", "value",  "figure", "number", "all",   "throughout", "are",   "is",
             "were",    "in",       "as",     "on",     "a",      "the",   "these",      "those", "they",
             "given",   "stated",   "quoted", "read",   "taken",  "basis", "only",       "here"};
-        const std::size_t n = q_.tokens.size();
-        const auto [start, end] = question_span(q_.tokens);
-        const auto sentence_end = [&](std::size_t k) {
-            const std::string& t = q_.tokens[k].text;
-            return q_.tokens[k].kind == TokenKind::Punct && (t == "." || t == ";" || t == "?" || t == "!");
-        };
-        for (std::size_t from = 0; from < n;) {
-            std::size_t to = from;
-            while (to < n && !sentence_end(to)) ++to;
-            const std::size_t first = from;
-            from = to + 1;
-            if (to == first || (first < end && to > start) || holds_value(first, to)) continue;
+        for (const auto& [first, to] : sentences_apart()) {
             bool gauge = false;
             bool other = false;
             std::string said;
