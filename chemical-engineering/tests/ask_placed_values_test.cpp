@@ -1000,6 +1000,73 @@ TEST(PlacedValues, APropertyJoinedByAndToANamedFluidsIsThatFluids) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A density or a viscosity said of another fluid than the one the question
+// says flows (through the bed, past the sphere, through the pump or the
+// cake) is that fluid's: the form leaves it empty. The flowing fluid's own
+// property, said in its own words or in a bracket, stays.
+TEST(PlacedValues, APropertyOfAnotherFluidThanTheFlowingOneStaysOff) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* carman = "chemeng_carman_pressure_drop";
+    constexpr const char* sphere = "chemeng_mass_transfer_coefficient";
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* cake = "chemeng_cake_filtration_volume";
+    const Answered answered[] = {
+        {"Ergun: 5 mm spheres, voidage 0.4, bed 2 m long, nitrogen at 0.5 m/s superficial, mu = 1.8e-5 Pa*s; the "
+         "nitrogen has rho = 1.2 kg/m^3. Pressure drop?",
+         ergun, "dP", R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"Ergun: 5 mm spheres, voidage 0.4, bed 2 m long, air at 0.5 m/s superficial, mu = 1.8e-5 Pa*s, rho = 1.2 "
+         "kg/m^3 for the air. Pressure drop?",
+         ergun, "dP", R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"Carman: bed of 3 mm particles, voidage 0.42, water at 0.02 m/s superficial (mu 0.001 Pa*s), bed 1.5 m "
+         "deep; the dens of the water is 1000 kg/m^3. Pressure drop?",
+         carman, "dP",
+         R"j({"dp":"3 mm","eps":0.42,"vs":"0.02 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1.5 m"})j"},
+        {"A 1 mm sphere dissolves in water flowing at 0.1 m/s: D = 5e-9 m2/s, mu = 0.001 Pa*s, water density 1000 "
+         "kg/m3. Mass-transfer coefficient by Ranz-Marshall?",
+         sphere, "kc",
+         R"j({"geometry":"sphere","u":"0.1 m/s","L":"1 mm","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
+        {"Water (rho = 1000 kg/m3) is pumped from 1 bar to 5 bar. Total head?", pump, "H",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"Oil is pumped from 1 bar to 5 bar; the density of the oil is 850 kg/m3. Total head?", pump, "H",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"850 kg/m^3"})j"},
+        {"Cake filtration: water filtrate, the viscosity of the water is 0.001 Pa*s, A = 1 m2, dP = 100 kPa, alpha = "
+         "1e11 m/kg, c = 10 kg/m3, Rm = 1e10 1/m, t = 600 s. Filtrate volume?",
+         cake, "V",
+         R"j({"A":"1 m^2","dP":"100 kPa","mu":"0.001 Pa*s","alpha":"1e11 m/kg","c":"10 kg/m^3","Rm":"1e10 1/m",)j"
+         R"j("t":"600 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Ergun: 5 mm spheres, voidage 0.4, bed 2 m long, air at 0.5 m/s superficial, mu = 1.8e-5 Pa*s; the density "
+         "of the water is 1000 kg/m^3. Pressure drop?",
+         ergun, "the question gives 1000 kg/m^3 of the water, but the air is what flows",
+         R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"Ergun: 5 mm spheres, voidage 0.4, bed 2 m long, nitrogen at 0.5 m/s superficial, mu = 1.8e-5 Pa*s; the air "
+         "has rho = 1.2 kg/m^3. Pressure drop?",
+         ergun, "1.2 kg/m^3 of the air, but the nitrogen is what flows",
+         R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        // The fluid nearest before a value is the one it is said of.
+        {"Ergun: 5 mm spheres, voidage 0.4, bed 2 m long, air at 0.5 m/s superficial, mu = 1.8e-5 Pa*s; water has "
+         "rho = 1000 kg/m^3 and the air 1.2 kg/m^3. Pressure drop?",
+         ergun, "it needs: rho", R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"Carman: bed of 3 mm particles, voidage 0.42, water at 0.02 m/s superficial, rho 998 kg/m^3, bed 1.5 m "
+         "deep; the visc of the oil is 0.05 Pa*s. Pressure drop?",
+         carman, "0.05 Pa*s of the oil, but the water is what flows",
+         R"j({"dp":"3 mm","eps":0.42,"vs":"0.02 m/s","rho":"998 kg/m^3","L":"1.5 m"})j"},
+        {"A 1 mm sphere dissolves in water flowing at 0.1 m/s: D = 5e-9 m2/s, mu = 0.001 Pa*s; glycerol has a "
+         "density of 1260 kg/m3. Mass-transfer coefficient by Ranz-Marshall?",
+         sphere, "1260 kg/m3 of the glycerol, but the water is what flows",
+         R"j({"geometry":"sphere","u":"0.1 m/s","L":"1 mm","D":"5e-9 m^2/s","mu":"0.001 Pa*s"})j"},
+        {"Oil is pumped from 1 bar to 5 bar; the density of the water is 1000 kg/m3. Total head?", pump,
+         "1000 kg/m3 of the water, but the oil is what flows", R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Cake filtration: water filtrate, the viscosity of the oil is 0.05 Pa*s, A = 1 m2, dP = 100 kPa, alpha = "
+         "1e11 m/kg, c = 10 kg/m3, Rm = 1e10 1/m, t = 600 s. Filtrate volume?",
+         cake, "0.05 Pa*s of the oil, but the water is what flows",
+         R"j({"A":"1 m^2","dP":"100 kPa","alpha":"1e11 m/kg","c":"10 kg/m^3","Rm":"1e10 1/m","t":"600 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "eff 72 %" and "70 % efficient" state the pump's one efficiency as
 // "efficiency 72 %" does. Said of the motor, or with a second efficiency
 // beside it, the share stays off the form.

@@ -419,6 +419,7 @@ public:
         values_of_another_state();
         values_said_of_a_contrasted_state();
         values_said_of_the_surroundings();
+        values_of_another_fluid();
         spans_of_agreements();
         flows_of_another_unit();
         values_before_a_stated_change();
@@ -14343,6 +14344,126 @@ private:
             if (!opens) return std::nullopt;
         }
         return n;
+    }
+
+    // Named fluids, one word each: what a stated density or viscosity can
+    // be said of besides the fluid a capability computes with. Words of a
+    // kind ("liquid", "gas", "fluid") name no fluid apart from another.
+    static bool named_fluid_word(std::string_view word) {
+        static constexpr std::array<std::string_view, 44> fluids = {
+            "water",   "oil",      "air",      "brine",    "steam",    "glycerol", "glycerine", "glycerin",
+            "nitrogen", "oxygen",  "hydrogen", "helium",   "argon",    "methane",  "ethane",    "propane",
+            "butane",  "hexane",   "heptane",  "octane",   "benzene",  "toluene",  "xylene",    "methanol",
+            "ethanol", "acetone",  "ammonia",  "glycol",   "kerosene", "gasoline", "petrol",    "diesel",
+            "mercury", "seawater", "crude",    "milk",     "molasses", "honey",    "syrup",     "co2",
+            "n2",      "o2",       "h2",       "ch4"};
+        return is_one_word_of(word, fluids);
+    }
+
+    // The fluid words of the item a token stands in (the words between the
+    // marks that close items: ",", ";", ".", ":", "?" and brackets), the
+    // nearest before the token first, then the nearest after it.
+    std::vector<std::string> fluids_of_item(std::size_t at) const {
+        const auto closes = [&](std::size_t k) {
+            const std::string& t = tokens_[k].text;
+            return t == "," || t == ";" || t == "." || t == ":" || t == "?" || t == "(" || t == ")" || t == "!";
+        };
+        const auto fluid_at = [&](std::size_t k) -> std::optional<std::string> {
+            if (tokens_[k].kind != TokenKind::Word || unit_text_[k]) return std::nullopt;
+            std::string w = tokens_[k].lower;
+            if (w.ends_with("'s")) w.resize(w.size() - 2);
+            if (!named_fluid_word(w)) return std::nullopt;
+            return w;
+        };
+        std::vector<std::string> found;
+        const auto add = [&](std::size_t k) {
+            if (const std::optional<std::string> w = fluid_at(k);
+                w && std::find(found.begin(), found.end(), *w) == found.end())
+                found.push_back(*w);
+        };
+        for (std::size_t k = at; k > 0 && !closes(k - 1); --k) add(k - 1);
+        for (std::size_t k = at; k < tokens_.size() && !closes(k); ++k) add(k);
+        return found;
+    }
+
+    // The one fluid the question says flows: the fluid named in the item
+    // of a placed speed or flow ("air at 0.5 m/s superficial", "water
+    // flowing at 0.1 m/s"), or said to move ("water is pumped", "pumps
+    // brine", "oil flows", "water filtrate"). None where the question
+    // names several so.
+    std::optional<std::string> flowing_fluid() const {
+        static constexpr std::array<std::string_view, 16> moving = {
+            "flows",  "flowing", "flow",   "pumped",    "moves",       "moving",  "passes",  "passing",
+            "enters", "entering", "circulates", "circulating", "percolates", "permeates", "travels", "flowed"};
+        static constexpr std::array<std::string_view, 8> moving_what = {
+            "pumps", "pumping", "pump", "moves", "moving", "circulates", "circulating", "delivers"};
+        const std::size_t n = tokens_.size();
+        std::vector<std::string> flowing;
+        const auto add = [&](std::string w) {
+            if (std::find(flowing.begin(), flowing.end(), w) == flowing.end()) flowing.push_back(std::move(w));
+        };
+        for (const PlacedValue& placed : placed_) {
+            const pack::InputSpec* input = input_of(placed.symbol);
+            const std::optional<units::Dim> d = input ? kind_dim(*input) : std::nullopt;
+            if (!d || placed.position >= n || d->exponents[units::Dim::time] != units::Rational{-1, 1}) continue;
+            const bool speed = d->exponents[units::Dim::length] == units::Rational{1, 1} &&
+                d->exponents[units::Dim::mass] == units::Rational{0, 1};
+            const bool volume_flow = d->exponents[units::Dim::length] == units::Rational{3, 1} &&
+                d->exponents[units::Dim::mass] == units::Rational{0, 1};
+            const bool mass_flow = d->exponents[units::Dim::length] == units::Rational{0, 1} &&
+                d->exponents[units::Dim::mass] == units::Rational{1, 1};
+            if (!speed && !volume_flow && !mass_flow) continue;
+            for (std::string& w : fluids_of_item(placed.position)) add(std::move(w));
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            if (tokens_[k].kind != TokenKind::Word || !named_fluid_word(tokens_[k].lower)) continue;
+            // "water (rho = 1000 kg/m3) is pumped": the bracket glosses the fluid.
+            std::size_t j = k + 1;
+            if (j < n && tokens_[j].text == "(") {
+                while (j < n && tokens_[j].text != ")") ++j;
+                if (j < n) ++j;
+            }
+            if (j < n && (tokens_[j].lower == "is" || tokens_[j].lower == "are" || tokens_[j].lower == "being")) ++j;
+            if (j < n && is_one_word_of(tokens_[j].lower, moving)) add(tokens_[k].lower);
+            std::size_t v = k;
+            if (v > 0 && (tokens_[v - 1].lower == "the" || tokens_[v - 1].lower == "a")) --v;
+            if (v > 0 && is_one_word_of(tokens_[v - 1].lower, moving_what)) add(tokens_[k].lower);
+            // "water filtrate", "the filtrate is water": what passes the cake.
+            if ((k + 1 < n && normalize_word(tokens_[k + 1].lower) == "filtrate") ||
+                (k >= 2 && tokens_[k - 1].lower == "is" && normalize_word(tokens_[k - 2].lower) == "filtrate"))
+                add(tokens_[k].lower);
+        }
+        if (flowing.size() != 1) return std::nullopt;
+        return flowing.front();
+    }
+
+    // "air at 0.5 m/s ...; the density of the water is 1000 kg/m^3",
+    // "nitrogen at 0.5 m/s ...; the air has rho = 1.2 kg/m^3": a density or
+    // a viscosity said of another fluid than the one the question says
+    // flows is that fluid's, not the flowing one's. "the air has rho =
+    // 1.2" where air flows, "water (rho = 1000 kg/m3) is pumped" stay.
+    void values_of_another_fluid() {
+        const std::size_t n = tokens_.size();
+        std::optional<std::string> flowing;
+        bool looked = false;
+        for (const PlacedValue& placed : std::vector<PlacedValue>(placed_)) {
+            if (unsure_.contains(placed.symbol) || !values_.contains(placed.symbol) || placed.position >= n) continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input || (input->kind != "density" && input->kind != "dynamic_viscosity" &&
+                           input->kind != "kinematic_viscosity"))
+                continue;
+            // "water has rho = 1000 kg/m^3 and the air 1.2 kg/m^3": the
+            // fluid nearest before the value is the one it is said of.
+            const std::vector<std::string> said = fluids_of_item(placed.position);
+            if (said.empty()) continue;
+            if (!looked) flowing = flowing_fluid(), looked = true;
+            if (!flowing || said.front() == *flowing) continue;
+            std::size_t unit_end = placed.position + 1;
+            while (unit_end < n && unit_text_[unit_end]) ++unit_end;
+            leave_empty(placed.symbol);
+            doubt("the question gives " + written_text(placed.position, unit_end) + " of the " + said.front() +
+                  ", but the " + *flowing + " is what flows (" + placed.symbol + " is the " + input->meaning + ")");
+        }
     }
 
     // A gas's value never fills a liquid's input.
