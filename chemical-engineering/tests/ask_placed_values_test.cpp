@@ -7930,6 +7930,39 @@ TEST(PlacedValues, APowerOfTenTypedWithACaretAfterATimesSign) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "FOPDT with no dead time", "step test (M = 2, no dead time)", "zero dead
+// time": a process said to have no dead time has a dead time of zero. A
+// hedge ("almost no"), a part of the loop ("in the valve") or a stated
+// nonzero dead time leave it unread or doubted.
+TEST(PlacedValues, AProcessWithNoDeadTimeHasAZeroDeadTime) {
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* read = R"j({"K":2.0,"tau":"5 min","theta":"0 s","M":5.0,"t":"6 min"})j";
+    constexpr const char* fit = "chemeng_first_order_step_fit";
+    constexpr const char* fit_read =
+        R"j({"t":[0,10,20,30,40,60,80,100],"y":[0,0.9,1.6,2.2,2.6,3.2,3.5,3.7],"t_unit":"s","M":2.0,"theta":"0 s"})j";
+    const Answered answered[] = {
+        {"FOPDT: K = 2, tau = 5 min, no dead time, step of 5. Output 6 min after the step?", fopdt, "y", read},
+        {"FOPDT with no dead time: K = 2, tau = 5 min, M = 5, t = 6 min. y?", fopdt, "y", read},
+        {"FOPDT: K = 2, tau = 5 min, zero dead time, M = 5, t = 6 min. y?", fopdt, "y", read},
+        {"Step test (M = 2, no dead time): t = [0, 10, 20, 30, 40, 60, 80, 100] s, y = [0, 0.9, 1.6, 2.2, 2.6, 3.2, "
+         "3.5, 3.7]. Time constant?",
+         fit, "tau", fit_read},
+        {"Step test (M = 2, no dead time, theta = 0 s): t = [0, 10, 20, 30, 40, 60, 80, 100] s, y = [0, 0.9, 1.6, "
+         "2.2, 2.6, 3.2, 3.5, 3.7]. Time constant?",
+         fit, "tau", fit_read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"FOPDT with no dead time, K = 1.5, tau = 4 min, theta = 1 min, step M = 10: y at t = 6 min?", fopdt,
+         "the word 'no' changes the meaning",
+         R"j({"K":1.5,"tau":"4 min","theta":"1 min","M":10.0,"t":"6 min"})j"},
+        {"FOPDT: K = 2, tau = 5 min, almost no dead time, M = 5, t = 6 min. y?", fopdt, "it needs: theta",
+         R"j({"K":2.0,"tau":"5 min","M":5.0,"t":"6 min"})j"},
+        {"FOPDT: K = 2, tau = 5 min, no dead time in the valve, M = 5, t = 6 min. y?", fopdt, "it needs: theta"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 TEST(PlacedValues, StartOfAChargeBesideTheEndItIsHeatedTo) {
     constexpr const char* time = "chemeng_batch_heating_time";
     constexpr const char* temperature = "chemeng_batch_heating_temperature";
@@ -7945,6 +7978,11 @@ TEST(PlacedValues, StartOfAChargeBesideTheEndItIsHeatedTo) {
         {"2 t of oil (cp 2.1 kJ/kg·K) starts at 100 °C; steam at 160 °C, UA 1.5 kW/K. Temperature after 90 min?",
          temperature, "T",
          R"j({"m":"2 t","cp":"2.1 kJ/(kg*K)","UA":"1.5 kW/K","T_s":"160 °C","T0":"100 °C","t":"90 min"})j"},
+        // The end the charge is heated to, said of the charge in its vessel.
+        {"How long to heat 1500 kg of water (cp 4.18 kJ/kg K) from 15 °C to 70 °C in a jacketed tank with steam at "
+         "130 °C, UA = 1.8 kW/K?",
+         time, "t",
+         R"j({"m":"1500 kg","cp":"4.18 kJ/(kg*K)","UA":"1.8 kW/K","T_s":"130 °C","T0":"15 °C","T":"70 °C"})j"},
     };
     for (const Answered& a : answered) expect_answered(a);
     const char* const kept = R"j({"m":"2000 kg","cp":"2.1 kJ/(kg*K)","UA":"1.5 kW/K"})j";
@@ -7972,6 +8010,10 @@ TEST(PlacedValues, StartOfAChargeBesideTheEndItIsHeatedTo) {
         {"How long to heat 1000 kg of water at 20 °C to 80 °C with steam at 120 °C, UA = 2000 W/K, "
          "cp = 4180 J/(kg K) at 50 °C?",
          time, "it needs: T_s, T0, T"},
+        // "in the jacket" is the medium's place, not the charge's.
+        {"How long to heat 1500 kg of water (cp 4.18 kJ/kg K) from 15 °C to 70 °C in the jacket with steam at "
+         "130 °C, UA = 1.8 kW/K?",
+         time, "the question says 'jacket' after the value of T"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

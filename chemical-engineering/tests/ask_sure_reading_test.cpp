@@ -2158,6 +2158,41 @@ TEST(SureReading, ValuesOverSlashesAreAList) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "half an hour", "an hour and a half", "a day and a half": one unit of
+// time, or its half, written in words is that span, as "0.5 h" or "1.5 h"
+// would be. Without the article ("the second half hour") it is a part of
+// the run, and a hedge, a second span or "another" (a span from the stated
+// time) keep it as unsure as the digits would be.
+TEST(SureReading, HalfAnHourAndAnHourAndAHalfAreSpans) {
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    const Answered answered[] = {
+        {"Batch reactor, first order, k = 0.012 1/min. Conversion after half an hour?", batch, "X",
+         R"j({"k":"0.012 1/min","t":"0.5 h"})j"},
+        {"Batch reactor, first order, k = 0.012 1/min. Conversion after an hour and a half?", batch, "X",
+         R"j({"k":"0.012 1/min","t":"1.5 h"})j"},
+        {"Batch reactor, first order, k = 0.012 1/min. Conversion after an hour and a quarter?", batch, "X",
+         R"j({"k":"0.012 1/min","t":"1.25 h"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C. What is T after "
+         "half an hour?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"0.5 h"})j"},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5, t = half an hour. y?", "chemeng_fopdt_step_response", "y",
+         R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"0.5 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Batch reactor, first order, k = 0.012 1/min, t = 1 h. Conversion after another half an hour?", batch,
+         "the question asks for the result at 'another 0.5 h' from the stated time", R"j({"k":"0.012 1/min"})j"},
+        {"Batch reactor, first order, k = 0.012 1/min. Conversion after half an hour or an hour?", batch,
+         "it needs: t", R"j({"k":"0.012 1/min"})j"},
+        {"Batch reactor, first order, k = 0.012 1/min. Conversion after about half an hour?", batch, "it needs: t",
+         R"j({"k":"0.012 1/min"})j"},
+        {"Batch reactor, first order, k = 0.012 1/min. Conversion after half a batch?", batch,
+         "the question asks about 'half'", R"j({"k":"0.012 1/min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A whole number written in words right before a unit written in words
 // ("ten litres per second", "ninety per cent", "three hundred and fifty
 // seconds", "two and a half hours") is that value, as the digits would be.

@@ -296,6 +296,7 @@ public:
         // be absent at the start is no rival input for them.
         species_absent_at_start();
         tank_clean_at_start();
+        no_dead_time();
         inlet_clean_water();
         place_numbers();
         values_stated_at_another_state();
@@ -1657,6 +1658,70 @@ private:
                 reading_.assumed_denials.push_back(from);
                 for (std::size_t j = from; j < end; ++j) read_as_value_[j] = true;
             }
+        }
+    }
+
+    // "FOPDT with no dead time", "step test (M = 2, no dead time)", "zero
+    // dead time": a process said to have no dead time has a dead time of
+    // zero, where one input is the dead time. The phrase must end its clause
+    // ("no dead time in the valve" says it of a part) or run into the input
+    // written with its value, and no hedge may come before it ("almost no
+    // dead time"). A stated dead time of zero is restated; any other value
+    // contradicts it and the denial is left doubted.
+    void no_dead_time() {
+        const pack::InputSpec* dead = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::string meaning = py::lower_text(input.meaning);
+            if (input.kind == "time" && (meaning == "dead time" || meaning.starts_with("dead time ("))) {
+                if (dead) return;
+                dead = &input;
+            }
+        }
+        if (!dead || unsure_.contains(dead->symbol)) return;
+        const std::size_t n = tokens_.size();
+        const auto word = [&](std::size_t k) {
+            return k < n && tokens_[k].kind == TokenKind::Word ? tokens_[k].lower : std::string();
+        };
+        // The tokens of "dead time", "dead-time" or "deadtime" at k, else 0.
+        const auto dead_time = [&](std::size_t k) -> std::size_t {
+            if (word(k) == "dead" && word(k + 1) == "time") return 2;
+            if (word(k) == "dead-time" || word(k) == "deadtime") return 1;
+            return 0;
+        };
+        const auto clause_end = [&](std::size_t k) {
+            if (k >= n) return true;
+            if (tokens_[k].kind == TokenKind::Punct) return std::string_view(",.;:?!()/").find(tokens_[k].text) != std::string_view::npos;
+            // "no dead time theta = 0 s"
+            return tokens_[k].text == dead->symbol && k + 1 < n && tokens_[k + 1].text == "=";
+        };
+        static constexpr std::array<std::string_view, 10> hedges = {
+            "almost", "nearly", "practically", "virtually", "essentially", "hardly", "little", "next", "close",
+            "approximately"};
+        std::vector<std::pair<std::size_t, std::size_t>> spans;
+        for (std::size_t k = 0; k < n; ++k) {
+            std::size_t from = k + 1;
+            if (word(k) == "without" && word(from) == "any") ++from;
+            else if (word(k) != "no" && word(k) != "without" && word(k) != "zero") continue;
+            const std::size_t width = dead_time(from);
+            if (!width) continue;
+            if ((k > 0 && is_one_word_of(word(k - 1), hedges)) || !clause_end(from + width)) return;
+            spans.emplace_back(k, from + width);
+        }
+        if (spans.empty()) return;
+        if (const auto stated = values_.find(dead->symbol); stated != values_.end()) {
+            const auto* text = std::get_if<engine::InputValue::Str>(&stated->second.value);
+            const auto* real = std::get_if<engine::InputValue::Float>(&stated->second.value);
+            if (!(real && real->value == 0.0) && !(text && text->value.starts_with("0 "))) return;
+        } else {
+            const auto kind = package_.kinds.find(dead->kind);
+            if (kind == package_.kinds.end() || kind->second.unit.empty()) return;
+            values_.insert_or_assign(dead->symbol, engine::InputValue{engine::InputValue::Str{"0 " + kind->second.unit}});
+            absent_at_start_.insert(dead->symbol);
+        }
+        read_as_value_.resize(n, false);
+        for (const auto& [from, end] : spans) {
+            if (word(from) != "zero") reading_.assumed_denials.push_back(from);
+            for (std::size_t j = from; j < end; ++j) read_as_value_[j] = true;
         }
     }
 

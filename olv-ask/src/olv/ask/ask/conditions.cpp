@@ -5407,6 +5407,14 @@ private:
         return j;
     }
 
+    // "heat 1500 kg of water from 15 degC to 70 degC in a jacketed tank":
+    // the temperature to reach, written as the end of the way the charge
+    // goes, is said of the charge in its vessel as its start is.
+    bool reached_end(const pack::InputSpec& spec, std::size_t position) const {
+        return py::lower_text(spec.meaning) == "temperature to reach" && position > 0 &&
+            q_.tokens[position - 1].lower == "to";
+    }
+
     // An input whose meaning is its value at the start ("initial rate",
     // "concentration in the tank at t = 0").
     static bool initial_input(const pack::InputSpec& spec) {
@@ -5813,7 +5821,7 @@ private:
             // "1000 kg of oil at 15 °C in a jacketed vessel": the vessel the
             // charge starts in; its jacket is the vessel's, no other place
             // ("at 15 °C in the jacket" names the medium's).
-            if (k == after_unit(position) && initial_input(spec))
+            if (k == after_unit(position) && (initial_input(spec) || reached_end(spec, position)))
                 if (const std::size_t vessel = charge_vessel_at(k)) {
                     k = vessel;
                     continue;

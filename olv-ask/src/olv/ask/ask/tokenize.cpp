@@ -803,6 +803,28 @@ private:
         return true;
     }
 
+    // "an hour and a half", "a day and a half", "an hour and a quarter": one
+    // unit of time and a share of another is that many of the unit, as
+    // "1.5 h" would be. The unit is kept as its word, after the number.
+    bool span_and_a_share() {
+        std::string unit, w1, w2, w3;
+        const std::size_t q = next_word(word_end(k_, w1));
+        const std::size_t u = q ? word_end(q, unit) : 0;
+        if (!u || (unit != "hour" && unit != "minute" && unit != "second" && unit != "day")) return false;
+        const std::size_t q1 = next_word(u);
+        const std::size_t f1 = q1 ? word_end(q1, w1) : 0;
+        const std::size_t q2 = f1 ? next_word(f1) : 0;
+        const std::size_t f2 = q2 ? word_end(q2, w2) : 0;
+        const std::size_t q3 = f2 ? next_word(f2) : 0;
+        const std::size_t f3 = q3 ? word_end(q3, w3) : 0;
+        if (!f3 || w1 != "and" || w2 != "a" || (w3 != "half" && w3 != "quarter")) return false;
+        push_text(TokenKind::Number, shortest_text(w3 == "half" ? 1.5 : 1.25));
+        space_before_ = true;
+        push(TokenKind::Word, q, u);
+        k_ = f3;
+        return true;
+    }
+
     // "two hundred litres per minute", "ninety percent", "three hundred and
     // fifty kelvin", "two and a half hours": a whole number written in words
     // right before a unit written in words is that value, as the digits
@@ -861,7 +883,22 @@ private:
         std::string word;
         std::size_t e = 0;
         double value = 0.0;
-        if (word_end(k_, word) && word == "a") {
+        if (word_end(k_, word) && word == "half") {
+            // "after half an hour", "half a minute later": the half of one
+            // unit of time, as "0.5 h" would be. "the second half hour"
+            // has no article and stays words.
+            std::string article, unit;
+            const std::size_t q = next_word(k_ + 4);
+            const std::size_t f = q ? word_end(q, article) : 0;
+            const std::size_t r = f && (article == "a" || article == "an") ? next_word(f) : 0;
+            if (!r || !word_end(r, unit) ||
+                (unit != "hour" && unit != "minute" && unit != "second" && unit != "day"))
+                return false;
+            value = 0.5;
+            e = f;
+        } else if (word_end(k_, word) && (word == "a" || word == "an") && span_and_a_share()) {
+            return true;
+        } else if (word_end(k_, word) && word == "a") {
             // "a thousand seconds", "a hundred litres"
             const std::size_t q = next_word(k_ + 1);
             std::string after;
