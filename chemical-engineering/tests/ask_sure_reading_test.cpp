@@ -7059,6 +7059,10 @@ TEST(SureReading, TwoSymbolsOfOneKindGivenOneValue) {
     const Refused refused[] = {
         {"A -> B -> C with k1 = CA0 = 0.1 1/s and k2 = 0.05 1/s: time of the maximum of B?", series,
          "k1 is written as CA0", R"j({"k2":"0.05 1/s"})j"},
+        // "k1 = 2 k2 = 0.1 1/s" may be a relation or two values typed
+        // without a comma: k1 = 2 has no unit of its kind either way.
+        {"A -> B -> C with k1 = 2 k2 = 0.1 1/s and CA0 = 1000 mol/m^3: time of the maximum of B?", series,
+         "k1 needs a unit of its kind"},
         {"A -> B -> C with k1 = k2 = 0.1 1/s, k2 = 0.05 1/s and CA0 = 1000 mol/m^3: time of the maximum of B?", series,
          "k2 is given twice", R"j({"k1":"0.1 1/s","CA0":"1000 mol/m^3"})j"},
         {"A <-> B batch: k1 = k2 = 0.1 1/min, CA0 = 2 mol/L, CB0 = 0 mol/L, t = 5 min, k2 = 0.2 1/min. CA?", reversible,
