@@ -10347,6 +10347,29 @@ TEST(SureReading, RatesWithAShortTimeAfterPerOrAReciprocalUnit) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "lit" typed for the litre where a unit starts or after its slash ("10
+// lit/min", "2 mol/lit") and "LPM" for litres a minute are the units they
+// clip; a volume in litres given for a flow, or a flow for a volume, stays
+// unread.
+TEST(SureReading, TheLitreClippedAsNotesTypeIt) {
+    constexpr const char* pfr = "chemeng_pfr_conversion_first_order";
+    const Answered answered[] = {
+        {"PFR 1st order: V=3 m3,v0=10 LPM,k=0.05 min^-1. conversion??", pfr, "X",
+         R"j({"v0":"10 L/min","V":"3 m^3","k":"0.05 min^-1"})j"},
+        {"Second-order batch: k = 0.5 lit/(mol min), CA0 = 2 mol/lit, t = 10 min. Conversion?",
+         "chemeng_batch_conversion_second_order", "X", R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L","t":"10 min"})j"},
+        {"mixing tank, V = 10000 lit, q = 0.01 m3/s, C_in = 500 mol/m3, C0 = 0 mol/m3, t = 1000 secs. conc?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10000 L","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"PFR 1st order: V = 3 m3, v0 = 10 lit, k = 0.05 1/min. Conversion?", pfr, "v0 needs a unit of its kind",
+         R"j({"V":"3 m^3","k":"0.05 1/min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "14.696 pounds per square inch absolute" is the psi spelt out, read as
 // "psia" is; without "absolute" it is as unsure as a bare "psi" for a
 // pressure that must be absolute, and a pound per square foot or a pound

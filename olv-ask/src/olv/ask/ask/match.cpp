@@ -321,6 +321,10 @@ std::string typed_unit_piece(const QuestionToken& token, std::string_view before
     if (before.empty() || before.ends_with('/'))
         for (const auto& [word, unit] : times)
             if (token.text == word) return std::string(unit);
+    // "10 lit/min", "1 mol/lit": the litre clipped as notes type it, only
+    // where a unit starts or after its slash; "10 LPM" is litres a minute.
+    if ((before.empty() || before.ends_with('/')) && token.text == "lit") return "L";
+    if (before.empty() && (token.text == "LPM" || token.text == "lpm")) return "L/min";
     if (!units::parse_unit(typed_unit_word(token.text)))
         if (std::optional<std::string> unit = unit_word_in_any_case(token, before)) return *unit;
     return typed_unit_word(token.text);
