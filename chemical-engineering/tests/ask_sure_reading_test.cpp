@@ -7076,6 +7076,36 @@ TEST(SureReading, WhatStandsBetweenASymbolAndItsValue) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+// "k1 = k2 = 0.1 1/s", "CA0 = CB0 = 1 mol/L": two inputs of one kind written
+// with one value take it both. A relation between them ("k1 = 2 k2 = ..."),
+// a symbol of another kind there, or a value the second symbol gets again
+// leave the reading in doubt.
+TEST(SureReading, TwoSymbolsOfOneKindGivenOneValue) {
+    constexpr const char* series = "chemeng_series_reaction_maximum";
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    const Answered answered[] = {
+        {"A -> B -> C with k1 = k2 = 0.1 1/s and CA0 = 1000 mol/m^3: time of the maximum of B?", series, "t_max",
+         R"j({"k1":"0.1 1/s","k2":"0.1 1/s","CA0":"1000 mol/m^3"})j"},
+        {"A <-> B in a batch reactor with k1 = 0.1 1/min, k2 = 0.05 1/min; CA0 = CB0 = 1 mol/L. Find CA at t = 5 min.",
+         reversible, "CA",
+         R"j({"k1":"0.1 1/min","k2":"0.05 1/min","CA0":"1 mol/L","CB0":"1 mol/L","t":"5 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"A -> B -> C with k1 = CA0 = 0.1 1/s and k2 = 0.05 1/s: time of the maximum of B?", series,
+         "k1 is written as CA0", R"j({"k2":"0.05 1/s"})j"},
+        // "k1 = 2 k2 = 0.1 1/s" may be a relation or two values typed
+        // without a comma: k1 = 2 has no unit of its kind either way.
+        {"A -> B -> C with k1 = 2 k2 = 0.1 1/s and CA0 = 1000 mol/m^3: time of the maximum of B?", series,
+         "k1 needs a unit of its kind"},
+        {"A -> B -> C with k1 = k2 = 0.1 1/s, k2 = 0.05 1/s and CA0 = 1000 mol/m^3: time of the maximum of B?", series,
+         "k2 is given twice", R"j({"k1":"0.1 1/s","CA0":"1000 mol/m^3"})j"},
+        {"A <-> B batch: k1 = k2 = 0.1 1/min, CA0 = 2 mol/L, CB0 = 0 mol/L, t = 5 min, k2 = 0.2 1/min. CA?", reversible,
+         "k2 is given twice", R"j({"k1":"0.1 1/min","CA0":"2 mol/L","CB0":"0 mol/L","t":"5 min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 
 // Words right after a value that say what it is: its symbol restated with
 // another sense, basis or unit, the convention of another quantity it is
@@ -10315,6 +10345,64 @@ TEST(SureReading, UnitsWrittenInWordsAreReadAsTheUnitsTheyName) {
          "chemeng_mass_to_mole_fractions", "MW_mean", R"j({"w":[0.5,0.5],"MW":[16,44]})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
+}
+
+// A rate constant spelt as a rate ("0.05 per min", "100 L per min", "0.5 per
+// hr") takes the short time after "per" as its unit, and "reciprocal
+// seconds" or "inverse hours" is one over the unit named. A unit of another
+// kind than the input's, a "per" before no unit and a reciprocal divided
+// again stay unread.
+TEST(SureReading, RatesWithAShortTimeAfterPerOrAReciprocalUnit) {
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    const Answered answered[] = {
+        {"batch 1st order, k = 0.05 per min, t = 30 min: conversion?", batch, "X",
+         R"j({"k":"0.05 1/min","t":"30 min"})j"},
+        {"First-order batch, k = 0.8 per hr, t = 2 h. Conversion?", batch, "X", R"j({"k":"0.8 1/h","t":"2 h"})j"},
+        {"Batch first order: k = 0.5 inverse hours, t = 90 minutes. X?", batch, "X",
+         R"j({"k":"0.5 1/h","t":"90 min"})j"},
+        {"Batch conversion after 2 hours with k = 0.0003 reciprocal seconds (first order)?", batch, "X",
+         R"j({"k":"0.0003 1/s","t":"2 h"})j"},
+        {"A CSTR of 2 m^3 is fed 100 L per min; the first-order rate constant is 0.05 per min. What conversion is "
+         "reached?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"100 L/min","V":"2 m^3","k":"0.05 1/min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Second-order batch: k = 0.5 per min, CA0 = 2 mol/L, t = 10 min. Conversion?",
+         "chemeng_batch_conversion_second_order", "k needs a unit of its kind", R"j({"CA0":"2 mol/L","t":"10 min"})j"},
+        {"batch 1st order, k = 0.05 per batch, t = 30 min: conversion?", batch, "k needs a unit of its kind",
+         R"j({"t":"30 min"})j"},
+        {"Batch first order: k = 0.5 reciprocal metres, t = 90 minutes. X?", batch, "k needs a unit of its kind",
+         R"j({"t":"90 min"})j"},
+        {"Batch first order: k = 0.5 inverse, t = 90 minutes. X?", batch, "k needs a unit of its kind",
+         R"j({"t":"90 min"})j"},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, ramp of 5 per min, t = 6 min. y?", "chemeng_fopdt_step_response",
+         "'ramp'", R"j({"K":2.0,"tau":"5 min","theta":"1 min","t":"6 min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "lit" typed for the litre where a unit starts or after its slash ("10
+// lit/min", "2 mol/lit") and "LPM" for litres a minute are the units they
+// clip; a volume in litres given for a flow, or a flow for a volume, stays
+// unread.
+TEST(SureReading, TheLitreClippedAsNotesTypeIt) {
+    constexpr const char* pfr = "chemeng_pfr_conversion_first_order";
+    const Answered answered[] = {
+        {"PFR 1st order: V=3 m3,v0=10 LPM,k=0.05 min^-1. conversion??", pfr, "X",
+         R"j({"v0":"10 L/min","V":"3 m^3","k":"0.05 min^-1"})j"},
+        {"Second-order batch: k = 0.5 lit/(mol min), CA0 = 2 mol/lit, t = 10 min. Conversion?",
+         "chemeng_batch_conversion_second_order", "X", R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L","t":"10 min"})j"},
+        {"mixing tank, V = 10000 lit, q = 0.01 m3/s, C_in = 500 mol/m3, C0 = 0 mol/m3, t = 1000 secs. conc?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10000 L","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"PFR 1st order: V = 3 m3, v0 = 10 lit, k = 0.05 1/min. Conversion?", pfr, "v0 needs a unit of its kind",
+         R"j({"V":"3 m^3","k":"0.05 1/min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
 }
 
 // "14.696 pounds per square inch absolute" is the psi spelt out, read as

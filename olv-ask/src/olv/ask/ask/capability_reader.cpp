@@ -7331,6 +7331,21 @@ private:
 
     // Whether a definition written for a symbol ("m V/L") is the one its
     // meaning gives, spaces, products and brackets aside.
+    // "k1 = k2 = 0.1 1/s", "CA0 = CB0 = 1 mol/L": the symbol of another input
+    // of the same kind alone between the first symbol and the value gives
+    // both inputs that one value. Anything more there ("k1 = 2 k2 = 0.2")
+    // is a relation, read as before.
+    const pack::InputSpec* alike_input_between(const Header& header, const pack::InputSpec& input) const {
+        if (header.inner.size() != 1 || header.inner.front().kind != TokenKind::Word) return nullptr;
+        if (header.name + 3 >= tokens_.size() || tokens_[header.name + 1].text != "=" ||
+            tokens_[header.name + 2].text != header.inner.front().text || tokens_[header.name + 3].text != "=")
+            return nullptr;
+        const pack::InputSpec* other = assigned_input(header.inner.front(), false);
+        if (!other || other == &input || other->kind != input.kind || other->type != input.type) return nullptr;
+        if (values_.contains(other->symbol) || unsure_.contains(other->symbol)) return nullptr;
+        return other;
+    }
+
     static bool same_definition(const std::vector<QuestionToken>& inner, const pack::InputSpec& input) {
         const auto squeeze = [](std::string_view text) {
             std::string out;
@@ -7620,7 +7635,10 @@ private:
             }
             if (header->form == HeaderForm::definition) {
                 if (same_definition(header->inner, *input)) place_headed(*input, header->name, j + 1);
-                else
+                else if (const pack::InputSpec* other = alike_input_between(*header, *input)) {
+                    place_headed(*input, header->name, j + 1);
+                    place_headed(*other, header->name + 2, j + 1);
+                } else
                     refuse(symbol + " is written as " + header_text(header->inner) + ", which is not the " +
                            input->meaning);
                 continue;

@@ -321,6 +321,10 @@ std::string typed_unit_piece(const QuestionToken& token, std::string_view before
     if (before.empty() || before.ends_with('/'))
         for (const auto& [word, unit] : times)
             if (token.text == word) return std::string(unit);
+    // "10 lit/min", "1 mol/lit": the litre clipped as notes type it, only
+    // where a unit starts or after its slash; "10 LPM" is litres a minute.
+    if ((before.empty() || before.ends_with('/')) && token.text == "lit") return "L";
+    if (before.empty() && (token.text == "LPM" || token.text == "lpm")) return "L/min";
     if (!units::parse_unit(typed_unit_word(token.text)))
         if (std::optional<std::string> unit = unit_word_in_any_case(token, before)) return *unit;
     return typed_unit_word(token.text);
@@ -724,6 +728,33 @@ std::optional<std::pair<std::string, std::size_t>> spelt_unit_at(std::span<const
     return std::nullopt;
 }
 
+// The unit after "per" in a rate: a unit spelt out, or a time in the short
+// form typed in prose ("0.05 per min", "100 L per min", "0.5 per hr"). A
+// short time stands for its unit only where "per" makes it one.
+std::optional<std::pair<std::string, std::size_t>> unit_after_per(std::span<const QuestionToken> tokens,
+                                                                   std::size_t at) {
+    if (auto unit = spelt_unit_at(tokens, at)) return unit;
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> short_times = {{
+        {"min", "min"}, {"mins", "min"}, {"sec", "s"}, {"secs", "s"},
+        {"hr", "h"}, {"hrs", "h"}, {"s", "s"}, {"h", "h"},
+    }};
+    if (at >= tokens.size() || tokens[at].kind != TokenKind::Word) return std::nullopt;
+    for (const auto& [word, unit] : short_times)
+        if (tokens[at].text == word) return std::pair{std::string(unit), std::size_t{1}};
+    return std::nullopt;
+}
+
+// "0.002 reciprocal seconds", "0.5 inverse hours": one over the unit spelt
+// after the word. How many tokens it takes from `at` and the unit below,
+// else nothing.
+std::optional<std::pair<std::string, std::size_t>> reciprocal_unit_at(std::span<const QuestionToken> tokens,
+                                                                      std::size_t at) {
+    if (!is_word_at(tokens, at, "reciprocal") && !is_word_at(tokens, at, "inverse")) return std::nullopt;
+    const auto unit = spelt_unit_at(tokens, at + 1);
+    if (!unit || unit->first == "%") return std::nullopt;
+    return std::pair{unit->first, unit->second + 1};
+}
+
 } // namespace
 
 // A unit written in words after a value: "kilograms per cubic metre",
@@ -743,11 +774,16 @@ std::optional<UnitReading> read_spelt_unit(std::span<const QuestionToken> tokens
         // as the two typed together are; "per" alone after it is no unit.
         top = typed_unit_word(tokens[k].text);
         ++k;
+    } else if (const auto reciprocal = reciprocal_unit_at(tokens, k)) {
+        // "reciprocal seconds per mole" may put the mole on either side.
+        if (is_word_at(tokens, k + reciprocal->second, "per")) return std::nullopt;
+        below.push_back(reciprocal->first);
+        k += reciprocal->second;
     } else if (!is_word_at(tokens, k, "per")) {
         return std::nullopt;
     }
     while (is_word_at(tokens, k, "per") && !is_word_at(tokens, k + 1, "cent")) {
-        const auto unit = spelt_unit_at(tokens, k + 1);
+        const auto unit = unit_after_per(tokens, k + 1);
         if (!unit || unit->first == "%") break;
         below.push_back(unit->first);
         k += 1 + unit->second;
