@@ -2297,6 +2297,55 @@ TEST(PlacedValues, RowsNamedByTheirComponentsFollowTheNamedOrder) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Rows written in parentheses ("benzene (6.90565, 1211.033, 220.79)",
+// "A,B,C = (..) and (..)") are rows as bracketed ones are. Commas that may
+// be decimal commas, two numbers (a point), columns labelled in another
+// order, rows of unequal length and rows of components named nowhere else
+// stay off the form.
+TEST(PlacedValues, RowsWrittenInParenthesesAreRowsAsBracketedOnes) {
+    constexpr const char* bubble_t = "chemeng_raoult_bubble_temperature";
+    constexpr const char* dew_t = "chemeng_raoult_dew_temperature";
+    constexpr const char* ant = R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]])j";
+    const std::string read_x = std::string(R"j({"x":[0.4,0.6],)j") + ant + R"j(,"units":"mmHg_degC","base":"log10","P":"1 atm"})j";
+    const std::string read_y = std::string(R"j({"y":[0.4,0.6],)j") + ant + R"j(,"units":"mmHg_degC","base":"log10","P":"1 atm"})j";
+    const Answered answered[] = {
+        {"Raoult dew T: vapour y = [0.4, 0.6], benzene/toluene Antoine (benzene (6.90565, 1211.033, 220.79), "
+         "toluene (6.95464, 1344.8, 219.482), mmHg, \u00B0C, log10), P = 1 atm. Dew temperature?",
+         dew_t, "T", read_y.c_str()},
+        {"Benzene/toluene, A,B,C = (6.90565, 1211.033, 220.79) and (6.95464, 1344.8, 219.482), log10, mmHg/\u00B0C. "
+         "Bubble temperature at 1 atm for x = 0.4/0.6?",
+         bubble_t, "T", read_x.c_str()},
+        {"Bubble T at 1 atm: x = [0.4, 0.6], Antoine (log10, mmHg, \u00B0C) with (A, B, C) = (6.90565, 1211.033, "
+         "220.79) and (6.95464, 1344.8, 219.482)",
+         bubble_t, "T", read_x.c_str()},
+        // "°C, x =" is no label of columns: the rows after "rows" stand.
+        {"Bubble T at 1 atm, x = [0.4, 0.6], Antoine (log10, mmHg, \u00B0C) rows [6.90565, 1211.033, 220.79], "
+         "[6.95464, 1344.8, 219.482]",
+         bubble_t, "T", read_x.c_str()},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    constexpr const char* kept_x = R"j({"x":[0.4,0.6],"units":"mmHg_degC","base":"log10","P":"1 atm"})j";
+    constexpr const char* kept_y = R"j({"y":[0.4,0.6],"units":"mmHg_degC","base":"log10","P":"1 atm"})j";
+    const Refused refused[] = {
+        {"Benzene/toluene, A,B,C = (6,90565, 1211,033, 220,79) and (6,95464, 1344,8, 219,482), log10, mmHg/\u00B0C. "
+         "Bubble temperature at 1 atm for x = 0.4/0.6?",
+         bubble_t, "it needs: ant", kept_x},
+        {"Benzene/toluene, B,A,C = (1211.033, 6.90565, 220.79) and (1344.8, 6.95464, 219.482), log10, mmHg/\u00B0C. "
+         "Bubble temperature at 1 atm for x = 0.4/0.6?",
+         bubble_t, "it needs: ant", kept_x},
+        {"Benzene/toluene, A,B,C = (6.90565, 1211.033, 220.79) and (6.95464, 1344.8), log10, mmHg/\u00B0C. "
+         "Bubble temperature at 1 atm for x = 0.4/0.6?",
+         bubble_t, "it needs: ant", kept_x},
+        {"Raoult dew T: vapour y = [0.4, 0.6], benzene/toluene Antoine (benzene (6.90565, 1211.033), toluene "
+         "(6.95464, 1344.8), mmHg, \u00B0C, log10), P = 1 atm. Dew temperature?",
+         dew_t, "it needs: ant", kept_y},
+        {"Raoult dew T: vapour y = [0.4, 0.6], Antoine (benzene (6.90565, 1211.033, 220.79), toluene (6.95464, "
+         "1344.8, 219.482), mmHg, \u00B0C, log10), P = 1 atm. Dew temperature?",
+         dew_t, "it needs: ant", kept_y},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Antoine coefficients are written for a pair of units, which a question
 // names in words ("(log10, mmHg, °C)", "P in kPa and T in K"): each unit of
 // one listed pair, set apart, reads that pair. A pair that is no choice, two

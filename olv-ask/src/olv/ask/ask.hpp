@@ -49,7 +49,8 @@ struct QuestionToken {
     // The token starts the text or follows a white-space character.
     bool space_before = false;
     // A Number token written with commas that were read as decimal or
-    // thousands marks ("568,7", "1,250,000").
+    // thousands marks ("568,7", "1,250,000"); a parenthesised list with a
+    // comma between two digits and no space after it ("(6,9, 1211)").
     bool commas_read = false;
     // A Number token read from a quotient of plain numbers ("3/4" for 0.75):
     // the quotient as written; empty for any other.

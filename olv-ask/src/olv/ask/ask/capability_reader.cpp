@@ -9624,6 +9624,18 @@ private:
         return out;
     }
 
+    // "benzene (6.90565, 1211.033, 220.79)": a row of a table written in
+    // parentheses, three numbers or more with no comma that may be a
+    // decimal comma. Two numbers in parentheses are a point, no row.
+    std::optional<json::Value> parenthesised_row(std::size_t k) const {
+        if (k >= tokens_.size() || used_[k] || tokens_[k].kind != TokenKind::List ||
+            !tokens_[k].text.starts_with('(') || tokens_[k].commas_read)
+            return std::nullopt;
+        std::optional<json::Value> list = read_list_text(tokens_[k].text);
+        if (!list || list_depth(*list) != 1 || list->items().size() < 3) return std::nullopt;
+        return list;
+    }
+
     // "Antoine (log10, mmHg, °C): benzene 6.90565, 1211.033, 220.79;
     // toluene 6.95464, 1344.8, 219.482": rows written each after the name of
     // its component are the one matrix input's rows in their order, where
@@ -9652,6 +9664,8 @@ private:
         // or spaces. Its values and the position after it.
         const auto row_at = [&](std::size_t k) -> std::optional<std::pair<json::Value, std::size_t>> {
             if (k >= n || used_[k]) return std::nullopt;
+            if (std::optional<json::Value> row = parenthesised_row(k); row && !read_unit_text(tokens_, k))
+                return std::pair{std::move(*row), k + 1};
             if (tokens_[k].kind == TokenKind::List) {
                 if (!tokens_[k].text.starts_with('[') || list_comma_doubt(tokens_[k]) || has_empty_item(tokens_[k].text))
                     return std::nullopt;
@@ -9728,6 +9742,7 @@ private:
             return;
         const std::size_t n = tokens_.size();
         const auto plain_list = [&](std::size_t k) -> std::optional<json::Value> {
+            if (k < n && tokens_[k].text.starts_with('(')) return parenthesised_row(k);
             if (k >= n || used_[k] || tokens_[k].kind != TokenKind::List || !tokens_[k].text.starts_with('[') ||
                 list_comma_doubt(tokens_[k]) || has_empty_item(tokens_[k].text))
                 return std::nullopt;
@@ -9735,20 +9750,42 @@ private:
             if (!list || list_depth(*list) != 1) return std::nullopt;
             return list;
         };
-        // "A/B/C =": single letters parted by slashes.
-        const auto letters_label = [&](std::size_t eq) {
-            if (eq < 5 || tokens_[eq].text != "=") return false;
-            std::size_t k = eq - 1, letters = 0;
+        // "A/B/C =", "A,B,C =", "(A, B, C) =": single letters parted by
+        // slashes or commas, the first token of the label where one is.
+        const auto letters_label = [&](std::size_t eq) -> std::optional<std::size_t> {
+            if (eq < 3 || tokens_[eq].text != "=") return std::nullopt;
+            const bool closed = tokens_[eq - 1].text == ")";
+            std::size_t k = eq - (closed ? 2 : 1), letters = 0;
+            std::string parting;
             while (true) {
-                if (tokens_[k].kind != TokenKind::Word || tokens_[k].text.size() != 1) return false;
+                if (tokens_[k].kind != TokenKind::Word || tokens_[k].text.size() != 1) return std::nullopt;
                 ++letters;
-                if (k < 2 || tokens_[k - 1].text != "/") break;
+                if (k < 2 || (tokens_[k - 1].text != "/" && tokens_[k - 1].text != ",") ||
+                    tokens_[k - 2].kind != TokenKind::Word || tokens_[k - 2].text.size() != 1)
+                    break;
+                if (!parting.empty() && parting != tokens_[k - 1].text) return std::nullopt;
+                parting = tokens_[k - 1].text;
                 k -= 2;
             }
-            return letters >= 2;
+            if (closed) {
+                if (k == 0 || tokens_[k - 1].text != "(") return std::nullopt;
+                --k;
+            }
+            if (letters < 2) return std::nullopt;
+            // Letters parted by commas run on from any "C, x =" only as the
+            // alphabet's capitals in their order.
+            if (parting == "," || closed)
+                for (std::size_t j = k + (closed ? 1 : 0), at = 0; at < letters; j += 2, ++at) {
+                    const char letter = tokens_[j].text[0];
+                    if (letter < 'A' || letter > 'Z' ||
+                        (at > 0 && letter != tokens_[j - 2].text[0] + 1))
+                        return std::nullopt;
+                }
+            return k;
         };
         for (std::size_t i = 1; i < n; ++i) {
-            const bool cued = tokens_[i - 1].lower == "rows" || letters_label(i - 1) ||
+            const std::optional<std::size_t> label = letters_label(i - 1);
+            const bool cued = tokens_[i - 1].lower == "rows" || label ||
                 (i >= 2 && tokens_[i - 1].text == ":" && tokens_[i - 2].lower == "rows");
             if (!cued) continue;
             std::optional<json::Value> first = plain_list(i);
@@ -9758,12 +9795,8 @@ private:
             rows.push_back(std::move(*first));
             std::vector<std::size_t> at{i};
             // The label's letters and "=" name the columns, no inputs.
-            if (tokens_[i - 1].text == "=")
-                for (std::size_t k = i - 1; k > 0 && (k == i - 1 || tokens_[k].text == "/" ||
-                                                      (tokens_[k].text.size() == 1 && tokens_[k - 1].text == "/") ||
-                                                      (tokens_[k].text.size() == 1 && tokens_[k + 1].text == "/"));
-                     --k)
-                    at.push_back(k);
+            if (label)
+                for (std::size_t k = *label; k < i; ++k) at.push_back(k);
             std::size_t last = i;
             while (true) {
                 std::size_t k = last + 1;

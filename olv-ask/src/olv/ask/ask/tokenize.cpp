@@ -501,6 +501,11 @@ private:
         while (e < n && c_[e] != U'(' && c_[e] != U')') ++e;
         if (e == n || c_[e] != U')') return false;
         std::u32string_view inner = std::u32string_view(c_).substr(k_ + 1, e - k_ - 1);
+        // "(6,90565, 1211,033)": a comma between two digits with no space
+        // may be a decimal comma, which the rewritten text no longer shows.
+        bool tight = false;
+        for (std::size_t i = 1; i + 1 < inner.size(); ++i)
+            if (inner[i] == U',' && is_ascii_digit(inner[i - 1]) && is_ascii_digit(inner[i + 1])) tight = true;
         std::vector<std::u32string_view> pieces;
         for (;;) {
             const std::size_t comma = inner.find(U',');
@@ -528,6 +533,7 @@ private:
         token.lower = token.text;
         token.number = std::numeric_limits<double>::quiet_NaN();
         token.space_before = space_before_;
+        token.commas_read = tight;
         token.kind = TokenKind::List;
         tokens_.push_back(std::move(token));
         k_ = e + 1;
