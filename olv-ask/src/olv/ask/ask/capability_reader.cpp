@@ -19969,17 +19969,102 @@ private:
         const std::size_t before = reading_.doubt.size();
         AskedPhrase item = asked;
         bool first = true;
+        std::vector<const pack::OutputSpec*> earlier = outputs_named_by(asked);
         while (reading_.doubt.size() == before) {
-            std::optional<AskedPhrase> next = check_next_asked(item, first, end);
+            std::optional<AskedPhrase> next = check_next_asked(item, first, end, earlier);
             if (!next) return;
             item = std::move(*next);
             first = false;
         }
     }
 
+    // The results an asked phrase names: a head word that is a result's
+    // symbol as written, else every result whose meaning holds all its
+    // head words.
+    std::vector<const pack::OutputSpec*> outputs_named_by(const AskedPhrase& phrase) const {
+        std::vector<const pack::OutputSpec*> named;
+        for (std::size_t at : phrase.head_at)
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (at < asked_tokens_.size() && output.symbol == asked_tokens_[at].text) named.push_back(&output);
+        if (!named.empty()) return named;
+        std::vector<std::string> words = target_words(phrase.head);
+        std::erase_if(words, [](const std::string& w) { return w.find('-') != std::string::npos; });
+        if (words.empty()) return named;
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            WordSet set;
+            insert_words(set, output.meaning);
+            set.insert(normalize_word(py::lower_text(output.symbol)));
+            add_symbol_pieces(set, output.symbol);
+            if (std::all_of(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); }))
+                named.push_back(&output);
+        }
+        return named;
+    }
+
+    // "kc, and kc for a cylinder?", "q, and q with skin 5?", "Sh and the
+    // Sherwood number for a cylinder?": a result asked once more, with words
+    // of its own that open a case ("for", "with", "at", ...), is that
+    // result for another case than the one asked first, which the stated
+    // values are. One answer cannot give both, and a value said in the second case alone (the skin of 5)
+    // is not the first case's: the form leaves it empty, also where a doubt
+    // of the second ask's words came first. The case restated in the stated
+    // words alone ("kc, and kc for the sphere?" of a sphere) is the same one.
+    void check_result_asked_again(const AskedPhrase& second, const std::vector<const pack::OutputSpec*>& named,
+                                  const std::vector<const pack::OutputSpec*>& earlier, bool doubted) {
+        static constexpr std::array<std::string_view, 15> case_openers = {
+            "for",    "with",  "without", "at",   "when",  "if",     "after", "under",
+            "using",  "assuming", "once", "on",   "before", "during", "by"};
+        const pack::OutputSpec* again = nullptr;
+        for (const pack::OutputSpec* output : named)
+            if (std::find(earlier.begin(), earlier.end(), output) != earlier.end() &&
+                (!again || (reading_.target && output->symbol == *reading_.target)))
+                again = output;
+        if (!again || second.head_at.empty()) return;
+        const std::size_t n = asked_tokens_.size();
+        std::size_t from = second.head_at.back() + 1;
+        if (from >= n || asked_tokens_[from].kind != TokenKind::Word ||
+            !is_one_word_of(asked_tokens_[from].lower, case_openers))
+            return;
+        std::size_t stop = from + 1;
+        while (stop < n) {
+            const QuestionToken& t = asked_tokens_[stop];
+            if (t.lower == "and" || t.text == "&" || t.lower == "plus" ||
+                (t.kind == TokenKind::Punct && std::string_view(",;?.!").find(t.text) != std::string_view::npos))
+                break;
+            ++stop;
+        }
+        if (stop == from + 1) return;
+        std::vector<std::string> own_values;
+        for (const PlacedValue& placed : placed_)
+            if (placed.position > from && placed.position < stop) own_values.push_back(placed.symbol);
+        // A case said in the words of the stated values only, with no value
+        // of its own, is the stated case.
+        const auto [ask_start, ask_end] = question_span(asked_tokens_);
+        bool own = false;
+        for (std::size_t k = from + 1; k < stop && !own; ++k) {
+            const QuestionToken& t = asked_tokens_[k];
+            if (t.kind == TokenKind::Number || t.kind == TokenKind::List || t.text == "=") {
+                own = true;
+                continue;
+            }
+            if (t.kind != TokenKind::Word || is_stop_word(t.lower) || (k < unit_text_.size() && unit_text_[k])) continue;
+            bool said = false;
+            for (std::size_t j = 0; j < n && !said; ++j)
+                said = (j < ask_start || j >= ask_end) && j < from &&
+                    normalize_word(asked_tokens_[j].lower) == normalize_word(t.lower);
+            own = !said;
+        }
+        if (!own) return;
+        for (const std::string& symbol : own_values) leave_empty(symbol);
+        if (doubted) return;
+        doubt("the question asks for " + again->symbol + " again '" + written_text(from, stop) +
+              "', a case its values do not state");
+    }
+
     // The result asked after `asked` ("and B", ", B"), checked; none when no
     // further result is asked.
-    std::optional<AskedPhrase> check_next_asked(const AskedPhrase& asked, bool first, std::size_t end) {
+    std::optional<AskedPhrase> check_next_asked(const AskedPhrase& asked, bool first, std::size_t end,
+                                                std::vector<const pack::OutputSpec*>& earlier) {
         std::size_t i = asked.end;
         if (asked.head.empty() || i >= end) return std::nullopt;
         // "the time to reach 80 °C and the steam consumption": the value the
@@ -20068,8 +20153,13 @@ private:
             doubt("the question also asks for '" + said + "', which is not given for " + *without);
             return std::nullopt;
         }
+        const std::size_t unchecked = reading_.doubt.size();
         check_second_qualifiers(second, said, named);
         check_second_words(second, named, end);
+        // A moment or a word of the second ask that no result has says more
+        // than that it is asked again.
+        check_result_asked_again(second, named, earlier, reading_.doubt.size() != unchecked);
+        earlier.insert(earlier.end(), named.begin(), named.end());
         return second;
     }
 

@@ -6526,20 +6526,69 @@ private:
     }
 
     // "What is the output amplitude?" answered by the amplitude ratio: the
-    // amplitude itself needs the input's, which the ratio is per.
+    // amplitude itself needs the input's, which the ratio is per. So does
+    // "AR and the output amplitude?" or "Phase and the output amplitude?":
+    // the ratio's symbol or another result asked beside it does not make the
+    // amplitude one of them. An amplitude that is a term of a ratio written
+    // out ("the ratio of output amplitude to input amplitude", "output
+    // amplitude per input amplitude"), the input's ("input amplitude 3",
+    // "amplitude of the input") or one given a value ("with amplitude 3") is
+    // no ask.
     std::optional<std::string> amplitude_for_its_ratio() const {
-        const pack::OutputSpec* target = q_.target;
-        if (!target) return std::nullopt;
-        const std::vector<std::string> meaning = text_pieces(target->meaning);
-        if (!text_says(meaning, "amplitude") || !text_says(meaning, "ratio")) return std::nullopt;
-        bool amplitude = false;
-        for (const QuestionToken& t : q_.tokens) {
-            if (t.kind != TokenKind::Word) continue;
-            if (t.lower == "ratio" || t.text == target->symbol) return std::nullopt;
-            amplitude = amplitude || t.lower == "amplitude";
+        const pack::OutputSpec* ratio = nullptr;
+        for (const pack::OutputSpec& output : q_.procedure.outputs) {
+            const std::vector<std::string> meaning = text_pieces(output.meaning);
+            if (text_says(meaning, "amplitude") && text_says(meaning, "ratio")) ratio = &output;
         }
-        if (!amplitude) return std::nullopt;
-        return "the asked amplitude is not the result " + target->symbol + ", the " + target->meaning;
+        if (!ratio) return std::nullopt;
+        const auto& t = q_.tokens;
+        const std::size_t n = t.size();
+        const auto word = [&](std::size_t k) -> std::string_view {
+            return k < n && t[k].kind == TokenKind::Word ? std::string_view(t[k].lower) : std::string_view();
+        };
+        const auto stated_at = [&](std::size_t k) {
+            return k < n && (t[k].kind == TokenKind::Number || t[k].kind == TokenKind::List || t[k].text == "=" ||
+                             t[k].text == "\u00B1");
+        };
+        // Where a clause of the question starts and ends around token k.
+        const auto bounds = [&](std::size_t k) {
+            const auto edge = [&](std::size_t j) {
+                return (t[j].kind == TokenKind::Punct && std::string_view(",;:.?!()").find(t[j].text) != std::string_view::npos) ||
+                    word(j) == "and";
+            };
+            std::size_t from = k;
+            while (from > 0 && !edge(from - 1)) --from;
+            std::size_t to = k + 1;
+            while (to < n && !edge(to)) ++to;
+            return std::pair{from, to};
+        };
+        static constexpr std::array<std::string_view, 6> ratio_words = {"ratio", "per", "over", "divided", "relative",
+                                                                      "ratios"};
+        static constexpr std::array<std::string_view, 4> input_words = {"input", "inlet", "forcing", "disturbance"};
+        // "a sine of small amplitude", "a unit amplitude": the input's size.
+        static constexpr std::array<std::string_view, 4> sizes = {"small", "unit", "low", "constant"};
+        for (std::size_t k = 0; k < n; ++k) {
+            if (word(k) != "amplitude" && word(k) != "amplitudes") continue;
+            if (word(k + 1) == "ratio" || word(k + 1) == "ratios") continue;
+            if (k > 0 && (is_one_of(word(k - 1), input_words) || is_one_of(word(k - 1), sizes))) continue;
+            std::size_t after = k + 1;
+            if (word(after) == "of") {
+                ++after;
+                while (word(after) == "the" || word(after) == "a" || word(after) == "its") ++after;
+                if (is_one_of(word(after), input_words)) continue;
+            }
+            // "amplitude 3", "amplitude of 3", "amplitude is 2 degC".
+            if (stated_at(k + 1) || stated_at(after) ||
+                ((word(k + 1) == "is" || word(k + 1) == "was") && stated_at(k + 2)))
+                continue;
+            const auto [from, to] = bounds(k);
+            bool term = false;
+            for (std::size_t j = from; j < to && !term; ++j)
+                term = is_one_of(word(j), ratio_words) || (t[j].text == "/" && t[j].kind == TokenKind::Punct);
+            if (term) continue;
+            return "the asked amplitude is not the result " + ratio->symbol + ", the " + ratio->meaning;
+        }
+        return std::nullopt;
     }
 
     // "a benzene-toluene vapour with y = [0.4, 0.6] ... and nitrogen": a
