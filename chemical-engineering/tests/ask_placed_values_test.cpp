@@ -7892,6 +7892,79 @@ TEST(PlacedValues, AMarkTypedForTheDegreeSign) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A value set in markup or quotes as it is pasted ("$-0.5$", "`-2`",
+// "**-23.15 °C**", "“-60 kJ/mol”") keeps the minus sign after the opening
+// marks, and so does a value after a zero-width mark: read without it, the
+// number would be answered with the wrong sign. A tilde before the signed
+// value still makes it no value, and marks after a figure ("2*-1") open no
+// value.
+TEST(PlacedValues, AMinusSignInsideMarkupOrQuotesIsTheValues) {
+    constexpr const char* pfr = "chemeng_pfr_gas_volume_second_order";
+    constexpr const char* pfr_inputs = R"j({"FA0":"5 mol/s","CA0":"50 mol/m^3","k":"0.002 m^3/(mol*s)","eps":-0.5,"X":0.6})j";
+    constexpr const char* pfr_open = R"j({"FA0":"5 mol/s","CA0":"50 mol/m^3","k":"0.002 m^3/(mol*s)","X":0.6})j";
+    const auto gas = [](const std::string& eps) {
+        return "PFR gas second order: FA0 = 5 mol/s, CA0 = 50 mol/m3, k = 0.002 m3/(mol s), eps = " + eps +
+            ", X = 0.6. Volume?";
+    };
+    constexpr const char* enthalpy = "chemeng_reaction_enthalpy_at_temperature";
+    const auto kirchhoff_at = [](const std::string& dh) {
+        return "Kirchhoff: nu = [-1, -1, 1], cp = [[30, 0.01], [29, 0.004], [45, 0.02]], dH0 = " + dh +
+            " at T0 = 298.15 K. dH at T = 500 K?";
+    };
+    constexpr const char* enthalpy_inputs =
+        R"j({"nu":[-1,-1,1],"cp":[[30,0.01],[29,0.004],[45,0.02]],"dH0":"-60 kJ/mol","T0":"298.15 K","T":"500 K"})j";
+    const auto pid = [](const std::string& kc) {
+        return "Discrete PID controller output: Kc = " + kc +
+            ", tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1.0, 0.8, 0.5, 0.3], bias = 50. What is the controller "
+            "output at the last sample?";
+    };
+    constexpr const char* controller = "chemeng_pid_controller_output";
+    constexpr const char* pid_rest = R"j("tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0)j";
+    const std::string pid_inputs = std::string(R"j({"Kc":-2.0,)j") + pid_rest + "}";
+    const std::string pid_open = std::string("{") + pid_rest + "}";
+
+    const std::string wrapped[] = {gas("$-0.5$"),      gas("$$-0.5$$"),      gas("`-0.5`"),
+                                   gas("**-0.5**"),    gas("\u201C-0.5\u201D"), gas("\"-0.5\""),
+                                   gas("'-0.5'"),      gas("$\u22120.5$"),   gas("**\u22120.5**"),
+                                   gas("\u200B-0.5"),  gas("\uFEFF-0.5"),
+                                   // Near misses read so before: a space or a bracket after the mark.
+                                   gas("$ -0.5 $"),    gas("\\(-0.5\\)"),    gas("\u2212 0.5")};
+    for (const std::string& q : wrapped) expect_answered({q.c_str(), pfr, "V", pfr_inputs});
+    const std::string kirchhoff_wrapped[] = {kirchhoff_at("`-60 kJ/mol`"), kirchhoff_at("\u201C-60 kJ/mol\u201D"),
+                                             kirchhoff_at("**-60 kJ/mol**")};
+    for (const std::string& q : kirchhoff_wrapped) expect_answered({q.c_str(), enthalpy, "dH", enthalpy_inputs});
+    const std::string pid_wrapped = pid("**`-2`**");
+    const std::string plain_eps = gas("`0.5`");
+    const Answered answered[] = {
+        {"SRK: Tc = 190.6 K; Pc = 46 bar; omega = 0.011; T = **-23.15 \u00B0C**; P = 50 bar. Z of the vapour?",
+         "chemeng_srk", "Z_vapour", R"j({"Tc":"190.6 K","Pc":"46 bar","omega":0.011,"T":"-23.15 °C","P":"50 bar"})j"},
+        {"FOPDT: K = `-2`, tau = 300 s, theta = 60 s, step M = 3, t = 6 min. y?", "chemeng_fopdt_step_response", "y",
+         R"j({"K":-2.0,"tau":"300 s","theta":"60 s","M":3.0,"t":"6 min"})j"},
+        {"Antoine (ln, kPa, K): A = 14.0568, B = 2825.42, C = $-42.7089$. Vapour pressure at 350 K?",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"j({"A":14.0568,"B":2825.42,"C":-42.7089,"units":"kPa_K","base":"ln","T":"350 K"})j"},
+        {pid_wrapped.c_str(), controller, "u_last", pid_inputs.c_str()},
+        // A power of ten typed with "**" after its base opens no value.
+        {"Heat Q? Sensible heat, cp polynomial: n = 10 mol, a = 29, b = 0.002, c = -1.0*10**-6, T1 = 300 K, "
+         "T2 = 500 K.",
+         "chemeng_sensible_heat_cp_polynomial", "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"c":-1e-6,"T1":"300 K","T2":"500 K"})j"},
+        {plain_eps.c_str(), pfr, "V", R"j({"FA0":"5 mol/s","CA0":"50 mol/m^3","k":"0.002 m^3/(mol*s)","eps":0.5,"X":0.6})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string rough_eps = gas("~-0.5");
+    const std::string rough_heat = kirchhoff_at("~-60 kJ/mol");
+    const std::string product = pid("2*-1");
+    const Refused refused[] = {
+        {rough_eps.c_str(), pfr, "'~' before the value of eps", pfr_open},
+        {rough_heat.c_str(), enthalpy, "'~' before the value of dH0",
+         R"j({"nu":[-1,-1,1],"cp":[[30,0.01],[29,0.004],[45,0.02]],"T0":"298.15 K","T":"500 K"})j"},
+        {product.c_str(), controller, "the value of Kc is written with a footnote mark '*' after it", pid_open.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // The darcy, a thousand millidarcies, is a permeability as it is written
 // ("k = 0.08 darcy"). Its plural, a bare "D" (a diameter as often), the
 // darcy per length or times a length (a permeability-thickness) and a

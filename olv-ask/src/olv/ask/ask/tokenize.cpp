@@ -296,6 +296,13 @@ std::u32string normalise(std::string_view text) {
         case 0x201C:
         case 0x201D: out.push_back(U'"'); break;
         case 0x00A0: out.push_back(U' '); break;
+        // Zero-width marks pasted from a page or a document show nothing:
+        // "eps = \u200B-0.5" reads as it shows.
+        case 0x200B:
+        case 0x200C:
+        case 0x200D:
+        case 0x2060:
+        case 0xFEFF: break;
         case 0x00B7:
         case 0x00D7:
         case 0x22C5: out.push_back(U'*'); break;
@@ -1281,8 +1288,14 @@ private:
         const char32_t c = c_[k_];
         if (c != U'+' && c != U'-') return false;
         if (!starts_number(k_ + 1)) return false;
-        if (k_ == 0) return true;
-        const char32_t before = c_[k_ - 1];
+        // "$-0.5$", "`-2`", "**-60 kJ/mol**", "\"-0.5\"", "~-20 °C": a value
+        // set in markup or quotes opens with them, and the sign after them
+        // is still the value's. A run of such marks only opens a value
+        // where a value may begin; "2*-3" and "a`-1" are no such opening.
+        std::size_t from = k_;
+        while (from > 0 && std::u32string_view(U"$`*\"'~").find(c_[from - 1]) != std::u32string_view::npos) --from;
+        if (from == 0) return true;
+        const char32_t before = c_[from - 1];
         return is_white_space(before) || std::u32string_view(U"([{,=:;<>").find(before) != std::u32string_view::npos;
     }
 
