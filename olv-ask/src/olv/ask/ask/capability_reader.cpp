@@ -7329,8 +7329,6 @@ private:
         return std::nullopt;
     }
 
-    // Whether a definition written for a symbol ("m V/L") is the one its
-    // meaning gives, spaces, products and brackets aside.
     // "k1 = k2 = 0.1 1/s", "CA0 = CB0 = 1 mol/L": the symbol of another input
     // of the same kind alone between the first symbol and the value gives
     // both inputs that one value. Anything more there ("k1 = 2 k2 = 0.2")
@@ -7346,6 +7344,8 @@ private:
         return other;
     }
 
+    // Whether a definition written for a symbol ("m V/L") is the one its
+    // meaning gives, spaces, products and brackets aside.
     static bool same_definition(const std::vector<QuestionToken>& inner, const pack::InputSpec& input) {
         const auto squeeze = [](std::string_view text) {
             std::string out;
