@@ -10,6 +10,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -4477,6 +4478,80 @@ TEST(SureReading, ASecondAskedResultIsGivenForTheChoiceRead) {
         {pi_gain.c_str(), tuning, "tauI", pi_form.c_str()},
     };
     for (const Answered& q : answered) expect_answered(q);
+}
+
+// "AR and the output amplitude?", "kc, and kc for a cylinder?", "q, and q
+// with skin 5?": a second ask that no result answers (the output amplitude
+// needs the input's; the same result for another case) is no answer to drop
+// in silence. The value of the second case alone (the skin of 5) is not
+// the first one's, and the form leaves it empty. The same results asked
+// once, in a unit, or for the stated case, stay answered.
+TEST(SureReading, ASecondAskNoResultAnswersIsNotDropped) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    constexpr const char* lag_data = "Single lag: K = 3, tau = 4 min, w = 0.25 rad/min. ";
+    constexpr const char* lag_inputs = R"j({"K":3.0,"taus":[4.0],"t_unit":"min","w":"0.25 rad/min"})j";
+    constexpr const char* transfer = "chemeng_mass_transfer_coefficient";
+    constexpr const char* sphere = "Sphere, u = 0.1 m/s, d = 1 mm, D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 1 mPa s. ";
+    constexpr const char* sphere_inputs =
+        R"j({"geometry":"sphere","u":"0.1 m/s","L":"1 mm","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"1 mPa*s"})j";
+    constexpr const char* well = "Radial Darcy: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, "
+                                 "re = 1000 ft, rw = 0.3 ft. ";
+    constexpr const char* well_inputs =
+        R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft")j";
+    const std::string well_plain = std::string(well_inputs) + "}";
+    const std::string well_skin = std::string(well_inputs) + R"j(,"S":5.0})j";
+    constexpr const char* head_data = "Pump: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3. ";
+    constexpr const char* head_inputs = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* sensible_data = "Sensible heat: n = 2 kmol, a = 29, b = 0.002, T1 = 25 degC, T2 = 400 degC. ";
+    constexpr const char* sensible_inputs = R"j({"n":"2 kmol","a":29.0,"b":0.002,"T1":"25 degC","T2":"400 degC"})j";
+    constexpr const char* amplitude = "the asked amplitude is not the result AR";
+    const auto joined = [](const char* data, const char* ask) { return std::string(data) + ask; };
+    const std::vector<std::tuple<std::string, const char*, const char*, const char*>> refused = {
+        {joined(lag_data, "AR and the output amplitude?"), lags, amplitude, lag_inputs},
+        {joined(lag_data, "AR and the amplitude of the output oscillation?"), lags, amplitude, lag_inputs},
+        {joined(lag_data, "Phase and the output amplitude?"), lags, amplitude, lag_inputs},
+        {joined(lag_data, "Output amplitude and AR?"), lags, amplitude, lag_inputs},
+        {joined(sphere, "kc, and kc for a cylinder?"), transfer, "the question asks for kc again 'for a cylinder'",
+         sphere_inputs},
+        {joined(sphere, "Sh and the Sherwood number for a cylinder?"), transfer,
+         "the question asks for Sh again 'for a cylinder'", sphere_inputs},
+        {joined(sphere, "Sc, and Sc for benzene in water?"), transfer,
+         "the question asks for Sc again 'for benzene in water'", sphere_inputs},
+        {joined(well, "q, and q with skin 5?"), darcy, "the question asks for q again 'with skin 5'",
+         well_plain.c_str()},
+        {joined(well, "PI, and PI with S = -2?"), darcy, "the question asks for PI again 'with S = -2'",
+         well_plain.c_str()},
+        // A doubt of the second ask's own words comes first; its value is
+        // still left out.
+        {joined(well, "The flow rate, and the flow rate after stimulation to a skin of -3?"), darcy,
+         "the question asks for the result 'after stimulation'", well_plain.c_str()},
+        {joined(head_data, "H, and H with dz = 2 m?"), pump, "the question asks for H again 'with dz = 2 m'",
+         head_inputs},
+        {joined(sensible_data, "Q, and Q with c = 1e-6?"), sensible, "the question asks for Q again 'with c = 1e-6'",
+         sensible_inputs},
+    };
+    for (const auto& [question, capability, doubt, inputs] : refused)
+        expect_refused({question.c_str(), capability, doubt, inputs});
+    const std::vector<std::tuple<std::string, const char*, const char*, std::string>> answered = {
+        {joined(lag_data, "AR and phase?"), lags, "AR", lag_inputs},
+        {joined(lag_data, "Amplitude ratio and phase?"), lags, "AR", lag_inputs},
+        {joined(lag_data, "AR, the ratio of output to input amplitude, and the phase?"), lags, "AR", lag_inputs},
+        {joined(lag_data, "AR and the output amplitude ratio?"), lags, "AR", lag_inputs},
+        {joined(sphere, "Sh and the Schmidt number?"), transfer, "Sh", sphere_inputs},
+        {joined(sphere, "kc, and kc for the sphere?"), transfer, "kc", sphere_inputs},
+        {joined(sphere, "kc, and kc in cm/s?"), transfer, "kc", sphere_inputs},
+        {joined(well, "q with skin 5?"), darcy, "q", well_skin},
+        {joined(well, "q and PI with skin 5?"), darcy, "q", well_skin},
+        {joined(head_data, "H with dz = 2 m?"), pump, "H", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","dz":"2 m"})j"},
+        {joined(head_data, "H, and H in ft?"), pump, "H", head_inputs},
+        // Another result with a value of its own that the first does not use.
+        {"Pump: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3, Q = 0.01 m3/s. Hydraulic power, and the shaft power with "
+         "eta = 0.75?",
+         pump, "P_hydraulic", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.75})j"},
+    };
+    for (const auto& [question, capability, target, inputs] : answered)
+        expect_answered({question.c_str(), capability, target, inputs.c_str()});
 }
 
 // The answer gives a result in its own unit: a unit asked of another kind
