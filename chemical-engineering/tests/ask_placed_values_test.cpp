@@ -830,6 +830,83 @@ TEST(PlacedValues, BoundsAreNoValues) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "volume half of 40 m3", "k three times the design value of 0.001 1/s":
+// the value meant is a share or a multiple of the number written, which the
+// reader does not work out. Neither the number nor a percentage that scales
+// it may stand on the form as the input's value; a temperature in degC has
+// no sure multiple at all. A fraction or a percent said of anything but a
+// number ("one and a half hours", "half inerts", "10 % of A") is read as
+// before.
+TEST(PlacedValues, ANumberTakenAsAShareOrAMultipleIsNoValue) {
+    const Refused refused[] = {
+        {"First-order CSTR sizing: feed rate half of 1 L/s, k = 0.004 1/s, X = 0.7. Volume?",
+         "chemeng_cstr_volume_first_order",
+         "the question says 'half of' before 1 L/s, so 1 L/s is not itself the value",
+         R"j({"k":"0.004 1/s","X":0.7})j"},
+        {"First-order CSTR sizing: v0 = 0.5 L/s, rate constant one quarter of 0.016 1/s, X = 0.7. Volume?",
+         "chemeng_cstr_volume_first_order", "'one quarter of' before 0.016 1/s", R"j({"v0":"0.5 L/s","X":0.7})j"},
+        {"CSTR, first order: v0 = 0.01 m3/s, k = 0.001 1/s, volume two-thirds of 30 m3. Conversion?",
+         "chemeng_cstr_conversion_first_order", "'two-thirds of' before 30 m3",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+        {"Hyperbolic decline: qi = 300 m3/day, Di a third of 1.5 1/yr, b = 0.6, t = 2 yr. Rate?",
+         "chemeng_hyperbolic_decline", "'a third of' before 1.5 1/yr", R"j({"qi":"300 m^3/day","b":0.6,"t":"2 yr"})j"},
+        {"Diffusion of A through stagnant B: D = 1e-5 m2/s, P = 200 kPa, T = 350 K, film thickness a tenth of 50 mm, "
+         "yA1 = 0.6, yA2 = 0.2. NA?",
+         "chemeng_stefan_diffusion_flux", "'a tenth of' before 50 mm",
+         R"j({"D":"1e-5 m^2/s","P":"200 kPa","T":"350 K","yA1":0.6,"yA2":0.2})j"},
+        {"FOPDT process K = 1.5, time constant half of 8 min, dead time 1 min, step M = 2. Output deviation at t = 5 "
+         "min?",
+         "chemeng_fopdt_step_response", "'half of' before 8 min", R"j({"K":1.5,"theta":"1 min","M":2.0,"t":"5 min"})j"},
+        {"PFR volume, first order: v0 = 1.2 m3/h, k 1.5 times the lab value of 0.2 1/h, X = 0.6?",
+         "chemeng_pfr_volume_first_order", "'1.5 times the lab value of' before 0.2 1/h",
+         R"j({"v0":"1.2 m^3/h","X":0.6})j"},
+        {"Series reactions A -> B -> C with k1 = 0.3 1/min, k2 a third of 0.3 1/min, CA0 = 1.5 mol/L: when does B "
+         "peak?",
+         "chemeng_series_reaction_maximum", "'a third of' before 0.3 1/min",
+         R"j({"k1":"0.3 1/min","CA0":"1.5 mol/L"})j"},
+        {"Gas-phase PFR, first order with volume change: FA0 = 18 kmol/h, CA0 = 0.02 mol/L, rate constant three times "
+         "the bench value of 1 1/min, eps = -0.5, X = 0.5. V?",
+         "chemeng_pfr_gas_volume_first_order", "'three times the bench value of' before 1 1/min",
+         R"j({"FA0":"18 kmol/h","CA0":"0.02 mol/L","eps":-0.5,"X":0.5})j"},
+        {"Diffusion of A through stagnant B: diffusivity double the textbook value of 0.5e-5 m2/s, P = 200 kPa, T = "
+         "350 K, L = 5 mm, yA1 = 0.6, yA2 = 0.2. NA?",
+         "chemeng_stefan_diffusion_flux", "'double the textbook value of' before 0.5e-5 m2/s",
+         R"j({"P":"200 kPa","T":"350 K","L":"5 mm","yA1":0.6,"yA2":0.2})j"},
+        // The percentage is no value of its own either.
+        {"How long to heat a charge of 90 % of 1500 kg of water (cp = 4180 J/(kg K)) from 15 degC to 80 degC with "
+         "steam at 120 degC, UA = 2.5 kW/K?",
+         "chemeng_batch_heating_time", "'90 % of' before 1500 kg",
+         R"j({"cp":"4180 J/(kg*K)","UA":"2.5 kW/K","T_s":"120 degC","T0":"15 degC","T":"80 degC"})j"},
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.3, temperature half of 250 degC, P = 10 bar. "
+         "Fugacity coefficient of the vapour?",
+         "chemeng_peng_robinson", "'half of' before 250 degC",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.3,"P":"10 bar"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"CSTR, first order: v0 = 0.01 m3/s, V = 20 m3, k = 0.001 1/s. Conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"Cake filtration: A = 1 m^2, dP = 1 bar, mu = 0.001 Pa s, alpha = 1e11 m/kg, c = 20 kg/m^3, Rm = 1e10 1/m. "
+         "Filtrate volume after one and a half hours?",
+         "chemeng_cake_filtration_volume", "V",
+         R"j({"A":"1 m^2","dP":"1 bar","mu":"0.001 Pa*s","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m","t":"1.5 h"})j"},
+        {"Gas-phase PFR, first order A -> 3B, feed half A and half inerts, FA0 = 5 mol/s, CA0 = 20 mol/m3, k = 0.1 "
+         "1/s, X = 0.75. Volume?",
+         "chemeng_pfr_gas_volume_first_order", "V",
+         R"j({"FA0":"5 mol/s","CA0":"20 mol/m^3","k":"0.1 1/s","eps":1.0,"X":0.75})j"},
+        {"Methane with 110 % of theoretical air, inlet 300 K. Adiabatic flame temperature?",
+         "chemeng_adiabatic_flame_temperature", "T_ad", R"j({"fuel":"CH4","excess_air":0.1,"T_in":"300 K"})j"},
+        {"First-order batch, k = 0.2 1/h: how long until 10 % of A has reacted?", "chemeng_batch_time_first_order", "t",
+         R"j({"k":"0.2 1/h","X":0.1})j"},
+        {"Four equal CSTRs in series, 500 L each, v0 = 5 L/min, second order k = 0.02 L/(mol min), CA0 = 3 mol/L. "
+         "Exit concentration?",
+         "chemeng_cstrs_in_series_second_order", "CA",
+         R"j({"v0":"5 L/min","V":"500 L","k":"0.02 L/(mol*min)","CA0":"3 mol/L","N":4})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // Free numbers whose words name another quantity than the input of their
 // dimension stay off the form.
 TEST(PlacedValues, FreeNumbersOfAnotherQuantityStayOffTheForm) {

@@ -281,6 +281,9 @@ public:
         if (tokens_.size() > 2) explicit_assignments();
         place_linear_laws();
         place_antoine_equation();
+        // Before the symbols and the free numbers, which would take the 40
+        // m3 of "volume half of 40 m3" for the volume itself.
+        scaled_values();
         if (tokens_.size() > 2) symbols_written_before_values();
         letter_symbols_in_a_run();
         values_changed_by_words();
@@ -3567,6 +3570,31 @@ private:
             words += (words.empty() || rough_sign ? "" : " ") + token.text;
         }
         return std::nullopt;
+    }
+
+    // "volume half of 40 m3", "k three times the design value of 0.001 1/s",
+    // "flow 80 % of 45 m3/h": the value meant is a multiple or a share of
+    // the number, which the reader does not work out; the number, its unit
+    // and the multiplier are read so that no input takes them. A share of a
+    // temperature has no sure meaning at all (half of 433 K is not 80 degC).
+    // After "=" the assignment has its own doubt ("V = half of 40 m3").
+    void scaled_values() {
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Number || used_[i] || unit_text_[i]) continue;
+            const std::optional<std::size_t> start = multiplier_before(tokens_, i);
+            if (!start) continue;
+            if (std::any_of(used_.begin() + static_cast<std::ptrdiff_t>(*start),
+                            used_.begin() + static_cast<std::ptrdiff_t>(i), [](bool used) { return used; }))
+                continue;
+            for (std::size_t k = *start; k < i; ++k) used_[k] = true;
+            use_value_tokens(i, i + 1);
+            worded_numbers_.insert(i);
+            ++reading_.unread;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+            const std::string written = written_text(i, i + 1 + (unit ? unit->count : 0));
+            doubt("the question says '" + written_text(*start, i) + "' before " + written + ", so " + written +
+                  " is not itself the value");
+        }
     }
 
     // The first token after a placed value and its unit.

@@ -89,6 +89,117 @@ std::optional<std::string> bound_before(std::span<const QuestionToken> tokens, s
     return std::nullopt;
 }
 
+namespace {
+
+// Whole multiples a number may be taken by: "twice 10 m3", "double the lab
+// value of 0.15 1/h".
+constexpr std::array<std::string_view, 16> multiple_words = {"twice",    "double",      "triple",     "treble",
+                                                             "thrice",   "quadruple",   "twofold",    "threefold",
+                                                             "fourfold", "fivefold",    "sixfold",    "eightfold",
+                                                             "tenfold",  "hundredfold", "doublefold", "quintuple"};
+
+// Counts spoken in words before "times" or a fraction ("three times",
+// "two thirds").
+constexpr std::array<std::string_view, 13> count_words = {"a",     "one",   "two",  "three", "four",    "five",   "six",
+                                                          "seven", "eight", "nine", "ten",   "hundred", "several"};
+
+// The fraction words, in the singular; "half" and "quarter" are no
+// ordinals, so they need no count before them.
+constexpr std::array<std::string_view, 9> fraction_words = {"half",   "third", "quarter",   "fifth",    "sixth",
+                                                            "eighth", "tenth", "twentieth", "hundredth"};
+
+bool is_word(const QuestionToken& token, std::string_view word) {
+    return token.kind == TokenKind::Word && token.lower == word;
+}
+
+bool listed_word(std::string_view word, std::span<const std::string_view> words) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// The fraction word at the end of `word`, in the singular ("thirds" and
+// "two-thirds" give "third", "halves" gives "half"), else empty.
+std::string_view fraction_of(std::string_view word) {
+    if (const std::size_t dash = word.rfind('-'); dash != std::string_view::npos) word = word.substr(dash + 1);
+    if (word == "halves") return "half";
+    for (std::string_view fraction : fraction_words)
+        if (word == fraction ||
+            (word.size() == fraction.size() + 1 && word.starts_with(fraction) && word.back() == 's'))
+            return fraction;
+    return {};
+}
+
+// Where a count stands right before token `k` ("three times", "1.5 times",
+// "one third"): its index, else `k`.
+std::size_t count_start(std::span<const QuestionToken> tokens, std::size_t k) {
+    if (k == 0) return k;
+    const QuestionToken& token = tokens[k - 1];
+    if (token.kind == TokenKind::Number || (token.kind == TokenKind::Word && listed_word(token.lower, count_words)))
+        return k - 1;
+    return k;
+}
+
+// The start of the multiplier that ends right before token `end`, else
+// `end`: a whole multiple, "N times", a fraction with its count ("a
+// third", "two-thirds", "half"), or with `share` a percentage ("80 %").
+std::size_t multiplier_start(std::span<const QuestionToken> tokens, std::size_t end, bool share) {
+    if (end == 0) return end;
+    const QuestionToken& last = tokens[end - 1];
+    if (last.kind == TokenKind::Word && listed_word(last.lower, multiple_words)) return end - 1;
+    // "3-fold" reads as a number, a dash and "fold".
+    if (is_word(last, "fold") && end >= 3 && tokens[end - 2].text == "-" && tokens[end - 3].kind == TokenKind::Number)
+        return end - 3;
+    if (is_word(last, "times")) {
+        const std::size_t start = count_start(tokens, end - 1);
+        return start < end - 1 && !is_word(tokens[start], "a") && !is_word(tokens[start], "several") ? start : end;
+    }
+    if (!share) return end;
+    if ((last.text == "%" || is_word(last, "percent")) && end >= 2 && tokens[end - 2].kind == TokenKind::Number)
+        return end - 2;
+    if (last.kind != TokenKind::Word) return end;
+    const std::string_view fraction = fraction_of(last.lower);
+    if (fraction.empty()) return end;
+    // "two-thirds", "one-half": the count is in the word.
+    if (last.lower.find('-') != std::string::npos) return end - 1;
+    const std::size_t start = count_start(tokens, end - 1);
+    if (start < end - 1) return start;
+    // "the third of 60 m3" is an ordinal, "half of 40 m3" a share.
+    return fraction == "half" || fraction == "quarter" ? end - 1 : end;
+}
+
+} // namespace
+
+std::optional<std::size_t> multiplier_before(std::span<const QuestionToken> tokens, std::size_t position) {
+    if (position == 0 || position > tokens.size()) return std::nullopt;
+    std::size_t start = position;
+    if (position >= 4 && is_word(tokens[position - 1], "as") && tokens[position - 2].kind == TokenKind::Word &&
+        is_word(tokens[position - 3], "as")) {
+        // "twice as large as 10 m3", "half as long as 4 h".
+        start = multiplier_start(tokens, position - 3, true);
+        if (start == position - 3) start = position;
+    } else if (is_word(tokens[position - 1], "of")) {
+        // "half of 40 m3", "80 % of 25 m3".
+        start = multiplier_start(tokens, position - 1, true);
+        if (start == position - 1) start = position;
+        // "twice the base value of 0.001 1/s", "half (of) the flow of 72
+        // m3/h": a few words of what is taken, after "the".
+        for (std::size_t j = position - 1, words = 0; start == position && j > 0 && words < 4; --j, ++words) {
+            const QuestionToken& token = tokens[j - 1];
+            if (is_word(token, "the")) {
+                std::size_t end = j - 1;
+                if (end > 0 && is_word(tokens[end - 1], "of")) --end;
+                start = multiplier_start(tokens, end, true);
+                if (start == end) start = position;
+                break;
+            }
+            if (token.kind != TokenKind::Word || is_word(token, "of") || is_word(token, "and")) break;
+        }
+    } else {
+        start = multiplier_start(tokens, position, false);
+    }
+    if (start == position) return std::nullopt;
+    return start;
+}
+
 } // namespace ask
 
 namespace ask {

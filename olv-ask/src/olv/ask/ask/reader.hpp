@@ -375,6 +375,13 @@ std::vector<ContextWord> context_words(std::span<const QuestionToken> tokens, st
 // none; the arrows of a reaction ("A -> 2B") are no relation.
 std::optional<std::string> bound_before(std::span<const QuestionToken> tokens, std::size_t position);
 
+// A multiplier written before the number at `position` that makes the value
+// meant a multiple or a share of it, not the number itself: "half of 40 m3",
+// "a tenth of 0.01", "two-thirds of 30 m3", "80 % of 25 m3", "twice 10 m3",
+// "three times the design value of 0.001", "double the lab value of 0.15",
+// "twice as large as 10 m3". Where the multiplier starts, else none.
+std::optional<std::size_t> multiplier_before(std::span<const QuestionToken> tokens, std::size_t position);
+
 // The sign written between a symbol and the number at `position` where a
 // value takes "=", that makes the number an estimate or a value it is not
 // ("m ≈ 1.1", "k ≠ 5e-3", "K ~= 2", "x <> 0.5"), or none.
