@@ -1144,6 +1144,50 @@ TEST(PlacedValues, APropertyOfAnotherFluidThanTheFlowingOneStaysOff) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "wellbore diameter 0.6 ft" for the wellbore radius, "sphere radius 0.5
+// mm" for a sphere's diameter: the other extent of the very round thing the
+// input measures is half (or twice) the input. The extent of another thing
+// (a column, a bed, a casing, a flat plate) stays off the form, and so does
+// a particle's radius, whose equivalent diameter in a bed it does not fix.
+TEST(PlacedValues, TheOtherExtentOfTheMeasuredThingIsHalfOrTwiceIt) {
+    constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    constexpr const char* carman = "chemeng_carman_pressure_drop";
+    constexpr const char* sherwood = "chemeng_mass_transfer_coefficient";
+    constexpr const char* well = "Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, ";
+    const std::string wellbore = std::string(well) + "re = 1000 ft, wellbore diameter 0.6 ft. Rate?";
+    const std::string drainage = std::string(well) + "drainage diameter 2000 ft, rw = 0.3 ft. Rate?";
+    const std::string casing = std::string(well) + "re = 1000 ft, casing diameter 0.6 ft. Rate?";
+    const Answered answered[] = {
+        {wellbore.c_str(), darcy, "q",
+         R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j"},
+        {drainage.c_str(), darcy, "q",
+         R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j"},
+        {"Mass-transfer coefficient in a pipe (Linton-Sherwood): pipe radius 25 mm, u = 1 m/s, D = 1e-9 m2/s, rho = "
+         "1000 kg/m3, mu = 0.001 Pa s. kc?",
+         sherwood, "kc",
+         R"j({"geometry":"pipe","u":"1 m/s","L":"50 mm","D":"1e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
+        {"Mass-transfer coefficient: sphere radius 0.5 mm in water, velocity 0.1 m/s, D 5e-9 m2/s, density 1000 "
+         "kg/m3, viscosity 1 mPa s. kc?",
+         sherwood, "kc",
+         R"j({"geometry":"sphere","u":"0.1 m/s","L":"1 mm","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"1 mPa*s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {casing.c_str(), darcy, "it needs: rw"},
+        {"Ergun: column radius 0.15 m, eps = 0.4, vs = 0.5 m/s, rho = 1.2 kg/m^3, mu = 1.8e-5 Pa*s, L = 2 m. "
+         "Pressure drop?",
+         "chemeng_ergun_pressure_drop", "it needs: dp"},
+        {"Carman: particle radius 0.4 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 0.001 Pa s, L = 1 m. dP?",
+         carman, "the words before 0.4 say 'radius', which dp is not",
+         R"j({"eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
+        // A plate's length is no twice its radius.
+        {"Mass-transfer coefficient to a flat plate of radius 0.5 m (plate geometry): u = 1 m/s, D = 2e-5 m2/s, "
+         "rho = 1.2 kg/m3, mu = 1.8e-5 Pa s. kc?",
+         sherwood, "it needs: L"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "eff 72 %" and "70 % efficient" state the pump's one efficiency as
 // "efficiency 72 %" does. Said of the motor, or with a second efficiency
 // beside it, the share stays off the form.

@@ -11947,6 +11947,8 @@ private:
             // relation turned, read as the value with its sign turned.
             const std::size_t turned_end = states_own_relation_below(number, input);
             const bool turned = turned_end > 0 || names_negative_case(number, input);
+            // The factor from a diameter said for a radius input, or back.
+            std::optional<double> across;
             if (const std::optional<std::string> word = turned ? std::nullopt : opposite_after(number, input)) {
                 doubt("the question says '" + *word + "' of " + tokens_[number.position].text + ", which " +
                       input.symbol + " is not");
@@ -11989,7 +11991,8 @@ private:
                 other && !turned && !property_of_named_fluid(number) && !moment_of_result(number, input) &&
                 !(boiling_state_of_known(number.position) && state_of_known_value(input)) &&
                 !(particles_before_size(number) && labels[c].contains(normalize_word("particle"))) &&
-                !volume_after_own_reactor(number) && !side_gauge_reading(number, labels[c], input)) {
+                !volume_after_own_reactor(number) && !side_gauge_reading(number, labels[c], input) &&
+                !(across = other_extent_factor(number, input))) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
                 continue;
@@ -12003,7 +12006,9 @@ private:
                       ", not " + input.symbol);
                 continue;
             }
-            values_.insert_or_assign(input.symbol, turned ? turned_value(number) : number_value(number, input));
+            values_.insert_or_assign(input.symbol, turned   ? turned_value(number)
+                                                   : across ? scaled_value(number, *across)
+                                                            : number_value(number, input));
             // The words that turn the sign are read with the value, as its unit is.
             if (turned) {
                 turned_.insert(input.symbol);
@@ -12013,6 +12018,8 @@ private:
                 if (number.position > 0 && is_one_word_of(tokens_[number.position - 1].lower, place_verbs))
                     used_[number.position - 1] = unit_text_[number.position - 1] = true;
             }
+            // "diameter" before a radius's value is read with it, as its unit is.
+            if (across) used_[number.position - 1] = unit_text_[number.position - 1] = true;
             placed_.push_back({input.symbol, number.position});
             if (number.paired) placed_.back().named = number.name;
             free_placed_.emplace_back(input.symbol, number);
@@ -12333,6 +12340,50 @@ private:
             (after + named.size() >= tokens_.size() || tokens_[after + named.size()].kind != TokenKind::Word))
             return true;
         return false;
+    }
+
+    // "wellbore diameter 0.6 ft" for the wellbore radius, "sphere radius
+    // 0.5 mm" for a sphere's diameter: the other extent of the very round
+    // thing the input measures, written right before the value, is half
+    // (or twice) the input. The factor, where the words name that thing so.
+    std::optional<double> other_extent_factor(const FreeNumber& number, const pack::InputSpec& input) const {
+        const std::size_t i = number.position;
+        if (i < 2 || number.paired || !number.unit || number.percent || number.years) return std::nullopt;
+        const std::optional<units::Dim> own = kind_dim(input);
+        if (!own || !dims_equal(*own, number.unit->unit.dim)) return std::nullopt;
+        const std::string said = normalize_word(tokens_[i - 1].lower);
+        if (said != "diameter" && said != "radius") return std::nullopt;
+        const std::string wanted = said == "diameter" ? "radius" : "diameter";
+        // The things the input is the extent of: the word before its size
+        // word in the meaning, and one joined to it by "or" ("sphere or
+        // pipe diameter").
+        std::vector<std::string> meaning;
+        for (const QuestionToken& t : tokenize(input.meaning))
+            if (t.kind == TokenKind::Word) meaning.push_back(normalize_word(t.lower));
+        std::vector<std::string> things;
+        for (std::size_t k = 1; k < meaning.size(); ++k) {
+            if (meaning[k] != wanted) continue;
+            things.push_back(meaning[k - 1]);
+            if (k >= 3 && meaning[k - 2] == "or") things.push_back(meaning[k - 3]);
+        }
+        std::string thing = normalize_word(tokens_[i - 2].lower);
+        // "well diameter" is the wellbore's.
+        if (thing == "well") thing = "wellbore";
+        // Only a round thing is twice its radius across: a drilled hole, the
+        // drainage circle, a sphere, a pipe. A particle's diameter in a bed
+        // is an equivalent one, which no radius of the grain fixes.
+        static constexpr std::array<std::string_view, 4> round = {"wellbore", "drainage", "sphere", "pipe"};
+        if (!is_one_word_of(thing, round) || std::find(things.begin(), things.end(), thing) == things.end())
+            return std::nullopt;
+        return said == "diameter" ? 0.5 : 2.0;
+    }
+
+    // A value times a factor, in its own unit.
+    engine::InputValue scaled_value(const FreeNumber& number, double factor) const {
+        char digits[32];
+        const std::to_chars_result end =
+            std::to_chars(digits, digits + sizeof digits, tokens_[number.position].number * factor);
+        return engine::InputValue::Str{std::string(digits, end.ptr) + " " + number.unit->text};
     }
 
     // The value of a number with its sign turned, in its own unit.
