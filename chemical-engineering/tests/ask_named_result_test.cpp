@@ -3224,6 +3224,51 @@ TEST(NamedResult, AResultAskedOfAnotherItemOrOfAWholeIsNoReadingOfTheGivenOne) {
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
 }
 
+// "40 wt% nitrogen and 60 wt% oxygen; molar masses ... for nitrogen and
+// argon": a list named for a component the rest of the question never
+// names, beside one it names that the list leaves out, is another
+// mixture's, and the form leaves it empty. Names that match the mixture's
+// (or whose names the question gives only there) keep the list.
+TEST(NamedResult, AListNamedForAComponentTheMixtureLacksIsAnotherMixtures) {
+    constexpr const char* fractions = "chemeng_mass_to_mole_fractions";
+    constexpr const char* air =
+        "A mixture of 40 wt% nitrogen and 60 wt% oxygen; molar masses 28.01 g/mol and 32.0 g/mol ";
+    const std::string argon = std::string(air) + "for nitrogen and argon. Mole fractions?";
+    const std::string oxygen = std::string(air) + "for nitrogen and oxygen. Mole fractions?";
+    const auto bubble = [](const char* names) {
+        return std::string("Raoult bubble pressure at 95 degC for x = [0.4, 0.6] (benzene, toluene), Antoine log10 "
+                           "in mmHg and degC, rows [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]] for ") +
+            names + ".";
+    };
+    const std::string toluene = bubble("benzene and toluene");
+    const std::string xylene = bubble("benzene and xylene");
+    const Answered answered[] = {
+        {oxygen.c_str(), fractions, "z", R"j({"w":[0.4,0.6],"MW":[28.01,32.0]})j"},
+        {"A gas of 50 wt% methane and 50 wt% ethane; MW = [16.04, 30.07] g/mol for methane and ethane. Mole "
+         "fractions?",
+         fractions, "z", R"j({"w":[0.5,0.5],"MW":[16.04,30.07]})j"},
+        {"Mass fractions w = [0.4, 0.6]; molar masses 28.01 g/mol and 39.95 g/mol for nitrogen and argon. Mole "
+         "fractions?",
+         fractions, "z", R"j({"w":[0.4,0.6],"MW":[28.01,39.95]})j"},
+        {toluene.c_str(), "chemeng_raoult_bubble_pressure", "P",
+         R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
+         R"j("base":"log10","T":"95 degC"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {argon.c_str(), fractions,
+         "the list of MW is named 'for nitrogen and argon', but the question's mixture holds oxygen, not argon",
+         R"j({"w":[0.4,0.6]})j"},
+        {"A gas of 50 wt% methane and 50 wt% ethane; MW = [16.04, 44.1] g/mol for methane and propane. Mole "
+         "fractions?",
+         fractions, "the question's mixture holds ethane, not propane", R"j({"w":[0.5,0.5]})j"},
+        {xylene.c_str(), "chemeng_raoult_bubble_pressure",
+         "the list of ant is named 'for benzene and xylene', but the question's mixture holds toluene, not xylene"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // A result asked by the base of its symbol beside a word its meaning writes,
 // whose clipped start is the symbol's subscript ("Outlet T?" for T_out,
 // "Adiabatic flame T?" for T_ad), is that result. A word the meaning does

@@ -4482,6 +4482,66 @@ TEST(PlacedValues, TheMediumAtItsTemperatureHeatsOrCoolsTheCharge) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Water is pumped ...; ethanol has a vapour pressure of 7.9 kPa", "1000 kg
+// of oil ...; water has a cp of 4.18": a value its clause gives to another
+// substance than the one the question is about (or to the heating medium
+// another input is of) is that substance's, and its input stays empty. The
+// same words said of the substance the question is about keep the value.
+TEST(PlacedValues, AValueSaidOfAnotherSubstanceIsThatSubstances) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    const std::string pumped = "Water (rho = 998 kg/m3) is pumped from an open tank at 101.325 kPa; ";
+    const std::string suction = "; liquid level 2 m above the pump inlet, suction friction 0.5 m. NPSH available?";
+    const std::string ethanol = pumped + "ethanol has a vapour pressure of 7.9 kPa at this temperature" + suction;
+    const std::string acetone = pumped + "the vapour pressure of acetone is 30.8 kPa" + suction;
+    const std::string own = pumped + "the vapour pressure of the water is 2.339 kPa" + suction;
+    constexpr const char* npsh_form = R"j({"p_s":"101.325 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j";
+    const auto batch = [](const char* said) {
+        return std::string("Batch heating: 1000 kg of oil from 20 degC to 80 degC with steam at 120 degC, UA = 2 "
+                           "kW/K; ") +
+            said + ". How long?";
+    };
+    const std::string water_cp = batch("water has a cp of 4.18 kJ/(kg K)");
+    const std::string water_heat = batch("the specific heat of water is 4.18 kJ/(kg K)");
+    const std::string steam_cp = batch("steam has a cp of 2.0 kJ/(kg K)");
+    const std::string oil_cp = batch("oil has a cp of 2.1 kJ/(kg K)");
+    const std::string oil_heat = batch("the specific heat of the oil is 2.1 kJ/(kg K)");
+    constexpr const char* batch_form =
+        R"j({"m":"1000 kg","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j";
+    constexpr const char* oil_form =
+        R"j({"m":"1000 kg","cp":"2.1 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j";
+    const Answered answered[] = {
+        {own.c_str(), npsh, "NPSHa",
+         R"j({"p_s":"101.325 kPa","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+        {"NPSH available: benzene is pumped from an open tank at 1 atm, rho = 876 kg/m3, z_s = 2 m, h_f = 0.5 m; "
+         "benzene has a vapour pressure of 12.7 kPa.",
+         npsh, "NPSHa", R"j({"p_s":"1 atm","p_v":"12.7 kPa","rho":"876 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+        {oil_cp.c_str(), heating_time, "t", oil_form},
+        {oil_heat.c_str(), heating_time, "t", oil_form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {ethanol.c_str(), npsh, "the question gives p_v = 7.9 kPa for ethanol, not for the water it is about",
+         npsh_form},
+        {acetone.c_str(), npsh, "the question gives p_v = 30.8 kPa for acetone", npsh_form},
+        {"NPSH available: benzene is pumped from an open tank at 1 atm, rho = 876 kg/m3, z_s = 2 m, h_f = 0.5 m; "
+         "toluene has a vapour pressure of 3.8 kPa.",
+         npsh, "the question gives p_v = 3.8 kPa for toluene, not for the benzene it is about",
+         R"j({"p_s":"1 atm","rho":"876 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+        {water_cp.c_str(), heating_time,
+         "the question gives cp = 4.18 kJ/(kg K) for water, not for the oil it is about", batch_form},
+        {water_heat.c_str(), heating_time, "water", batch_form},
+        {steam_cp.c_str(), heating_time,
+         "the question gives cp = 2.0 kJ/(kg K) for steam, and cp is the specific heat of the liquid", batch_form},
+        {"A tank holds 2000 kg of oil, heated by steam at 150 degC through a coil with UA = 3 kW/K, starting at 25 "
+         "degC; water has a cp of 4.18 kJ/(kg K). Temperature after 1 h?",
+         "chemeng_batch_heating_temperature", "the question gives cp = 4.18 kJ/(kg K) for water",
+         R"j({"m":"2000 kg","UA":"3 kW/K","T_s":"150 degC","T0":"25 degC","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "Time to heat 500 kg of oil from 20 °C ...": the liquid named right after
 // the mass of the charge is the charge, whatever result is asked, and no
 // topic of another capability ("oil" of a reservoir). The same word said of

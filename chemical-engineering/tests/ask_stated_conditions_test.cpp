@@ -666,6 +666,57 @@ TEST(StatedConditions, WordsBesideAValueAgainstTheInputsMeaning) {
                     "chemeng_adiabatic_reactor_temperature");
 }
 
+// "the decomposition of B has k = 0.05 1/min ... Conversion of A?": a rate
+// constant its clause gives to the reaction of another species (or of the
+// solvent) than the one the question reacts is that reaction's, whatever
+// reactor or order: the form keeps k empty. The reaction of the asked
+// species, or of the only species named, keeps it.
+TEST(StatedConditions, ARateConstantOfAnotherSpeciesReactionIsNotTheAskedOnes) {
+    const ask_expect::Answered answered[] = {
+        {"Batch reactor: the first-order decomposition of A has k = 0.1 1/min. Time for 80 % conversion of A?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.1 1/min","X":0.8})j"},
+        {"Batch reactor: the first-order decomposition of B has k = 0.1 1/min. Time for 80 % conversion?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.1 1/min","X":0.8})j"},
+        {"PFR: V = 0.5 m3, v0 = 10 L/min; the first-order isomerisation of A has k = 0.05 1/min. Conversion of A?",
+         "chemeng_pfr_conversion_first_order", "X", R"j({"v0":"10 L/min","V":"0.5 m^3","k":"0.05 1/min"})j"},
+        {"CSTR volume for 80 % conversion of A, v0 = 5 L/min, CA0 = 1 mol/L; the dimerisation of A has k = 0.2 "
+         "L/(mol min).",
+         "chemeng_cstr_volume_second_order", "V",
+         R"j({"v0":"5 L/min","k":"0.2 L/(mol*min)","CA0":"1 mol/L","X":0.8})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+
+    const Refused refused[] = {
+        {"PFR volume for 90 % conversion of A, v0 = 50 L/min; the first-order decomposition of B has k = 0.2 1/min.",
+         "chemeng_pfr_volume_first_order",
+         "the question gives k = 0.2 1/min for the decomposition of B, not for the reaction of A it asks about",
+         R"j({"v0":"50 L/min","X":0.9})j"},
+        {"Three equal CSTRs in series, each 1 m3, v0 = 10 L/min; the first-order decomposition of B has k = 0.05 "
+         "1/min. Overall conversion of A?",
+         "chemeng_cstrs_in_series_first_order", "the question gives k = 0.05 1/min for the decomposition of B",
+         R"j({"v0":"10 L/min","V":"1 m^3","N":3})j"},
+        {"Batch reactor, first order: the decomposition of the solvent has k = 0.1 1/min. Conversion of A after 15 "
+         "min?",
+         "chemeng_batch_conversion_first_order",
+         "the question gives k = 0.1 1/min for the decomposition of the solvent, not for the reaction of A",
+         R"j({"t":"15 min"})j"},
+        {"Batch, second order in A, CA0 = 2 mol/L; the dimerisation of B has k = 0.5 L/(mol min). Conversion of A "
+         "after 10 min?",
+         "chemeng_batch_conversion_second_order", "the question gives k = 0.5 L/(mol min) for the dimerisation of B",
+         R"j({"CA0":"2 mol/L","t":"10 min"})j"},
+        {"CSTR volume for 80 % conversion of A, v0 = 5 L/min, CA0 = 1 mol/L; the dimerisation of B has k = 0.2 "
+         "L/(mol min).",
+         "chemeng_cstr_volume_second_order", "the question gives k = 0.2 L/(mol min) for the dimerisation of B",
+         R"j({"v0":"5 L/min","CA0":"1 mol/L","X":0.8})j"},
+        // The product's own reaction.
+        {"PFR with recycle: V = 1 m3, v0 = 10 L/min, R = 2, first-order A -> B; the decomposition of B has k = 0.01 "
+         "1/min. Conversion of A?",
+         "chemeng_recycle_reactor_first_order", "the question gives k = 0.01 1/min for the decomposition of B",
+         R"j({"v0":"10 L/min","V":"1 m^3","R":2.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "air preheated to 600 K", "T_in(air) = 700 K" for the temperature at
 // which fuel and air both enter: the value is the air's alone, and the
 // fuel's is not stated. Said of both, of the reactants or of the inlet, it is

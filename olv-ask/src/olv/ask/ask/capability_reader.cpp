@@ -358,6 +358,7 @@ public:
         check_heat_capacity_growth();
         check_sensible_heat_range();
         check_fraction_bases();
+        lists_named_for_other_components();
         check_list_orders();
         check_paired_lists();
         check_list_meanings();
@@ -418,6 +419,7 @@ public:
         values_tagged_for_other_unit();
         values_headed_by_other_unit();
         values_said_of_other_item();
+        values_said_of_another_substance();
         values_tied_to_other_item();
         values_labelled_for_other_stream();
         values_of_another_state();
@@ -23401,6 +23403,293 @@ private:
             leave_empty(placed.symbol);
             doubt("the question gives " + placed.symbol + " as " + owner.written +
                   "'s, another item than the one it asks about (" + asked->written + ")");
+        }
+    }
+
+    // ---- a value said of another substance, reaction or component
+
+    // Nouns of a reaction a rate constant is of ("the decomposition of B").
+    static bool reaction_noun(std::string_view lower) {
+        static constexpr std::array<std::string_view, 19> nouns = {"reaction",       "decomposition",  "dimerisation",
+                                                                   "dimerization",   "hydrolysis",     "decay",
+                                                                   "isomerisation",  "isomerization",  "oxidation",
+                                                                   "polymerisation", "polymerization", "degradation",
+                                                                   "breakdown",      "esterification", "hydrogenation",
+                                                                   "pyrolysis",      "cracking",       "saponification",
+                                                                   "rearrangement"};
+        const std::size_t dash = lower.rfind('-');
+        return is_one_word_of(dash == std::string_view::npos ? lower : lower.substr(dash + 1), nouns);
+    }
+
+    // A name written as an owner ("water's"), without the ending.
+    static std::string_view without_possessive(std::string_view lower) {
+        for (std::string_view ending : {std::string_view("'s"), std::string_view("\u2019s")})
+            if (lower.size() > ending.size() && lower.ends_with(ending))
+                return lower.substr(0, lower.size() - ending.size());
+        return lower;
+    }
+
+    // A substance's name as one word to compare: the name after the last
+    // hyphen ("n-butane"), and a formula for its name ("N2" for nitrogen).
+    static std::string substance_key(std::string_view lower) {
+        lower = without_possessive(lower);
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> formulas = {{
+            {"n2", "nitrogen"},
+            {"o2", "oxygen"},
+            {"h2", "hydrogen"},
+            {"h2o", "water"},
+            {"ch4", "methane"},
+            {"nh3", "ammonia"},
+            {"co2", "dioxide"},
+            {"co", "monoxide"},
+        }};
+        const std::size_t dash = lower.rfind('-');
+        if (dash != std::string_view::npos) lower = lower.substr(dash + 1);
+        for (const auto& [formula, name] : formulas)
+            if (lower == formula) return std::string(name);
+        return normalize_word(lower);
+    }
+
+    bool names_substance(std::size_t k) const {
+        return k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !unit_text_[k] &&
+            is_component_name(without_possessive(tokens_[k].lower));
+    }
+
+    // A stream named by its role ("steam", "the coolant"), which an input's
+    // meaning may name as well as a substance.
+    static bool role_word(std::string_view lower) {
+        static constexpr std::array<std::string_view, 3> roles = {"steam", "coolant", "medium"};
+        return is_one_word_of(lower, roles);
+    }
+    bool names_owner(std::size_t k) const {
+        return names_substance(k) ||
+            (k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !unit_text_[k] && role_word(tokens_[k].lower));
+    }
+
+    // Whose a value is, as the words of its own clause say: a substance
+    // that has it ("ethanol has a vapour pressure of 7.9 kPa", "the water's
+    // cp", "the specific heat of the oil is 2.1") or a reaction it is the
+    // rate constant of ("the decomposition of B (first order) has k = ...").
+    // The clause runs back to a mark that ends one or to another value.
+    struct ValueOwner {
+        std::size_t from = 0, to = 0; // the clause, the value and its unit within
+        std::vector<std::string> words; // the owner's words as written
+        std::string said; // the owner as written ("decomposition of B")
+        bool reaction = false;
+    };
+    std::optional<ValueOwner> owner_of_value(std::size_t at) const {
+        const std::size_t n = tokens_.size();
+        const auto closes = [&](std::size_t k) {
+            const std::string& t = tokens_[k].text;
+            return t == ";" || t == ":" || t == "." || t == "?" || t == "!" ||
+                (tokens_[k].kind == TokenKind::Number && !unit_text_[k]);
+        };
+        ValueOwner owner;
+        owner.from = at;
+        while (owner.from > 0 && at - owner.from < 16 && !closes(owner.from - 1)) --owner.from;
+        owner.to = at + 1;
+        while (owner.to < n && unit_text_[owner.to]) ++owner.to;
+        // "of the ester B", "of the solvent": the words after "of" up to a
+        // verb or a mark.
+        static constexpr std::array<std::string_view, 16> stops = {"has",   "have", "had", "is",  "was", "are",
+                                                                   "with",  "in",   "at",  "and", "to",  "by",
+                                                                   "which", "that", "for", "as"};
+        const auto reaction_at = [&](std::size_t j) -> bool {
+            if (j + 2 >= n || !reaction_noun(tokens_[j].lower) || tokens_[j + 1].lower != "of") return false;
+            std::size_t k = j + 2;
+            if (tokens_[k].lower == "the" || tokens_[k].lower == "a" || tokens_[k].lower == "an") ++k;
+            const std::size_t first = k;
+            for (; k < n && k < first + 3 && tokens_[k].kind == TokenKind::Word && !unit_text_[k] &&
+                 !is_one_word_of(tokens_[k].lower, stops);
+                 ++k)
+                owner.words.push_back(tokens_[k].text);
+            if (owner.words.empty()) return false;
+            owner.said = written_text(j, k);
+            owner.reaction = true;
+            return true;
+        };
+        for (std::size_t j = owner.from; j < at; ++j)
+            if (reaction_at(j)) return owner;
+        const auto substance = [&](std::size_t k) {
+            owner.words = {tokens_[k].text};
+            owner.said = tokens_[k].text;
+            return owner;
+        };
+        for (std::size_t j = owner.from; j < at; ++j) {
+            const std::string& w = tokens_[j].lower;
+            // "ethanol has", "water (at 25 degC) has"
+            if (w == "has" || w == "have") {
+                std::size_t k = j;
+                if (k > owner.from && tokens_[k - 1].text == ")")
+                    while (k > owner.from && tokens_[k - 1].text != "(") --k;
+                if (k > owner.from + 1 && tokens_[k - 1].text == "(") --k;
+                if (k > owner.from && names_owner(k - 1) && !(k >= 2 && tokens_[k - 2].lower == "of"))
+                    return substance(k - 1);
+            }
+            // "the water's cp"
+            if (without_possessive(w).size() < w.size() && tokens_[j].kind == TokenKind::Word) {
+                const std::string base(without_possessive(w));
+                if (is_component_name(base) || role_word(base)) {
+                    owner.words = {base};
+                    owner.said = base;
+                    return owner;
+                }
+            }
+            if (j + 2 < n && tokens_[j + 1].text == "'" && tokens_[j + 2].lower == "s" && names_owner(j))
+                return substance(j);
+            // "the specific heat of the oil is 2.1": a substance right
+            // before the value, or before the verb that gives it.
+            if (w == "of" && j > owner.from && !reaction_noun(tokens_[j - 1].lower)) {
+                std::size_t k = j + 1;
+                if (k < at && tokens_[k].lower == "the") ++k;
+                if (k + 1 < at && !names_owner(k) && names_owner(k + 1)) ++k;
+                const std::size_t next = k + 1;
+                if (names_owner(k) &&
+                    (next == at ||
+                     (next + 1 == at &&
+                      (tokens_[next].lower == "is" || tokens_[next].lower == "was" || tokens_[next].text == "="))))
+                    return substance(k);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // "40 wt% nitrogen and 60 wt% oxygen; molar masses 28.01 and 32.0 g/mol
+    // for nitrogen and argon": a list named after its values for components
+    // of which one the rest of the question never names, while it names
+    // another that the list leaves out. The list's items are of another
+    // mixture than the asked one, whose order is no guide to which item is
+    // whose. Names written once, or the same ones elsewhere, keep the list.
+    void lists_named_for_other_components() {
+        const std::size_t n = tokens_.size();
+        for (const auto& [symbol, last] : list_end_) {
+            if (unsure_.contains(symbol)) continue;
+            const auto it = values_.find(symbol);
+            if (it == values_.end()) continue;
+            const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+            if (!list || !list->value.is_array() || list->value.size() < 2) continue;
+            std::size_t k = last + 1;
+            while (k < n && unit_text_[k]) ++k;
+            if (k >= n || (tokens_[k].lower != "for" && tokens_[k].lower != "of")) continue;
+            const std::size_t lead = k++;
+            if (k < n && tokens_[k].lower == "the") ++k;
+            std::vector<std::string> run;
+            for (; k < n && names_substance(k); ++k) {
+                run.push_back(substance_key(tokens_[k].lower));
+                if (k + 2 < n && (tokens_[k + 1].text == "," || tokens_[k + 1].lower == "and") &&
+                    names_substance(k + 2))
+                    ++k;
+                else {
+                    ++k;
+                    break;
+                }
+            }
+            if (run.size() != list->value.size()) continue;
+            const std::size_t stop = k;
+            std::vector<std::string> elsewhere;
+            for (std::size_t j = 0; j < n; ++j)
+                if ((j < lead || j >= stop) && names_substance(j)) elsewhere.push_back(substance_key(tokens_[j].lower));
+            const auto said = [](const std::vector<std::string>& words, const std::string& word) {
+                return std::find(words.begin(), words.end(), word) != words.end();
+            };
+            const auto foreign =
+                std::find_if(run.begin(), run.end(), [&](const std::string& name) { return !said(elsewhere, name); });
+            const auto left_out = std::find_if(elsewhere.begin(), elsewhere.end(),
+                                               [&](const std::string& name) { return !said(run, name); });
+            if (foreign == run.end() || left_out == elsewhere.end()) continue;
+            doubt_value(symbol,
+                        "the list of " + symbol + " is named '" + written_text(lead, stop) +
+                            "', but the question's mixture holds " + *left_out + ", not " + *foreign);
+        }
+    }
+
+    // "Water (rho = 998 kg/m3) is pumped ...; ethanol has a vapour pressure
+    // of 7.9 kPa", "1000 kg of oil ...; water has a cp of 4.18 kJ/(kg K)",
+    // "the first-order decomposition of B has k = 0.05 1/min ... Conversion
+    // of A?": a value its clause gives to another substance, or to another
+    // species' reaction, than the ones the rest of the question is about.
+    // Computed as given, the answer would be of the one with the value of
+    // the other. A substance or species the rest of the question names
+    // too, or none named there, keeps the value. Densities and viscosities
+    // of another fluid are read where the fluid's values are placed.
+    void values_said_of_another_substance() {
+        const std::size_t n = tokens_.size();
+        static constexpr std::array<std::string_view, 5> generic = {"reactant", "reactants", "reagent", "feed",
+                                                                    "substrate"};
+        static constexpr std::array<std::string_view, 8> reacting = {"reacts",     "decomposes", "dimerises",
+                                                                     "dimerizes",  "isomerises", "isomerizes",
+                                                                     "hydrolyses", "hydrolyzes"};
+        for (const PlacedValue& placed : placed_) {
+            if (unsure_.contains(placed.symbol) || placed.position >= n) continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input || input->kind == "density" || input->kind == "dynamic_viscosity") continue;
+            const std::optional<ValueOwner> owner = owner_of_value(placed.position);
+            if (!owner) continue;
+            const auto outside = [&](std::size_t k) {
+                return (k < owner->from || k >= owner->to) && !unit_text_[k] && tokens_[k].kind == TokenKind::Word;
+            };
+            // What the rest of the question is about: the species that
+            // react ("conversion of A", "second order in A", "A -> B",
+            // "A decomposes"), or the substances it names.
+            std::vector<std::string> about;
+            for (std::size_t k = 0; k < n; ++k) {
+                if (!outside(k)) continue;
+                std::string key;
+                if (owner->reaction) {
+                    const std::string& before = k > 0 ? tokens_[k - 1].lower : std::string();
+                    const bool letter = is_species_letter(tokens_[k].text) && !assigned_symbol(k);
+                    const bool after_conversion = before == "of" && k >= 2 && tokens_[k - 2].lower == "conversion";
+                    const bool after_the_conversion = before == "the" && k >= 3 && tokens_[k - 2].lower == "of" &&
+                        tokens_[k - 3].lower == "conversion";
+                    if ((letter &&
+                         (before == "of" || before == "in" ||
+                          (k + 1 < n &&
+                           (tokens_[k + 1].text == "->" || tokens_[k + 1].text == "\u2192" ||
+                            is_one_word_of(tokens_[k + 1].lower, reacting))))) ||
+                        ((after_conversion || after_the_conversion) && !is_stop_word(tokens_[k].lower)))
+                        key = letter ? tokens_[k].text : substance_key(tokens_[k].lower);
+                } else if (names_substance(k)) {
+                    key = substance_key(tokens_[k].lower);
+                }
+                if (!key.empty() && std::find(about.begin(), about.end(), key) == about.end()) about.push_back(key);
+            }
+            const std::string given = "the question gives " + placed.symbol + " = " +
+                written_text(placed.position, owner->to) + " for " + (owner->reaction ? "the " : "") + owner->said;
+            // "with steam at 120 degC ...; steam has a cp of 2.0": a
+            // substance that another input's meaning names ("condensing
+            // steam") and this one's does not is that input's.
+            if (!owner->reaction) {
+                const std::string key = substance_key(py::lower_text(owner->words.front()));
+                const auto names_it = [&](const pack::InputSpec& one) { return word_set_contains(one.meaning, key); };
+                if (!names_it(*input) &&
+                    std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                [&](const pack::InputSpec& other) { return &other != input && names_it(other); })) {
+                    leave_empty(placed.symbol);
+                    doubt(given + ", and " + placed.symbol + " is the " + input->meaning);
+                    continue;
+                }
+            }
+            if (about.empty() || (!owner->reaction && role_word(py::lower_text(owner->words.front())))) continue;
+            const bool own = std::any_of(owner->words.begin(), owner->words.end(), [&](const std::string& word) {
+                const std::string key = is_species_letter(word) ? word : substance_key(py::lower_text(word));
+                return std::find(about.begin(), about.end(), key) != about.end() ||
+                    is_one_word_of(py::lower_text(word), generic);
+            });
+            if (own) continue;
+            // "Water's Antoine constants are ...; ... the air being at 760
+            // mmHg": the substance the question names first is the one it
+            // is about, whatever it names after.
+            if (!owner->reaction) {
+                std::size_t first = 0;
+                while (first < n && !names_substance(first)) ++first;
+                if (first < n &&
+                    substance_key(tokens_[first].lower) == substance_key(py::lower_text(owner->words.front())))
+                    continue;
+            }
+            leave_empty(placed.symbol);
+            doubt(given + ", not for " +
+                  (owner->reaction ? "the reaction of " + about.front() + " it asks about"
+                                   : "the " + about.front() + " it is about"));
         }
     }
 
