@@ -3072,6 +3072,75 @@ TEST(PlacedValues, TheEndsOfARangeAreTheInitialAndTheFinalValue) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A range given where the capability takes one value ("L = 2 m – 3 m",
+// "T = 250 K to 260 K", "Λ12 = 0.5–0.6", "x1 = 0.3–0.4") is no value:
+// neither end goes on the form, and the doubt names the input. A dash
+// that opens the next clause ("T = 250 K – P = 50 bar") and a range whose
+// ends the capability's start and end inputs take stay read.
+TEST(PlacedValues, ARangeForOneValueLeavesItsInputEmpty) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* srk = "chemeng_srk";
+    constexpr const char* wilson = "chemeng_wilson_activity_coefficients";
+    constexpr const char* nrtl = "chemeng_nrtl_activity_coefficients";
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const auto bed = [](const std::string& eps, const std::string& length) {
+        return "Ergun: dp = 5 mm, eps = " + eps + ", vs = 0.5 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa s, " + length +
+            ". Pressure drop?";
+    };
+    const auto gas = [](const std::string& t) {
+        return "SRK: Tc = 190.6 K, Pc = 46 bar, omega = 0.011, T = " + t + ", P = 50 bar. Z of the vapour?";
+    };
+    const auto pair = [](const std::string& x, const std::string& l12, const std::string& l21) {
+        return "Wilson: " + x + ", \u039B12 = " + l12 + ", \u039B21 = " + l21 + ". \u03B31?";
+    };
+    constexpr const char* bed_open = R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s"})j";
+    constexpr const char* bed_no_eps = R"j({"dp":"5 mm","vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j";
+    constexpr const char* gas_open = R"j({"Tc":"190.6 K","Pc":"46 bar","omega":0.011,"P":"50 bar"})j";
+    constexpr const char* x_only = R"j({"x":[0.3,0.7]})j";
+    const std::string dashed = bed("0.4", "L = 2 m \u2013 3 m"), deep = bed("0.4", "bed 2 m \u2013 3 m deep");
+    const std::string worded_eps = bed("0.35 to 0.4", "L = 2 m");
+    const std::string dashed_t = gas("250 K \u2013 260 K"), worded_t = gas("250 K to 260 K");
+    const std::string joined = pair("x = [0.3, 0.7]", "0.5\u20130.6", "1.5");
+    const std::string spaced = pair("x = [0.3, 0.7]", "0.5", "1.5 \u2013 1.6");
+    const std::string worded = pair("x = [0.3, 0.7]", "0.5 to 0.6", "1.5");
+    const std::string fraction = pair("x1 = 0.3\u20130.4", "0.5", "1.5");
+    const Refused refused[] = {
+        {dashed.c_str(), ergun, "the value of L is written as a range", bed_open},
+        {deep.c_str(), ergun, "the value 2 m - 3 m is a range", bed_open},
+        {worded_eps.c_str(), ergun, "the value of eps is written as a range", bed_no_eps},
+        {"Ergun: 5 mm spheres, voidage 0.35 \u2013 0.4, bed 2 m long, air at 0.5 m/s superficial, rho = 1.2 kg/m^3, "
+         "mu = 1.8e-5 Pa*s. Pressure drop?",
+         ergun, "the value 0.35 - 0.4 is a range",
+         R"j({"dp":"5 mm","vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {dashed_t.c_str(), srk, "the value of T is written as a range", gas_open},
+        {worded_t.c_str(), srk, "the value of T is written as a range", gas_open},
+        {joined.c_str(), wilson, "the value of \u039B12 is written against another value", x_only},
+        {spaced.c_str(), wilson, "the value of \u039B21 is written against another value", x_only},
+        {worded.c_str(), wilson, "the value of \u039B12 is written as a range", x_only},
+        {fraction.c_str(), wilson, "the value of x1 is written against another value",
+         R"j({"Lam":[[1.0,0.5],[1.5,1.0]]})j"},
+        {"NRTL: x = [0.3, 0.7], \u03C4\u2081\u2082 = 0.8, \u03C4\u2082\u2081 = 1.2\u20131.3, \u03B1 = 0.3. \u03B3?", nrtl,
+         "the value of tau21 is written against another value", x_only},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string plain_bed = bed("0.4", "L = 2 m");
+    const std::string plain_pair = pair("x = [0.3, 0.7]", "0.5", "1.5");
+    const Answered answered[] = {
+        {plain_bed.c_str(), ergun, "dP",
+         R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"SRK: Tc = 190.6 K, Pc = 46 bar, omega = 0.011, T = 250 K \u2013 P = 50 bar. Z of the vapour?", srk,
+         "Z_vapour",
+         R"j({"Tc":"190.6 K","Pc":"46 bar","omega":0.011,"T":"250 K","P":"50 bar"})j"},
+        {plain_pair.c_str(), wilson, "gamma1", R"j({"x":[0.3,0.7],"Lam":[[1.0,0.5],[1.5,1.0]]})j"},
+        {"NRTL, binary with tau12 = 0.8, tau21 = 1.2, alpha12 = 0.3 \u2013 x1 = 0.3. Activity coefficients?", nrtl,
+         "gamma", R"j({"x":[0.3,0.7],"tau":[[0.0,0.8],[1.2,0.0]],"alpha":[[0.0,0.3],[0.3,0.0]]})j"},
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, 300 K to 500 K. Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "yA from 0.2 to 0.05": a range right after the stem of two inputs
 // numbered 1 and 2 runs from the first to the second. A third end, or a
 // stem that is not theirs (yB is the other species' fraction), leaves both

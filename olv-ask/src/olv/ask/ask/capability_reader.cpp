@@ -362,6 +362,7 @@ public:
         check_list_orders();
         check_paired_lists();
         check_list_meanings();
+        values_starting_ranges();
         close_inputs();
         read_asked_target();
         check_list_pressure_marks();
@@ -1989,6 +1990,35 @@ private:
         return 0;
     }
 
+    // "L = 2 m – 3 m", "T = 250 K to 260 K", "eps = 0.35 to 0.4": a number
+    // in a unit or none, a dash (or, where `to` allows, the word "to") and
+    // another number in no unit or the same kind of unit. The first number
+    // is one end of a range (or a difference), no value of its own; where
+    // the end's number stops, else 0. "0.35-0.4" without a unit is left to
+    // expression_end. A "to" whose number goes on into words ("to 3
+    // significant figures") ends no range.
+    std::size_t range_end(std::size_t at, bool to) const {
+        if (at >= tokens_.size() || tokens_[at].kind != TokenKind::Number) return 0;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+        const std::size_t link = at + 1 + (unit ? unit->count : 0);
+        if (link + 1 >= tokens_.size() || tokens_[link + 1].kind != TokenKind::Number ||
+            !std::isfinite(tokens_[link + 1].number))
+            return 0;
+        const bool dash = tokens_[link].kind == TokenKind::Punct && tokens_[link].text == "-";
+        const bool word = to && tokens_[link].kind == TokenKind::Word && tokens_[link].lower == "to";
+        if (!(dash && unit) && !word) return 0;
+        const std::optional<UnitReading> end = read_unit_text(tokens_, link + 1);
+        if (end && unit && !(end->unit.dim == unit->unit.dim)) return 0;
+        if (word && !end) {
+            const std::size_t after = link + 2;
+            if (after < tokens_.size() &&
+                !(tokens_[after].kind == TokenKind::Punct && std::string_view(",;.?)").find(tokens_[after].text) !=
+                                                                 std::string_view::npos))
+                return 0;
+        }
+        return link + 2;
+    }
+
     static bool is_time(const units::Dim& dim) {
         units::Dim time;
         time.exponents[units::Dim::time] = units::Rational{1, 1};
@@ -2507,6 +2537,7 @@ private:
                 std::size_t end = 0;
                 if ((end = spaced_groups_end(i + 2))) form = "with spaces between its digits";
                 else if ((end = expression_end(i + 2))) form = "against another value";
+                else if ((end = range_end(i + 2, false))) form = "as a range";
                 else if ((end = second_part_end(i + 2))) form = "in two parts";
                 if (end) {
                     used_[i] = used_[i + 1] = true;
@@ -9944,6 +9975,18 @@ private:
             }
             if (k >= n || tokens_[k].kind != TokenKind::Number || used_[k] || !std::isfinite(tokens_[k].number))
                 continue;
+            // "Lambda12 = 0.5–0.6": a range or a sum is no entry, and the
+            // matrix without it is no matrix.
+            if (const std::size_t end = std::max(expression_end(k), range_end(k, true))) {
+                for (const auto& [m, rc] : chain) matrices[m].broken = true;
+                for (const std::size_t t : at) used_[t] = true;
+                use_value_tokens(k, end);
+                ++reading_.unread;
+                doubt("the value of " + tokens_[i].text + " is written " +
+                      (expression_end(k) ? "against another value" : "as a range") + ", which this reader does not read");
+                i = end - 1;
+                continue;
+            }
             const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
             at.push_back(k);
             for (const auto& [m, rc] : chain) {
@@ -10029,6 +10072,16 @@ private:
                 if (used_[i] || i + 2 >= n || tokens_[i + 1].text != "=" || tokens_[i + 2].kind != TokenKind::Number ||
                     used_[i + 2] || read_unit_text(tokens_, i + 2))
                     continue;
+                // "x1 = 0.3–0.4": a range gives no first fraction.
+                if (const std::size_t end = std::max(expression_end(i + 2), range_end(i + 2, true))) {
+                    used_[i] = used_[i + 1] = true;
+                    use_value_tokens(i + 2, end);
+                    ++reading_.unread;
+                    doubt("the value of " + tokens_[i].text + " is written " +
+                          (expression_end(i + 2) ? "against another value" : "as a range") +
+                          ", which this reader does not read");
+                    continue;
+                }
                 const double first = tokens_[i + 2].number;
                 if (!(first > 0.0 && first < 1.0)) continue;
                 json::Value items = json::Value::array();
@@ -11606,6 +11659,28 @@ private:
                 if (per_mille_after(i)) used_[i + 1] = true;
                 ++reading_.unread;
                 doubt("the value " + written_text(i, end) + " is written in a form this reader does not read");
+                continue;
+            }
+            // "a bed 2 m – 3 m deep", "voidage 0.35 – 0.4": neither end of
+            // the range is the value. Free, "from 20 to 80 °C" is read as
+            // the ends of a change, and "1-2" names an exchanger's passes.
+            // Without a unit both numbers stand alone between words or
+            // stops: "8.07131 − 1730.63/(233.426 + T)" is a formula.
+            std::size_t range = range_end(i, false);
+            if (!range && i + 2 < tokens_.size() && tokens_[i + 1].text == "-" && tokens_[i + 1].space_before &&
+                tokens_[i + 2].space_before) {
+                const auto stops = [&](std::size_t k, std::string_view marks) {
+                    return k >= tokens_.size() || tokens_[k].kind == TokenKind::Word ||
+                        (tokens_[k].kind == TokenKind::Punct && marks.find(tokens_[k].text) != std::string_view::npos);
+                };
+                if ((i == 0 || stops(i - 1, ",;:.(")) && stops(i + 3, ",;.?)")) range = expression_end(i);
+            }
+            if (range) {
+                use_value_tokens(i, range);
+                ++reading_.unread;
+                const std::optional<UnitReading> end_unit = read_unit_text(tokens_, range - 1);
+                doubt("the value " + written_text(i, range + (end_unit ? end_unit->count : 0)) +
+                      " is a range, which this reader does not read");
                 continue;
             }
             FreeNumber number;
@@ -18478,6 +18553,28 @@ private:
         return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& other) {
             return &other != &input && py::lower_text(other.symbol) == word;
         });
+    }
+
+    // "T = 250 K to 260 K", "eps = 0.35 to 0.4": a placed value that runs on
+    // with "to" into another number no input took is one end of a range,
+    // no value. Where the other end is placed ("T1 = 300 K to 500 K" with
+    // T2 taking 500 K) the two are the ends of a change, read as such.
+    void values_starting_ranges() {
+        for (const PlacedValue& placed : placed_) {
+            const std::size_t at = placed.position;
+            const std::size_t end = range_end(at, true);
+            if (!end || unsure_.contains(placed.symbol) || !values_.contains(placed.symbol)) continue;
+            // "went from F = 200 kmol/h to 250 kmol/h": a change, which the
+            // readers of stated changes weigh.
+            if ((at >= 1 && tokens_[at - 1].lower == "from") ||
+                (at >= 3 && tokens_[at - 1].text == "=" && tokens_[at - 3].lower == "from"))
+                continue;
+            if (std::any_of(placed_.begin(), placed_.end(),
+                            [&](const PlacedValue& other) { return other.position == end - 1; }))
+                continue;
+            doubt_value(placed.symbol,
+                        "the value of " + placed.symbol + " is written as a range, which this reader does not read");
+        }
     }
 
     void close_inputs() {
