@@ -406,6 +406,34 @@ TEST(NamedResult, TheMethodsEstimateAtAState) {
 #undef WATER
 }
 
+// "...40.66 kJ/mol at 100 °C. Value at 25 °C?": a sentence of "value" and
+// the state alone asks the one result whose known value at another state
+// the question gives. A method with no such known value, another word after
+// the state or a second state keeps the refusal.
+TEST(NamedResult, AValueAtAnotherStateAsksTheResultOfTheKnownValue) {
+    const char* watson = R"({"T":"25 °C","T_ref":"100 °C","Hvap_ref":"40.66 kJ/mol","Tc":"647.1 K"})";
+#define WATER "Watson: water ΔHvap = 40.66 kJ/mol at 100 °C, Tc = 647.1 K. "
+    const Answered answered[] = {
+        {WATER "Value at 25 °C?", "chemeng_watson_heat_of_vaporization", "Hvap", watson},
+        {"Watson: heat of vaporisation 40.656 kJ/mol at 212 °F, Tc 705.1 °F. Value at 77 °F?",
+         "chemeng_watson_heat_of_vaporization", "Hvap",
+         R"({"T":"77 °F","T_ref":"212 °F","Hvap_ref":"40.656 kJ/mol","Tc":"705.1 °F"})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {WATER "Value at 25 °C of ethanol?", "chemeng_watson_heat_of_vaporization",
+         "the question does not name a result this capability gives"},
+        {WATER "Value at 25 °C and 1 bar?", "chemeng_watson_heat_of_vaporization",
+         "the question does not name a result this capability gives"},
+        {"Pitzer: Tc = 645.6 K, omega = 0.35. Value at 452 K?", "chemeng_pitzer_heat_of_vaporization",
+         "the question does not name a result this capability gives"},
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. Value at 450 K?",
+         "chemeng_peng_robinson", "the question does not name a result this capability gives"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+#undef WATER
+}
+
 // "The heat of vaporisation is 40.66 kJ/mol at 100 °C. Estimate it at 25 °C":
 // the "it" asked at another value is the one quantity stated with "is" and a
 // value, the substance it is of aside. Another quantity so stated, a second

@@ -2454,6 +2454,9 @@ TEST(PlacedValues, RowsWrittenInParenthesesAreRowsAsBracketedOnes) {
         {"Benzene/toluene, B,A,C = (1211.033, 6.90565, 220.79) and (1344.8, 6.95464, 219.482), log10, mmHg/\u00B0C. "
          "Bubble temperature at 1 atm for x = 0.4/0.6?",
          bubble_t, "it needs: ant", kept_x},
+        {"Benzene/toluene, B/A/C = [1211.033, 6.90565, 220.79] and [1344.8, 6.95464, 219.482], log10, mmHg/\u00B0C. "
+         "Bubble temperature at 1 atm for x = 0.4/0.6?",
+         bubble_t, "it needs: ant", kept_x},
         {"Benzene/toluene, A,B,C = (6.90565, 1211.033, 220.79) and (6.95464, 1344.8), log10, mmHg/\u00B0C. "
          "Bubble temperature at 1 atm for x = 0.4/0.6?",
          bubble_t, "it needs: ant", kept_x},

@@ -9833,15 +9833,15 @@ private:
                 --k;
             }
             if (letters < 2) return std::nullopt;
-            // Letters parted by commas run on from any "C, x =" only as the
-            // alphabet's capitals in their order.
-            if (parting == "," || closed)
-                for (std::size_t j = k + (closed ? 1 : 0), at = 0; at < letters; j += 2, ++at) {
-                    const char letter = tokens_[j].text[0];
-                    if (letter < 'A' || letter > 'Z' ||
-                        (at > 0 && letter != tokens_[j - 2].text[0] + 1))
-                        return std::nullopt;
-                }
+            // The columns are the rows' items in the alphabet's order
+            // ("B/A/C =" would put B first); letters parted by commas run on
+            // from any "C, x =" only as capitals.
+            for (std::size_t j = k + (closed ? 1 : 0), at = 0; at < letters; j += 2, ++at) {
+                const char letter = tokens_[j].lower[0];
+                if (letter < 'a' || letter > 'z' || (at > 0 && letter != tokens_[j - 2].lower[0] + 1) ||
+                    ((parting == "," || closed) && (tokens_[j].text[0] < 'A' || tokens_[j].text[0] > 'Z')))
+                    return std::nullopt;
+            }
             return k;
         };
         for (std::size_t i = 1; i < n; ++i) {

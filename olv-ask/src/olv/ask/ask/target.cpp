@@ -1014,7 +1014,20 @@ static std::optional<std::string> method_estimate_asked(const pack::Procedure& p
         if (is_stop_word(word) || !name.contains(word)) return std::nullopt;
         ++named;
     }
-    if (named == 0 || k >= end || tokens[k].kind != TokenKind::Word) return std::nullopt;
+    if (k >= end || tokens[k].kind != TokenKind::Word) return std::nullopt;
+    // "...is 40.66 kJ/mol at 100 °C. Value at 25 °C?": a sentence of
+    // "value" and the state alone asks the method's result where the one
+    // input of the result's kind is its known value at another state.
+    const bool own_value = named == 0 && normalize_word(tokens[k].lower) == "value" &&
+        (k == 0 || (tokens[k - 1].kind == TokenKind::Punct && (tokens[k - 1].text == "." || tokens[k - 1].text == "?"))) &&
+        k + 1 < end && tokens[k + 1].lower == "at" &&
+        std::count_if(procedure.inputs.begin(), procedure.inputs.end(), [&](const pack::InputSpec& input) {
+            return input.kind == procedure.outputs[0].kind;
+        }) == 1 &&
+        std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const pack::InputSpec& input) {
+            return input.kind == procedure.outputs[0].kind && input.meaning.find(" at ") != std::string::npos;
+        });
+    if (named == 0 && !own_value) return std::nullopt;
     ++k;
     // Nothing more, or "at 25 degC", then at most the unit wanted ("in
     // kJ/mol").
