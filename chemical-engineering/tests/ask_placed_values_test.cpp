@@ -1144,6 +1144,95 @@ TEST(PlacedValues, APropertyOfAnotherFluidThanTheFlowingOneStaysOff) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// The fluid that flows is also the one a pump transfers, the one whose
+// rate is asked or given ("oil rate", "an oil well"), and the water of an
+// aqueous slurry's filtrate: a density or a viscosity said of another
+// fluid stays off the form. The flowing fluid's own value stays.
+TEST(PlacedValues, TheFluidTransferredProducedOrFilteredIsTheFlowingOne) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    constexpr const char* line = "chemeng_line_source_drawdown";
+    constexpr const char* horner = "chemeng_horner_buildup";
+    constexpr const char* cake = "chemeng_cake_filtration_volume";
+    constexpr const char* fit = "chemeng_filtration_constants_fit";
+    constexpr const char* well = "k = 100 mD, h = 10 m, pe = 20 MPa, pw = 15 MPa, re = 300 m, rw = 0.1 m";
+    constexpr const char* buildup = "Horner buildup of an oil well: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, "
+                                    "3069, 3122, 3150] psi, tp = 500 h, q = 0.000552 m3/s, h = 20 ft, ";
+    constexpr const char* slurry = "Constant-pressure cake filtration of an aqueous slurry: A = 2 m2, dP = 1.5 bar, "
+                                   "alpha = 2e11 m/kg, c = 15 kg/m3, Rm = 1e10 1/m, t = 10 min";
+    constexpr const char* data = "Filtration data of an aqueous slurry: t = 60, 120, 180, 240 s; V = 0.1, 0.17, "
+                                 "0.23, 0.28 m3; A = 1 m2, dP = 1 bar, c = 20 kg/m3; ";
+    const auto with = [](std::string head, const char* tail) { return head + tail; };
+    const std::string oil_well = with("Oil well: ", well);
+    const std::string cake_water = with(slurry, "; the water has a viscosity of 1 cP. Filtrate volume?");
+    const std::string fit_water = with(data, "the water has a viscosity of 1 cP. Specific cake resistance?");
+    const std::string buildup_oil = with(buildup, "oil viscosity 0.8 cP. Permeability?");
+    const std::string oil_rate = with(oil_well, "; the oil has a viscosity of 1.5 cP. Oil rate at reservoir conditions?");
+    const Answered answered[] = {
+        {"A pump transfers toluene from 1 bar to 5 bar; toluene has a density of 867 kg/m3. Total head?", pump, "H",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"867 kg/m^3"})j"},
+        {"A pump transfers hexane from an open tank at 1 atm; p_v = 17 kPa, liquid level 2 m above the pump inlet, "
+         "suction friction 0.5 m; hexane has a density of 655 kg/m3. NPSH available?",
+         npsh, "NPSHa", R"j({"p_s":"1 atm","p_v":"17 kPa","rho":"655 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+        {oil_rate.c_str(), darcy, "q",
+         R"j({"k":"100 mD","h":"10 m","mu":"1.5 cP","pe":"20 MPa","pw":"15 MPa","re":"300 m","rw":"0.1 m"})j"},
+        {buildup_oil.c_str(), horner, "k",
+         R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h",)j"
+         R"j("q":"0.000552 m^3/s","mu":"0.8 cP","h":"20 ft"})j"},
+        {cake_water.c_str(), cake, "V",
+         R"j({"A":"2 m^2","dP":"1.5 bar","mu":"1 cP","alpha":"2e11 m/kg","c":"15 kg/m^3","Rm":"1e10 1/m",)j"
+         R"j("t":"10 min"})j"},
+        {fit_water.c_str(), fit, "alpha",
+         R"j({"t":[60,120,180,240],"V":[0.1,0.17,0.23,0.28],"t_unit":"s","v_unit":"m3","A":"1 m^2","dP":"1 bar",)j"
+         R"j("mu":"1 cP","c":"20 kg/m^3"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string water_in_oil_well = with(oil_well, "; water viscosity 0.5 cP. Oil rate at reservoir conditions?");
+    const std::string oil_in_water_well = with("Water well: oil viscosity 2 cP, ", well)
+                                              .append(". Water rate at reservoir conditions?");
+    const std::string inflow = with("Steady radial inflow: ", well)
+                                   .append("; water has a viscosity of 0.5 cP. What oil rate flows into the well?");
+    const std::string buildup_water = with(buildup, "water viscosity 0.5 cP. Permeability?");
+    const std::string cake_oil = with(slurry, "; the oil has a viscosity of 30 cP. Filtrate volume?");
+    const std::string fit_oil = with(data, "the oil has a viscosity of 30 cP. Specific cake resistance?");
+    constexpr const char* darcy_form = R"j({"k":"100 mD","h":"10 m","pe":"20 MPa","pw":"15 MPa","re":"300 m",)j"
+                                       R"j("rw":"0.1 m"})j";
+    constexpr const char* cake_form = R"j({"A":"2 m^2","dP":"1.5 bar","alpha":"2e11 m/kg","c":"15 kg/m^3",)j"
+                                      R"j("Rm":"1e10 1/m","t":"10 min"})j";
+    const Refused refused[] = {
+        {"A pump transfers toluene from 1 bar to 5 bar; water has a density of 1000 kg/m3. Total head?", pump,
+         "1000 kg/m3 of the water, but the toluene is what flows", R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Toluene is transferred from 1 bar to 5 bar by a pump; water has a density of 1000 kg/m3. Total head?", pump,
+         "1000 kg/m3 of the water, but the toluene is what flows", R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"A pump transferring methanol at 0.01 m3/s from 1 bar to 5 bar, efficiency 0.7; the water has a density of "
+         "998 kg/m3. Shaft power?",
+         pump, "998 kg/m3 of the water, but the methanol is what flows", R"j({"p1":"1 bar","p2":"5 bar","eta":0.7})j"},
+        {"A pump transfers hexane from an open tank at 1 atm; p_v = 17 kPa, liquid level 2 m above the pump inlet, "
+         "suction friction 0.5 m; water has a density of 1000 kg/m3. NPSH available?",
+         npsh, "1000 kg/m3 of the water, but the hexane is what flows",
+         R"j({"p_s":"1 atm","p_v":"17 kPa","z_s":"2 m","h_f":"0.5 m"})j"},
+        {water_in_oil_well.c_str(), darcy, "0.5 cP of the water, but the oil is what flows", darcy_form},
+        {oil_in_water_well.c_str(), darcy, "2 cP of the oil, but the water is what flows", darcy_form},
+        {inflow.c_str(), darcy, "0.5 cP of the water, but the oil is what flows", darcy_form},
+        {"Line source: oil rate 0.001 m3/s, water viscosity 0.5 cP, k = 100 mD, h = 10 m, porosity 0.2, ct = 1e-9 "
+         "1/Pa, pi = 30 MPa. Pressure at r = 0.1 m after 1 h?",
+         line, "0.5 cP of the water, but the oil is what flows",
+         R"j({"k":"100 mD","h":"10 m","phi":0.2,"ct":"1e-9 1/Pa","r":"0.1 m","t":"1 h","pi":"30 MPa"})j"},
+        {buildup_water.c_str(), horner, "0.5 cP of the water, but the oil is what flows",
+         R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h",)j"
+         R"j("q":"0.000552 m^3/s","h":"20 ft"})j"},
+        {cake_oil.c_str(), cake, "30 cP of the oil, but the water is what flows", cake_form},
+        {"Constant-pressure filtration of an aqueous suspension: A = 2 m2, dP = 1.5 bar, alpha = 2e11 m/kg, c = 15 "
+         "kg/m3, Rm = 1e10 1/m, t = 10 min; glycerol has a viscosity of 1.4 Pa s. Filtrate volume?",
+         cake, "1.4 Pa s of the glycerol, but the water is what flows", cake_form},
+        {fit_oil.c_str(), fit, "30 cP of the oil, but the water is what flows",
+         R"j({"t":[60,120,180,240],"V":[0.1,0.17,0.23,0.28],"t_unit":"s","v_unit":"m3","A":"1 m^2","dP":"1 bar",)j"
+         R"j("c":"20 kg/m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "wellbore diameter 0.6 ft" for the wellbore radius, "sphere radius 0.5
 // mm" for a sphere's diameter: the other extent of the very round thing the
 // input measures is half (or twice) the input. The extent of another thing

@@ -14660,15 +14660,19 @@ private:
 
     // The one fluid the question says flows: the fluid named in the item
     // of a placed speed or flow ("air at 0.5 m/s superficial", "water
-    // flowing at 0.1 m/s"), or said to move ("water is pumped", "pumps
-    // brine", "oil flows", "water filtrate"). None where the question
-    // names several so.
+    // flowing at 0.1 m/s"), said to move ("water is pumped", "pumps
+    // brine", "transfers toluene", "oil flows", "water filtrate"), or
+    // whose rate is asked or given ("oil rate", "an oil well"). An aqueous
+    // slurry or filtrate is water. None where the question names several so.
     std::optional<std::string> flowing_fluid() const {
-        static constexpr std::array<std::string_view, 16> moving = {
-            "flows",  "flowing", "flow",   "pumped",    "moves",       "moving",  "passes",  "passing",
-            "enters", "entering", "circulates", "circulating", "percolates", "permeates", "travels", "flowed"};
-        static constexpr std::array<std::string_view, 8> moving_what = {
-            "pumps", "pumping", "pump", "moves", "moving", "circulates", "circulating", "delivers"};
+        static constexpr std::array<std::string_view, 21> moving = {
+            "flows",    "flowing",     "flow",        "pumped",     "moves",      "moving",      "passes",
+            "passing",  "enters",      "entering",    "circulates", "circulating", "percolates", "permeates",
+            "travels",  "flowed",      "transferred", "rate",       "rates",      "well",        "wells"};
+        static constexpr std::array<std::string_view, 10> moving_what = {
+            "pumps",       "pumping", "pump",      "moves",        "moving",
+            "circulates", "circulating", "delivers", "transfers", "transferring"};
+        static constexpr std::array<std::string_view, 3> aqueous_what = {"slurry", "suspension", "filtrate"};
         const std::size_t n = tokens_.size();
         std::vector<std::string> flowing;
         const auto add = [&](std::string w) {
@@ -14705,6 +14709,10 @@ private:
                 (k >= 2 && tokens_[k - 1].lower == "is" && normalize_word(tokens_[k - 2].lower) == "filtrate"))
                 add(tokens_[k].lower);
         }
+        // "filtration of an aqueous slurry": the liquid that passes the
+        // cake is water.
+        for (std::size_t k = 0; k + 1 < n; ++k)
+            if (tokens_[k].lower == "aqueous" && is_one_word_of(tokens_[k + 1].lower, aqueous_what)) add("water");
         if (flowing.size() != 1) return std::nullopt;
         return flowing.front();
     }
