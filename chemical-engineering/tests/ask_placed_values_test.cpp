@@ -1140,6 +1140,19 @@ TEST(PlacedValues, APropertyOfAnotherFluidThanTheFlowingOneStaysOff) {
          "1e11 m/kg, c = 10 kg/m3, Rm = 1e10 1/m, t = 600 s. Filtrate volume?",
          cake, "0.05 Pa*s of the oil, but the water is what flows",
          R"j({"A":"1 m^2","dP":"100 kPa","alpha":"1e11 m/kg","c":"10 kg/m^3","Rm":"1e10 1/m","t":"600 s"})j"},
+        // A fluid at a speed or a flow moves, even where no input took the
+        // speed (a bed's speed not said to be superficial).
+        {"Ergun: 5 mm spheres, voidage 0.4, bed 2 m long, air at 0.5 m/s, mu = 1.8e-5 Pa*s; the density of the water "
+         "is 1000 kg/m^3. Pressure drop?",
+         ergun, "1000 kg/m^3 of the water, but the air is what flows",
+         R"j({"dp":"5 mm","eps":0.4,"mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"Ergun: 5 mm spheres, voidage 0.4, bed 2 m long, air at 0.5 m/s, mu = 1.8e-5 Pa*s; the density of the air "
+         "is 1.2 kg/m^3. Pressure drop?",
+         ergun, "it needs: vs", R"j({"dp":"5 mm","eps":0.4,"rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, toluene at 0.01 m3/s, eta = 0.7; water has a density of 1000 kg/m3. Head?",
+         pump, "1000 kg/m3 of the water, but the toluene is what flows", R"j({"p1":"1 bar","p2":"5 bar","eta":0.7})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, toluene at 0.01 m3/s, eta = 0.7; toluene has a density of 867 kg/m3. Head?",
+         pump, "could not be placed", R"j({"p1":"1 bar","p2":"5 bar","rho":"867 kg/m^3","eta":0.7})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

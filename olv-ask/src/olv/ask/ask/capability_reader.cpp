@@ -14678,18 +14678,33 @@ private:
         const auto add = [&](std::string w) {
             if (std::find(flowing.begin(), flowing.end(), w) == flowing.end()) flowing.push_back(std::move(w));
         };
+        // A speed, a volume flow or a mass flow: what only a moving fluid has.
+        const auto of_motion = [](const units::Dim& d) {
+            if (d.exponents[units::Dim::time] != units::Rational{-1, 1}) return false;
+            const bool speed = d.exponents[units::Dim::length] == units::Rational{1, 1} &&
+                d.exponents[units::Dim::mass] == units::Rational{0, 1};
+            const bool volume_flow = d.exponents[units::Dim::length] == units::Rational{3, 1} &&
+                d.exponents[units::Dim::mass] == units::Rational{0, 1};
+            const bool mass_flow = d.exponents[units::Dim::length] == units::Rational{0, 1} &&
+                d.exponents[units::Dim::mass] == units::Rational{1, 1};
+            return speed || volume_flow || mass_flow;
+        };
         for (const PlacedValue& placed : placed_) {
             const pack::InputSpec* input = input_of(placed.symbol);
             const std::optional<units::Dim> d = input ? kind_dim(*input) : std::nullopt;
-            if (!d || placed.position >= n || d->exponents[units::Dim::time] != units::Rational{-1, 1}) continue;
-            const bool speed = d->exponents[units::Dim::length] == units::Rational{1, 1} &&
-                d->exponents[units::Dim::mass] == units::Rational{0, 1};
-            const bool volume_flow = d->exponents[units::Dim::length] == units::Rational{3, 1} &&
-                d->exponents[units::Dim::mass] == units::Rational{0, 1};
-            const bool mass_flow = d->exponents[units::Dim::length] == units::Rational{0, 1} &&
-                d->exponents[units::Dim::mass] == units::Rational{1, 1};
-            if (!speed && !volume_flow && !mass_flow) continue;
+            if (!d || placed.position >= n || !of_motion(*d)) continue;
             for (std::string& w : fluids_of_item(placed.position)) add(std::move(w));
+        }
+        // "air at 0.5 m/s" whose speed no input took (a bed's speed not said
+        // to be superficial): the fluid said to be at a speed or a flow
+        // still is the one that moves.
+        for (std::size_t k = 0; k + 2 < n; ++k) {
+            if (tokens_[k].kind != TokenKind::Word || !named_fluid_word(tokens_[k].lower) ||
+                tokens_[k + 1].lower != "at" || tokens_[k + 2].kind != TokenKind::Number)
+                continue;
+            if (const std::optional<UnitReading> reading = read_unit_text(tokens_, k + 2);
+                reading && of_motion(reading->unit.dim))
+                add(tokens_[k].lower);
         }
         for (std::size_t k = 0; k < n; ++k) {
             if (tokens_[k].kind != TokenKind::Word || !named_fluid_word(tokens_[k].lower)) continue;
