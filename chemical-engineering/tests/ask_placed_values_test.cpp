@@ -7568,6 +7568,40 @@ TEST(PlacedValues, AChangeByAnAmountIsNoLevel) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A temperature changes by no flow: "cooled by 2 kg/s of water" names the
+// coolant and its flow, which the coil's coolant flow takes. An amount of a
+// temperature, a mass or a share after the same verb stays a change.
+TEST(PlacedValues, AFlowThatCoolsOrHeatsIsTheCoolantFlow) {
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    const auto batch = [](const char* w, const char* start, const char* tail) {
+        return std::string("Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg K), ") + w +
+            "cp_c = 4180 J/(kg K), t_in = 15 °C, UA = 3000 W/K, " + start + "t = 2 h; the batch is " + tail + ". T?";
+    };
+    const std::string by_flow = batch("", "T0 = 120 °C, ", "cooled by 2 kg/s of water"),
+                      by_hourly = batch("", "T0 = 120 °C, ", "chilled by 7.2 t/h of water"),
+                      by_kelvin = batch("W = 2 kg/s, ", "", "at 120 °C and was first cooled by 20 K"),
+                      by_mass = batch("", "T0 = 120 °C, ", "cooled by 2 kg of ice"),
+                      by_share = batch("W = 2 kg/s, ", "T0 = 120 °C, ", "cooled by 5 % more");
+    constexpr const char* all =
+        R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j";
+    const Answered answered[] = {
+        {by_flow.c_str(), coil, "T", all},
+        {by_hourly.c_str(), coil, "T",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"7.2 t/h","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j"},
+        {"Batch coil heating: M = 4000 kg, cp = 4180 J/(kg K), cp_c = 2300 J/(kg K), t_in = 180 °C, UA = 2500 W/K, "
+         "T0 = 20 °C, t = 1 h; the tank is heated by 1.5 kg/s of hot oil. T?",
+         coil, "T",
+         R"j({"M":"4000 kg","cp":"4180 J/(kg*K)","W":"1.5 kg/s","cp_c":"2300 J/(kg*K)","t_in":"180 °C","UA":"2500 W/K","T0":"20 °C","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {by_kelvin.c_str(), coil, "20 is a change ('cooled by'), not a level"},
+        {by_mass.c_str(), coil, "2 is a change ('cooled by'), not a level"},
+        {by_share.c_str(), coil, ""},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A step of the input said in words to go down ("stepped down by 5", "a
 // step down of 5", "a step of 5 down") around a size written without a
 // sign: the signed input may be meant as -5 or the magnitude as 5, so it

@@ -3738,12 +3738,22 @@ private:
             if (unit && unit->text.find('%') == std::string::npos)
                 if ((words = change_verb_before(k, unit->unit.dim)))
                     level_changes_.push_back({k, *words, unit->unit.dim});
-            if (tokens_[k - 2].kind == TokenKind::Word && is_one_word_of(tokens_[k - 2].lower, change_verbs)) {
+            if (tokens_[k - 2].kind == TokenKind::Word && is_one_word_of(tokens_[k - 2].lower, change_verbs) &&
+                !flow_that_warms(k - 2, unit)) {
                 use_value_tokens(k, k + 1);
                 ++reading_.unread;
                 doubt(tokens_[k].text + " is a change ('" + tokens_[k - 2].text + " by'), not a level");
             }
         }
+    }
+
+    // "cooled by 2 kg/s of water", "heated by 1.5 kg/s of hot oil": a
+    // temperature changes by no flow, so a flow after a verb of cooling or
+    // heating and its "by" is what cools or heats, a value like any other.
+    bool flow_that_warms(std::size_t verb_at, const std::optional<UnitReading>& unit) const {
+        static constexpr std::array<std::string_view, 4> warming = {"cooled", "heated", "warmed", "chilled"};
+        return unit && unit->text.find('%') == std::string::npos && is_flow(unit->unit.dim) &&
+               is_one_word_of(tokens_[verb_at].lower, warming);
     }
 
     // A change by an amount ("raises the pressure by 5 bar"): where its
@@ -14198,6 +14208,7 @@ private:
             if (after_fed(i)) return true;
             if (before.kind == TokenKind::Word && done_to_value(i, numbers[r].trailing)) return true;
             if (before.kind == TokenKind::Word && flow_after_moving_verb(numbers[r])) return true;
+            if (before.lower == "by" && i >= 2 && flow_that_warms(i - 2, numbers[r].unit)) return true;
             if (volume_after_own_reactor(numbers[r])) return true;
             if (before.kind == TokenKind::Word) return is_one_word_of(before.lower, linking_words);
             return before.text == ":" || before.text == "(" || before.text == ";" ||
