@@ -25363,11 +25363,11 @@ private:
             return 0;
         };
         for (const PlacedValue& value : placed_) {
-            const pack::InputSpec* spec = input_of(value.symbol);
+            const pack::InputSpec* input = input_of(value.symbol);
             const std::size_t at = value.position;
-            if (!spec || at == 0 || at >= n || tokens_[at].kind != TokenKind::Number) continue;
-            const std::optional<units::Dim> dim = kind_dim(*spec);
-            if (!dim || !is_time(*dim) || spec->meaning.find("shut") != std::string::npos) continue;
+            if (!input || at == 0 || at >= n || tokens_[at].kind != TokenKind::Number) continue;
+            const std::optional<units::Dim> dim = kind_dim(*input);
+            if (!dim || !is_time(*dim) || input->meaning.find("shut") != std::string::npos) continue;
             if (tokens_[at - 1].text == "=" || tokens_[at - 1].text == ":") continue;
             const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
             if (!unit || !is_time(unit->unit.dim)) continue;
@@ -25382,9 +25382,9 @@ private:
                 }
             }
             if (length == 0) continue;
-            leave_empty(spec->symbol);
+            leave_empty(input->symbol);
             doubt_once("the question gives " + written_text(at, at + 1 + unit->count) + " as a time the process was " +
-                       written_text(from, from + length) + ", not a running time: " + spec->symbol + " is not stated");
+                       written_text(from, from + length) + ", not a running time: " + input->symbol + " is not stated");
         }
     }
 
