@@ -6553,6 +6553,67 @@ TEST(SureReading, AFreeTimeInTwoPartsIsItsSum) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "The well has been shut in for 12 h", "the tank was shut down for 1 h",
+// "the batch has been on hold for 30 min": a span the process was stopped is
+// no running time, so the moment asked at is not stated and the form leaves
+// the time empty. A span of running, producing or flushing is the time; a
+// Horner build-up's shut-in times and its producing time stay its own.
+TEST(SureReading, ATimeTheProcessWasStoppedIsNoRunningTime) {
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    constexpr const char* decline = "chemeng_exponential_decline";
+    constexpr const char* drawdown = "chemeng_line_source_drawdown";
+    constexpr const char* well = "Line-source drawdown: q = 0.0015 m^3/s, mu = 2 cP, k = 50 md, h = 15 m, phi = 0.18, "
+                                 "ct = 1.5e-9 1/Pa, r = 50 m, pi = 250 bar";
+    constexpr const char* well_form = R"j({"q":"0.0015 m^3/s","mu":"2 cP","k":"50 md","h":"15 m","phi":0.18,)j"
+                                      R"j("ct":"1.5e-9 1/Pa","r":"50 m","pi":"250 bar"})j";
+    const std::string shut_in = std::string(well) + "; the well has been shut in for 12 h. Pressure drop at r?";
+    const std::string shut_after = std::string(well) + "; the well was shut in half a day after it started. Pressure "
+                                                       "drop at r?";
+    const std::string produced = std::string(well) + ". Pressure drop at r after 12 h of production?";
+    const Answered answered[] = {
+        {"A first-order reaction with k = 0.05 1/min; the batch has been running for 30 min. Conversion?", batch, "X",
+         R"j({"k":"0.05 1/min","t":"30 min"})j"},
+        {"Flushing a stirred tank: V = 3 m^3, q = 60 L/min, C_in = 0 mol/L, C0 = 1.5 mol/L. The tank has been flushed "
+         "for 1 h. Outlet concentration?",
+         tank, "C", R"j({"V":"3 m^3","q":"60 L/min","C_in":"0 mol/L","C0":"1.5 mol/L","t":"1 h"})j"},
+        {"Exponential decline from qi = 500 bbl/day at Di = 0.25 1/yr; the well has been producing for 3 yr. Rate?",
+         decline, "q", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"3 yr"})j"},
+        {"Constant-pressure cake filtration: A = 2 m2, dP = 1.5 bar, mu = 1 cP, alpha = 2e11 m/kg, c = 15 kg/m3, "
+         "Rm = 1e10 1/m; the filter has run for 10 min. Filtrate volume?",
+         "chemeng_cake_filtration_volume", "V",
+         R"j({"A":"2 m^2","dP":"1.5 bar","mu":"1 cP","alpha":"2e11 m/kg","c":"15 kg/m^3","Rm":"1e10 1/m","t":"10 min"})j"},
+        {produced.c_str(), drawdown, "dp",
+         R"j({"q":"0.0015 m^3/s","mu":"2 cP","k":"50 md","h":"15 m","phi":0.18,"ct":"1.5e-9 1/Pa","r":"50 m",)j"
+         R"j("t":"12 h","pi":"250 bar"})j"},
+        {"Horner build-up: shut-in times dt = [2, 4, 8, 16, 24] h with pws = [2960, 3015, 3069, 3122, 3150] psi. The "
+         "well produced 300 bbl/day (reservoir) for 500 h; mu = 0.8 cP, net pay h = 20 ft. Extrapolated pressure p*?",
+         "chemeng_horner_buildup", "p_star",
+         R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi",)j"
+         R"j("tp":"500 h","q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {shut_in.c_str(), drawdown, "12 h as a time the process was shut in", well_form},
+        {shut_after.c_str(), drawdown, "as a time the process was shut in", well_form},
+        {"Exponential decline from qi = 500 bbl/day at Di = 0.25 1/yr; the well has been idle for 3 yr. Rate?", decline,
+         "3 yr as a time the process was idle", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr"})j"},
+        {"Flushing a stirred tank: V = 3 m^3, q = 60 L/min, C_in = 0 mol/L, C0 = 1.5 mol/L. The tank was shut down "
+         "for 1 h. Outlet concentration?",
+         tank, "1 h as a time the process was shut down",
+         R"j({"V":"3 m^3","q":"60 L/min","C_in":"0 mol/L","C0":"1.5 mol/L"})j"},
+        {"Constant-pressure cake filtration: A = 2 m2, dP = 1.5 bar, mu = 1 cP, alpha = 2e11 m/kg, c = 15 kg/m3, "
+         "Rm = 1e10 1/m; the filter was down for 10 min. Filtrate volume?",
+         "chemeng_cake_filtration_volume", "10 min as a time the process was down",
+         R"j({"A":"2 m^2","dP":"1.5 bar","mu":"1 cP","alpha":"2e11 m/kg","c":"15 kg/m^3","Rm":"1e10 1/m"})j"},
+        {"Heating: m = 2000 kg of water, cp = 4.18 kJ/(kg K), UA = 4 kW/K, steam T_s = 110 degC, from T0 = 10 degC; "
+         "the steam was off line for 1 h. Temperature T?",
+         "chemeng_batch_heating_temperature", "1 h as a time the process was off line",
+         R"j({"m":"2000 kg","cp":"4.18 kJ/(kg*K)","UA":"4 kW/K","T_s":"110 degC","T0":"10 degC"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "CSTR 20 m3, feed 10 L/s": a volume right after the reactor's own short
 // name is its volume, as in "a 20 m3 CSTR". A volume after another vessel's
 // noun, or after the short name of a reactor the capability is not, stays

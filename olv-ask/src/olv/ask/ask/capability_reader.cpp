@@ -468,6 +468,7 @@ public:
         count_of_items_before_ordinal();
         size_of_part_of_the_vessel_asked();
         time_followed_by_unread_part();
+        time_said_of_a_stop();
         medium_given_reached_temperature();
         placed_beside_value_of_asked_case();
         inputs_named_by_comparatives();
@@ -25463,6 +25464,58 @@ private:
             doubt_once("the time " + written_text(value.position, k) + " is followed by '" +
                        written_text(k, std::min(k + 2, tokens_.size())) +
                        "', which may be its second part: " + spec->symbol + " is not sure");
+        }
+    }
+
+    // "the well has been shut in for 12 h", "the tank was shut down for 1 h",
+    // "the batch has been on hold for 30 min", "shut in half a day after it
+    // started": a span said of a stop is no running time. The moment the
+    // quantity is asked at is then not stated, and the form leaves the time
+    // empty. A time that is itself a shut-in's ("producing time before
+    // shut-in", "shut-in times dt = [...]") or is assigned by its symbol
+    // stays.
+    void time_said_of_a_stop() {
+        static constexpr std::array<std::string_view, 13> stops = {
+            "shut-in", "shutin", "shutdown", "stopped", "idle", "idled", "idling", "offline", "paused",
+            "interrupted", "halted", "suspended", "stalled"};
+        const std::size_t n = tokens_.size();
+        const auto word = [&](std::size_t k) { return k < n ? tokens_[k].lower : std::string(); };
+        // The words of the stop that begin at k, or none.
+        const auto stop_at = [&](std::size_t k) -> std::size_t {
+            if (tokens_[k].kind != TokenKind::Word) return 0;
+            const std::string& w = tokens_[k].lower;
+            if (is_one_word_of(w, stops)) return 1;
+            if ((w == "shut" || w == "shuts" || w == "shutting") && (word(k + 1) == "in" || word(k + 1) == "down"))
+                return 2;
+            if (w == "on" && word(k + 1) == "hold") return 2;
+            if (w == "off" && word(k + 1) == "line") return 2;
+            // "shut down for 1 h": the stop is read from "shut".
+            if (w == "down" && word(k + 1) == "for" && (k == 0 || !tokens_[k - 1].lower.starts_with("shut"))) return 1;
+            return 0;
+        };
+        for (const PlacedValue& value : placed_) {
+            const pack::InputSpec* input = input_of(value.symbol);
+            const std::size_t at = value.position;
+            if (!input || at == 0 || at >= n || tokens_[at].kind != TokenKind::Number) continue;
+            const std::optional<units::Dim> dim = kind_dim(*input);
+            if (!dim || !is_time(*dim) || input->meaning.find("shut") != std::string::npos) continue;
+            if (tokens_[at - 1].text == "=" || tokens_[at - 1].text == ":") continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+            if (!unit || !is_time(unit->unit.dim)) continue;
+            // The stop stands a few words before the value, in its clause.
+            std::size_t from = 0, length = 0;
+            for (std::size_t k = at; k-- > 0 && k + 7 >= at;) {
+                if (tokens_[k].kind == TokenKind::Punct && !unit_text_[k]) break;
+                if (const std::size_t l = stop_at(k)) {
+                    from = k;
+                    length = l;
+                    break;
+                }
+            }
+            if (length == 0) continue;
+            leave_empty(input->symbol);
+            doubt_once("the question gives " + written_text(at, at + 1 + unit->count) + " as a time the process was " +
+                       written_text(from, from + length) + ", not a running time: " + input->symbol + " is not stated");
         }
     }
 
