@@ -758,6 +758,17 @@ private:
         return exists(p) ? p : 0;
     }
 
+    // The end of the three words that follow position p after white space
+    // ("and a half"), with the words in lower case; 0 where fewer follow.
+    std::size_t three_words_after(std::size_t p, std::string& w1, std::string& w2, std::string& w3) const {
+        const std::size_t q1 = next_word(p);
+        const std::size_t f1 = q1 ? word_end(q1, w1) : 0;
+        const std::size_t q2 = f1 ? next_word(f1) : 0;
+        const std::size_t f2 = q2 ? word_end(q2, w2) : 0;
+        const std::size_t q3 = f2 ? next_word(f2) : 0;
+        return q3 ? word_end(q3, w3) : 0;
+    }
+
     // The parts a fraction word writes: "half" 2, "thirds" 3, "tenth" 10;
     // 0 for any other word. A plural needs a count above one and a singular
     // a count of one ("three tenths", "one half"), else no fraction is read.
@@ -824,12 +835,7 @@ private:
         const std::size_t q = next_word(word_end(k_, w1));
         const std::size_t u = q ? word_end(q, unit) : 0;
         if (!u || (unit != "hour" && unit != "minute" && unit != "second" && unit != "day")) return false;
-        const std::size_t q1 = next_word(u);
-        const std::size_t f1 = q1 ? word_end(q1, w1) : 0;
-        const std::size_t q2 = f1 ? next_word(f1) : 0;
-        const std::size_t f2 = q2 ? word_end(q2, w2) : 0;
-        const std::size_t q3 = f2 ? next_word(f2) : 0;
-        const std::size_t f3 = q3 ? word_end(q3, w3) : 0;
+        const std::size_t f3 = three_words_after(u, w1, w2, w3);
         if (!f3 || w1 != "and" || w2 != "a" || (w3 != "half" && w3 != "quarter")) return false;
         push_text(TokenKind::Number, shortest_text(w3 == "half" ? 1.5 : 1.25));
         space_before_ = true;
@@ -945,12 +951,7 @@ private:
         // "two and a half hours", "one and a half moles"
         {
             std::string w1, w2, w3;
-            const std::size_t q1 = next_word(e);
-            const std::size_t f1 = q1 ? word_end(q1, w1) : 0;
-            const std::size_t q2 = f1 ? next_word(f1) : 0;
-            const std::size_t f2 = q2 ? word_end(q2, w2) : 0;
-            const std::size_t q3 = f2 ? next_word(f2) : 0;
-            const std::size_t f3 = q3 ? word_end(q3, w3) : 0;
+            const std::size_t f3 = three_words_after(e, w1, w2, w3);
             if (f3 && w1 == "and" && w2 == "a" && w3 == "half") {
                 value += 0.5;
                 e = f3;
