@@ -4692,6 +4692,10 @@ TEST(PlacedValues, AValueSaidOfAnotherSubstanceIsThatSubstances) {
          npsh, "NPSHa", R"j({"p_s":"1 atm","p_v":"12.7 kPa","rho":"876 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
         {oil_cp.c_str(), heating_time, "t", oil_form},
         {oil_heat.c_str(), heating_time, "t", oil_form},
+        // Named first and said to be pumped: the same liquid.
+        {"Toluene has a vapour pressure of 3.8 kPa; toluene (rho = 867 kg/m3) is pumped from an open tank at 101.325 "
+         "kPa, z_s = 2 m, h_f = 0.5 m. NPSH available?",
+         npsh, "NPSHa", R"j({"p_s":"101.325 kPa","p_v":"3.8 kPa","rho":"867 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
@@ -4712,6 +4716,11 @@ TEST(PlacedValues, AValueSaidOfAnotherSubstanceIsThatSubstances) {
          "degC; water has a cp of 4.18 kJ/(kg K). Temperature after 1 h?",
          "chemeng_batch_heating_temperature", "the question gives cp = 4.18 kJ/(kg K) for water",
          R"j({"m":"2000 kg","UA":"3 kW/K","T_s":"150 degC","T0":"25 degC","t":"1 h"})j"},
+        // Named first, but another liquid is the one pumped.
+        {"Ethanol has a vapour pressure of 7.9 kPa; water (rho = 998 kg/m3) is pumped from an open tank at 101.325 "
+         "kPa, z_s = 2 m, h_f = 0.5 m. NPSH available?",
+         npsh, "the question gives p_v = 7.9 kPa for Ethanol, not for the water it is about",
+         R"j({"p_s":"101.325 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -23810,12 +23810,16 @@ private:
             if (own) continue;
             // "Water's Antoine constants are ...; ... the air being at 760
             // mmHg": the substance the question names first is the one it
-            // is about, whatever it names after.
+            // is about, whatever it names after. Not where another is said
+            // to move: "Ethanol has a vapour pressure of 7.9 kPa; water is
+            // pumped" is about the water.
             if (!owner->reaction) {
+                const std::string said = substance_key(py::lower_text(owner->words.front()));
+                const std::optional<std::string> moving = flowing_fluid();
                 std::size_t first = 0;
                 while (first < n && !names_substance(first)) ++first;
-                if (first < n &&
-                    substance_key(tokens_[first].lower) == substance_key(py::lower_text(owner->words.front())))
+                if (first < n && substance_key(tokens_[first].lower) == said &&
+                    (!moving || substance_key(*moving) == said))
                     continue;
             }
             leave_empty(placed.symbol);
