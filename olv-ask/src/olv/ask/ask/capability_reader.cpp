@@ -3626,8 +3626,14 @@ private:
             ++reading_.unread;
             const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
             const std::string written = written_text(i, i + 1 + (unit ? unit->count : 0));
-            doubt("the question says '" + written_text(*start, i) + "' before " + written + ", so " + written +
-                  " is not itself the value");
+            const std::size_t said_end = tokens_[i - 1].text == "(" ? i - 1 : i;
+            // "half full of its 8 m3": the number is what the vessel holds
+            // when full, not the volume in it.
+            const bool capacity = std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(*start),
+                                              tokens_.begin() + static_cast<std::ptrdiff_t>(i),
+                                              [](const QuestionToken& t) { return t.lower == "full"; });
+            doubt("the question says '" + written_text(*start, said_end) + "' before " + written + ", so " + written +
+                  (capacity ? " is the vessel's capacity, not the volume it holds" : " is not itself the value"));
         }
     }
 

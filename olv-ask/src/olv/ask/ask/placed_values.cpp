@@ -105,8 +105,9 @@ constexpr std::array<std::string_view, 13> count_words = {"a",     "one",   "two
 
 // The fraction words, in the singular; "half" and "quarter" are no
 // ordinals, so they need no count before them.
-constexpr std::array<std::string_view, 9> fraction_words = {"half",   "third", "quarter",   "fifth",    "sixth",
-                                                            "eighth", "tenth", "twentieth", "hundredth"};
+constexpr std::array<std::string_view, 13> fraction_words = {
+    "half",  "third", "quarter",   "fourth",    "fifth",      "sixth",     "seventh",
+    "eighth", "ninth", "tenth", "twentieth", "hundredth", "thousandth"};
 
 bool is_word(const QuestionToken& token, std::string_view word) {
     return token.kind == TokenKind::Word && token.lower == word;
@@ -192,6 +193,32 @@ std::optional<std::size_t> multiplier_before(std::span<const QuestionToken> toke
                 break;
             }
             if (token.kind != TokenKind::Word || is_word(token, "of") || is_word(token, "and")) break;
+        }
+    } else if (is_word(tokens[position - 1], "the") || is_word(tokens[position - 1], "its")) {
+        // "half the 0.002 1/s", "a fifth of the 200 mol/m3", "twice that of
+        // the 10 %", "half full of its 8 m3" (the vessel's capacity, not the
+        // volume it holds).
+        std::size_t end = position - 1;
+        if (end > 0 && is_word(tokens[end - 1], "of")) {
+            --end;
+            if (end > 0 && (is_word(tokens[end - 1], "that") || is_word(tokens[end - 1], "those") ||
+                            is_word(tokens[end - 1], "full")))
+                --end;
+        }
+        if (end < position - 1 || is_word(tokens[position - 1], "the")) start = multiplier_start(tokens, end, true);
+        if (start == end) start = position;
+    } else if (tokens[position - 1].text == "(") {
+        // "k at 320 K is three times k at 300 K (0.001 1/s)": the number in
+        // parentheses is the value of what the multiple is taken of, said
+        // at another state.
+        for (std::size_t end = position - 1, steps = 0; end > 0 && steps < 6; --end, ++steps) {
+            const QuestionToken& token = tokens[end - 1];
+            if (token.kind != TokenKind::Word && token.kind != TokenKind::Number) break;
+            const std::size_t found = is_word(token, "half") ? end - 1 : multiplier_start(tokens, end, false);
+            if (found < end) {
+                start = found;
+                break;
+            }
         }
     } else {
         start = multiplier_start(tokens, position, false);
