@@ -907,6 +907,97 @@ TEST(PlacedValues, ANumberTakenAsAShareOrAMultipleIsNoValue) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "half the 0.002 1/s", "a fifth of the 200 mol/m3", "twice that of the 10
+// %": with "the" between the scale and the number the number is still the
+// base the scale is taken of, so it stays off the form; a value the
+// question states for the input keeps its place beside it. A number after
+// "the" with no scale before it is read as before.
+TEST(PlacedValues, ANumberAfterAScaleAndTheIsTheBaseNotTheValue) {
+    const Refused refused[] = {
+        {"Ergun: dp twice the 2.5 mm of the old packing, eps 0.4, rho 1.2 kg/m3, mu 1.8e-5 Pa s, L 3 m, vs 1 m/s. dP?",
+         "chemeng_ergun_pressure_drop", "the question says 'twice the' before 2.5 mm, so 2.5 mm is not itself the value",
+         R"j({"eps":0.4,"vs":"1 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"3 m"})j"},
+        {"Exponential decline: qi one fourth of the 4000 bbl/day field rate, Di = 0.25 1/yr, t = 3 yr. Rate?",
+         "chemeng_exponential_decline", "'one fourth of the' before 4000 bbl/day", R"j({"Di":"0.25 1/yr","t":"3 yr"})j"},
+        {"Stefan flux: D = 2.6e-5 m2/s, P = 1 atm, T = 298 K, L a fifth of the 0.5 m tube, yA1 = 0.031, yA2 = 0. NA?",
+         "chemeng_stefan_diffusion_flux", "'a fifth of the' before 0.5 m",
+         R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"298 K","yA1":0.031,"yA2":0.0})j"},
+        {"Sensible heat: a = 25.0, b = 0.015, T1 = 298 K, T2 = 398 K, n a tenth of the 40 mol charged. Q?",
+         "chemeng_sensible_heat_cp_polynomial", "'a tenth of the' before 40 mol",
+         R"j({"a":25.0,"b":0.015,"T1":"298 K","T2":"398 K"})j"},
+        {"Pipe mass transfer: u = 2 m/s, diameter 25 mm, rho = 1000 kg/m3, mu = 1 cP, D a thousandth of the 1e-6 m2/s "
+         "gas value. kc?",
+         "chemeng_mass_transfer_coefficient", "'a thousandth of the' before 1e-6 m2/s",
+         R"j({"geometry":"pipe","u":"2 m/s","L":"25 mm","rho":"1000 kg/m^3","mu":"1 cP"})j"},
+        {"Adiabatic flame temperature: fuel CH4, T_in = 300 K, excess air twice that of the 10 % on burner 1. T_ad?",
+         "chemeng_adiabatic_flame_temperature", "'twice that of the' before 10 %", R"j({"fuel":"CH4","T_in":"300 K"})j"},
+        // The stated value stays; only the base is left out.
+        {"Batch, first order: k = 0.001 1/s, t = 1000 s, twice the 500 s of the first batch. X?",
+         "chemeng_batch_conversion_first_order", "'twice the' before 500 s", R"j({"k":"0.001 1/s","t":"1000 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Ergun: dp = 5 mm, eps = 0.4, rho = 1.2 kg/m3, mu = 1.8e-5 Pa s, vs = 1 m/s. dP over the 3 m bed?",
+         "chemeng_ergun_pressure_drop", "dP",
+         R"j({"dp":"5 mm","eps":0.4,"vs":"1 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"3 m"})j"},
+        {"Gas PFR: FA0 = 10 mol/s, k = 0.05 1/s, eps = 1, X = 0.8, CA0 = 40 mol/m3 of pure A. V?",
+         "chemeng_pfr_gas_volume_first_order", "V",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":1.0,"X":0.8})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "half full of its 8 m3": the number is what the vessel holds when full;
+// the volume of liquid in it is a share the reader does not work out, so no
+// volume input takes the capacity.
+TEST(PlacedValues, AVesselsCapacityIsNotTheVolumeItHolds) {
+    const Refused refused[] = {
+        {"Mixing tank: q = 2 L/s, C_in = 50 mol/m3, C0 = 10 mol/m3, t = 30 min, the tank a quarter full of its 10 m3. "
+         "C?",
+         "chemeng_unsteady_mixing_tank",
+         "the question says 'a quarter full of its' before 10 m3, so 10 m3 is the vessel's capacity, not the volume it "
+         "holds",
+         R"j({"q":"2 L/s","C_in":"50 mol/m^3","C0":"10 mol/m^3","t":"30 min"})j"},
+        {"Filling tank: q_in = 2 L/s, q_out = 1 L/s, C_in = 1 mol/L, C0 = 0, t = 1000 s, starting half full of its 2 "
+         "m3. C?",
+         "chemeng_variable_volume_tank", "2 m3 is the vessel's capacity",
+         R"j({"q_in":"2 L/s","q_out":"1 L/s","C_in":"1 mol/L","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"CSTR: v0 = 0.01 m3/s, k = 0.001 1/s, the reactor three quarters full of its 40 m3. X?",
+         "chemeng_cstr_conversion_first_order", "40 m3 is the vessel's capacity",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "k at 320 K is three times k at 300 K (0.001 1/s)": the number in
+// parentheses is the value at the other state, the base of the multiple,
+// not the value the question needs. A value in parentheses with no scale
+// before it is the input's own.
+TEST(PlacedValues, AValueInParenthesesAfterAScaledStateIsNotTheValue) {
+    const Refused refused[] = {
+        {"Series A -> B -> C: k1 = 0.002 1/s, CA0 = 1000 mol/m3, k2 at 350 K is three times k2 at 300 K (0.001 1/s). "
+         "t_max at 350 K?",
+         "chemeng_series_reaction_maximum",
+         "the question says 'three times k2 at 300 K' before 0.001 1/s, so 0.001 1/s is not itself the value",
+         R"j({"k1":"0.002 1/s","CA0":"1000 mol/m^3"})j"},
+        {"Exponential decline: qi = 1000 bbl/day, t = 2 yr, Di after the workover is a third of Di before it (0.6 "
+         "1/yr). Rate?",
+         "chemeng_exponential_decline", "'a third of Di before it' before 0.6 1/yr",
+         R"j({"qi":"1000 bbl/day","t":"2 yr"})j"},
+        {"Batch first order, X = 0.9, k at 320 K is twice k at 300 K (0.001 1/s). Time at 320 K?",
+         "chemeng_batch_time_first_order", "'twice k at 300 K' before 0.001 1/s", R"j({"X":0.9})j"},
+        {"FOPDT step: K = 0.8, theta = 30 s, M = 10, t = 3 min, tau at high flow is half tau at low flow (240 s). y at "
+         "high flow?",
+         "chemeng_fopdt_step_response", "'half tau at low flow' before 240 s",
+         R"j({"K":0.8,"theta":"30 s","M":10.0,"t":"3 min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    expect_answered({"Pump head: p1 = 1 bar, p2 = 4 bar, density of water (1000 kg/m3). H?", "chemeng_pump_head", "H",
+                     R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"});
+}
+
 // Free numbers whose words name another quantity than the input of their
 // dimension stay off the form.
 TEST(PlacedValues, FreeNumbersOfAnotherQuantityStayOffTheForm) {

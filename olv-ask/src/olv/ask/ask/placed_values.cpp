@@ -214,7 +214,9 @@ std::optional<std::size_t> multiplier_before(std::span<const QuestionToken> toke
         for (std::size_t end = position - 1, steps = 0; end > 0 && steps < 6; --end, ++steps) {
             const QuestionToken& token = tokens[end - 1];
             if (token.kind != TokenKind::Word && token.kind != TokenKind::Number) break;
-            const std::size_t found = is_word(token, "half") ? end - 1 : multiplier_start(tokens, end, false);
+            // A sign such as "%" ends the walk above, so a share here is a
+            // fraction ("half k", "a third of Di before it").
+            const std::size_t found = multiplier_start(tokens, end, true);
             if (found < end) {
                 start = found;
                 break;
