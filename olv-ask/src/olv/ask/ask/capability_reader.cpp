@@ -2964,9 +2964,9 @@ private:
             if (other.symbol != input.symbol && other.kind == input.kind && is_number_type(other.type))
                 siblings.push_back(&other);
         if (siblings.empty()) return std::nullopt;
-        std::optional<std::string> stream;
+        std::optional<std::string> stream = stream_of_flow_before_bracket(label, *dim);
         std::vector<std::vector<std::string>> between; // the streams of the inputs named on the way
-        for (std::size_t k = label; k-- > 0;) {
+        for (std::size_t k = label; !stream && k-- > 0;) {
             const QuestionToken& t = tokens_[k];
             if (t.kind == TokenKind::Punct &&
                 (t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" || t.text == ":")) {
@@ -2989,7 +2989,6 @@ private:
                 break;
             }
         }
-        if (!stream) stream = stream_of_flow_before_bracket(label, *dim);
         if (!stream) return std::nullopt;
         // "Batch M = 5000 kg, cp = 2.5, W = 2 kg/s, t_in = 15 degC": a
         // value named before, and placed in an input of another stream,
@@ -3014,8 +3013,9 @@ private:
     // symbol opening a bracket right after a value is said of what that
     // value is of. Where the value's kind is that of one input alone, of
     // one stream by its meaning (the coolant's flow), the bracket is in
-    // that stream's clause. `dim` is the kind of the symbol's input, which
-    // the value before must not share.
+    // that stream's clause, whatever items of the case come before it
+    // ("M = 5000 kg, W = 2 kg/s (cp 4.18)"). `dim` is the kind of the
+    // symbol's input, which the value before must not share.
     std::optional<std::string> stream_of_flow_before_bracket(std::size_t label, const units::Dim& dim) const {
         if (label < 3 || tokens_[label - 1].text != "(") return std::nullopt;
         std::size_t j = label - 1;
