@@ -2035,6 +2035,67 @@ TEST(PlacedValues, ASymbolInTheClauseOfAnotherStreamIsThatStreams) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Values of two streams are placed by the stream they are said of, not by
+// their order: a stream named after a value and an article is the subject
+// of the items that follow ("From 15 degC the coolant (2 kg/s, cp ...)"), a
+// symbol in a bracket after a flow is the flowing stream's ("2 kg/s (cp
+// ...)"), and a value the stream is said to leave at ("At 30 degC the
+// coolant leaves the coil") is no inlet value. The same wordings with the
+// stream entering, or a bracket after the batch's own amount, are read.
+TEST(PlacedValues, AValueGoesToTheStreamItIsSaidOfNotByItsOrder) {
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* coil_read =
+        R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 degC","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j";
+    const Refused refused[] = {
+        {"From 120 degC the coolant leaves a coil, 2 kg/s, cp 4180 J/(kg K); a 5000 kg batch (cp 2500 J/(kg K)) "
+         "starts at 15 degC, UA = 3000 W/K. Temperature after 2 h?",
+         coil, "the question says 'leaves' of 120, but t_in is the coolant inlet temperature",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","UA":"3000 W/K","T0":"15 degC","t":"2 h"})j"},
+        {"At 30 degC the coolant leaves the coil, 2 kg/s, cp 4180 J/(kg K); a 5000 kg batch (cp 2500 J/(kg K)) "
+         "starts at 120 degC, UA = 3000 W/K. Temperature after 2 h?",
+         coil, "the question says 'leaves' of 30, but t_in is the coolant inlet temperature",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j"},
+        {"At 30 degC the cooling water exits the coil (2 kg/s, cp 4180 J/(kg K)); a 5000 kg batch (cp 2500 J/(kg "
+         "K)) starts at 120 degC; UA = 3000 W/K. T after 2 h?",
+         coil, "it needs: t_in",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","UA":"3000 W/K","t":"2 h"})j"},
+        {"Water at 15 degC is fed to a coil at 2 kg/s (cp 4180 J/(kg K)); a 5000 kg batch (cp 2500 J/(kg K)) is "
+         "cooled from 120 degC; UA = 3000 W/K. Temperature after 2 h?",
+         coil, "the question says 'fed'",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","cp_c":"4180 J/(kg*K)","UA":"3000 W/K","t":"2 h"})j"},
+        {"Kremser absorber, N = 6, A = 1.3, m = 1.8: at a mole fraction of 0.03 the gas leaves the column; the "
+         "solvent enters pure, x_in = 0. Recovery?",
+         kremser, "the question says 'leaves' of 0.03, but y_in is the solute mole fraction in the entering gas",
+         R"j({"N":6.0,"A":1.3,"m":1.8,"x_in":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"At 15 degC the coolant enters the coil, 2 kg/s, cp 4180 J/(kg K); a 5000 kg batch (cp 2500 J/(kg K)) "
+         "starts at 120 degC, UA = 3000 W/K. Temperature after 2 h?",
+         coil, "T", coil_read},
+        {"From 120 degC the batch (5000 kg, cp 2500 J/(kg K)) is cooled by a coil; the coolant enters at 15 degC, 2 "
+         "kg/s, cp 4180 J/(kg K); UA = 3000 W/K. Temperature after 2 h?",
+         coil, "T", coil_read},
+        {"Batch coil cooling: M = 5000 kg, T0 = 120 degC, UA = 3000 W/K, t_in = 15 degC, W = 2 kg/s (cp = 4180 "
+         "J/(kg K)), cp = 2500 J/(kg K). T after 2 h?",
+         coil, "T", coil_read},
+        {"Batch coil cooling: a 5000 kg (cp 2500 J/(kg K)) batch at 120 degC; coolant W = 2 kg/s, cp_c = 4180 J/(kg "
+         "K), t_in = 15 degC; UA 3000 W/K. T after 2 h?",
+         coil, "T", coil_read},
+        {"Kremser absorber, N = 6, A = 1.3, m = 1.8: at a mole fraction of 0.03 the gas enters the column; the "
+         "solvent enters pure, x_in = 0. Fraction absorbed?",
+         kremser, "recovery", R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03,"x_in":0.0})j"},
+        {"At 450 K the feed enters an adiabatic reactor: n0 = [2, 1, 0] mol/s, nu = [-2, -1, 2], dH = -90 kJ/mol "
+         "at T_ref = 298.15 K, cp rows [[29, 0.003], [30, 0.005], [40, 0.01]] J/(mol K), key = 2, X = 0.6. Outlet "
+         "temperature?",
+         "chemeng_adiabatic_reactor_temperature", "T_out",
+         R"j({"n0":[2,1,0],"nu":[-2,-1,2],"cp":[[29,0.003],[30,0.005],[40,0.01]],"dH":"-90 kJ/mol","T_ref":"298.15 K","T_in":"450 K","key":2.0,"X":0.6})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "discharge at p1 = 5 bar" where p1 is the suction pressure: the word of
 // one end said of a symbol, joined to it by "at" or "on the" as much as
 // written right before it, names the other end's input, and the value is

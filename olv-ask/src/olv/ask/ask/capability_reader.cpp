@@ -2858,12 +2858,13 @@ private:
     bool stream_heads_clause(std::size_t k, std::size_t label, bool assigned) const {
         static constexpr std::array<std::string_view, 10> links = {"the", "a", "an", "of", "for", "to",
                                                                    "in",  "as", "is", "with"};
-        static constexpr std::array<std::string_view, 14> heading = {
+        static constexpr std::array<std::string_view, 18> heading = {
             "at", "of", "with", "flow", "flows", "flowing", "rate", "stream", "enters", "entering",
-            "inlet", "is", "supplied", "side"};
+            "inlet", "is", "supplied", "side", "leaves", "leaving", "exits", "passes"};
         std::size_t j = k;
         while (j > 0 && tokens_[j - 1].kind == TokenKind::Word && is_one_word_of(tokens_[j - 1].lower, links)) --j;
-        if (j > 0 && (tokens_[j - 1].kind == TokenKind::Number || unit_text_[j - 1])) return false;
+        if (j > 0 && (tokens_[j - 1].kind == TokenKind::Number || unit_text_[j - 1]) && !subject_after_value(j, k))
+            return false;
         std::size_t next = k + 1;
         // "cooling water": the pair is one name.
         if (next < tokens_.size() && tokens_[k].lower != "coolant" && stream_named_at(k) == "coolant" &&
@@ -2895,6 +2896,19 @@ private:
         }
         return after.kind == TokenKind::Number || after.text == "(" ||
             (after.kind == TokenKind::Word && is_one_word_of(after.lower, heading));
+    }
+
+    // "From 15 °C the coolant (2 kg/s, cp 4.18 ...)": a stream named with
+    // only an article after a value ("the", "a") starts a phrase of its
+    // own, the subject of what follows, where "15 °C of coolant" or "2 kg/s
+    // coolant" would say what the value is of. `from` is the first word
+    // after the value, `k` the stream's.
+    bool subject_after_value(std::size_t from, std::size_t k) const {
+        static constexpr std::array<std::string_view, 3> articles = {"the", "a", "an"};
+        if (from >= k) return false;
+        for (std::size_t j = from; j < k; ++j)
+            if (!is_one_word_of(tokens_[j].lower, articles)) return false;
+        return true;
     }
 
     // A stream word that opens its clause before a ":" ("Coolant: 2 kg/s",
@@ -2950,9 +2964,9 @@ private:
             if (other.symbol != input.symbol && other.kind == input.kind && is_number_type(other.type))
                 siblings.push_back(&other);
         if (siblings.empty()) return std::nullopt;
-        std::optional<std::string> stream;
+        std::optional<std::string> stream = stream_of_flow_before_bracket(label, *dim);
         std::vector<std::vector<std::string>> between; // the streams of the inputs named on the way
-        for (std::size_t k = label; k-- > 0;) {
+        for (std::size_t k = label; !stream && k-- > 0;) {
             const QuestionToken& t = tokens_[k];
             if (t.kind == TokenKind::Punct &&
                 (t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" || t.text == ":")) {
@@ -2993,6 +3007,33 @@ private:
         }
         if (!found) return std::nullopt;
         return OtherStream{found, *stream};
+    }
+
+    // "Water at 15 °C is fed to a coil at 2 kg/s (cp 4.18 kJ/(kg K))": a
+    // symbol opening a bracket right after a value is said of what that
+    // value is of. Where the value's kind is that of one input alone, of
+    // one stream by its meaning (the coolant's flow), the bracket is in
+    // that stream's clause, whatever items of the case come before it
+    // ("M = 5000 kg, W = 2 kg/s (cp 4.18)"). `dim` is the kind of the
+    // symbol's input, which the value before must not share.
+    std::optional<std::string> stream_of_flow_before_bracket(std::size_t label, const units::Dim& dim) const {
+        if (label < 3 || tokens_[label - 1].text != "(") return std::nullopt;
+        std::size_t j = label - 1;
+        while (j > 0 && unit_text_[j - 1]) --j;
+        if (j == label - 1 || j == 0 || tokens_[j - 1].kind != TokenKind::Number) return std::nullopt;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, j - 1);
+        if (!unit || dims_equal(unit->unit.dim, dim)) return std::nullopt;
+        const pack::InputSpec* of = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::optional<units::Dim> own = kind_dim(input);
+            if (!own || !dims_equal(*own, unit->unit.dim)) continue;
+            if (of) return std::nullopt;
+            of = &input;
+        }
+        if (!of) return std::nullopt;
+        const std::vector<std::string> streams = streams_of_meaning(*of);
+        if (streams.size() != 1) return std::nullopt;
+        return streams.front();
     }
 
     // Where a symbol written in another stream's clause leaves its value:
@@ -12051,7 +12092,8 @@ private:
             if (const std::optional<std::string> word =
                     way_against(input, number.position,
                                 way_word(number.position + 1) != 0 ? number.position + 1
-                                                                   : number.position + 1 + number.trailing)) {
+                                                                   : number.position + 1 + number.trailing)
+                        .or_else([&] { return stream_goes_against(input, number.position + 1 + number.trailing); })) {
                 doubt("the question says '" + *word + "' of " + tokens_[number.position].text + ", but " +
                       input.symbol + " is the " + input.meaning);
                 continue;
@@ -12538,6 +12580,23 @@ private:
         if (at >= 2 && tokens_[at - 2].kind == TokenKind::Word && way_word(at - 1) == -way &&
             (tokens_[at - 1].lower == "in" || tokens_[at - 1].lower == "out"))
             return tokens_[at - 1].text;
+        return std::nullopt;
+    }
+
+    // "From 120 °C the coolant leaves the coil" for the coolant's inlet
+    // temperature: a stream named right after the value, as the subject of
+    // a verb that puts it at the other end, says the value is that end's.
+    // `after` is the first token after the value and its unit.
+    std::optional<std::string> stream_goes_against(const pack::InputSpec& input, std::size_t after) const {
+        const int way = stream_way(input);
+        if (way == 0) return std::nullopt;
+        static constexpr std::array<std::string_view, 3> articles = {"the", "a", "an"};
+        std::size_t k = after;
+        if (k < tokens_.size() && is_one_word_of(tokens_[k].lower, articles)) ++k;
+        const std::optional<std::string> stream = stream_named_at(k);
+        if (!stream) return std::nullopt;
+        if (stream_named_at(k + 1) == stream) ++k; // "cooling water"
+        if (way_word(k + 1) == -way) return tokens_[k + 1].text;
         return std::nullopt;
     }
 
