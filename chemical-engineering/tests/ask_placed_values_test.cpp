@@ -1972,6 +1972,11 @@ TEST(PlacedValues, TheFluidFlowingThroughACoilIsItsCoolant) {
         {"Coil cooling: batch of 5000 kg, cp 2500 J/(kg K), coolant 2 kg/s with cp 4180 J/(kg K) entering at 15 °C, "
          "UA = 3000 W/K, T0 = 120 °C. Temperature after 2 h?",
          coil, "T", oil},
+        // "in at 15 °C" in the clause the coolant heads, past the values
+        // said of it.
+        {"Batch cooling with cooling water in a coil: 5000 kg at 120 °C, cp = 2500 J/(kg K); water 2 kg/s, cp 4180 "
+         "J/(kg K), in at 15 °C; UA = 3000 W/K. Batch temperature after 2 h?",
+         coil, "T", oil},
         // The water is what the tank holds; the brine flows through the coil.
         {"Coil cooling: 5000 kg of water at 120 °C, cp 4180 J/(kg K), cooled by 2 kg/s of brine (cp 3300 J/(kg K)) "
          "entering the coil at 15 °C; UA = 3000 W/K. Batch temperature after 2 h?",
@@ -1990,6 +1995,10 @@ TEST(PlacedValues, TheFluidFlowingThroughACoilIsItsCoolant) {
          "kJ/(kg K)) in a coil, UA = 2 kW/K; the coolant leaves the coil at 40 °C. Batch temperature after 90 min?",
          coil, "it needs: t_in",
          R"j({"M":"3000 kg","cp":"2.2 kJ/(kg*K)","W":"1.2 kg/s","cp_c":"4.18 kJ/(kg*K)","UA":"2 kW/K","t":"90 min"})j"},
+        {"Batch cooling with cooling water in a coil: 5000 kg at 120 °C, cp = 2500 J/(kg K); water 2 kg/s, cp 4180 "
+         "J/(kg K), out at 35 °C; UA = 3000 W/K. Batch temperature after 2 h?",
+         coil, "it needs: t_in, T0",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","UA":"3000 W/K","t":"2 h"})j"},
         // The 15 °C is the room's, not the coolant's.
         {"5000 kg of oil (cp 2500 J/kg K) at 120 °C is cooled by 2 kg/s of water (cp 4180 J/kg K) in a coil; the "
          "room is at 15 °C; UA = 3000 W/K. What is the batch temperature after 2 h?",

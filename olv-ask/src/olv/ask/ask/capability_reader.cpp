@@ -11648,23 +11648,30 @@ private:
                 (dims_equal(flow->unit.dim, mass_flow->dim) || dims_equal(flow->unit.dim, volume_flow->dim)))
                 if (said_of_coolant(p, flow->count)) weight = 1.0f;
         }
-        // "cooling water 2 kg/s (cp 4.18 kJ/(kg K)) entering at 15 °C": a
-        // participle of entering right before the value says it of the
-        // fluid its clause is about, past the values said of that fluid.
+        // "cooling water 2 kg/s (cp 4.18 kJ/(kg K)) entering at 15 °C",
+        // "water 1.5 kg/s, cp 4.18 kJ/(kg K), in at 20 °C": a participle of
+        // entering right before the value says it of the fluid its clause
+        // is about, past the values said of that fluid. Another thing named
+        // on the way back (the batch, the tank, another fluid) is the
+        // subject instead.
         static constexpr std::array<std::string_view, 5> entering = {"entering", "enters", "incoming", "inlet", "in"};
+        static constexpr std::array<std::string_view, 16> things = {
+            "batch", "tank",  "charge", "product", "oil",      "water",  "brine",  "glycol",
+            "liquid", "steam", "vessel", "reactor", "kettle", "solution", "liquor", "ambient"};
         std::size_t k = i;
         if (!weight && k > 0 && tokens_[k - 1].lower == "at") --k;
         if (!weight && k > 0 && tokens_[k - 1].kind == TokenKind::Word && !unit_text_[k - 1] &&
             is_one_word_of(tokens_[k - 1].lower, entering))
-            for (std::size_t j = k - 1; j-- > 0 && j + 24 > k;) {
+            for (std::size_t j = k - 1; j-- > 0 && j + 32 > k;) {
                 const QuestionToken& t = tokens_[j];
                 if (t.kind == TokenKind::Punct &&
-                    (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == "," || t.text == ":"))
+                    (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ":"))
                     break;
                 if (coolant_name_[j]) {
                     weight = 1.0f;
                     break;
                 }
+                if (t.kind == TokenKind::Word && !unit_text_[j] && is_one_word_of(t.lower, things)) break;
             }
         if (weight) number.context.push_back(ContextWord{"coolant", *weight});
     }
