@@ -2015,14 +2015,16 @@ TEST(PlacedValues, ASymbolInTheClauseOfAnotherStreamIsThatStreams) {
     const Refused refused[] = {
         {"Batch cooling with coil: 5000 kg of product at 120 °C; cooling water 2 kg/s at 15 °C, cp 4.18 kJ/(kg K); "
          "UA 3 kW/K. T after 2 h?",
-         coil, "it needs: cp,", R"j({"cp_c":"4.18 kJ/(kg*K)","UA":"3 kW/K","t":"2 h"})j"},
+         coil, "it needs: cp,",
+         R"j({"W":"2 kg/s","cp_c":"4.18 kJ/(kg*K)","t_in":"15 °C","UA":"3 kW/K","t":"2 h"})j"},
         {"Batch cooling with coil: M 5000 kg, T0 120 °C; coolant cp 4.18 kJ/(kg K), W 2 kg/s, t_in 15 °C; UA 3 kW/K. "
          "T after 2 h?",
          coil, "it needs: cp)",
          R"j({"M":"5000 kg","W":"2 kg/s","cp_c":"4.18 kJ/(kg*K)","t_in":"15 °C","UA":"3 kW/K","T0":"120 °C","t":"2 h"})j"},
         {"Batch cooling with coil: M 5000 kg, T0 120 °C; coolant 2 kg/s at 15 °C, cp = 4.18 kJ/(kg K), cp_c = 4.2 "
          "kJ/(kg K); UA 3 kW/K. T after 2 h?",
-         coil, "cp_c is given twice", R"j({"M":"5000 kg","W":"2 kg/s","UA":"3 kW/K","T0":"120 °C","t":"2 h"})j"},
+         coil, "cp_c is given twice",
+         R"j({"M":"5000 kg","W":"2 kg/s","t_in":"15 °C","UA":"3 kW/K","T0":"120 °C","t":"2 h"})j"},
         {"Batch heating: 2000 kg of water at 20 °C, cp 4.18 kJ/(kg K), UA 1.5 kW/K; condensing steam, T0 150 °C. T "
          "after 1 h?",
          "chemeng_batch_heating_temperature", "the question writes T0 for the steam",
@@ -2094,6 +2096,68 @@ TEST(PlacedValues, AValueGoesToTheStreamItIsSaidOfNotByItsOrder) {
          R"j({"n0":[2,1,0],"nu":[-2,-1,2],"cp":[[29,0.003],[30,0.005],[40,0.01]],"dH":"-90 kJ/mol","T_ref":"298.15 K","T_in":"450 K","key":2.0,"X":0.6})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
+}
+
+// In a batch cooled through a coil, the fluid the question gives the one
+// flow of ("2 kg/s of water", "cooling water 2 kg/s") or says cools the batch,
+// or that enters the coil, is the coolant: its specific heat, and the
+// temperature it enters or is supplied at, are the coolant's, and the batch's
+// own temperature is its start. The fluid held in the tank, a coolant said
+// to leave, and a temperature said of something else stay off the form.
+TEST(PlacedValues, TheFluidFlowingThroughACoilIsItsCoolant) {
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    constexpr const char* oil =
+        R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j";
+    const Answered answered[] = {
+        {"5000 kg of oil (cp 2500 J/kg K) at 120 °C is cooled by 2 kg/s of water (cp 4180 J/kg K) entering a coil "
+         "at 15 °C; UA = 3000 W/K. What is the batch temperature after 2 h?",
+         coil, "T", oil},
+        {"A 5000 kg batch (cp 2500 J/(kg K)) at 120 °C is cooled by 2 kg/s of water entering a coil at 15 °C (cp "
+         "4180 J/(kg K)); UA = 3000 W/K. Batch temperature after 2 h?",
+         coil, "T", oil},
+        {"Cooling a 5000 kg batch (cp 2500 J/(kg*K)) from 120 °C with cooling water 2 kg/s (cp 4180 J/(kg*K)) "
+         "entering at 15 °C, coil UA 3000 W/K. Batch temperature after 2 h?",
+         coil, "T", oil},
+        {"Batch cooling through a coil: 5000 kg batch, cp = 2500 J/(kg K), cooling water 2 kg/s at 15 °C (cp 4180 "
+         "J/(kg K)), UA = 3000 W/K, batch starts at 120 °C. Batch temperature after 2 h?",
+         coil, "T", oil},
+        {"Coil cooling: batch of 5000 kg, cp 2500 J/(kg K), coolant 2 kg/s with cp 4180 J/(kg K) entering at 15 °C, "
+         "UA = 3000 W/K, T0 = 120 °C. Temperature after 2 h?",
+         coil, "T", oil},
+        // "in at 15 °C" in the clause the coolant heads, past the values
+        // said of it.
+        {"Batch cooling with cooling water in a coil: 5000 kg at 120 °C, cp = 2500 J/(kg K); water 2 kg/s, cp 4180 "
+         "J/(kg K), in at 15 °C; UA = 3000 W/K. Batch temperature after 2 h?",
+         coil, "T", oil},
+        // The water is what the tank holds; the brine flows through the coil.
+        {"Coil cooling: 5000 kg of water at 120 °C, cp 4180 J/(kg K), cooled by 2 kg/s of brine (cp 3300 J/(kg K)) "
+         "entering the coil at 15 °C; UA = 3000 W/K. Batch temperature after 2 h?",
+         coil, "T",
+         R"j({"M":"5000 kg","cp":"4180 J/(kg*K)","W":"2 kg/s","cp_c":"3300 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        // The water leaves the coil at 40 °C: no inlet temperature is given.
+        {"A reactor batch of 3000 kg (cp = 2.2 kJ/(kg K)) at 95 °C is cooled by 1.2 kg/s of cooling water (cp 4.18 "
+         "kJ/(kg K)) in a coil, UA = 2 kW/K; the water leaves the coil at 40 °C. Batch temperature after 90 min?",
+         coil, "it needs: t_in",
+         R"j({"M":"3000 kg","cp":"2.2 kJ/(kg*K)","W":"1.2 kg/s","cp_c":"4.18 kJ/(kg*K)","UA":"2 kW/K","t":"90 min"})j"},
+        {"A reactor batch of 3000 kg (cp = 2.2 kJ/(kg K)) at 95 °C is cooled by 1.2 kg/s of coolant (cp 4.18 "
+         "kJ/(kg K)) in a coil, UA = 2 kW/K; the coolant leaves the coil at 40 °C. Batch temperature after 90 min?",
+         coil, "it needs: t_in",
+         R"j({"M":"3000 kg","cp":"2.2 kJ/(kg*K)","W":"1.2 kg/s","cp_c":"4.18 kJ/(kg*K)","UA":"2 kW/K","t":"90 min"})j"},
+        {"Batch cooling with cooling water in a coil: 5000 kg at 120 °C, cp = 2500 J/(kg K); water 2 kg/s, cp 4180 "
+         "J/(kg K), out at 35 °C; UA = 3000 W/K. Batch temperature after 2 h?",
+         coil, "it needs: t_in, T0",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","UA":"3000 W/K","t":"2 h"})j"},
+        // The 15 °C is the room's, not the coolant's.
+        {"5000 kg of oil (cp 2500 J/kg K) at 120 °C is cooled by 2 kg/s of water (cp 4180 J/kg K) in a coil; the "
+         "room is at 15 °C; UA = 3000 W/K. What is the batch temperature after 2 h?",
+         coil, "it needs: t_in, T0",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","UA":"3000 W/K","t":"2 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
 }
 
 // "discharge at p1 = 5 bar" where p1 is the suction pressure: the word of

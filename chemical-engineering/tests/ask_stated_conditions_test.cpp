@@ -530,13 +530,13 @@ TEST(StatedConditions, StreamsAndSubstancesTheModelDoesNotTake) {
         {"fuel = CH4, excess_air = 0.2. Wet fuel. n_H2O?", flue, "the question says 'wet fuel'"},
         // Water supplied at 20 °C warms along its way: no medium at one
         // temperature, but the coolant of the coil model, whose flow is not
-        // stated.
+        // stated (the 20 °C is the coolant's inlet).
         {"Batch cooling: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, cooling water supplied at 20 °C, T0 = 90 °C, "
          "t = 1 h. Final temperature?",
-         "chemeng_batch_coil_cooling", "it needs: W, cp_c, t_in"},
+         "chemeng_batch_coil_cooling", "it needs: W, cp_c)"},
         {"Batch cooling: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, cooling water entering at 20 °C, T0 = 90 °C, "
          "t = 1 h. What is T?",
-         "chemeng_batch_coil_cooling", "it needs: W, cp_c, t_in"},
+         "chemeng_batch_coil_cooling", "it needs: W, cp_c)"},
     };
     for (const Refused& q : refused) expect_refused(q);
 

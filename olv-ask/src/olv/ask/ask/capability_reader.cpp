@@ -251,6 +251,7 @@ public:
                 doc_ = d;
                 break;
             }
+        coolant_name_ = coolant_name_marks(tokens_, unit_text_, procedure_);
     }
 
     Reading run() {
@@ -11636,6 +11637,99 @@ private:
         return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
     }
 
+    // "2 kg/s of water (cp 4.18 kJ/(kg K)) entering the coil at 15 °C",
+    // "cooling water in at 15 °C": a value said of the fluid that is the
+    // capability's coolant (coolant_name_marks) is said of the coolant, as
+    // if the word itself stood there. The words looked at are those the
+    // value's own context words come from.
+    void coolant_named_beside(FreeNumber& number) const {
+        const std::size_t i = number.position;
+        if (std::none_of(coolant_name_.begin(), coolant_name_.end(), [](bool b) { return b; })) return;
+        static constexpr std::array<std::string_view, 11> leaving = {
+            "leaves", "leaving", "leave", "exits", "exiting", "exit", "outlet", "out", "returns", "returning", "left"};
+        // The weight of the coolant's name said with the value at `at`
+        // whose unit takes `trailing` tokens; none where it says the
+        // coolant leaves.
+        bool leaves = false;
+        const auto said_of_coolant = [&](std::size_t at, std::size_t trailing) -> std::optional<float> {
+            std::optional<float> weight;
+            std::size_t counted = 0;
+            for (std::size_t k = at; k-- > 0 && counted < 6;) {
+                if (ends_value_scan_at(k)) break;
+                if (tokens_[k].kind != TokenKind::Word) continue;
+                ++counted;
+                // "the water leaves the coil at 40 °C": the coolant's outlet,
+                // which no input of a coolant's inlet is.
+                if (!unit_text_[k] && is_one_word_of(tokens_[k].lower, leaving)) {
+                    leaves = true;
+                    return std::nullopt;
+                }
+                if (coolant_name_[k] && !weight) weight = counted <= 2 ? 1.0f : 0.8f;
+            }
+            // After the value only the fluid right after it ("2 kg/s of
+            // water", "2 kg/s water"): a fluid further on ("from 120 °C with
+            // cooling water") is said of what follows.
+            if (std::size_t k = at + trailing + 1; !weight && k < tokens_.size()) {
+                if (tokens_[k].lower == "of" && k + 1 < tokens_.size()) ++k;
+                const bool adjective = tokens_[k].lower == "cooling" || tokens_[k].lower == "chilled";
+                if (coolant_name_[k] && (!adjective || (k + 1 < tokens_.size() && coolant_name_[k + 1])))
+                    weight = 1.5f;
+            }
+            return weight;
+        };
+        std::optional<float> weight = said_of_coolant(i, number.trailing);
+        if (leaves) {
+            std::erase_if(number.context, [](const ContextWord& w) { return w.word == "coolant"; });
+            return;
+        }
+        // "cooling water 2 kg/s at 15 °C": the temperature the coolant's
+        // flow is supplied at.
+        if (!weight && i >= 3 && tokens_[i - 1].lower == "at" && unit_text_[i - 2]) {
+            std::size_t p = i - 2;
+            while (p > 0 && unit_text_[p]) --p;
+            const std::optional<UnitReading> flow = read_unit_text(tokens_, p);
+            const auto mass_flow = units::parse_unit("kg/s");
+            const auto volume_flow = units::parse_unit("m^3/s");
+            if (tokens_[p].kind == TokenKind::Number && flow && p + 1 + flow->count == i - 1 && mass_flow &&
+                volume_flow &&
+                (dims_equal(flow->unit.dim, mass_flow->dim) || dims_equal(flow->unit.dim, volume_flow->dim)))
+                if (said_of_coolant(p, flow->count)) weight = 1.0f;
+        }
+        // "cooling water 2 kg/s (cp 4.18 kJ/(kg K)) entering at 15 °C",
+        // "water 1.5 kg/s, cp 4.18 kJ/(kg K), in at 20 °C": a participle of
+        // entering right before the value says it of the fluid its clause
+        // is about, past the values said of that fluid. Another thing named
+        // on the way back (the batch, the tank, another fluid) is the
+        // subject instead.
+        static constexpr std::array<std::string_view, 5> entering = {"entering", "enters", "incoming", "inlet", "in"};
+        static constexpr std::array<std::string_view, 16> things = {
+            "batch", "tank",  "charge", "product", "oil",      "water",  "brine",  "glycol",
+            "liquid", "steam", "vessel", "reactor", "kettle", "solution", "liquor", "ambient"};
+        std::size_t k = i;
+        if (!weight && k > 0 && tokens_[k - 1].lower == "at") --k;
+        if (!weight && k > 0 && tokens_[k - 1].kind == TokenKind::Word && !unit_text_[k - 1] &&
+            is_one_word_of(tokens_[k - 1].lower, entering))
+            for (std::size_t j = k - 1; j-- > 0 && j + 32 > k;) {
+                const QuestionToken& t = tokens_[j];
+                if (t.kind == TokenKind::Punct &&
+                    (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ":"))
+                    break;
+                if (coolant_name_[j]) {
+                    weight = 1.0f;
+                    break;
+                }
+                if (t.kind == TokenKind::Word && !unit_text_[j] && is_one_word_of(t.lower, things)) break;
+            }
+        if (weight) number.context.push_back(ContextWord{"coolant", *weight});
+    }
+    bool ends_value_scan_at(std::size_t k) const {
+        const QuestionToken& t = tokens_[k];
+        if (t.kind == TokenKind::Number || t.kind == TokenKind::List) return true;
+        if (t.kind == TokenKind::Punct)
+            return t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ",";
+        return t.kind == TokenKind::Word && t.lower == "and";
+    }
+
     void place_numbers() {
         std::vector<FreeNumber> numbers;
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
@@ -11856,6 +11950,7 @@ private:
                     number.context.insert(number.context.begin(),
                                           ContextWord{normalize_word(py::lower_text(charge->symbol)), 1.0f});
             }
+            coolant_named_beside(number);
             numbers.push_back(std::move(number));
         }
         std::vector<const pack::InputSpec*> inputs;
@@ -13385,7 +13480,9 @@ private:
                 const bool distillate = label.contains("distillate") && names_distillate_at(k);
                 const bool bottoms = label.contains("bottom") && (w == "product" || w == "products") && k > 0 &&
                     tokens_[k - 1].lower == "bottom";
-                if (!label.contains(w) && !in_use && !own_action && !tank_kind && !distillate && !bottoms &&
+                // "cooling water inlet 15 °C": the coolant by the fluid's name.
+                const bool coolant = label.contains("coolant") && coolant_name_[k];
+                if (!label.contains(w) && !in_use && !own_action && !tank_kind && !distillate && !bottoms && !coolant &&
                     !contents_reach(k, position, w, label) && !names_sole_fluid(w, position, label) &&
                     !substance_before_own_name(k, position, w, label) && !model_word_before_label(k, position, w, label))
                     return w;
@@ -29237,6 +29334,8 @@ private:
     bool frequency_in_hertz_ = false;
     std::vector<bool> used_;
     std::vector<bool> unit_text_;
+    // Tokens that name the capability's coolant (coolant_name_marks).
+    std::vector<bool> coolant_name_;
     // The unit the result is asked in: the position of "in" and the unit.
     std::optional<std::pair<std::size_t, UnitReading>> asked_unit_;
     // The asked unit is said per log cycle ("in psi per cycle").

@@ -2577,6 +2577,17 @@ private:
             for (const PlacedValue& placed : q_.placed)
                 if (placed.position == at) labelled.push_back(placed.symbol);
         }
+        // "5000 kg of oil ... 2 kg/s of water": of a capability that cools
+        // a batch with a coolant, the coolant is the second fluid it takes.
+        if (named.size() == 2) {
+            const std::vector<bool> coolant = coolant_name_marks(q_.tokens, q_.unit_text, q_.procedure);
+            const auto is_coolant = [&](const std::string& word) {
+                for (std::size_t k = 0; k < q_.tokens.size(); ++k)
+                    if (coolant[k] && q_.tokens[k].lower == word) return true;
+                return false;
+            };
+            if (is_coolant(named[0]) != is_coolant(named[1])) return std::nullopt;
+        }
         if (named.size() < 2) return std::nullopt;
         return ConditionDoubt{"the question gives values of " + named[0] + " and of " + named[1] +
                                   ", but this capability computes one fluid",
@@ -9506,6 +9517,102 @@ std::optional<std::string> another_part_named(const pack::InputSpec& spec, const
 bool names_another_model(std::string_view doubt) {
     const std::vector<NamedModel>& table = named_models();
     return std::any_of(table.begin(), table.end(), [&](const NamedModel& m) { return doubt == m.why; });
+}
+
+std::vector<bool> coolant_name_marks(std::span<const QuestionToken> tokens, const std::vector<bool>& unit_text,
+                                     const pack::Procedure& procedure) {
+    const std::size_t n = tokens.size();
+    std::vector<bool> marks(n, false);
+    if (std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [](const pack::InputSpec& input) {
+            return text_says(text_pieces(input.meaning), "coolant");
+        }))
+        return marks;
+    static constexpr std::array<std::string_view, 5> fluids = {"water", "brine", "glycol", "oil", "refrigerant"};
+    static constexpr std::array<std::string_view, 2> adjectives = {"cooling", "chilled"};
+    static constexpr std::array<std::string_view, 4> cooled = {"cooled", "chilled", "cool", "chill"};
+    const auto unit_at = [&](std::size_t k) { return k < unit_text.size() && unit_text[k]; };
+    const auto word_at = [&](std::size_t k) -> std::string_view {
+        return k < n && tokens[k].kind == TokenKind::Word && !unit_at(k) ? std::string_view(tokens[k].lower)
+                                                                          : std::string_view();
+    };
+    const auto value_dim = [&](std::size_t k) -> std::optional<units::Dim> {
+        if (k >= n || tokens[k].kind != TokenKind::Number || unit_at(k)) return std::nullopt;
+        const std::optional<UnitReading> unit = read_unit_text(tokens, k);
+        if (!unit) return std::nullopt;
+        return unit->unit.dim;
+    };
+    units::Dim mass;
+    mass.exponents[units::Dim::mass] = units::Rational{1, 1};
+    units::Dim flow = mass;
+    flow.exponents[units::Dim::time] = units::Rational{-1, 1};
+    // The value whose unit ends right before `k`, and its kind.
+    const auto dim_ending_before = [&](std::size_t k) -> std::optional<units::Dim> {
+        std::size_t j = k;
+        while (j > 0 && unit_at(j - 1)) --j;
+        if (j == k || j == 0) return std::nullopt;
+        return value_dim(j - 1);
+    };
+    // "CW 16 klb/h": the plant's short name of cooling water. "entering
+    // the coil at 15 °C", "through the coil": what goes into the coil is
+    // the coolant, the batch stays around it.
+    static constexpr std::array<std::string_view, 6> into = {"entering", "enters", "enter", "into", "through", "thru"};
+    static constexpr std::array<std::string_view, 5> articles = {"the", "a", "an", "its", "internal"};
+    for (std::size_t k = 0; k < n; ++k) {
+        if (word_at(k) == "cw" || word_at(k) == "coolant") marks[k] = true;
+        if (word_at(k) != "coil") continue;
+        std::size_t j = k;
+        while (j > 0 && is_one_of(word_at(j - 1), articles)) --j;
+        if (j > 0 && is_one_of(word_at(j - 1), into)) marks[k] = true;
+    }
+    for (const std::string_view fluid : fluids) {
+        bool coolant = false; // said to cool, or given the one flow of the capability
+        bool charge = false;  // written as the amount held in the tank
+        std::vector<std::size_t> at;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (word_at(k) != fluid) continue;
+            at.push_back(k);
+            const bool named = k > 0 && is_one_of(word_at(k - 1), adjectives);
+            std::size_t head = named ? k - 1 : k;
+            // "2 kg/s of water", "5000 kg of oil": the kind of the value
+            // before "of" says whether the fluid flows or is held.
+            if (head > 0 && word_at(head - 1) == "of")
+                if (const std::optional<units::Dim> dim = dim_ending_before(head - 1)) {
+                    if (dims_equal(*dim, flow)) coolant = true;
+                    if (dims_equal(*dim, mass) && !named) charge = true;
+                }
+            // "5000 kg oil", "a 5 t oil batch".
+            if (!named)
+                if (const std::optional<units::Dim> dim = dim_ending_before(head))
+                    if (dims_equal(*dim, mass)) charge = true;
+            // "cooled by water", "cooled with cooling water".
+            if (head >= 2 && (word_at(head - 1) == "by" || word_at(head - 1) == "with") &&
+                is_one_of(word_at(head - 2), cooled))
+                coolant = true;
+            // "water 2 kg/s", "water W = 2 kg/s", "water flowing at 2 kg/s".
+            std::size_t j = k + 1;
+            for (std::size_t words = 0; j < n && words < 3; ++j) {
+                const QuestionToken& t = tokens[j];
+                if (t.kind == TokenKind::Word && !unit_at(j) &&
+                    (t.lower == "flowing" || t.lower == "flow" || t.lower == "at" || t.lower == "rate" ||
+                     t.lower == "w")) {
+                    ++words;
+                    continue;
+                }
+                if (t.text == "=" || t.text == ":") continue;
+                break;
+            }
+            if (const std::optional<units::Dim> dim = value_dim(j); dim && dims_equal(*dim, flow)) coolant = true;
+            if (named) coolant = true;
+        }
+        if (!coolant || at.empty()) continue;
+        for (const std::size_t k : at) {
+            const bool named = k > 0 && is_one_of(word_at(k - 1), adjectives);
+            if (charge && !named) continue;
+            marks[k] = true;
+            if (named) marks[k - 1] = true;
+        }
+    }
+    return marks;
 }
 
 std::optional<ConditionDoubt> stated_condition_doubt(const ConditionQuestion& question) {

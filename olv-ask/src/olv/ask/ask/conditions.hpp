@@ -97,6 +97,15 @@ std::optional<double> written_moles_gained_per_a(std::span<const QuestionToken> 
 // correlation): the capability is still the one the question names.
 bool names_another_model(std::string_view doubt);
 
+// The tokens that name the coolant of a capability whose inputs are of a
+// coolant beside the batch it cools: "coolant", "cooling water", "chilled
+// brine", and a fluid the question gives the one flow of ("2 kg/s of
+// water", "water 2 kg/s") or says cools ("cooled by water"), unless it is
+// also written as the amount the tank holds ("5000 kg of water"). Only the
+// fluid's own words are marked; everything else is false.
+std::vector<bool> coolant_name_marks(std::span<const QuestionToken> tokens, const std::vector<bool>& unit_text,
+                                     const pack::Procedure& procedure);
+
 // Whether a word is one of the plain words that questions are told with
 // ("calculate", "runs", "fed"), which name no method or model.
 bool is_common_word(std::string_view word);
