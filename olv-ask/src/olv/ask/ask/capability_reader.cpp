@@ -28286,7 +28286,7 @@ private:
                     controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
                     both_of_placed_pair(i) || both_absolute_of_pair(i) || (i > 0 && both_absolute_of_pair(i - 1)) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||
-                    names_kind_of_reaction(w) || backmix_of_cstr(w) || perfect_mixing_said(i) ||
+                    names_kind_of_reaction(w) || a_decomposes(i, w) || backmix_of_cstr(w) || perfect_mixing_said(i) ||
                     batch_held_for_time(i, w) || feed_taken_by_reactor(i, w) || irreversible_of_one_way_rate(w) ||
                     at_operating_conditions_of_value(i, w) || wants_placed_value(i) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
@@ -28554,6 +28554,18 @@ private:
         });
     }
 
+    // "A decomposes first order with k = 0.1 1/min": the verb of the
+    // decomposition said of A, the one species a model of one rate constant
+    // follows. Said of another species ("B decomposes") it tells another
+    // step, which such a model has not.
+    bool a_decomposes(std::size_t i, const std::string& w) const {
+        if (w != "decompose" && w != "decomposed" && w != "decomposing") return false;
+        if (i == 0 || tokens_[i - 1].text != "A") return false;
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const pack::InputSpec& input) {
+            return input.symbol == "k" && input.kind.find("order_rate_constant") != std::string::npos;
+        });
+    }
+
     // "Tubular (plug-flow) reactor", "a tubular reactor in plug flow", "a
     // plug-flow tube": the tube is the plug-flow reactor itself, said so by
     // the question. A tubular reactor not said to be in plug flow may be in
@@ -28792,7 +28804,7 @@ private:
                 // follows names that input, no kind of the capability.
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
                     w == "assuming" || w == "whose" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
-                    plug_flow_tube(i, w) || working_volume_of_cstr(i, w) || backmix_of_cstr(w) ||
+                    plug_flow_tube(i, w) || working_volume_of_cstr(i, w) || backmix_of_cstr(w) || a_decomposes(i, w) ||
                     (w == "digital" && name.contains("discrete")) || upright_well(i, w) ||
                     // "via Rachford-Rice": by that method, naming no kind of it.
                     w == "via" || short_form_of_known(w) ||

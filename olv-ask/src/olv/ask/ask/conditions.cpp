@@ -5904,6 +5904,7 @@ private:
                     vessel_of_surface(spec, k, w) || names_light_component(spec, w) ||
                     plug_flow_tubular(w) || ordered_reaction_noun(k, w) || stirred_tanks_counted(spec, k, w) ||
                     own_reactor_after_volume(spec, position, k) || at_operating_conditions(spec, k) ||
+                    reaction_of_rate_constant(spec, k, w) ||
                     // "50 wt% methanol" for a mass fraction: the basis it is
                     // of, and the substance the item is, for a list.
                     (spec.type == "vector" && q_.tokens[position].kind == TokenKind::Number &&
@@ -6020,6 +6021,20 @@ private:
         if (is_one_of(word(k), whose)) return opened(k) && is_one_of(word(k + 1), what) && (feed ? word(k + 1) != "temperature" : true);
         if (is_one_of(word(k), what)) return k >= 1 && is_one_of(word(k - 1), whose) && opened(k - 1);
         return false;
+    }
+
+    // "k = 0.05 1/min for the decomposition of A", "0.0578 min^-1 for the
+    // decomposition.": the kind of the one reaction a rate constant is of.
+    // Of another species than A it names another step.
+    bool reaction_of_rate_constant(const pack::InputSpec& spec, std::size_t k, const std::string& w) const {
+        static constexpr std::array<std::string_view, 4> kinds = {"decomposition", "isomerisation", "isomerization",
+                                                                  "hydrolysis"};
+        if (spec.symbol != "k" || spec.kind.find("order_rate_constant") == std::string::npos || !is_one_of(w, kinds))
+            return false;
+        const std::size_t n = q_.tokens.size();
+        if (k + 1 >= n || is_separator(k + 1) || q_.tokens[k + 1].kind == TokenKind::Punct) return true;
+        return q_.tokens[k + 1].lower == "of" && k + 2 < n && q_.tokens[k + 2].text == "A" &&
+            (k + 3 >= n || is_separator(k + 3) || q_.tokens[k + 3].kind == TokenKind::Punct);
     }
 
     // "N = 4 stirred tanks in series": the tanks a count of CSTRs counts,
