@@ -5778,6 +5778,24 @@ TEST(PlacedValues, ATargetConversionIsTheOneWanted) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "X = 0.9. How long to reach half that conversion?": the asked case is at a
+// share of the stated value, which is not the asked case's and stays off the
+// refused form. The stated value asked at as it is keeps its place.
+TEST(PlacedValues, AShareOfAStatedValueAskedLeavesItOffTheForm) {
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    const Refused refused[] = {
+        {"First-order batch reactor with k = 0.1 1/min, X = 0.9. How long does it take to reach half that "
+         "conversion?",
+         batch, "a case its values do not state", R"j({"k":"0.1 1/min"})j"},
+        {"First-order batch reactor with k = 0.1 1/min, X = 0.4. How long does it take to reach twice the "
+         "conversion?",
+         batch, "it needs: X", R"j({"k":"0.1 1/min"})j"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+    expect_answered({"First-order batch reactor with k = 0.1 1/min, X = 0.9. How long does it take?", batch, "t",
+                     R"j({"k":"0.1 1/min","X":0.9})j"});
+}
+
 // "liquid feed 600 L/min": a reactor of constant density holds a liquid,
 // and its liquid feed is its feed. A liquid recycle is another stream, and
 // a gas-phase reactor with volume change is fed no liquid.

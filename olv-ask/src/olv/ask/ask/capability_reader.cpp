@@ -459,6 +459,7 @@ public:
             doubt(std::move(condition->text));
         }
         changed_case_left_on_form(asked);
+        share_of_stated_value_asked();
         inputs_changed_by_multiples();
         if (reading_.doubt.empty() && reading_.needs.empty() && reading_.unread == 0) unknown_words();
         if (reading_.doubt.empty() && doc_) closing_qualifiers();
@@ -4469,6 +4470,32 @@ private:
     // input whose meaning the words of a change in that clause name
     // ("denser" the density, "efficient" the efficiency, "suction losses"
     // the suction head loss).
+    // "X = 0.9. How long does it take to reach half that conversion?": the
+    // asked case is at a share or a multiple of a stated value, named by
+    // the words of its input, so the value stated is not the asked case's
+    // and stays off a refused form.
+    void share_of_stated_value_asked() {
+        if (reading_.doubt.empty() && reading_.needs.empty() && reading_.unread == 0) return;
+        static constexpr std::array<std::string_view, 7> shares = {"half",  "twice",   "double", "triple",
+                                                                   "third", "quarter", "thrice"};
+        static constexpr std::array<std::string_view, 4> links = {"that", "the", "this", "of"};
+        const auto [start, end] = question_span(asked_tokens_);
+        for (std::size_t k = start; k < end; ++k) {
+            if (asked_tokens_[k].kind != TokenKind::Word || !is_one_word_of(asked_tokens_[k].lower, shares)) continue;
+            std::size_t j = k + 1;
+            while (j < end && j < k + 4 && asked_tokens_[j].kind == TokenKind::Word &&
+                   is_one_word_of(asked_tokens_[j].lower, links))
+                ++j;
+            if (j == k + 1 || j >= end || asked_tokens_[j].kind != TokenKind::Word) continue;
+            const std::string noun = normalize_word(asked_tokens_[j].lower);
+            std::vector<std::string> named;
+            for (const auto& [symbol, value] : reading_.inputs)
+                if (const pack::InputSpec* input = input_of(symbol))
+                    if (input_label_words(*input).contains(noun)) named.push_back(symbol);
+            for (const std::string& symbol : named) leave_empty(symbol);
+        }
+    }
+
     void changed_case_left_on_form(const AskedPhrase& asked) {
         if (reading_.doubt.empty() && reading_.needs.empty() && reading_.unread == 0) return;
         const auto [start, end] = question_span(asked_tokens_);
