@@ -5963,8 +5963,8 @@ private:
     // plug-flow tube": right after a reactor volume, the name of the very
     // reactor the capability models, in other words than its short name.
     // The name must follow the value and its unit at once.
-    bool own_reactor_after_volume(const pack::InputSpec& spec, std::size_t position, std::size_t k) const {
-        if (!text_says(text_pieces(spec.meaning), "volume") || spec.type == "integer") return false;
+    bool own_reactor_after_volume(const pack::InputSpec& input, std::size_t position, std::size_t k) const {
+        if (!text_says(text_pieces(input.meaning), "volume") || input.type == "integer") return false;
         const std::vector<std::string> name = text_pieces(q_.procedure.name);
         const bool stirred = text_says(name, "cstr") || text_says(name, "cstrs");
         const bool plug = text_says(name, "pfr");
@@ -5975,7 +5975,7 @@ private:
         for (std::size_t j = first; j < q_.tokens.size() && j <= k; ++j) {
             const QuestionToken& t = q_.tokens[j];
             if (t.kind != TokenKind::Word) return false;
-            for (std::string_view piece : split(t.lower, '-')) run.push_back(normalize_word(std::string(piece)));
+            for (std::string_view fragment : split(t.lower, '-')) run.push_back(normalize_word(std::string(fragment)));
         }
         static const std::vector<std::vector<std::string>> stirred_names = {
             {"stirred", "tank"}, {"stirred", "tank", "reactor"}};
@@ -5989,8 +5989,8 @@ private:
                 std::vector<std::string> ahead;
                 for (std::size_t j = first; j < q_.tokens.size() && ahead.size() < spelled.size(); ++j) {
                     if (q_.tokens[j].kind != TokenKind::Word) break;
-                    for (std::string_view piece : split(q_.tokens[j].lower, '-'))
-                        ahead.push_back(normalize_word(std::string(piece)));
+                    for (std::string_view fragment : split(q_.tokens[j].lower, '-'))
+                        ahead.push_back(normalize_word(std::string(fragment)));
                 }
                 if (ahead.size() >= spelled.size() && std::equal(spelled.begin(), spelled.end(), ahead.begin()))
                     return true;
@@ -6003,12 +6003,12 @@ private:
     // reactor conditions": a rate constant or a feed flow said of the
     // conditions the reactor runs at is the value its design equation
     // takes, where the capability has no temperature of its own.
-    bool at_operating_conditions(const pack::InputSpec& spec, std::size_t k) const {
+    bool at_operating_conditions(const pack::InputSpec& input, std::size_t k) const {
         static constexpr std::array<std::string_view, 3> whose = {"operating", "reactor", "reaction"};
         static constexpr std::array<std::string_view, 4> what = {"temperature", "temperatures", "conditions",
                                                                  "condition"};
-        const bool rate = spec.kind.find("rate_constant") != std::string::npos;
-        const bool feed = text_says(text_pieces(spec.meaning), "volumetric");
+        const bool rate = input.kind.find("rate_constant") != std::string::npos;
+        const bool feed = text_says(text_pieces(input.meaning), "volumetric");
         if (!rate && !feed) return false;
         if (std::any_of(q_.procedure.inputs.begin(), q_.procedure.inputs.end(),
                         [](const pack::InputSpec& input) { return input.kind == "temperature"; }))
@@ -6026,10 +6026,10 @@ private:
     // "k = 0.05 1/min for the decomposition of A", "0.0578 min^-1 for the
     // decomposition.": the kind of the one reaction a rate constant is of.
     // Of another species than A it names another step.
-    bool reaction_of_rate_constant(const pack::InputSpec& spec, std::size_t k, const std::string& w) const {
+    bool reaction_of_rate_constant(const pack::InputSpec& input, std::size_t k, const std::string& w) const {
         static constexpr std::array<std::string_view, 4> kinds = {"decomposition", "isomerisation", "isomerization",
                                                                   "hydrolysis"};
-        if (spec.symbol != "k" || spec.kind.find("order_rate_constant") == std::string::npos || !is_one_of(w, kinds))
+        if (input.symbol != "k" || input.kind.find("order_rate_constant") == std::string::npos || !is_one_of(w, kinds))
             return false;
         const std::size_t n = q_.tokens.size();
         if (k + 1 >= n || is_separator(k + 1) || q_.tokens[k + 1].kind == TokenKind::Punct) return true;
