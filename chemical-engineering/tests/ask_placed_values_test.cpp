@@ -5625,6 +5625,9 @@ TEST(PlacedValues, AWholeSharedByEqualItemsIsSharedOut) {
         {"Second order, a total volume of 3 m3 split into three equal CSTRs in series, v0 = 0.01 m3/s, k = 1e-5 "
          "m3/(mol s), CA0 = 1000 mol/m3. What is the conversion?",
          second, "X", R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","N":3})j"},
+        // "total volume 15 m3" names the whole as "a total volume of" does.
+        {"Three equal CSTRs in series, total volume 15 m3, feed 0.01 m3/s, k = 0.001 1/s. Conversion?", first, "X",
+         R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
@@ -5647,6 +5650,13 @@ TEST(PlacedValues, AWholeSharedByEqualItemsIsSharedOut) {
         {"Equal CSTRs in series, first order: v0 = 0.01 m^3/s, V = 5 m^3, k = 0.001 1/s, N = 3 tanks, 15 m^3 in "
          "total. Overall conversion X?",
          first, "could not be placed", R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3.0})j"},
+        // Tanks not said to be equal, or equal ones not said to be in series.
+        {"Three CSTRs in series, total volume 15 m3, feed 0.01 m3/s, first-order k = 0.001 1/s. Conversion?", first,
+         "the question says 'total' of V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","N":3})j"},
+        {"Equal CSTRs, second order: v0 = 0.01 m3/s, total volume 3 m3, N = 3, k = 1e-5 m3/(mol s), CA0 = 1000 "
+         "mol/m3. Overall conversion?",
+         second, "the words before 3 say 'total'",
+         R"j({"v0":"0.01 m^3/s","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","N":3.0})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     // A volume written for each tank is each one's, whole as written.
@@ -5961,6 +5971,10 @@ TEST(PlacedValues, ATargetConversionIsTheOneWanted) {
     constexpr const char* read = R"j({"k":"0.05 1/min","X":0.9})j";
     expect_answered({q("target conversion 90 %").c_str(), batch, "t", read});
     expect_answered({q("desired conversion 0.9").c_str(), batch, "t", read});
+    // A wish said in a verb: "we need X = 0.9", "want 90 % conversion".
+    expect_answered({q("we need X = 0.9").c_str(), batch, "t", read});
+    expect_answered({q("want 90 % conversion").c_str(), batch, "t", read});
+    expect_answered({"First-order batch reaction, k = 0.05 1/min. How long until 90 % conversion?", batch, "t", read});
     expect_answered({"First-order liquid reaction, k = 0.06 min^-1, feed 36 m3/h, target conversion 0.9. CSTR volume?",
                      "chemeng_cstr_volume_first_order", "V", R"j({"v0":"36 m^3/h","k":"0.06 min^-1","X":0.9})j"});
 
@@ -5972,8 +5986,30 @@ TEST(PlacedValues, ATargetConversionIsTheOneWanted) {
         {achieved.c_str(), batch, "1 stated value(s) could not be placed", kept},
         {last_year.c_str(), batch, "1 stated value(s) could not be placed", kept},
         {old.c_str(), batch, "the question says 'old', which no capability reads", read},
+        // Two wishes: which one the batch time is for is a guess.
+        {"First-order batch reaction, k = 0.05 1/min, X = 0.9 was wanted last year; we need X = 0.95. What is the "
+         "batch time?",
+         batch, "X is given twice", kept},
     };
     for (const Refused& r : refused) expect_refused(r);
+}
+
+// "X = 0.9. How long to reach half that conversion?": the asked case is at a
+// share of the stated value, which is not the asked case's and stays off the
+// refused form. The stated value asked at as it is keeps its place.
+TEST(PlacedValues, AShareOfAStatedValueAskedLeavesItOffTheForm) {
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    const Refused refused[] = {
+        {"First-order batch reactor with k = 0.1 1/min, X = 0.9. How long does it take to reach half that "
+         "conversion?",
+         batch, "a case its values do not state", R"j({"k":"0.1 1/min"})j"},
+        {"First-order batch reactor with k = 0.1 1/min, X = 0.4. How long does it take to reach twice the "
+         "conversion?",
+         batch, "it needs: X", R"j({"k":"0.1 1/min"})j"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+    expect_answered({"First-order batch reactor with k = 0.1 1/min, X = 0.9. How long does it take?", batch, "t",
+                     R"j({"k":"0.1 1/min","X":0.9})j"});
 }
 
 // "liquid feed 600 L/min": a reactor of constant density holds a liquid,
@@ -7638,6 +7674,46 @@ TEST(PlacedValues, TheWorkingVolumeOfAStirredTankIsItsReactorVolume) {
         // A tube is no stirred tank: what its working volume holds is not read.
         {"PFR first order: v0 = 0.01 m^3/s, working volume 20 m^3, k = 0.001 1/s. X?",
          "chemeng_pfr_conversion_first_order", "the question says 'working'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// Words after a reactor's value that say nothing of what the value is: the
+// sentence's own verb asked with an auxiliary, the name of the very reactor
+// the volume is of, the conditions the reactor runs at. Said of a case, of
+// another vessel or of other conditions they still keep the value off.
+TEST(PlacedValues, WordsAfterAReactorValueThatSayNothingOfIt) {
+    const Answered answered[] = {
+        {"How long must a first-order reaction with k = 0.08 1/min run in a batch to reach 75% conversion?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.08 1/min","X":0.75})j"},
+        {"How long does a first-order batch reaction with k = 0.1 1/min take to reach X = 0.9?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.1 1/min","X":0.9})j"},
+        {"A first-order reaction with k = 0.25 h^-1 must reach a conversion of 80 percent in a CSTR fed at 2 "
+         "m^3/h. Calculate the space time.",
+         "chemeng_cstr_volume_first_order", "tau", R"j({"v0":"2 m^3/h","k":"0.25 h^-1","X":0.8})j"},
+        {"First-order liquid reaction in a 2 m^3 stirred tank, feed 6 m^3/h, k = 0.05 min^-1: conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"6 m^3/h","V":"2 m^3","k":"0.05 min^-1"})j"},
+        {"Liquid feed 600 L/min enters a 5 m^3 plug flow reactor; first-order k = 0.15 1/min. Conversion?",
+         "chemeng_pfr_conversion_first_order", "X", R"j({"v0":"600 L/min","V":"5 m^3","k":"0.15 1/min"})j"},
+        {"PFR, first order, k = 0.07 1/min at the operating temperature, v0 = 200 ft3/min, X = 0.9. Volume?",
+         "chemeng_pfr_volume_first_order", "V", R"j({"v0":"200 ft^3/min","k":"0.07 1/min","X":0.9})j"},
+        {"CSTR first order: v0 = 100 ft3/h at reactor conditions, V = 50 ft3, k = 0.5 1/h. What conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"100 ft^3/h","V":"50 ft^3","k":"0.5 1/h"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        // No auxiliary asks with the verb: "run 3" names a case.
+        {"First-order batch, k = 0.08 1/min run 3. How long does the batch take for 75 % conversion?",
+         "chemeng_batch_time_first_order", "'run' after the value of k"},
+        // A stirred tank that feeds the tube is another vessel.
+        {"First-order liquid reaction: a 2 m^3 stirred tank feeds a PFR at 6 m^3/h, k = 0.05 min^-1. PFR "
+         "conversion?",
+         "chemeng_pfr_conversion_first_order", "stirred"},
+        // Other conditions than the reactor's.
+        {"PFR, first order, k = 0.07 1/min at the inlet temperature, v0 = 200 ft3/min, X = 0.9. Volume?",
+         "chemeng_pfr_volume_first_order", "'inlet' after the value of k"},
+        {"CSTR first order: v0 = 100 ft3/h at standard conditions, V = 50 ft3, k = 0.5 1/h. What conversion?",
+         "chemeng_cstr_volume_first_order", "'standard' after the value of v0"},
     };
     for (const Refused& r : refused) expect_refused(r);
 }

@@ -12973,10 +12973,23 @@ TEST(SureReading, TheKindOfChemicalChangeIsTheRateModelsReaction) {
          "t = 60 s. X?",
          "chemeng_reversible_first_order_batch", "X",
          R"j({"k1":"0.02 s^-1","k2":"0.005 s^-1","CA0":"1 mol/L","CB0":"0 mol/L","t":"60 s"})j"},
+        // The change said in a verb of A, or named after the rate constant.
+        {"Batch reactor: A decomposes first order with k = 0.1 1/min. Conversion after 15 min?", batch1, "X",
+         R"j({"k":"0.1 1/min","t":"15 min"})j"},
+        {"CSTR: V = 2 m3, v0 = 10 L/min; A decomposes by a first-order reaction with k = 0.05 1/min. Conversion of "
+         "A?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"10 L/min","V":"2 m^3","k":"0.05 1/min"})j"},
+        {"CSTR: V = 2 m3, v0 = 10 L/min; k = 0.05 1/min for the decomposition of A. Conversion of A?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"10 L/min","V":"2 m^3","k":"0.05 1/min"})j"},
     };
     for (const Answered& a : answered) expect_answered(a);
 
     const Refused refused[] = {
+        // Another species decomposing is another step than the one modelled.
+        {"Batch reactor: B decomposes first order with k = 0.1 1/min. Conversion after 15 min?", batch1,
+         "the question says 'decomposes', which no capability reads"},
+        {"CSTR: V = 2 m3, v0 = 10 L/min; k = 0.05 1/min for the decomposition of B. Conversion of A?",
+         "chemeng_cstr_volume_first_order", "'decomposition' after the value of k"},
         {"Batch reactor, first-order enzymatic hydrolysis, k = 0.001 1/s. Conversion after 1000 s?", batch1,
          "the question says 'enzymatic', which no capability reads"},
         {"Batch reactor, first-order decomposition followed by isomerisation of the product, k = 0.001 1/s. "

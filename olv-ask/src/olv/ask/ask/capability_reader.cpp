@@ -460,6 +460,7 @@ public:
             doubt(std::move(condition->text));
         }
         changed_case_left_on_form(asked);
+        share_of_stated_value_asked();
         inputs_changed_by_multiples();
         if (reading_.doubt.empty() && reading_.needs.empty() && reading_.unread == 0) unknown_words();
         if (reading_.doubt.empty() && doc_) closing_qualifiers();
@@ -4517,6 +4518,32 @@ private:
     // input whose meaning the words of a change in that clause name
     // ("denser" the density, "efficient" the efficiency, "suction losses"
     // the suction head loss).
+    // "X = 0.9. How long does it take to reach half that conversion?": the
+    // asked case is at a share or a multiple of a stated value, named by
+    // the words of its input, so the value stated is not the asked case's
+    // and stays off a refused form.
+    void share_of_stated_value_asked() {
+        if (reading_.doubt.empty() && reading_.needs.empty() && reading_.unread == 0) return;
+        static constexpr std::array<std::string_view, 7> shares = {"half",  "twice",   "double", "triple",
+                                                                   "third", "quarter", "thrice"};
+        static constexpr std::array<std::string_view, 4> links = {"that", "the", "this", "of"};
+        const auto [start, end] = question_span(asked_tokens_);
+        for (std::size_t k = start; k < end; ++k) {
+            if (asked_tokens_[k].kind != TokenKind::Word || !is_one_word_of(asked_tokens_[k].lower, shares)) continue;
+            std::size_t j = k + 1;
+            while (j < end && j < k + 4 && asked_tokens_[j].kind == TokenKind::Word &&
+                   is_one_word_of(asked_tokens_[j].lower, links))
+                ++j;
+            if (j == k + 1 || j >= end || asked_tokens_[j].kind != TokenKind::Word) continue;
+            const std::string noun = normalize_word(asked_tokens_[j].lower);
+            std::vector<std::string> named;
+            for (const auto& [symbol, value] : reading_.inputs)
+                if (const pack::InputSpec* input = input_of(symbol))
+                    if (input_label_words(*input).contains(noun)) named.push_back(symbol);
+            for (const std::string& symbol : named) leave_empty(symbol);
+        }
+    }
+
     void changed_case_left_on_form(const AskedPhrase& asked) {
         if (reading_.doubt.empty() && reading_.needs.empty() && reading_.unread == 0) return;
         const auto [start, end] = question_span(asked_tokens_);
@@ -7975,6 +8002,7 @@ private:
             --k;
         }
         if (k == position) return std::nullopt;
+        if (k + 1 == position && wants_value(position - 1, input_label_words(input))) return std::nullopt;
         std::vector<std::string> said;
         for (std::size_t j = k; j < position; ++j) {
             if (restates_zero_solute(j)) continue;
@@ -12944,6 +12972,51 @@ private:
         return foreign_head_before(number.position, label);
     }
 
+    // "We need X = 0.95", "want 90 % conversion", "desired X = 0.9": a word of
+    // wanting right before the value of an input that is itself the value
+    // wanted ("conversion of A wanted") says what its meaning says. Only
+    // where nothing but a stop word or a mark stands before it: "the
+    // operator wants X" tells whose wish, which is read as before.
+    bool wants_value(std::size_t k, const WordSet& label) const {
+        static constexpr std::array<std::string_view, 6> wanting = {"need",    "needs",    "want",
+                                                                    "wants",   "desired",  "required"};
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word || unit_text_[k] ||
+            !is_one_word_of(tokens_[k].lower, wanting) || !label.contains(normalize_word("wanted")))
+            return false;
+        if (k == 0) return true;
+        const QuestionToken& before = tokens_[k - 1];
+        return before.kind == TokenKind::Punct || (before.kind == TokenKind::Word && is_stop_word(before.lower));
+    }
+
+    // The same, said before a value placed in its input: right before the
+    // number, or before the input's own symbol assigned it ("want X = 0.85").
+    bool wants_placed_value(std::size_t i) const {
+        return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& value) {
+            const bool right_before = value.position == i + 1 ||
+                (value.position == i + 3 && tokens_[i + 1].text == value.symbol && tokens_[i + 2].text == "=");
+            const pack::InputSpec* input = input_of(value.symbol);
+            return right_before && input && !unsure_.contains(value.symbol) &&
+                wants_value(i, input_label_words(*input));
+        });
+    }
+
+    // The question says its items are in series ("three equal CSTRs in
+    // series"), which a whole shared out over them needs: equal tanks said
+    // of no arrangement may stand side by side.
+    bool items_in_series() const {
+        for (std::size_t k = 0; k + 1 < tokens_.size(); ++k)
+            if (tokens_[k].lower == "in" && tokens_[k + 1].lower == "series") return true;
+        return false;
+    }
+
+    // The label is that of an input stated for each of several items
+    // ("volume of EACH tank").
+    bool label_of_each_item(const WordSet& label) const {
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+            return word_set_contains(py::lower_text(input.meaning), "each") && input_label_words(input) == label;
+        });
+    }
+
     // "reach", "achieves", "attained": a verb of reaching a value aimed at.
     bool reaching_verb(std::size_t verb) const {
         static constexpr std::array<std::string_view, 3> reaching = {"reach", "achieve", "attain"};
@@ -12961,7 +13034,9 @@ private:
     // noun of the label makes it this value.
     bool reaches_named_value(std::size_t verb, const WordSet& label) const {
         if (verb + 1 >= tokens_.size() || tokens_[verb + 1].kind != TokenKind::Number) return false;
-        if (!reaching_verb(verb)) return false;
+        // "How long until 95 % conversion?": the time runs until the value wanted.
+        const bool until_wanted = tokens_[verb].lower == "until" && label.contains(normalize_word("wanted"));
+        if (!reaching_verb(verb) && !until_wanted) return false;
         std::size_t k = verb + 2;
         while (k < tokens_.size() && (unit_text_[k] || tokens_[k].text == "%" || tokens_[k].lower == "percent")) ++k;
         return k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !unit_text_[k] &&
@@ -13482,6 +13557,14 @@ private:
                     tokens_[k - 1].lower == "bottom";
                 // "cooling water inlet 15 °C": the coolant by the fluid's name.
                 const bool coolant = label.contains("coolant") && coolant_name_[k];
+                // "Three equal CSTRs in series, total volume 15 m3": the whole
+                // of a value stated for each item, named as "a total volume
+                // of 15 m3" is; whether it is shared out over equal items is
+                // read with their count, and else it stays doubted.
+                if (k + 1 == position && wants_value(k, label)) continue;
+                const bool whole_of_each = w == "total" && k + 2 == position && label_of_each_item(label) &&
+                    label.contains(normalize_word(tokens_[k + 1].lower)) && items_in_series();
+                if (whole_of_each) continue;
                 if (!label.contains(w) && !in_use && !own_action && !tank_kind && !distillate && !bottoms && !coolant &&
                     !contents_reach(k, position, w, label) && !names_sole_fluid(w, position, label) &&
                     !substance_before_own_name(k, position, w, label) && !model_word_before_label(k, position, w, label))
@@ -28392,8 +28475,9 @@ private:
                     controller_setting_word(procedure_, w) || restates_assumption(i) || applies_placed_value(i) ||
                     both_of_placed_pair(i) || both_absolute_of_pair(i) || (i > 0 && both_absolute_of_pair(i - 1)) ||
                     both_steps_of_order(i) || plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||
-                    names_kind_of_reaction(w) || backmix_of_cstr(w) || perfect_mixing_said(i) ||
+                    names_kind_of_reaction(w) || a_decomposes(i, w) || backmix_of_cstr(w) || perfect_mixing_said(i) ||
                     batch_held_for_time(i, w) || feed_taken_by_reactor(i, w) || irreversible_of_one_way_rate(w) ||
+                    at_operating_conditions_of_value(i, w) || wants_placed_value(i) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
                     // "backward k = 0.001 1/s": the direction the bare k is read in.
                     ((w == "backward" || w == "back") && i + 1 < tokens_.size() && tokens_[i + 1].text == "k" &&
@@ -28659,6 +28743,18 @@ private:
         });
     }
 
+    // "A decomposes first order with k = 0.1 1/min": the verb of the
+    // decomposition said of A, the one species a model of one rate constant
+    // follows. Said of another species ("B decomposes") it tells another
+    // step, which such a model has not.
+    bool a_decomposes(std::size_t i, const std::string& w) const {
+        if (w != "decompose" && w != "decomposed" && w != "decomposing") return false;
+        if (i == 0 || tokens_[i - 1].text != "A") return false;
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const pack::InputSpec& input) {
+            return input.symbol == "k" && input.kind.find("order_rate_constant") != std::string::npos;
+        });
+    }
+
     // "Tubular (plug-flow) reactor", "a tubular reactor in plug flow", "a
     // plug-flow tube": the tube is the plug-flow reactor itself, said so by
     // the question. A tubular reactor not said to be in plug flow may be in
@@ -28717,6 +28813,30 @@ private:
             return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
                 return input.symbol == value.symbol && input.meaning == "volumetric feed flow";
             });
+        });
+    }
+
+    // "k = 0.07 1/min at the operating temperature", "v0 = 100 ft3/h at
+    // reactor conditions": the conditions the reactor runs at, said right
+    // after a rate constant or a feed flow read as its input, where the
+    // capability has no temperature of its own.
+    bool at_operating_conditions_of_value(std::size_t i, const std::string& w) const {
+        if (w != "operating" || i + 1 >= tokens_.size()) return false;
+        const std::string& next = tokens_[i + 1].lower;
+        if (next != "temperature" && next != "conditions" && next != "condition") return false;
+        std::size_t at = i - 1;
+        if (i >= 1 && tokens_[i - 1].lower == "the") at = i - 2;
+        if (i < 1 || at >= tokens_.size() || tokens_[at].lower != "at") return false;
+        if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                        [](const pack::InputSpec& input) { return input.kind == "temperature"; }))
+            return false;
+        return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& value) {
+            if (value.position >= at || unsure_.contains(value.symbol)) return false;
+            for (std::size_t k = value.position + 1; k < at; ++k)
+                if (!unit_text_[k]) return false;
+            const pack::InputSpec* input = input_of(value.symbol);
+            return input && (input->kind.find("rate_constant") != std::string::npos ||
+                             (input->meaning == "volumetric feed flow" && next != "temperature"));
         });
     }
 
@@ -28873,7 +28993,7 @@ private:
                 // follows names that input, no kind of the capability.
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
                     w == "assuming" || w == "whose" || names_own_equipment(w) || tells_situation_of_value(w) || both_steps_of_order(i) ||
-                    plug_flow_tube(i, w) || working_volume_of_cstr(i, w) || backmix_of_cstr(w) ||
+                    plug_flow_tube(i, w) || working_volume_of_cstr(i, w) || backmix_of_cstr(w) || a_decomposes(i, w) ||
                     (w == "digital" && name.contains("discrete")) || upright_well(i, w) ||
                     // "via Rachford-Rice": by that method, naming no kind of it.
                     w == "via" || short_form_of_known(w) ||

@@ -5847,7 +5847,8 @@ private:
                 if (std::find(whole.begin(), whole.end(), normalize_word(t.lower)) != whole.end())
                     return std::string(t.lower);
             // A new clause ("... is cooled by water") says nothing of the value.
-            if (is_one_of(t.lower, clause_words) || is_one_of(t.lower, clause_verbs)) break;
+            if (is_one_of(t.lower, clause_words) || is_one_of(t.lower, clause_verbs) || base_verb_of_clause(position, k))
+                break;
             // "Steam at 120 °C heats 1000 kg of water", "brine at -5 °C cools
             // the batch": what the heating or cooling medium does to the
             // charge, said after its temperature.
@@ -5913,6 +5914,8 @@ private:
                     is_chosen_reservoir_barrel(w, k) || texts_say(beside, w) || medium_place(spec, w) ||
                     vessel_of_surface(spec, k, w) || names_light_component(spec, w) ||
                     plug_flow_tubular(w) || ordered_reaction_noun(k, w) || stirred_tanks_counted(spec, k, w) ||
+                    own_reactor_after_volume(spec, position, k) || at_operating_conditions(spec, k) ||
+                    reaction_of_rate_constant(spec, k, w) ||
                     // "50 wt% methanol" for a mass fraction: the basis it is
                     // of, and the substance the item is, for a list.
                     (spec.type == "vector" && q_.tokens[position].kind == TokenKind::Number &&
@@ -5940,6 +5943,109 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // "How long must a reaction with k = 0.08 1/min run in a batch", "How
+    // long does a batch with k = 0.1 1/min take to reach X = 0.9", "k =
+    // 0.25 h^-1 must reach 80 %": the sentence's own verb in its base form,
+    // right after the value (or after "must" there), which an auxiliary
+    // before the value asks with. What the subject does says nothing of what
+    // the value is. A verb with no such auxiliary ("20 min run") may name
+    // the value and is read as before.
+    bool base_verb_of_clause(std::size_t position, std::size_t k) const {
+        static constexpr std::array<std::string_view, 5> verbs = {"run", "take", "reach", "achieve", "attain"};
+        static constexpr std::array<std::string_view, 4> modals = {"must", "should", "will", "can"};
+        static constexpr std::array<std::string_view, 7> auxiliaries = {"must", "does", "do",  "did",
+                                                                        "should", "will", "can"};
+        if (q_.tokens[k].kind != TokenKind::Word || !is_one_of(q_.tokens[k].lower, verbs)) return false;
+        const std::size_t first = after_unit(position);
+        if (k == first + 1 && is_one_of(q_.tokens[first].lower, modals)) return true;
+        if (k != first) return false;
+        for (std::size_t j = position; j-- > 0;) {
+            const QuestionToken& t = q_.tokens[j];
+            if (t.kind == TokenKind::Punct && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";"))
+                return false;
+            if (t.kind == TokenKind::Word && is_one_of(t.lower, auxiliaries)) return true;
+        }
+        return false;
+    }
+
+    // "a 2 m^3 stirred tank", "a 5 m^3 plug flow reactor", "a 2 m3
+    // plug-flow tube": right after a reactor volume, the name of the very
+    // reactor the capability models, in other words than its short name.
+    // The name must follow the value and its unit at once.
+    bool own_reactor_after_volume(const pack::InputSpec& input, std::size_t position, std::size_t k) const {
+        if (!text_says(text_pieces(input.meaning), "volume") || input.type == "integer") return false;
+        const std::vector<std::string> name = text_pieces(q_.procedure.name);
+        const bool stirred = text_says(name, "cstr") || text_says(name, "cstrs");
+        const bool plug = text_says(name, "pfr");
+        if (!stirred && !plug) return false;
+        // The words of the reactor's names, in order, from the value's unit on.
+        std::vector<std::string> run;
+        const std::size_t first = after_unit(position);
+        for (std::size_t j = first; j < q_.tokens.size() && j <= k; ++j) {
+            const QuestionToken& t = q_.tokens[j];
+            if (t.kind != TokenKind::Word) return false;
+            for (std::string_view fragment : split(t.lower, '-')) run.push_back(normalize_word(std::string(fragment)));
+        }
+        static const std::vector<std::vector<std::string>> stirred_names = {
+            {"stirred", "tank"}, {"stirred", "tank", "reactor"}};
+        static const std::vector<std::vector<std::string>> plug_names = {
+            {"plug", "flow"}, {"plug", "flow", "reactor"}, {"plug", "flow", "tube"}};
+        for (const auto& full : stirred ? stirred_names : plug_names) {
+            std::vector<std::string> spelled;
+            for (const std::string& w : full) spelled.push_back(normalize_word(w));
+            if (run.size() <= spelled.size() && std::equal(run.begin(), run.end(), spelled.begin())) {
+                // The whole name stands there, not only its first words.
+                std::vector<std::string> ahead;
+                for (std::size_t j = first; j < q_.tokens.size() && ahead.size() < spelled.size(); ++j) {
+                    if (q_.tokens[j].kind != TokenKind::Word) break;
+                    for (std::string_view fragment : split(q_.tokens[j].lower, '-'))
+                        ahead.push_back(normalize_word(std::string(fragment)));
+                }
+                if (ahead.size() >= spelled.size() && std::equal(spelled.begin(), spelled.end(), ahead.begin()))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // "k = 0.001 1/s at the operating temperature", "v0 = 100 ft3/h at
+    // reactor conditions": a rate constant or a feed flow said of the
+    // conditions the reactor runs at is the value its design equation
+    // takes, where the capability has no temperature of its own.
+    bool at_operating_conditions(const pack::InputSpec& input, std::size_t k) const {
+        static constexpr std::array<std::string_view, 3> whose = {"operating", "reactor", "reaction"};
+        static constexpr std::array<std::string_view, 4> what = {"temperature", "temperatures", "conditions",
+                                                                 "condition"};
+        const bool rate = input.kind.find("rate_constant") != std::string::npos;
+        const bool feed = text_says(text_pieces(input.meaning), "volumetric");
+        if (!rate && !feed) return false;
+        if (std::any_of(q_.procedure.inputs.begin(), q_.procedure.inputs.end(),
+                        [](const pack::InputSpec& input) { return input.kind == "temperature"; }))
+            return false;
+        const auto word = [&](std::size_t j) { return j < q_.tokens.size() ? std::string_view(q_.tokens[j].lower) : ""; };
+        // The adjective at j, opened by "at" or "at the".
+        const auto opened = [&](std::size_t j) {
+            return j >= 1 && (word(j - 1) == "at" || (j >= 2 && word(j - 1) == "the" && word(j - 2) == "at"));
+        };
+        if (is_one_of(word(k), whose)) return opened(k) && is_one_of(word(k + 1), what) && (feed ? word(k + 1) != "temperature" : true);
+        if (is_one_of(word(k), what)) return k >= 1 && is_one_of(word(k - 1), whose) && opened(k - 1);
+        return false;
+    }
+
+    // "k = 0.05 1/min for the decomposition of A", "0.0578 min^-1 for the
+    // decomposition.": the kind of the one reaction a rate constant is of.
+    // Of another species than A it names another step.
+    bool reaction_of_rate_constant(const pack::InputSpec& input, std::size_t k, const std::string& w) const {
+        static constexpr std::array<std::string_view, 4> kinds = {"decomposition", "isomerisation", "isomerization",
+                                                                  "hydrolysis"};
+        if (input.symbol != "k" || input.kind.find("order_rate_constant") == std::string::npos || !is_one_of(w, kinds))
+            return false;
+        const std::size_t n = q_.tokens.size();
+        if (k + 1 >= n || is_separator(k + 1) || q_.tokens[k + 1].kind == TokenKind::Punct) return true;
+        return q_.tokens[k + 1].lower == "of" && k + 2 < n && q_.tokens[k + 2].text == "A" &&
+            (k + 3 >= n || is_separator(k + 3) || q_.tokens[k + 3].kind == TokenKind::Punct);
     }
 
     // "N = 4 stirred tanks in series": the tanks a count of CSTRs counts,
