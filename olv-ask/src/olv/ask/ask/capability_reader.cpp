@@ -28742,6 +28742,11 @@ private:
                 // "P in mmHg, T in degC": the units the read choice holds.
                 const std::optional<UnitReading> stated = read_unit_text(tokens_, i);
                 if (stated && unit_of_chosen_pair(stated->unit)) continue;
+                // "Temperatures in K.": the clause is checked against the
+                // units written at the temperatures themselves.
+                if (const std::optional<StatedUnit> clause = stated_temperature_unit();
+                    clause && clause->from <= i && i < clause->to)
+                    continue;
                 if (read_unit_text(tokens_, i) || unit_word_after(i)) {
                     doubt("the unit stated after 'in' is not read");
                     return;
