@@ -3666,6 +3666,8 @@ TEST(SureReading, PressuresSaidToBeGaugeInAHeadingOverTheValues) {
     constexpr const char* pump = "chemeng_pump_head";
     constexpr const char* pump_rest = R"j({"rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j";
     constexpr const char* zero = "= 0 is written without a unit where the question gives pressures as gauge readings";
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* virial_kept = R"j({"T":"250 K","Tc":"190.6 K","Pc":"45.99 bar","omega":0.012})j";
     const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
     const std::string counter_gauge = with("Equimolar counterdiffusion, pressures gauge", counter_data);
     const Refused refused[] = {
@@ -3693,6 +3695,15 @@ TEST(SureReading, PressuresSaidToBeGaugeInAHeadingOverTheValues) {
          "(gauge): P = 0.",
          "chemeng_antoine_boiling_temperature", zero,
          R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
+        // Refused on other grounds, the form keeps no gauge reading as if it
+        // were absolute, whatever unit the value itself is written in.
+        {"Virial Z of methane, pressures (gauge): P = 49 bar; T = 250 K, Tc = 190.6 K, Pc = 45.99 bar, omega = 0.012.",
+         virial, "so P is not read as an absolute pressure", virial_kept},
+        {"Virial Z of methane, pressures in bar(g): P = 49 bar; T = 250 K, Tc = 190.6 K, Pc = 45.99 bar, omega = "
+         "0.012.",
+         virial, "so P is not read as an absolute pressure", virial_kept},
+        {"Pump: gauge readings, p1 = 0 and p2 = 4 bar; rho = 1000 kg/m3, Q = 0.01 m3/s, eta = 0.7. Shaft power?", pump,
+         "so p2 is not read as an absolute pressure", pump_rest},
     };
     for (const Refused& q : refused) expect_refused(q);
     const std::string counter_absolute = with("Equimolar counterdiffusion, pressures absolute", counter_data);

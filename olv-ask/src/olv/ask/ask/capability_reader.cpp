@@ -473,6 +473,7 @@ public:
         placed_beside_value_of_asked_case();
         inputs_named_by_comparatives();
         fractions_without_their_total();
+        gauge_pressures_off_a_refused_form();
         return std::move(reading_);
     }
 
@@ -9141,6 +9142,58 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // "pressures in bar(g):", "pressures (gauge):", "gauge readings,": a
+    // mark that the pressures are read against the atmosphere, said apart
+    // from any one value (not "4 bar(g)", nor the "suction gauge" a value
+    // is read at).
+    bool gauge_heading_said() const {
+        static constexpr std::array<std::string_view, 4> gauge = {"g", "ga", "gauge", "gage"};
+        static constexpr std::array<std::string_view, 3> gauge_units = {"barg", "psig", "kpag"};
+        static constexpr std::array<std::string_view, 4> readings = {"pressure", "pressures", "reading", "readings"};
+        const std::size_t n = tokens_.size();
+        const auto number_before = [&](std::size_t k, std::size_t reach) {
+            for (std::size_t j = k; j > 0 && k - j < reach; --j)
+                if (tokens_[j - 1].kind == TokenKind::Number) return true;
+            return false;
+        };
+        const auto word = [&](std::size_t k) { return k < n ? std::string_view(tokens_[k].lower) : ""; };
+        for (std::size_t k = 0; k < n; ++k) {
+            if (tokens_[k].text == "(" && k + 2 < n && is_one_word_of(tokens_[k + 1].lower, gauge) &&
+                tokens_[k + 2].text == ")" && !number_before(k, 3))
+                return true;
+            if (tokens_[k].kind != TokenKind::Word) continue;
+            if (is_one_word_of(tokens_[k].lower, gauge_units) && !number_before(k, 1)) return true;
+            if ((tokens_[k].lower == "gauge" || tokens_[k].lower == "gage") && !number_before(k, 2) &&
+                ((k > 0 && is_one_word_of(word(k - 1), readings)) || is_one_word_of(word(k + 1), readings)))
+                return true;
+        }
+        return false;
+    }
+
+    // A refused reading whose question says the pressures are gauge
+    // readings keeps no pressure of the state on its form: written with a
+    // bare unit it would stand there as absolute. A critical or vapour
+    // pressure, a property of the substance, stays.
+    void gauge_pressures_off_a_refused_form() {
+        if (reading_.doubt.empty() && reading_.needs.empty() && reading_.unread == 0) return;
+        if (!gauge_heading_said()) return;
+        std::string left;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.kind != "pressure" || absolute_by_nature(input)) continue;
+            const std::string meaning = py::lower_text(input.meaning);
+            if (meaning.find("difference") != std::string::npos || meaning.find("drop") != std::string::npos ||
+                meaning.find("gauge") != std::string::npos)
+                continue;
+            const bool placed = std::any_of(reading_.inputs.begin(), reading_.inputs.end(),
+                                            [&](const auto& value) { return value.first == input.symbol; });
+            leave_empty(input.symbol);
+            if (placed) left += (left.empty() ? "" : ", ") + input.symbol;
+        }
+        if (!left.empty())
+            doubt("the question gives the pressures as gauge readings, so " + left +
+                  " is not read as an absolute pressure");
     }
 
     static bool holds_one(const pack::InputSpec& input) {
