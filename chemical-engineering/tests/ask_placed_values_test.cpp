@@ -8030,6 +8030,72 @@ TEST(PlacedValues, AStatedTemperatureUnitReachesFitsAndBareListsOfTemperatures) 
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A line "temperatures in ..." that no bare value takes, beside temperatures
+// written with a unit of their own, either says that unit again or says
+// another: then the line or the values are the slip, and which one is a
+// guess. Such temperatures are left out of the form, wherever the line
+// stands (before the data, after them, under a table). A line of the very
+// unit the values carry, or one a bare value takes while another carries
+// its own ("Tc = 469.7 K"), keeps the answer.
+TEST(PlacedValues, AStatedTemperatureUnitAgainstTheUnitsAtTheValues) {
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* kesler = "chemeng_lee_kesler_vapour_pressure";
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* virial_data = "Virial Z of methane: T = 250 K, P = 50 bar, Tc = 190.6 K, Pc = 45.99 bar, "
+                                        "omega = 0.012.";
+    constexpr const char* kesler_table =
+        "Lee-Kesler Psat\n| T (K) | Tc (K) | Pc (bar) | omega |\n|---|---|---|---|\n| 350 | 507.6 | 30.25 | 0.301 |\n";
+    constexpr const char* heating_data = "Batch heating: m = 1 t, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, "
+                                         "T0 = 20 °C, t = 1 h.";
+    const auto with = [](const char* data, const char* line) { return std::string(data) + line; };
+    const std::string rankine = with(virial_data, " Temperatures in °R.");
+    const std::string under_table = with(kesler_table, "Temperatures in °C.");
+    const std::string kelvin_line = with(heating_data, " Temperatures in K. Final temperature?");
+    const Refused refused[] = {
+        {rankine.c_str(), virial, "T and Tc are written in K, but the question says 'temperatures in °R'",
+         R"j({"P":"50 bar","Pc":"45.99 bar","omega":0.012})j"},
+        {"Lee-Kesler Psat. All temperatures in °C: T = 350 K, Tc = 507.6 K, Pc = 30.25 bar, omega = 0.301.", kesler,
+         "T and Tc are written in K, but the question says 'temperatures in °C'",
+         R"j({"Pc":"30.25 bar","omega":0.301})j"},
+        {under_table.c_str(), kesler, "T and Tc are written in K, but the question says 'temperatures in °C'",
+         R"j({"Pc":"30.25 bar","omega":0.301})j"},
+        {kelvin_line.c_str(), heating, "T_s and T0 are written in °C, but the question says 'temperatures in K'",
+         R"j({"m":"1 t","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+        // Only the temperatures against the line leave the form.
+        {"Watson: Hvap_ref = 30.72 kJ/mol at T_ref = 80.1 degC, Tc = 562.05 K; heat of vaporisation at T = 25 degC? "
+         "Temperatures in K.",
+         "chemeng_watson_heat_of_vaporization", "T and T_ref are written in degC",
+         R"j({"Hvap_ref":"30.72 kJ/mol","Tc":"562.05 K"})j"},
+        {"Adiabatic flame temperature of methane with 10 % excess air, T_in = 350 K. Temperatures in °F.",
+         "chemeng_adiabatic_flame_temperature", "T_in is written in K, but the question says 'temperatures in °F'",
+         R"j({"fuel":"CH4","excess_air":0.1})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string same = with(virial_data, " Temperatures in K.");
+    const std::string table = with(kesler_table, "Psat?");
+    const std::string celsius_line = with(heating_data, " Temperatures in °C. Final temperature?");
+    const Answered answered[] = {
+        {same.c_str(), virial, "Z", R"j({"T":"250 K","P":"50 bar","Tc":"190.6 K","Pc":"45.99 bar","omega":0.012})j"},
+        {table.c_str(), kesler, "Psat", R"j({"T":"350 K","Tc":"507.6 K","Pc":"30.25 bar","omega":0.301})j"},
+        {celsius_line.c_str(), heating, "T",
+         R"j({"m":"1 t","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        // The line before a question: read, not left as a unit said of nothing.
+        {"Stefan diffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 298.15 K, L = 0.1 m, yA1 = 0.2, yA2 = 0.05. "
+         "Temperatures in K. NA?",
+         "chemeng_stefan_diffusion_flux", "NA",
+         R"j({"D":"2.3e-5 m^2/s","P":"1 atm","T":"298.15 K","L":"0.1 m","yA1":0.2,"yA2":0.05})j"},
+        {"Saturated liquid molar volume (Rackett) of propane, all temperatures in K: T = 272 K, Tc = 369.8 K, Pc = "
+         "42.48 bar, Zc = 0.276.",
+         "chemeng_rackett_liquid_volume", "Vm", R"j({"T":"272 K","Tc":"369.8 K","Pc":"42.48 bar","Zc":0.276})j"},
+        // The bare T takes the line; Tc carries its own unit.
+        {"Peng-Robinson: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.252, T = 126.85, P = 10 bar. Temperatures in °C. "
+         "Compressibility factor of the vapour?",
+         "chemeng_peng_robinson", "Z_vapour",
+         R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.252,"T":"126.85 °C","P":"10 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // The amount heated is the amount the cp integral is multiplied by: one that
 // reacts or burns on the way, or one said to be the final, average, excess
 // or wet amount, or an amount per kg or per m3, is not it. Words that say

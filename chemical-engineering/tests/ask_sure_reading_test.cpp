@@ -3653,6 +3653,79 @@ TEST(SureReading, PressuresSaidToBeGaugeInASentenceOfTheirOwn) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A heading over the values that says they are gauge readings ("pressures
+// gauge: P = 49 bar") says what a sentence after them would: the state's
+// pressure is left out. Under a gauge unit ("pressures in bar(g): p1 = 0",
+// "in psig", "mmHg (gauge)") a bare zero is the atmosphere, not an absolute
+// 0 Pa, so it is not placed either. A heading "pressures absolute", and a
+// bare zero of another kind beside a gauge named as a place, keep the answer.
+TEST(SureReading, PressuresSaidToBeGaugeInAHeadingOverTheValues) {
+    constexpr const char* counter = "chemeng_equimolar_counterdiffusion";
+    constexpr const char* counter_data = ": P = 1 bar; D = 0.15 cm^2/s, T = 25 degC, L = 1 cm, yA1 = 0.3, yA2 = 0.05. "
+                                         "Flux of B?";
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* pump_rest = R"j({"rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j";
+    constexpr const char* zero = "= 0 is written without a unit where the question gives pressures as gauge readings";
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* virial_kept = R"j({"T":"250 K","Tc":"190.6 K","Pc":"45.99 bar","omega":0.012})j";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string counter_gauge = with("Equimolar counterdiffusion, pressures gauge", counter_data);
+    const Refused refused[] = {
+        {"SRK methane, pressures gauge: P = 49 bar, Pc = 45.99 bar; T = 250 K, Tc = 190.6 K, omega = 0.012. Vapour Z?",
+         "chemeng_srk", "says 'pressures gauge': a gauge reading, not an absolute pressure, and P is the pressure",
+         R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.012,"T":"250 K"})j"},
+        // The heading after the name of the task, behind a colon of its own.
+        {"Peng-Robinson methane: pressures gauge: P = 49 bar, T = 250 K, Tc = 190.6 K, Pc = 45.99 bar, omega = 0.012. "
+         "Vapour Z?",
+         "chemeng_peng_robinson", "pressures gauge': a gauge reading",
+         R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.012,"T":"250 K"})j"},
+        {counter_gauge.c_str(), counter, "and P is the total pressure",
+         R"j({"D":"0.15 cm^2/s","T":"25 degC","L":"1 cm","yA1":0.3,"yA2":0.05})j"},
+        {"Back-pressure test, pressures gauge: q = [3000, 6500, 9800] Mscf/day, pwf = [1800, 1600, 1350] psi, pr = "
+         "2000 psi. AOF?",
+         "chemeng_gas_well_backpressure", "a gauge reading, not an absolute pressure, and pwf",
+         R"j({"q":[3000,6500,9800],"q_unit":"Mscf_per_day"})j"},
+        {"Pump: pressures in bar(g): p1 = 0, p2 = 4; rho = 1000 kg/m3, Q = 0.01 m3/s, eta = 0.7. Shaft power?", pump,
+         zero, pump_rest},
+        {"Pump, pressures in psig: p1 = 0, p2 = 60; rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. Shaft power?", pump,
+         zero, pump_rest},
+        {"NPSH available: pressures in kPa(g): p_s = 0; p_v = 47.4 kPa, rho = 972 kg/m^3, z_s = -2 m, h_f = 0.6 m.",
+         "chemeng_npsh_available", zero, R"j({"p_v":"47.4 kPa","rho":"972 kg/m^3","z_s":"-2 m","h_f":"0.6 m"})j"},
+        {"Boiling point of water, Antoine log10 mmHg °C: A = 8.07131, B = 1730.63, C = 233.426. Pressure in mmHg "
+         "(gauge): P = 0.",
+         "chemeng_antoine_boiling_temperature", zero,
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
+        // Refused on other grounds, the form keeps no gauge reading as if it
+        // were absolute, whatever unit the value itself is written in.
+        {"Virial Z of methane, pressures (gauge): P = 49 bar; T = 250 K, Tc = 190.6 K, Pc = 45.99 bar, omega = 0.012.",
+         virial, "so P is not read as an absolute pressure", virial_kept},
+        {"Virial Z of methane, pressures in bar(g): P = 49 bar; T = 250 K, Tc = 190.6 K, Pc = 45.99 bar, omega = "
+         "0.012.",
+         virial, "so P is not read as an absolute pressure", virial_kept},
+        {"Pump: gauge readings, p1 = 0 and p2 = 4 bar; rho = 1000 kg/m3, Q = 0.01 m3/s, eta = 0.7. Shaft power?", pump,
+         "so p2 is not read as an absolute pressure", pump_rest},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string counter_absolute = with("Equimolar counterdiffusion, pressures absolute", counter_data);
+    const Answered answered[] = {
+        {counter_absolute.c_str(), counter, "NB",
+         R"j({"D":"0.15 cm^2/s","P":"1 bar","T":"25 degC","L":"1 cm","yA1":0.3,"yA2":0.05})j"},
+        {"Back-pressure test, pressures absolute: q = [3000, 6500, 9800] Mscf/day, pwf = [1800, 1600, 1350] psi, pr "
+         "= 2000 psi. AOF?",
+         "chemeng_gas_well_backpressure", "AOF",
+         R"j({"q":[3000,6500,9800],"pwf":[1800,1600,1350],"q_unit":"Mscf_per_day","p_unit":"psi","pr":"2000 psi"})j"},
+        {"NPSH available: p_s = 101.3 kPa, p_v = 47.4 kPa, rho = 972 kg/m^3, z_s = 0, h_f = 0.6 m.",
+         "chemeng_npsh_available", "NPSHa",
+         R"j({"p_s":"101.3 kPa","p_v":"47.4 kPa","rho":"972 kg/m^3","z_s":"0 m","h_f":"0.6 m"})j"},
+        // The gauges name where the pressures are read; the zero is a height.
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7, discharge gauge 0 m above the "
+         "suction gauge. Shaft power?",
+         pump, "P_shaft",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","dz":"0 m","Q":"0.01 m^3/s","eta":0.7})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A value named only by the plain noun of its kind ("temperature 508 K",
 // "fraction 0.05", "time 5 min", "10 cm diameter") says which input it is
 // only where no other quantity of the capability goes by the same noun and

@@ -475,6 +475,7 @@ public:
         placed_beside_value_of_asked_case();
         inputs_named_by_comparatives();
         fractions_without_their_total();
+        gauge_pressures_off_a_refused_form();
         return std::move(reading_);
     }
 
@@ -9205,6 +9206,72 @@ private:
         return !bare(written).empty() && bare(written) == bare(stated);
     }
 
+    // A mark anywhere in the question that pressures are read against the
+    // atmosphere: "gauge", "barg", "psig", "bar(g)", "kPa (g)".
+    bool gauge_said() const {
+        static constexpr std::array<std::string_view, 5> marks = {"gauge", "gage", "barg", "psig", "kpag"};
+        const std::size_t n = tokens_.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            if (tokens_[k].kind == TokenKind::Word && is_one_word_of(tokens_[k].lower, marks)) return true;
+            if (tokens_[k].text == "(" && k + 2 < n && (tokens_[k + 1].lower == "g" || tokens_[k + 1].lower == "ga") &&
+                tokens_[k + 2].text == ")")
+                return true;
+        }
+        return false;
+    }
+
+    // "pressures in bar(g):", "pressures (gauge):", "gauge readings,": a
+    // mark that the pressures are read against the atmosphere, said apart
+    // from any one value (not "4 bar(g)", nor the "suction gauge" a value
+    // is read at).
+    bool gauge_heading_said() const {
+        static constexpr std::array<std::string_view, 4> gauge = {"g", "ga", "gauge", "gage"};
+        static constexpr std::array<std::string_view, 3> gauge_units = {"barg", "psig", "kpag"};
+        static constexpr std::array<std::string_view, 4> readings = {"pressure", "pressures", "reading", "readings"};
+        const std::size_t n = tokens_.size();
+        const auto number_before = [&](std::size_t k, std::size_t reach) {
+            for (std::size_t j = k; j > 0 && k - j < reach; --j)
+                if (tokens_[j - 1].kind == TokenKind::Number) return true;
+            return false;
+        };
+        const auto word = [&](std::size_t k) { return k < n ? std::string_view(tokens_[k].lower) : ""; };
+        for (std::size_t k = 0; k < n; ++k) {
+            if (tokens_[k].text == "(" && k + 2 < n && is_one_word_of(tokens_[k + 1].lower, gauge) &&
+                tokens_[k + 2].text == ")" && !number_before(k, 3))
+                return true;
+            if (tokens_[k].kind != TokenKind::Word) continue;
+            if (is_one_word_of(tokens_[k].lower, gauge_units) && !number_before(k, 1)) return true;
+            if ((tokens_[k].lower == "gauge" || tokens_[k].lower == "gage") && !number_before(k, 2) &&
+                ((k > 0 && is_one_word_of(word(k - 1), readings)) || is_one_word_of(word(k + 1), readings)))
+                return true;
+        }
+        return false;
+    }
+
+    // A refused reading whose question says the pressures are gauge
+    // readings keeps no pressure of the state on its form: written with a
+    // bare unit it would stand there as absolute. A critical or vapour
+    // pressure, a property of the substance, stays.
+    void gauge_pressures_off_a_refused_form() {
+        if (reading_.doubt.empty() && reading_.needs.empty() && reading_.unread == 0) return;
+        if (!gauge_heading_said()) return;
+        std::string left;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.kind != "pressure" || absolute_by_nature(input)) continue;
+            const std::string meaning = py::lower_text(input.meaning);
+            if (meaning.find("difference") != std::string::npos || meaning.find("drop") != std::string::npos ||
+                meaning.find("gauge") != std::string::npos)
+                continue;
+            const bool placed = std::any_of(reading_.inputs.begin(), reading_.inputs.end(),
+                                            [&](const auto& value) { return value.first == input.symbol; });
+            leave_empty(input.symbol);
+            if (placed) left += (left.empty() ? "" : ", ") + input.symbol;
+        }
+        if (!left.empty())
+            doubt("the question gives the pressures as gauge readings, so " + left +
+                  " is not read as an absolute pressure");
+    }
+
     static bool holds_one(const pack::InputSpec& input) {
         return input.type == "vector" && (!input.min_length || *input.min_length <= 1);
     }
@@ -9241,6 +9308,14 @@ private:
                 // "CB0 = 0": nothing is nothing in every unit, save where a
                 // unit's zero is another point (0 degC is not 0 K).
                 const auto kind = package_.kinds.find(input.kind);
+                // "pressures in bar(g): p1 = 0": a zero gauge reading is the
+                // atmosphere, which the question does not give, not 0 Pa.
+                if (!unit && token.number == 0.0 && kind != package_.kinds.end() && !kind->second.difference &&
+                    is_pressure(*dim) && !percent_after(at) && !unit_word_after(at) && gauge_said()) {
+                    doubt(input.symbol + " = 0 is written without a unit where the question gives pressures as gauge "
+                                         "readings: a zero gauge reading is the atmosphere, not an absolute 0 Pa");
+                    return std::nullopt;
+                }
                 if (!unit && token.number == 0.0 && kind != package_.kinds.end() && !kind->second.unit.empty() &&
                     (kind->second.difference || kind->second.dim.exponents[units::Dim::temperature].num == 0) &&
                     !percent_after(at) && !unit_word_after(at))
@@ -9259,6 +9334,7 @@ private:
                     dims_equal(*dim, units::parse_unit("K")->dim))
                     if (const std::optional<StatedUnit> stated = stated_temperature_unit()) {
                         for (std::size_t k = stated->from; k < stated->to; ++k) used_[k] = unit_text_[k] = true;
+                        stated_unit_taken_ = true;
                         return engine::InputValue{engine::InputValue::Str{token.text + " " + stated->text}};
                     }
                 doubt(input.symbol + " needs a unit of its kind");
@@ -17487,6 +17563,7 @@ private:
         check_fit_scale_note();
         const std::optional<StatedUnit> stated = stated_temperature_unit();
         if (!stated) return;
+        check_stated_unit_against_written(*stated);
         const std::expected<units::Unit, std::string> unit = units::parse_unit(stated->text);
         if (!unit || (close(unit->factor, 1.0, 1e-12) && unit->offset == 0.0)) return;
         for (const pack::InputSpec& spec : procedure_.inputs) {
@@ -17508,6 +17585,49 @@ private:
                                          "' also covers the T of the cp fit, which the capability takes in kelvin: "
                                          "the fit's temperature unit is unsure");
         }
+    }
+
+    // "T = 350 K ... Temperatures in °F.", "All temperatures in °C: T = 350
+    // K", a table headed "T (K)" under which a line says "Temperatures in
+    // °C": the clause and the unit written at the value say two things of
+    // one temperature, and either may be the slip. Which one the asker
+    // meant is a guess, so each temperature written against the clause is
+    // left to be checked. A clause of the very unit the values carry
+    // ("Temperatures in K" over values in K) only says it again; one that
+    // gives a bare value its unit ("Temperatures in °C: T = 126.85, Tc =
+    // 469.7 K") is the unit of the values written without one, beside
+    // which a value may well carry its own.
+    void check_stated_unit_against_written(const StatedUnit& stated) {
+        if (stated_unit_taken_) return;
+        const std::expected<units::Unit, std::string> said = units::parse_unit(stated.text);
+        if (!said) return;
+        std::vector<std::string> against;
+        std::string written;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (spec.kind != "temperature" || unsure_.contains(spec.symbol)) continue;
+            const auto it = values_.find(spec.symbol);
+            if (it == values_.end()) continue;
+            const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+            const std::size_t space = text ? text->value.find(' ') : std::string::npos;
+            if (space == std::string::npos) continue;
+            const std::string own = text->value.substr(space + 1);
+            const std::expected<units::Unit, std::string> unit = units::parse_unit(own);
+            if (!unit || !dims_equal(unit->dim, said->dim)) continue;
+            if (close(unit->factor, said->factor, 1e-9) && close(unit->offset, said->offset, 1e-9)) continue;
+            if (written.empty()) written = own;
+            else if (written != own) written = "another unit";
+            against.push_back(spec.symbol);
+        }
+        if (against.empty()) return;
+        std::string names;
+        for (std::size_t k = 0; k < against.size(); ++k) {
+            names += (k == 0 ? "" : k + 1 == against.size() ? " and " : ", ") + against[k];
+            unsure_.insert(against[k]);
+        }
+        doubt(names + (against.size() == 1 ? " is" : " are") + " written in " +
+              (written == "another unit" ? std::string("units") : written) + ", but the question says 'temperatures in " +
+              stated.text + "': which of the two " + (against.size() == 1 ? "it is in" : "they are in") +
+              " is unsure");
     }
 
     // "The polynomial uses T in degC.", "with T in degC in the cp
@@ -28957,6 +29077,11 @@ private:
                 // "P in mmHg, T in degC": the units the read choice holds.
                 const std::optional<UnitReading> stated = read_unit_text(tokens_, i);
                 if (stated && unit_of_chosen_pair(stated->unit)) continue;
+                // "Temperatures in K.": the clause is checked against the
+                // units written at the temperatures themselves.
+                if (const std::optional<StatedUnit> clause = stated_temperature_unit();
+                    clause && clause->from <= i && i < clause->to)
+                    continue;
                 if (read_unit_text(tokens_, i) || unit_word_after(i)) {
                     doubt("the unit stated after 'in' is not read");
                     return;
@@ -29482,6 +29607,9 @@ private:
     std::vector<bool> assumed_denial_;
     // Inputs whose value the question states in a way not surely read.
     WordSet unsure_;
+    // A bare temperature took the unit of a clause "temperatures in ..."; the
+    // clause is then the unit of the values written without one.
+    bool stated_unit_taken_ = false;
     // Positions of the "gauge" of "suction gauge 1.2 bar abs": a reading placed.
     std::vector<std::size_t> side_gauges_;
     // The question asks about another item or case than the one all its

@@ -7777,9 +7777,20 @@ private:
             const std::string& t = q_.tokens[k].text;
             return q_.tokens[k].kind == TokenKind::Punct && (t == "," || t == ";" || t == "." || t == "?" || t == "!");
         };
+        // "pressures gauge: P = 49 bar": a heading over the values says of
+        // them what a sentence after them would, so its colon ends it.
+        const auto gauge_heading_end = [&](std::size_t from, std::size_t k) {
+            if (q_.tokens[k].text != ":") return false;
+            bool gauge = false;
+            for (std::size_t j = from; j < k; ++j) {
+                if (q_.tokens[j].kind == TokenKind::Number) return false;
+                gauge = gauge || (q_.tokens[j].kind == TokenKind::Word && is_one_of(q_.tokens[j].lower, gauge_words));
+            }
+            return gauge;
+        };
         for (std::size_t from = 0; from < n;) {
             std::size_t to = from;
-            while (to < n && !clause_end(to)) ++to;
+            while (to < n && !clause_end(to) && !gauge_heading_end(from, to)) ++to;
             const std::size_t first = from;
             from = to + 1;
             if (to == first || (to < n && q_.tokens[to].text == "?") || (first < end && to > start) ||
