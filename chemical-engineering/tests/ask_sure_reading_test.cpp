@@ -4554,6 +4554,41 @@ TEST(SureReading, ASecondAskNoResultAnswersIsNotDropped) {
         expect_answered({question.c_str(), capability, target, inputs.c_str()});
 }
 
+// "q, and PI for a damaged well with S = 4?": the case after a later result,
+// set apart by a comma, is that result's. A first result computed from its
+// value (q from the skin, the power from the head and so from dz) is asked
+// for a case the question does not state, and the value stays off the form.
+// A value the first result does not use (the efficiency beside the head or
+// the hydraulic power), or a case said of both results with no comma, is
+// read as asked.
+TEST(SureReading, ALaterResultsCaseIsNotTheFirstOnes) {
+    const std::string well = "Radial Darcy: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, "
+                             "re = 1000 ft, rw = 0.3 ft. ";
+    const std::string well_form =
+        R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft")j";
+    const std::string pumped = "Pump: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3, Q = 0.01 m3/s. ";
+    const std::string pumped_form = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s")j";
+    const std::vector<std::tuple<std::string, const char*, const char*, std::string>> refused = {
+        {well + "q, and PI for a damaged well with S = 4?", darcy, "q uses S", well_form + "}"},
+        {well + "The flow rate, and the productivity index with S = 4?", darcy, "q uses S", well_form + "}"},
+        // The index is the rate over the drawdown, so the skin too.
+        {well + "PI, and q with S = 4?", darcy, "PI uses S", well_form + "}"},
+        {pumped + "Shaft power, and the head with dz = 2 m?", pump, "P_shaft uses dz", pumped_form + "}"},
+        {pumped + "Hydraulic power, and the total head with v2 = 3 m/s?", pump, "P_hydraulic uses v2",
+         pumped_form + "}"},
+    };
+    for (const auto& [question, capability, doubt, inputs] : refused)
+        expect_refused({question.c_str(), capability, doubt, inputs.c_str()});
+    const std::vector<std::tuple<std::string, const char*, const char*, std::string>> answered = {
+        {pumped + "Total head, and the shaft power with eta = 0.7?", pump, "H", pumped_form + R"j(,"eta":0.7})j"},
+        {pumped + "Hydraulic power, and the shaft power for a pump of 75 % efficiency?", pump, "P_hydraulic",
+         pumped_form + R"j(,"eta":0.75})j"},
+        {well + "q and PI with S = 4?", darcy, "q", well_form + R"j(,"S":4.0})j"},
+    };
+    for (const auto& [question, capability, target, inputs] : answered)
+        expect_answered({question.c_str(), capability, target, inputs.c_str()});
+}
+
 // The answer gives a result in its own unit: a unit asked of another kind
 // asks for another quantity, and a unit of the same kind is the same result.
 TEST(SureReading, TheUnitAResultIsAskedInIsOfItsKind) {

@@ -20274,6 +20274,98 @@ private:
               "', a case its values do not state");
     }
 
+    // The symbols a result is computed from, as the capability's method and
+    // the result's meaning write it: "q = 2 pi k h (pe - pw)/(mu (ln(re/rw) +
+    // S))", or "hydraulic power rho g Q H" with "H = (p2 - p1)/(rho g) + ...",
+    // followed through every symbol the method defines in turn. None where
+    // neither writes a formula of it.
+    std::optional<std::set<std::string>> symbols_result_uses(const std::string& result) const {
+        std::map<std::string, std::vector<std::string>> defined;
+        const Tokens method = tokenize(procedure_.method);
+        for (std::size_t k = 0; k < method.size();) {
+            std::size_t stop = k;
+            while (stop < method.size() && method[stop].text != ";") ++stop;
+            if (stop > k + 2 && method[k].kind == TokenKind::Word && method[k + 1].text == "=" &&
+                !defined.contains(method[k].text))
+                for (std::size_t j = k + 2; j < stop; ++j)
+                    if (method[j].kind == TokenKind::Word) defined[method[k].text].push_back(method[j].text);
+            k = stop + 1;
+        }
+        const auto known = [&](const std::string& word) {
+            return defined.contains(word) ||
+                   std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                               [&](const pack::InputSpec& input) { return input.symbol == word; }) ||
+                   std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(),
+                               [&](const pack::OutputSpec& output) { return output.symbol == word; });
+        };
+        if (!defined.contains(result)) {
+            const auto output = std::find_if(procedure_.outputs.begin(), procedure_.outputs.end(),
+                                             [&](const pack::OutputSpec& o) { return o.symbol == result; });
+            if (output == procedure_.outputs.end()) return std::nullopt;
+            std::vector<std::string> written;
+            for (const QuestionToken& token : tokenize(output->meaning))
+                if (token.kind == TokenKind::Word && token.text != result && known(token.text))
+                    written.push_back(token.text);
+            if (written.empty()) return std::nullopt;
+            defined[result] = std::move(written);
+        }
+        std::set<std::string> used;
+        std::vector<std::string> open = {result};
+        while (!open.empty()) {
+            const std::string symbol = std::move(open.back());
+            open.pop_back();
+            const auto it = defined.find(symbol);
+            if (it == defined.end()) continue;
+            for (const std::string& word : it->second)
+                if (used.insert(word).second) open.push_back(word);
+        }
+        return used;
+    }
+
+    // "q, and PI for a damaged well with S = 4?": after a comma, a later
+    // result with a case of its own ("with", "for", "at" and a value) is
+    // asked for that case. An earlier result computed from the value so said
+    // is asked for another case than the question states, or not stated at
+    // all: the value stays off the form. One that does not use it ("Hydraulic
+    // power, and the shaft power with eta = 0.75?": the efficiency only
+    // scales the shaft power) is read as asked.
+    void check_case_of_later_result(const AskedPhrase& second, const std::vector<const pack::OutputSpec*>& named,
+                                    const std::vector<const pack::OutputSpec*>& earlier, bool doubted) {
+        static constexpr std::array<std::string_view, 8> case_openers = {"for",  "with",  "at",    "when",
+                                                                         "if",   "after", "under", "assuming"};
+        if (named.empty() || earlier.empty() || second.head_at.empty()) return;
+        for (const pack::OutputSpec* output : named)
+            if (std::find(earlier.begin(), earlier.end(), output) != earlier.end()) return;
+        const std::size_t n = asked_tokens_.size();
+        const std::size_t from = second.head_at.back() + 1;
+        if (from >= n || asked_tokens_[from].kind != TokenKind::Word ||
+            !is_one_word_of(asked_tokens_[from].lower, case_openers))
+            return;
+        std::size_t stop = from + 1;
+        while (stop < n && asked_tokens_[stop].lower != "and" && asked_tokens_[stop].text != "&" &&
+               !(asked_tokens_[stop].kind == TokenKind::Punct &&
+                 std::string_view(",;?.!").find(asked_tokens_[stop].text) != std::string_view::npos))
+            ++stop;
+        std::vector<std::string> own;
+        for (const PlacedValue& placed : placed_)
+            if (placed.position > from && placed.position < stop) own.push_back(placed.symbol);
+        std::string first_use;
+        for (const std::string& symbol : own) {
+            bool used = false;
+            for (const pack::OutputSpec* output : earlier) {
+                const std::optional<std::set<std::string>> uses = symbols_result_uses(output->symbol);
+                if (!uses || uses->contains(symbol)) {
+                    used = true;
+                    if (first_use.empty()) first_use = output->symbol + " uses " + symbol;
+                }
+            }
+            if (used) leave_empty(symbol);
+        }
+        if (first_use.empty() || doubted) return;
+        doubt("the question gives '" + written_text(from, stop) + "' for the later result only, and " + first_use +
+              ": the case of the first result is not stated");
+    }
+
     // The result asked after `asked` ("and B", ", B"), checked; none when no
     // further result is asked.
     std::optional<AskedPhrase> check_next_asked(const AskedPhrase& asked, bool first, std::size_t end,
@@ -20372,6 +20464,7 @@ private:
         // A moment or a word of the second ask that no result has says more
         // than that it is asked again.
         check_result_asked_again(second, named, earlier, reading_.doubt.size() != unchecked);
+        if (comma && joined) check_case_of_later_result(second, named, earlier, reading_.doubt.size() != unchecked);
         earlier.insert(earlier.end(), named.begin(), named.end());
         return second;
     }
