@@ -12786,7 +12786,7 @@ TEST(SureReading, TheVesselAPumpDrawsFromGivesTheSurfacePressure) {
     };
     const std::string suction = q("suction tank at 101325 Pa"), plain = q("tank at 760 mmHg"),
                       surface = q("tank surface at 101.325 kPa abs"), is_at = q("the tank is at 150 kPa"),
-                      drum = q("suction drum at 1 atm");
+                      drum = q("suction drum at 1 atm"), symbol = q("tank at p_s = 1 atm");
     const std::string suction_read = read("101325 Pa"), plain_read = read("760 mmHg"),
                       surface_read = read("101.325 kPa"), is_at_read = read("150 kPa"), drum_read = read("1 atm");
     const Answered answered[] = {
@@ -12795,13 +12795,17 @@ TEST(SureReading, TheVesselAPumpDrawsFromGivesTheSurfacePressure) {
         {surface.c_str(), npsh, "NPSHa", surface_read.c_str()},
         {is_at.c_str(), npsh, "NPSHa", is_at_read.c_str()},
         {drum.c_str(), npsh, "NPSHa", drum_read.c_str()},
+        // The pressure named by its symbol after the vessel.
+        {symbol.c_str(), npsh, "NPSHa", drum_read.c_str()},
     };
     for (const Answered& a : answered) expect_answered(a);
     const std::string discharge = q("discharge tank at 3 bar"), receiving = q("receiving tank at 3 bar"),
                       both = q("suction tank at 1 atm, discharge tank at 3 bar"), open = q("open tank at 2 bar"),
                       gauge = q("tank at 1.5 bar gauge"),
                       fluctuating = q("tank at 101325 Pa", "surface 2 m above the pump inlet but the level fluctuating"),
-                      falling = q("tank at 101325 Pa", "liquid level 2 m above the pump but falling");
+                      falling = q("tank at 101325 Pa", "liquid level 2 m above the pump but falling"),
+                      discharge_symbol = q("discharge tank at p_s = 1 atm"),
+                      other_symbol = q("tank at rho = 998 kg/m3, p_s = 1 atm");
     const Refused refused[] = {
         {discharge.c_str(), npsh, "the question asks about 'discharge'"},
         {receiving.c_str(), npsh, "the question asks about 'tank'"},
@@ -12810,6 +12814,9 @@ TEST(SureReading, TheVesselAPumpDrawsFromGivesTheSurfacePressure) {
         {gauge.c_str(), npsh, "the question says 'gauge' of 1.5"},
         {fluctuating.c_str(), npsh, "the question says 'the level fluctuating'"},
         {falling.c_str(), npsh, "the question says 'falling'"},
+        {discharge_symbol.c_str(), npsh, "the question asks about 'discharge'"},
+        // The vessel is "at" a density, not at the surface pressure after it.
+        {other_symbol.c_str(), npsh, "the question asks about 'tank'"},
     };
     for (const Refused& r : refused) expect_refused(r);
 }

@@ -11775,6 +11775,7 @@ private:
             }
             number.unreadable = !number.unit && !number.percent && (unit_word_after(i) || shares_next_unit(i));
             number.context = context_words(tokens_, tokens_.size(), i, number.trailing);
+            if (well_size_before(i)) number.context.insert(number.context.begin(), ContextWord{"wellbore", 1.0f});
             // "a bottoms product with 3 mol%": the bottoms product is the
             // bottoms, whatever else a "product" of the model names (the top
             // product).
@@ -13320,6 +13321,8 @@ private:
                 const bool distillate = label.contains("distillate") && names_distillate_at(k);
                 const bool bottoms = label.contains("bottom") && (w == "product" || w == "products") && k > 0 &&
                     tokens_[k - 1].lower == "bottom";
+                // "well radius 0.1 m" of the wellbore radius.
+                if (w == "well" && label.contains("wellbore") && well_size_before(position)) continue;
                 if (!label.contains(w) && !in_use && !own_action && !tank_kind && !distillate && !bottoms &&
                     !contents_reach(k, position, w, label) && !names_sole_fluid(w, position, label) &&
                     !substance_before_own_name(k, position, w, label) && !model_word_before_label(k, position, w, label))
@@ -13327,6 +13330,19 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // "well radius 0.1 m", "well diameter of 0.2 m": the size of a well
+    // written right before a value is that of its bore, the drilled hole.
+    bool well_size_before(std::size_t position) const {
+        std::size_t k = position;
+        if (k > 0 && (tokens_[k - 1].lower == "is" || tokens_[k - 1].lower == "of" || tokens_[k - 1].text == "="))
+            --k;
+        if (k < 2 || (tokens_[k - 1].lower != "radius" && tokens_[k - 1].lower != "diameter") ||
+            tokens_[k - 2].lower != "well")
+            return false;
+        // Another well ("observation well radius") is not the one that flows.
+        return k == 2 || tokens_[k - 3].kind != TokenKind::Word || is_stop_word(tokens_[k - 3].lower);
     }
 
     // ---- a value named only by the noun of its kind
@@ -27036,8 +27052,8 @@ private:
         }
     }
 
-    // "suction tank at 101325 Pa", "tank surface at 1 atm": the vessel the
-    // pump draws from, with the pressure it is at placed on the pressure on
+    // "suction tank at 101325 Pa", "tank surface at 1 atm", "tank at p_s =
+    // 1 atm": the vessel the pump draws from, with the pressure it is at placed on the pressure on
     // the liquid's surface, says where that pressure is and nothing else.
     // Only a vessel no word sets apart from the suction side ("discharge
     // tank at 3 bar" is the other end of the line).
@@ -27053,13 +27069,17 @@ private:
             if (!is_stop_word(before) && !is_one_word_of(before, suction_side)) return false;
         }
         for (const PlacedValue& placed : placed_) {
-            if (placed.position <= i || placed.position > i + 3 || unsure_.contains(placed.symbol)) continue;
+            if (placed.position <= i || placed.position > i + 5 || unsure_.contains(placed.symbol)) continue;
             const pack::InputSpec* input = input_of(placed.symbol);
             if (!input || input->kind != "pressure" || !word_set_contains(input->meaning, "surface")) continue;
-            // "tank at", "tank is at", "tank surface at" right before the value.
-            if (tokens_[placed.position - 1].lower != "at") continue;
+            // "tank at", "tank is at", "tank surface at" right before the
+            // value, or before the input's symbol and "=" ("tank at p_s =").
+            std::size_t value = placed.position;
+            if (value >= i + 4 && tokens_[value - 1].text == "=" && tokens_[value - 2].text == input->symbol)
+                value -= 2;
+            if (value > i + 3 || tokens_[value - 1].lower != "at") continue;
             bool plain = true;
-            for (std::size_t k = i + 1; k + 1 < placed.position && plain; ++k)
+            for (std::size_t k = i + 1; k + 1 < value && plain; ++k)
                 plain = tokens_[k].lower == "is" || tokens_[k].lower == "surface";
             if (plain) return true;
         }
