@@ -10471,7 +10471,8 @@ TEST(SureReading, UnitsWrittenInWordsAreReadAsTheUnitsTheyName) {
     constexpr const char* pump_kept = R"j({"p1":"1 bar","p2":"5 bar","Q":"0.01 m^3/s","eta":0.7})j";
     const Refused refused[] = {
         {reaumur.c_str(), heating, "the question asks about 'degree'", heating_inputs},
-        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 pounds per cubic foot, Q = 0.01 m^3/s, eta = 0.7. What is the "
+        // The ounce is no unit of the engine (the pound per cubic foot is read).
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 ounces per cubic foot, Q = 0.01 m^3/s, eta = 0.7. What is the "
          "total head?",
          pump, "rho needs a unit of its kind", pump_kept},
         {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 36 cubic hours per metre, eta = 0.7. What is the total "
@@ -10612,6 +10613,30 @@ TEST(SureReading, PoundsPerSquareInchSpeltOutAreThePsi) {
         {pounds.c_str(), pr, "P needs a unit of its kind", pr_kept},
     };
     for (const Refused& q : refused) expect_refused(q);
+}
+
+// "62.4 pounds per cubic foot" is the density in lb/ft3 spelt out: the pound
+// over a volume is its mass. A pound over a length, over a cubic foot and an
+// hour, or alone stays unread.
+TEST(SureReading, PoundsPerCubicFootSpeltOutAreADensity) {
+    const auto pumped = [](const char* density) {
+        return std::string("Pump: suction 14.7 psia, discharge 65 psia, water at ") + density + ". Total head?";
+    };
+    constexpr const char* kept = R"j({"p1":"14.7 psi","p2":"65 psi"})j";
+    const std::vector<std::pair<std::string, const char*>> answered = {
+        {pumped("62.4 pounds per cubic foot"), R"j({"p1":"14.7 psi","p2":"65 psi","rho":"62.4 lb/ft^3"})j"},
+        {pumped("62.4 pound per cubic feet"), R"j({"p1":"14.7 psi","p2":"65 psi","rho":"62.4 lb/ft^3"})j"},
+        {"Pump: suction 1 atmosphere absolute, discharge 4 bar absolute, water at 62.4 pounds per cubic foot. Total "
+         "head?",
+         R"j({"p1":"1 atm","p2":"4 bar","rho":"62.4 lb/ft^3"})j"},
+    };
+    for (const auto& [question, inputs] : answered) expect_answered({question.c_str(), pump, "H", inputs});
+    const std::vector<std::string> refused = {
+        pumped("62.4 pounds per foot"),
+        pumped("62.4 pounds per cubic foot per hour"),
+        pumped("62.4 pounds"),
+    };
+    for (const std::string& question : refused) expect_refused({question.c_str(), pump, "it needs: rho", kept});
 }
 
 // Energies and amounts spelt out ("megajoules per kilomole", "kilocalories
