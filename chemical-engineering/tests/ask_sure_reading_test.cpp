@@ -4589,6 +4589,29 @@ TEST(SureReading, ALaterResultsCaseIsNotTheFirstOnes) {
         expect_answered({question.c_str(), capability, target, inputs.c_str()});
 }
 
+// "NPSH available and margin?": a result whose symbol is a plain word is
+// named by that word beside another asked result, where the inputs its
+// formula uses are stated. Without the required NPSH the margin is no
+// answer, and the word stays a doubt.
+TEST(SureReading, AResultNamedByItsPlainWordSymbol) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    const std::string suction = "NPSH: p_s = 101.3 kPa, p_v = 47.4 kPa, rho = 972 kg/m^3, z_s = -2 m, h_f = 0.6 m";
+    const std::string form = R"j({"p_s":"101.3 kPa","p_v":"47.4 kPa","rho":"972 kg/m^3","z_s":"-2 m","h_f":"0.6 m")j";
+    const std::vector<std::string> answered = {
+        suction + ", NPSHr = 1.5 m. NPSH available and margin?",
+        suction + ", NPSHr = 1.5 m. NPSHa and the margin?",
+    };
+    for (const std::string& question : answered)
+        expect_answered({question.c_str(), npsh, "NPSHa", (form + R"j(,"NPSHr":"1.5 m"})j").c_str()});
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {suction + ". NPSH available and margin?", form + "}"},
+        {suction + ", NPSHr = 1.5 m. NPSH available and the margin on the discharge side?",
+         form + R"j(,"NPSHr":"1.5 m"})j"},
+    };
+    for (const auto& [question, inputs] : refused)
+        expect_refused({question.c_str(), npsh, "the question asks about", inputs.c_str()});
+}
+
 // The answer gives a result in its own unit: a unit asked of another kind
 // asks for another quantity, and a unit of the same kind is the same result.
 TEST(SureReading, TheUnitAResultIsAskedInIsOfItsKind) {

@@ -27295,6 +27295,7 @@ private:
                     if (names_placed_value(i, w) || (reaction_of_own_kinetics(w) && reaction_as_setting(i))) continue;
                     if (vessel_of_surface_pressure(i)) continue;
                     if (own_named_method(i, w)) continue;
+                    if (result_named_by_symbol_word(w)) continue;
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
             } else if (is_arithmetic_sign(token)) {
@@ -27316,6 +27317,26 @@ private:
         }
         named_methods();
         if (reading_.doubt.empty()) controller_modes();
+    }
+
+    // "NPSH available and margin?": a result whose symbol is a plain word
+    // ("margin") is named by that word, where every input its formula uses
+    // is stated; without them (no NPSHr) the word stays a doubt.
+    bool result_named_by_symbol_word(const std::string& word) const {
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            if (unicode::length(output.symbol) < 4 || py::lower_text(output.symbol) != output.symbol ||
+                normalize_word(output.symbol) != word ||
+                !std::all_of(output.symbol.begin(), output.symbol.end(),
+                             [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }))
+                continue;
+            const std::optional<std::set<std::string>> uses = symbols_result_uses(output.symbol);
+            if (!uses) return false;
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (uses->contains(input.symbol) && (!values_.contains(input.symbol) || unsure_.contains(input.symbol)))
+                    return false;
+            return true;
+        }
+        return false;
     }
 
     // "Extrapolated pressure p*?": a letter with a star written tight after
