@@ -1381,6 +1381,31 @@ TEST(PlacedValues, TheOtherExtentOfTheMeasuredThingIsHalfOrTwiceIt) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "well radius 0.1 m", "well diameter 0.2 m": the size of the well is that
+// of its bore, the wellbore radius (or twice it). Another well's size
+// ("observation well radius") or a size of the well that is no extent
+// across it ("well spacing", "well depth") stays off the form.
+TEST(PlacedValues, TheSizeOfTheWellIsThatOfItsBore) {
+    constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    const std::string well = "Radial flow: k = 50 md, h = 20 m, mu = 2 cP, pe = 200 bar, pw = 150 bar, re = 300 m, ";
+    const std::string form = R"j({"k":"50 md","h":"20 m","mu":"2 cP","pe":"200 bar","pw":"150 bar","re":"300 m")j";
+    const std::vector<std::pair<std::string, std::string>> answered = {
+        {well + "well radius 0.1 m. Rate q?", form + R"j(,"rw":"0.1 m"})j"},
+        {well + "well diameter 0.2 m. Rate q?", form + R"j(,"rw":"0.1 m"})j"},
+        {"Radial Darcy flow, k = 0.2 darcy, net pay 15 m, viscosity 0.8 mPa s, drainage pressure 250 bar, flowing "
+         "pressure 200 bar, drainage radius 400 m, well radius 0.1 m, no skin. q?",
+         R"j({"k":"0.2 darcy","h":"15 m","mu":"0.8 mPa*s","pe":"250 bar","pw":"200 bar","re":"400 m","rw":"0.1 m"})j"},
+    };
+    for (const auto& [question, inputs] : answered) expect_answered({question.c_str(), darcy, "q", inputs.c_str()});
+    const std::vector<std::pair<std::string, const char*>> refused = {
+        {well + "observation well radius 0.1 m. Rate q?", "it needs: rw"},
+        {well + "well spacing 0.1 m. Rate q?", "it needs: rw"},
+        {well + "well 0.1 m. Rate q?", "it needs: rw"},
+        {well + "casing diameter 0.2 m. Rate q?", "it needs: rw"},
+    };
+    for (const auto& [question, doubt] : refused) expect_refused({question.c_str(), darcy, doubt, (form + "}").c_str()});
+}
+
 // "eff 72 %" and "70 % efficient" state the pump's one efficiency as
 // "efficiency 72 %" does. Said of the motor, or with a second efficiency
 // beside it, the share stays off the form.

@@ -4627,6 +4627,64 @@ TEST(SureReading, ASecondAskNoResultAnswersIsNotDropped) {
         expect_answered({question.c_str(), capability, target, inputs.c_str()});
 }
 
+// "q, and PI for a damaged well with S = 4?": the case after a later result,
+// set apart by a comma, is that result's. A first result computed from its
+// value (q from the skin, the power from the head and so from dz) is asked
+// for a case the question does not state, and the value stays off the form.
+// A value the first result does not use (the efficiency beside the head or
+// the hydraulic power), or a case said of both results with no comma, is
+// read as asked.
+TEST(SureReading, ALaterResultsCaseIsNotTheFirstOnes) {
+    const std::string well = "Radial Darcy: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, "
+                             "re = 1000 ft, rw = 0.3 ft. ";
+    const std::string well_form =
+        R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft")j";
+    const std::string pumped = "Pump: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3, Q = 0.01 m3/s. ";
+    const std::string pumped_form = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s")j";
+    const std::vector<std::tuple<std::string, const char*, const char*, std::string>> refused = {
+        {well + "q, and PI for a damaged well with S = 4?", darcy, "q uses S", well_form + "}"},
+        {well + "The flow rate, and the productivity index with S = 4?", darcy, "q uses S", well_form + "}"},
+        // The index is the rate over the drawdown, so the skin too.
+        {well + "PI, and q with S = 4?", darcy, "PI uses S", well_form + "}"},
+        {pumped + "Shaft power, and the head with dz = 2 m?", pump, "P_shaft uses dz", pumped_form + "}"},
+        {pumped + "Hydraulic power, and the total head with v2 = 3 m/s?", pump, "P_hydraulic uses v2",
+         pumped_form + "}"},
+    };
+    for (const auto& [question, capability, doubt, inputs] : refused)
+        expect_refused({question.c_str(), capability, doubt, inputs.c_str()});
+    const std::vector<std::tuple<std::string, const char*, const char*, std::string>> answered = {
+        {pumped + "Total head, and the shaft power with eta = 0.7?", pump, "H", pumped_form + R"j(,"eta":0.7})j"},
+        {pumped + "Hydraulic power, and the shaft power for a pump of 75 % efficiency?", pump, "P_hydraulic",
+         pumped_form + R"j(,"eta":0.75})j"},
+        {well + "q and PI with S = 4?", darcy, "q", well_form + R"j(,"S":4.0})j"},
+    };
+    for (const auto& [question, capability, target, inputs] : answered)
+        expect_answered({question.c_str(), capability, target, inputs.c_str()});
+}
+
+// "NPSH available and margin?": a result whose symbol is a plain word is
+// named by that word beside another asked result, where the inputs its
+// formula uses are stated. Without the required NPSH the margin is no
+// answer, and the word stays a doubt.
+TEST(SureReading, AResultNamedByItsPlainWordSymbol) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    const std::string suction = "NPSH: p_s = 101.3 kPa, p_v = 47.4 kPa, rho = 972 kg/m^3, z_s = -2 m, h_f = 0.6 m";
+    const std::string form = R"j({"p_s":"101.3 kPa","p_v":"47.4 kPa","rho":"972 kg/m^3","z_s":"-2 m","h_f":"0.6 m")j";
+    const std::vector<std::string> answered = {
+        suction + ", NPSHr = 1.5 m. NPSH available and margin?",
+        suction + ", NPSHr = 1.5 m. NPSHa and the margin?",
+    };
+    for (const std::string& question : answered)
+        expect_answered({question.c_str(), npsh, "NPSHa", (form + R"j(,"NPSHr":"1.5 m"})j").c_str()});
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {suction + ". NPSH available and margin?", form + "}"},
+        {suction + ", NPSHr = 1.5 m. NPSH available and the margin on the discharge side?",
+         form + R"j(,"NPSHr":"1.5 m"})j"},
+    };
+    for (const auto& [question, inputs] : refused)
+        expect_refused({question.c_str(), npsh, "the question asks about", inputs.c_str()});
+}
+
 // The answer gives a result in its own unit: a unit asked of another kind
 // asks for another quantity, and a unit of the same kind is the same result.
 TEST(SureReading, TheUnitAResultIsAskedInIsOfItsKind) {
@@ -10509,7 +10567,8 @@ TEST(SureReading, UnitsWrittenInWordsAreReadAsTheUnitsTheyName) {
     constexpr const char* pump_kept = R"j({"p1":"1 bar","p2":"5 bar","Q":"0.01 m^3/s","eta":0.7})j";
     const Refused refused[] = {
         {reaumur.c_str(), heating, "the question asks about 'degree'", heating_inputs},
-        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 pounds per cubic foot, Q = 0.01 m^3/s, eta = 0.7. What is the "
+        // The ounce is no unit of the engine (the pound per cubic foot is read).
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 ounces per cubic foot, Q = 0.01 m^3/s, eta = 0.7. What is the "
          "total head?",
          pump, "rho needs a unit of its kind", pump_kept},
         {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 36 cubic hours per metre, eta = 0.7. What is the total "
@@ -10650,6 +10709,30 @@ TEST(SureReading, PoundsPerSquareInchSpeltOutAreThePsi) {
         {pounds.c_str(), pr, "P needs a unit of its kind", pr_kept},
     };
     for (const Refused& q : refused) expect_refused(q);
+}
+
+// "62.4 pounds per cubic foot" is the density in lb/ft3 spelt out: the pound
+// over a volume is its mass. A pound over a length, over a cubic foot and an
+// hour, or alone stays unread.
+TEST(SureReading, PoundsPerCubicFootSpeltOutAreADensity) {
+    const auto pumped = [](const char* density) {
+        return std::string("Pump: suction 14.7 psia, discharge 65 psia, water at ") + density + ". Total head?";
+    };
+    constexpr const char* kept = R"j({"p1":"14.7 psi","p2":"65 psi"})j";
+    const std::vector<std::pair<std::string, const char*>> answered = {
+        {pumped("62.4 pounds per cubic foot"), R"j({"p1":"14.7 psi","p2":"65 psi","rho":"62.4 lb/ft^3"})j"},
+        {pumped("62.4 pound per cubic feet"), R"j({"p1":"14.7 psi","p2":"65 psi","rho":"62.4 lb/ft^3"})j"},
+        {"Pump: suction 1 atmosphere absolute, discharge 4 bar absolute, water at 62.4 pounds per cubic foot. Total "
+         "head?",
+         R"j({"p1":"1 atm","p2":"4 bar","rho":"62.4 lb/ft^3"})j"},
+    };
+    for (const auto& [question, inputs] : answered) expect_answered({question.c_str(), pump, "H", inputs});
+    const std::vector<std::string> refused = {
+        pumped("62.4 pounds per foot"),
+        pumped("62.4 pounds per cubic foot per hour"),
+        pumped("62.4 pounds"),
+    };
+    for (const std::string& question : refused) expect_refused({question.c_str(), pump, "it needs: rho", kept});
 }
 
 // Energies and amounts spelt out ("megajoules per kilomole", "kilocalories
@@ -12824,7 +12907,7 @@ TEST(SureReading, TheVesselAPumpDrawsFromGivesTheSurfacePressure) {
     };
     const std::string suction = q("suction tank at 101325 Pa"), plain = q("tank at 760 mmHg"),
                       surface = q("tank surface at 101.325 kPa abs"), is_at = q("the tank is at 150 kPa"),
-                      drum = q("suction drum at 1 atm");
+                      drum = q("suction drum at 1 atm"), symbol = q("tank at p_s = 1 atm");
     const std::string suction_read = read("101325 Pa"), plain_read = read("760 mmHg"),
                       surface_read = read("101.325 kPa"), is_at_read = read("150 kPa"), drum_read = read("1 atm");
     const Answered answered[] = {
@@ -12833,13 +12916,17 @@ TEST(SureReading, TheVesselAPumpDrawsFromGivesTheSurfacePressure) {
         {surface.c_str(), npsh, "NPSHa", surface_read.c_str()},
         {is_at.c_str(), npsh, "NPSHa", is_at_read.c_str()},
         {drum.c_str(), npsh, "NPSHa", drum_read.c_str()},
+        // The pressure named by its symbol after the vessel.
+        {symbol.c_str(), npsh, "NPSHa", drum_read.c_str()},
     };
     for (const Answered& a : answered) expect_answered(a);
     const std::string discharge = q("discharge tank at 3 bar"), receiving = q("receiving tank at 3 bar"),
                       both = q("suction tank at 1 atm, discharge tank at 3 bar"), open = q("open tank at 2 bar"),
                       gauge = q("tank at 1.5 bar gauge"),
                       fluctuating = q("tank at 101325 Pa", "surface 2 m above the pump inlet but the level fluctuating"),
-                      falling = q("tank at 101325 Pa", "liquid level 2 m above the pump but falling");
+                      falling = q("tank at 101325 Pa", "liquid level 2 m above the pump but falling"),
+                      discharge_symbol = q("discharge tank at p_s = 1 atm"),
+                      other_symbol = q("tank at rho = 998 kg/m3, p_s = 1 atm");
     const Refused refused[] = {
         {discharge.c_str(), npsh, "the question asks about 'discharge'"},
         {receiving.c_str(), npsh, "the question asks about 'tank'"},
@@ -12848,6 +12935,9 @@ TEST(SureReading, TheVesselAPumpDrawsFromGivesTheSurfacePressure) {
         {gauge.c_str(), npsh, "the question says 'gauge' of 1.5"},
         {fluctuating.c_str(), npsh, "the question says 'the level fluctuating'"},
         {falling.c_str(), npsh, "the question says 'falling'"},
+        {discharge_symbol.c_str(), npsh, "the question asks about 'discharge'"},
+        // The vessel is "at" a density, not at the surface pressure after it.
+        {other_symbol.c_str(), npsh, "the question asks about 'tank'"},
     };
     for (const Refused& r : refused) expect_refused(r);
 }

@@ -12020,6 +12020,7 @@ private:
             }
             number.unreadable = !number.unit && !number.percent && (unit_word_after(i) || shares_next_unit(i));
             number.context = context_words(tokens_, tokens_.size(), i, number.trailing);
+            if (well_size_before(i)) number.context.insert(number.context.begin(), ContextWord{"wellbore", 1.0f});
             // "a bottoms product with 3 mol%": the bottoms product is the
             // bottoms, whatever else a "product" of the model names (the top
             // product).
@@ -13641,6 +13642,8 @@ private:
                 const bool whole_of_each = w == "total" && k + 2 == position && label_of_each_item(label) &&
                     label.contains(normalize_word(tokens_[k + 1].lower)) && items_in_series();
                 if (whole_of_each) continue;
+                // "well radius 0.1 m" of the wellbore radius.
+                if (w == "well" && label.contains("wellbore") && well_size_before(position)) continue;
                 if (!label.contains(w) && !in_use && !own_action && !tank_kind && !distillate && !bottoms && !coolant &&
                     !contents_reach(k, position, w, label) && !names_sole_fluid(w, position, label) &&
                     !substance_before_own_name(k, position, w, label) && !model_word_before_label(k, position, w, label))
@@ -13648,6 +13651,19 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // "well radius 0.1 m", "well diameter of 0.2 m": the size of a well
+    // written right before a value is that of its bore, the drilled hole.
+    bool well_size_before(std::size_t position) const {
+        std::size_t k = position;
+        if (k > 0 && (tokens_[k - 1].lower == "is" || tokens_[k - 1].lower == "of" || tokens_[k - 1].text == "="))
+            --k;
+        if (k < 2 || (tokens_[k - 1].lower != "radius" && tokens_[k - 1].lower != "diameter") ||
+            tokens_[k - 2].lower != "well")
+            return false;
+        // Another well ("observation well radius") is not the one that flows.
+        return k == 2 || tokens_[k - 3].kind != TokenKind::Word || is_stop_word(tokens_[k - 3].lower);
     }
 
     // ---- a value named only by the noun of its kind
@@ -20639,6 +20655,98 @@ private:
               "', a case its values do not state");
     }
 
+    // The symbols a result is computed from, as the capability's method and
+    // the result's meaning write it: "q = 2 pi k h (pe - pw)/(mu (ln(re/rw) +
+    // S))", or "hydraulic power rho g Q H" with "H = (p2 - p1)/(rho g) + ...",
+    // followed through every symbol the method defines in turn. None where
+    // neither writes a formula of it.
+    std::optional<std::set<std::string>> symbols_result_uses(const std::string& result) const {
+        std::map<std::string, std::vector<std::string>> defined;
+        const Tokens method = tokenize(procedure_.method);
+        for (std::size_t k = 0; k < method.size();) {
+            std::size_t stop = k;
+            while (stop < method.size() && method[stop].text != ";") ++stop;
+            if (stop > k + 2 && method[k].kind == TokenKind::Word && method[k + 1].text == "=" &&
+                !defined.contains(method[k].text))
+                for (std::size_t j = k + 2; j < stop; ++j)
+                    if (method[j].kind == TokenKind::Word) defined[method[k].text].push_back(method[j].text);
+            k = stop + 1;
+        }
+        const auto known = [&](const std::string& word) {
+            return defined.contains(word) ||
+                   std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                               [&](const pack::InputSpec& input) { return input.symbol == word; }) ||
+                   std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(),
+                               [&](const pack::OutputSpec& output) { return output.symbol == word; });
+        };
+        if (!defined.contains(result)) {
+            const auto output = std::find_if(procedure_.outputs.begin(), procedure_.outputs.end(),
+                                             [&](const pack::OutputSpec& o) { return o.symbol == result; });
+            if (output == procedure_.outputs.end()) return std::nullopt;
+            std::vector<std::string> written;
+            for (const QuestionToken& token : tokenize(output->meaning))
+                if (token.kind == TokenKind::Word && token.text != result && known(token.text))
+                    written.push_back(token.text);
+            if (written.empty()) return std::nullopt;
+            defined[result] = std::move(written);
+        }
+        std::set<std::string> used;
+        std::vector<std::string> open = {result};
+        while (!open.empty()) {
+            const std::string symbol = std::move(open.back());
+            open.pop_back();
+            const auto it = defined.find(symbol);
+            if (it == defined.end()) continue;
+            for (const std::string& word : it->second)
+                if (used.insert(word).second) open.push_back(word);
+        }
+        return used;
+    }
+
+    // "q, and PI for a damaged well with S = 4?": after a comma, a later
+    // result with a case of its own ("with", "for", "at" and a value) is
+    // asked for that case. An earlier result computed from the value so said
+    // is asked for another case than the question states, or not stated at
+    // all: the value stays off the form. One that does not use it ("Hydraulic
+    // power, and the shaft power with eta = 0.75?": the efficiency only
+    // scales the shaft power) is read as asked.
+    void check_case_of_later_result(const AskedPhrase& second, const std::vector<const pack::OutputSpec*>& named,
+                                    const std::vector<const pack::OutputSpec*>& earlier, bool doubted) {
+        static constexpr std::array<std::string_view, 8> case_openers = {"for",  "with",  "at",    "when",
+                                                                         "if",   "after", "under", "assuming"};
+        if (named.empty() || earlier.empty() || second.head_at.empty()) return;
+        for (const pack::OutputSpec* output : named)
+            if (std::find(earlier.begin(), earlier.end(), output) != earlier.end()) return;
+        const std::size_t n = asked_tokens_.size();
+        const std::size_t from = second.head_at.back() + 1;
+        if (from >= n || asked_tokens_[from].kind != TokenKind::Word ||
+            !is_one_word_of(asked_tokens_[from].lower, case_openers))
+            return;
+        std::size_t stop = from + 1;
+        while (stop < n && asked_tokens_[stop].lower != "and" && asked_tokens_[stop].text != "&" &&
+               !(asked_tokens_[stop].kind == TokenKind::Punct &&
+                 std::string_view(",;?.!").find(asked_tokens_[stop].text) != std::string_view::npos))
+            ++stop;
+        std::vector<std::string> own;
+        for (const PlacedValue& placed : placed_)
+            if (placed.position > from && placed.position < stop) own.push_back(placed.symbol);
+        std::string first_use;
+        for (const std::string& symbol : own) {
+            bool used = false;
+            for (const pack::OutputSpec* output : earlier) {
+                const std::optional<std::set<std::string>> uses = symbols_result_uses(output->symbol);
+                if (!uses || uses->contains(symbol)) {
+                    used = true;
+                    if (first_use.empty()) first_use = output->symbol + " uses " + symbol;
+                }
+            }
+            if (used) leave_empty(symbol);
+        }
+        if (first_use.empty() || doubted) return;
+        doubt("the question gives '" + written_text(from, stop) + "' for the later result only, and " + first_use +
+              ": the case of the first result is not stated");
+    }
+
     // The result asked after `asked` ("and B", ", B"), checked; none when no
     // further result is asked.
     std::optional<AskedPhrase> check_next_asked(const AskedPhrase& asked, bool first, std::size_t end,
@@ -20737,6 +20845,7 @@ private:
         // A moment or a word of the second ask that no result has says more
         // than that it is asked again.
         check_result_asked_again(second, named, earlier, reading_.doubt.size() != unchecked);
+        if (comma && joined) check_case_of_later_result(second, named, earlier, reading_.doubt.size() != unchecked);
         earlier.insert(earlier.end(), named.begin(), named.end());
         return second;
     }
@@ -27308,8 +27417,8 @@ private:
         }
     }
 
-    // "suction tank at 101325 Pa", "tank surface at 1 atm": the vessel the
-    // pump draws from, with the pressure it is at placed on the pressure on
+    // "suction tank at 101325 Pa", "tank surface at 1 atm", "tank at p_s =
+    // 1 atm": the vessel the pump draws from, with the pressure it is at placed on the pressure on
     // the liquid's surface, says where that pressure is and nothing else.
     // Only a vessel no word sets apart from the suction side ("discharge
     // tank at 3 bar" is the other end of the line).
@@ -27325,13 +27434,17 @@ private:
             if (!is_stop_word(before) && !is_one_word_of(before, suction_side)) return false;
         }
         for (const PlacedValue& placed : placed_) {
-            if (placed.position <= i || placed.position > i + 3 || unsure_.contains(placed.symbol)) continue;
+            if (placed.position <= i || placed.position > i + 5 || unsure_.contains(placed.symbol)) continue;
             const pack::InputSpec* input = input_of(placed.symbol);
             if (!input || input->kind != "pressure" || !word_set_contains(input->meaning, "surface")) continue;
-            // "tank at", "tank is at", "tank surface at" right before the value.
-            if (tokens_[placed.position - 1].lower != "at") continue;
+            // "tank at", "tank is at", "tank surface at" right before the
+            // value, or before the input's symbol and "=" ("tank at p_s =").
+            std::size_t value = placed.position;
+            if (value >= i + 4 && tokens_[value - 1].text == "=" && tokens_[value - 2].text == input->symbol)
+                value -= 2;
+            if (value > i + 3 || tokens_[value - 1].lower != "at") continue;
             bool plain = true;
-            for (std::size_t k = i + 1; k + 1 < placed.position && plain; ++k)
+            for (std::size_t k = i + 1; k + 1 < value && plain; ++k)
                 plain = tokens_[k].lower == "is" || tokens_[k].lower == "surface";
             if (plain) return true;
         }
@@ -27547,6 +27660,7 @@ private:
                     if (names_placed_value(i, w) || (reaction_of_own_kinetics(w) && reaction_as_setting(i))) continue;
                     if (vessel_of_surface_pressure(i)) continue;
                     if (own_named_method(i, w)) continue;
+                    if (result_named_by_symbol_word(w)) continue;
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
             } else if (is_arithmetic_sign(token)) {
@@ -27568,6 +27682,26 @@ private:
         }
         named_methods();
         if (reading_.doubt.empty()) controller_modes();
+    }
+
+    // "NPSH available and margin?": a result whose symbol is a plain word
+    // ("margin") is named by that word, where every input its formula uses
+    // is stated; without them (no NPSHr) the word stays a doubt.
+    bool result_named_by_symbol_word(const std::string& word) const {
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            if (unicode::length(output.symbol) < 4 || py::lower_text(output.symbol) != output.symbol ||
+                normalize_word(output.symbol) != word ||
+                !std::all_of(output.symbol.begin(), output.symbol.end(),
+                             [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }))
+                continue;
+            const std::optional<std::set<std::string>> uses = symbols_result_uses(output.symbol);
+            if (!uses) return false;
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (uses->contains(input.symbol) && (!values_.contains(input.symbol) || unsure_.contains(input.symbol)))
+                    return false;
+            return true;
+        }
+        return false;
     }
 
     // "Extrapolated pressure p*?": a letter with a star written tight after

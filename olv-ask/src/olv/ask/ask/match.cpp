@@ -703,11 +703,22 @@ std::size_t pounds_per_square_inch_at(std::span<const QuestionToken> tokens, std
     return is_word_at(tokens, at + 3, "inch") || is_word_at(tokens, at + 3, "inches") ? 4 : 0;
 }
 
+// "62.4 pounds per cubic foot": a density, its pound the mass a volume
+// holds (a force per volume is no quantity of process data). How many
+// tokens it takes from `at`, else 0.
+std::size_t pounds_per_cubic_foot_at(std::span<const QuestionToken> tokens, std::size_t at) {
+    if (!is_word_at(tokens, at, "pounds") && !is_word_at(tokens, at, "pound")) return 0;
+    if (!is_word_at(tokens, at + 1, "per") || !is_word_at(tokens, at + 2, "cubic")) return 0;
+    return is_word_at(tokens, at + 3, "foot") || is_word_at(tokens, at + 3, "feet") ? 4 : 0;
+}
+
 // One unit spelt out from `at`, with "cubic" or "square" before a length:
 // its text and how many tokens it takes.
 std::optional<std::pair<std::string, std::size_t>> spelt_unit_at(std::span<const QuestionToken> tokens,
                                                                  std::size_t at) {
     if (const std::size_t width = pounds_per_square_inch_at(tokens, at)) return std::pair{std::string("psi"), width};
+    if (const std::size_t width = pounds_per_cubic_foot_at(tokens, at))
+        return std::pair{std::string("lb/ft^3"), width};
     std::string_view power;
     std::size_t k = at;
     if (is_word_at(tokens, k, "cubic")) power = "^3";
