@@ -6816,6 +6816,9 @@ TEST(PlacedValues, MolePercentsOfNamedComponents) {
          R"j({"z":[0.5,0.5],)j" ANT_READ R"j(,"T":"95 degC","P":"1 atm"})j"},
         {"A vapour of 40/60 mol% benzene/toluene is cooled at 1 atm; " ANT ". Dew temperature?", dew_t, "T",
          R"j({"y":[0.4,0.6],)j" ANT_READ R"j(,"P":"1 atm"})j"},
+        // The liquid asked about is the one whose shares are given.
+        {"Benzene/toluene, " ANT ". Bubble pressure of a liquid with 40 mol% benzene at 95 °C?", bubble_p, "P",
+         R"j({"x":[0.4,0.6],)j" ANT_READ R"j(,"T":"95 °C"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
@@ -6830,6 +6833,8 @@ TEST(PlacedValues, MolePercentsOfNamedComponents) {
          "could not be placed", R"j({)j" ANT_READ R"j(,"P":"1 atm"})j"},
         {"Isothermal flash at 95 degC and 1 atm; the liquid has 40 mol% benzene, the rest toluene. " ANT ". VF?",
          flash, "could not be placed", R"j({)j" ANT_READ R"j(,"T":"95 degC","P":"1 atm"})j"},
+        {"Benzene/toluene, " ANT ". Bubble pressure of the drum with 40 mol% benzene at 95 °C?", bubble_p,
+         "could not be placed", R"j({)j" ANT_READ R"j(,"T":"95 °C"})j"},
         {"Bubble pressure at 100 degC of 40 mol% benzene and 50 mol% toluene: " ANT ".", bubble_p,
          "could not be placed"},
         {"Bubble pressure at 100 degC of 40 wt% benzene and 60 wt% toluene: " ANT ".", bubble_p,

@@ -9570,7 +9570,8 @@ private:
             percents.push_back(100.0 - sum);
         } else if (std::fabs(sum - 100.0) > 1e-6)
             return std::nullopt;
-        if (!shares_said_of_stream(*target, start, end)) return std::nullopt;
+        std::string stream;
+        if (!shares_said_of_stream(*target, start, end, stream)) return std::nullopt;
         // The shares stand in the order the other lists take the components
         // in: the names that lead their rows, else every mention outside the
         // shares. A share of a later component said first ("40 mol% toluene"
@@ -9594,6 +9595,7 @@ private:
             read_as_value_[k] = true;
         }
         lists_of_named_.push_back(target->symbol);
+        share_stream_ = stream;
         return ListCandidate{start, std::move(list), last_mole, target->symbol};
     }
 
@@ -9603,8 +9605,10 @@ private:
     // liquid"), name that stream, or the shares are of what is computed
     // ("bubble pressure of 40 mol% benzene"). A mixture says no phase, but
     // is what a flash is fed. The feed of a flash is named as a feed or a
-    // mixture: a liquid or vapour there may be a product's.
-    bool shares_said_of_stream(const pack::InputSpec& input, std::size_t start, std::size_t end) const {
+    // mixture: a liquid or vapour there may be a product's. `stream` takes
+    // the word that names the stream.
+    bool shares_said_of_stream(const pack::InputSpec& input, std::size_t start, std::size_t end,
+                               std::string& stream) const {
         static constexpr std::array<std::string_view, 3> liquids = {"liquid", "solution", "liquor"};
         static constexpr std::array<std::string_view, 3> vapours = {"vapour", "vapor", "gas"};
         static constexpr std::array<std::string_view, 3> mixtures = {"mixture", "blend", "system"};
@@ -9636,6 +9640,7 @@ private:
             if (!stream_word(w)) continue;
             if (!fits(w)) return false;
             said = feed || !is_one_of_words(w, mixtures);
+            if (said) stream = normalize_word(w);
             break;
         }
         if (end < tokens_.size() && tokens_[end].kind == TokenKind::Word && stream_word(tokens_[end].lower)) {
@@ -26359,7 +26364,7 @@ private:
             if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
             if (both_of_every(w) || names_read_formula(w) || participle_of_read_value(words, k, phrase.head) ||
                 names_the_one_substance(w) || names_the_diffusing_substance(w) || names_target_symbol(w) ||
-                names_leaving_stream(w) || packing_of_packed_height(w))
+                names_leaving_stream(w) || packing_of_packed_height(w) || (!share_stream_.empty() && w == share_stream_))
                 continue;
             if (amount_asked_of(procedure_, *target, phrase, asked_tokens_) &&
                 (w == normalize_word(phrase.head.front()) || w == "water"))
@@ -29530,6 +29535,9 @@ private:
     // The words of mole percents read as a list ("40 mol% benzene, the rest
     // toluene"): the components and the word that gives one the rest.
     std::set<std::size_t> share_words_at_;
+    // The stream those shares are said of ("a liquid with 40 mol% benzene"):
+    // the mixture the result is computed for, no other part of it.
+    std::string share_stream_;
     // Count words read as the value of an input ("three equal CSTRs").
     std::set<std::size_t> counts_read_;
     // Words of a clause that counts owned things ("The plant owns five
