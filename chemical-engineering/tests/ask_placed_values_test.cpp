@@ -7063,6 +7063,71 @@ TEST(PlacedValues, WeightPercentsOfNamedSubstances) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "40 mol% benzene and 60 mol% toluene", "40 mol% benzene, the rest toluene",
+// "liquid 40 mol% benzene" of a benzene-toluene system: the mole fractions of
+// the liquid, vapour or feed written as mole percents of the components, in
+// the order the Antoine rows take them. A share whose phase is not said, a
+// phase other than the list's, a share of the second component said first,
+// percents that miss 100 or are by mass, a second mixture or a third
+// component leave the shares unread.
+TEST(PlacedValues, MolePercentsOfNamedComponents) {
+    constexpr const char* bubble_p = "chemeng_raoult_bubble_pressure";
+    constexpr const char* bubble_t = "chemeng_raoult_bubble_temperature";
+    constexpr const char* dew_t = "chemeng_raoult_dew_temperature";
+    constexpr const char* flash = "chemeng_raoult_isothermal_flash";
+#define ANT "ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units mmHg_degC, base log10"
+#define ROWS "Antoine log10 mmHg/degC: benzene 6.90565, 1211.033, 220.79; toluene 6.95464, 1344.8, 219.482"
+#define ANT_READ R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10")j"
+    const Answered answered[] = {
+        {"What is the bubble-point pressure at 95 °C of a liquid with 40 mol% benzene and 60 mol% toluene? Antoine "
+         "(log10, mmHg, °C): benzene A = 6.90565, B = 1211.033, C = 220.79; toluene A = 6.95464, B = 1344.8, "
+         "C = 219.482.",
+         bubble_p, "P", R"j({"x":[0.4,0.6],)j" ANT_READ R"j(,"T":"95 °C"})j"},
+        {"Benzene-toluene at 95 °C, liquid 40 mol% benzene; " ROWS ". Bubble pressure?", bubble_p, "P",
+         R"j({"x":[0.4,0.6],)j" ANT_READ R"j(,"T":"95 °C"})j"},
+        {"Bubble pressure at 100 degC of 40 mol% benzene, the rest toluene: " ANT ".", bubble_p, "P",
+         R"j({"x":[0.4,0.6],)j" ANT_READ R"j(,"T":"100 degC"})j"},
+        {"Bubble temperature of 30 mole percent benzene, 70 mole percent toluene at 101.3 kPa, " ANT "?", bubble_t,
+         "T", R"j({"x":[0.3,0.7],)j" ANT_READ R"j(,"P":"101.3 kPa"})j"},
+        {"Isothermal flash of 50 mol% benzene, balance toluene, at 95 degC and 1 atm: " ANT ". VF?", flash, "VF",
+         R"j({"z":[0.5,0.5],)j" ANT_READ R"j(,"T":"95 degC","P":"1 atm"})j"},
+        {"A vapour of 40/60 mol% benzene/toluene is cooled at 1 atm; " ANT ". Dew temperature?", dew_t, "T",
+         R"j({"y":[0.4,0.6],)j" ANT_READ R"j(,"P":"1 atm"})j"},
+        // The liquid asked about is the one whose shares are given.
+        {"Benzene/toluene, " ANT ". Bubble pressure of a liquid with 40 mol% benzene at 95 °C?", bubble_p, "P",
+         R"j({"x":[0.4,0.6],)j" ANT_READ R"j(,"T":"95 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Benzene/toluene liquid with 40 mol% toluene; " ROWS ". Bubble temperature at 1 atm?", bubble_t,
+         "could not be placed", R"j({)j" ANT_READ R"j(,"P":"1 atm"})j"},
+        // The rows named in another order than the shares: neither list is sure.
+        {"Benzene-toluene at 95 °C, liquid 40 mol% toluene and 60 mol% benzene; " ROWS ". Bubble pressure?",
+         bubble_p, "could not be placed", R"j({"units":"mmHg_degC","base":"log10","T":"95 °C"})j"},
+        {"Benzene-toluene at 95 °C, 40 mol% benzene; " ROWS ". Bubble pressure?", bubble_p, "could not be placed",
+         R"j({)j" ANT_READ R"j(,"T":"95 °C"})j"},
+        {"Dew temperature at 1 atm of a liquid with 40 mol% benzene, the rest toluene: " ANT ".", dew_t,
+         "could not be placed", R"j({)j" ANT_READ R"j(,"P":"1 atm"})j"},
+        {"Isothermal flash at 95 degC and 1 atm; the liquid has 40 mol% benzene, the rest toluene. " ANT ". VF?",
+         flash, "could not be placed", R"j({)j" ANT_READ R"j(,"T":"95 degC","P":"1 atm"})j"},
+        {"Benzene/toluene, " ANT ". Bubble pressure of the drum with 40 mol% benzene at 95 °C?", bubble_p,
+         "could not be placed", R"j({)j" ANT_READ R"j(,"T":"95 °C"})j"},
+        {"Bubble pressure at 100 degC of 40 mol% benzene and 50 mol% toluene: " ANT ".", bubble_p,
+         "could not be placed"},
+        {"Bubble pressure at 100 degC of 40 wt% benzene and 60 wt% toluene: " ANT ".", bubble_p,
+         "could not be placed"},
+        {"Bubble pressure at 100 degC of a liquid with 40 mol% benzene and 60 mol% toluene; the vapour is 62 mol% "
+         "benzene. " ANT ".",
+         bubble_p, "could not be placed"},
+        {"Bubble pressure at 100 degC of 40 mol% benzene, the rest toluene; the condenser uses water. " ANT ".",
+         bubble_p, "could not be placed", R"j({)j" ANT_READ R"j(,"T":"100 degC"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+#undef ANT
+#undef ROWS
+#undef ANT_READ
+}
+
 // "methanol (32.042 g/mol) and water (18.015 g/mol)": molar masses in
 // brackets after the names of the substances make the list of molar masses
 // in the order written. Another unit, a molar mass left elsewhere, or counts

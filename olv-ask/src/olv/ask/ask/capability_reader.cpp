@@ -9557,6 +9557,255 @@ private:
         return ListCandidate{run.front(), std::move(percents), last, target->symbol};
     }
 
+    // "40 mol% benzene and 60 mol% toluene", "40 mol% benzene, the rest
+    // toluene", "40/60 mol% benzene/toluene", "a liquid of 40 mol% benzene"
+    // of a benzene-toluene system: the mole fractions of a mixture written
+    // as mole percents of its components. Read for the one list of mole
+    // fractions, in the order the capability's other lists take the
+    // components: the names that lead its rows where they are so led, else
+    // the one order the question names them in. The stream the shares are
+    // said of (a liquid, a vapour, a feed) must be the one the list is of,
+    // and any other mole percent in the question could be another stream's:
+    // both leave the shares unread.
+    std::optional<ListCandidate> mole_percents_of_components() {
+        const pack::InputSpec* target = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "vector" && fraction_basis(input) == "amount") {
+                if (target) return std::nullopt;
+                target = &input;
+            }
+        if (!target || values_.contains(target->symbol)) return std::nullopt;
+        const std::size_t n = tokens_.size();
+        // "n-butane" is one component; "benzene-toluene" names two.
+        const auto one_component = [&](std::size_t k) {
+            if (k >= n || tokens_[k].kind != TokenKind::Word || used_[k] || unit_text_[k] ||
+                !is_component_name(tokens_[k].lower))
+                return false;
+            const std::vector<std::string> pieces = hyphen_pieces(tokens_[k].lower);
+            for (std::size_t p = 0; p + 1 < pieces.size(); ++p)
+                if (is_component_name(pieces[p])) return false;
+            return !(k + 1 < n && tokens_[k + 1].text == "=");
+        };
+        const auto mole_share = [&](std::size_t k) -> std::size_t {
+            if (k + 1 >= n || tokens_[k].kind != TokenKind::Number || used_[k] || !std::isfinite(tokens_[k].number))
+                return 0;
+            return mole_percent_width(k + 1);
+        };
+        // A share after the first: its number and the tokens of its percent
+        // ("60 mol%", "60 %", "60 percent"); a share by mass ends the reading.
+        const auto later_share = [&](std::size_t k) -> std::optional<std::size_t> {
+            if (k + 1 >= n || tokens_[k].kind != TokenKind::Number || used_[k] || !std::isfinite(tokens_[k].number))
+                return std::nullopt;
+            if (const std::size_t width = mole_percent_width(k + 1)) return width;
+            if (percent_basis_after(k) == "mass") return std::nullopt;
+            if (tokens_[k + 1].text == "%" || tokens_[k + 1].lower == "percent") return 1;
+            return std::nullopt;
+        };
+        static constexpr std::array<std::string_view, 3> rest_words = {"rest", "balance", "remainder"};
+        std::size_t start = n, end = n, last_mole = n;
+        std::vector<std::string> names;
+        std::vector<double> percents;
+        bool rest = false;
+        for (std::size_t i = 0; i < n && start == n; ++i) {
+            const std::size_t first_width = mole_share(i);
+            std::vector<std::size_t> numbers{i};
+            std::size_t k = i + 1;
+            while (!first_width && k + 1 < n && tokens_[k].text == "/" && !tokens_[k].space_before &&
+                   tokens_[k + 1].kind == TokenKind::Number && !used_[k + 1]) {
+                numbers.push_back(k + 1);
+                k += 2;
+            }
+            const std::size_t width = numbers.size() > 1 ? mole_share(numbers.back()) : first_width;
+            if (!width) continue;
+            start = i;
+            last_mole = numbers.back();
+            k = numbers.back() + 1 + width;
+            if (numbers.size() > 1) {
+                // "40/60 mol% benzene/toluene", "50/50 mol% benzene-toluene".
+                if (k < n && tokens_[k].kind == TokenKind::Word && !used_[k] && tokens_[k].lower.find('-') != std::string::npos) {
+                    for (const std::string& piece : hyphen_pieces(tokens_[k].lower)) names.push_back(piece);
+                    ++k;
+                } else
+                    while (one_component(k)) {
+                        names.push_back(tokens_[k].lower);
+                        ++k;
+                        if (k + 1 < n && tokens_[k].text == "/" && one_component(k + 1)) ++k;
+                        else break;
+                    }
+                for (const std::string& name : names)
+                    if (!is_component_name(name)) return std::nullopt;
+                if (names.size() != numbers.size()) return std::nullopt;
+                for (const std::size_t at : numbers) percents.push_back(tokens_[at].number);
+                end = k;
+                break;
+            }
+            if (!one_component(k)) return std::nullopt;
+            names.push_back(tokens_[k].lower);
+            percents.push_back(tokens_[i].number);
+            ++k;
+            for (;;) {
+                std::size_t j = k;
+                if (j < n && (tokens_[j].text == "," || tokens_[j].text == "/")) ++j;
+                if (j < n && tokens_[j].lower == "and") ++j;
+                if (j == k) break;
+                if (j < n && tokens_[j].lower == "the") ++j;
+                if (j < n && is_one_of_words(tokens_[j].lower, rest_words)) {
+                    std::size_t at = j + 1;
+                    if (at < n && (tokens_[at].lower == "is" || tokens_[at].lower == "being")) ++at;
+                    if (!one_component(at)) return std::nullopt;
+                    names.push_back(tokens_[at].lower);
+                    rest = true;
+                    k = at + 1;
+                    break;
+                }
+                // "the remaining 60 % toluene": a share said as the rest.
+                if (j < n && tokens_[j].lower == "remaining") ++j;
+                const std::optional<std::size_t> share = later_share(j);
+                if (!share) {
+                    if (j < n && tokens_[j].kind == TokenKind::Number && percent_after(j)) return std::nullopt;
+                    break;
+                }
+                if (!one_component(j + 1 + *share)) return std::nullopt;
+                names.push_back(tokens_[j + 1 + *share].lower);
+                percents.push_back(tokens_[j].number);
+                if (mole_percent_width(j + 1)) last_mole = j;
+                k = j + 2 + *share;
+            }
+            end = k;
+        }
+        if (start == n) return std::nullopt;
+        // Another share in moles, or of a named component, anywhere else.
+        for (std::size_t k = 0; k < n; ++k) {
+            if ((k >= start && k < end) || tokens_[k].kind != TokenKind::Number) continue;
+            if (percent_basis_after(k) == "amount") return std::nullopt;
+            if (percent_after(k) && (one_component(k + 2) || one_component(k + 1 + percent_width(k))))
+                return std::nullopt;
+        }
+        if (std::set<std::string>(names.begin(), names.end()).size() != names.size()) return std::nullopt;
+        // Every component the question names, in the order of its mentions
+        // outside the shares.
+        std::vector<std::string> named;
+        std::vector<std::string> mentions;
+        for (std::size_t k = 0; k < n; ++k) {
+            if ((k >= start && k < end) || tokens_[k].kind != TokenKind::Word || unit_text_[k]) continue;
+            const std::vector<std::string> pieces = hyphen_pieces(tokens_[k].lower);
+            const bool compound = pieces.size() > 1 &&
+                std::all_of(pieces.begin(), pieces.end(), [](const std::string& p) { return is_component_name(p); });
+            if (compound) {
+                for (const std::string& piece : pieces) mentions.push_back(piece);
+            } else if (is_component_name(tokens_[k].lower))
+                mentions.push_back(tokens_[k].lower);
+        }
+        for (const std::string& m : mentions)
+            if (std::find(named.begin(), named.end(), m) == named.end()) named.push_back(m);
+        if (names.size() == 1) {
+            // "liquid 40 mol% benzene" of a benzene-toluene system: the
+            // other component of a binary the question names has the rest.
+            std::vector<std::string> others;
+            for (const std::string& m : named)
+                if (m != names.front()) others.push_back(m);
+            if (others.size() != 1 || std::find(named.begin(), named.end(), names.front()) == named.end())
+                return std::nullopt;
+            names.push_back(others.front());
+            rest = true;
+        } else {
+            for (const std::string& m : named)
+                if (std::find(names.begin(), names.end(), m) == names.end()) return std::nullopt;
+        }
+        double sum = 0.0;
+        for (const double p : percents) {
+            if (!(p > 0.0 && p < 100.0)) return std::nullopt;
+            sum += p;
+        }
+        if (rest) {
+            if (!(sum < 100.0 - 1e-9)) return std::nullopt;
+            percents.push_back(100.0 - sum);
+        } else if (std::fabs(sum - 100.0) > 1e-6)
+            return std::nullopt;
+        std::string stream;
+        if (!shares_said_of_stream(*target, start, end, stream)) return std::nullopt;
+        // The shares stand in the order the other lists take the components
+        // in: the names that lead their rows, else every mention outside the
+        // shares. A share of a later component said first ("40 mol% toluene"
+        // of a benzene/toluene liquid) puts the items in another order than
+        // written, and which is which is left to the person.
+        if (!row_names_.empty()) {
+            if (row_names_ != names) return std::nullopt;
+        } else {
+            std::vector<std::size_t> at;
+            for (const std::string& m : mentions)
+                at.push_back(static_cast<std::size_t>(std::find(names.begin(), names.end(), m) - names.begin()));
+            if (!std::is_sorted(at.begin(), at.end())) return std::nullopt;
+        }
+        json::Value list = json::Value::array();
+        for (const double p : percents) list.push_back(json::Value(p));
+        for (std::size_t k = start; k < end; ++k)
+            if (tokens_[k].kind == TokenKind::Number) used_[k] = true;
+        read_as_value_.resize(n, false);
+        for (std::size_t k = start; k < end; ++k) {
+            share_words_at_.insert(k);
+            read_as_value_[k] = true;
+        }
+        lists_of_named_.push_back(target->symbol);
+        share_stream_ = stream;
+        return ListCandidate{start, std::move(list), last_mole, target->symbol};
+    }
+
+    // Whether the shares from `start` to `end` are said of the stream whose
+    // mole fractions the input is: the last stream word before them in
+    // their clause, and one right after them ("a 40/60 mol% benzene/toluene
+    // liquid"), name that stream, or the shares are of what is computed
+    // ("bubble pressure of 40 mol% benzene"). A mixture says no phase, but
+    // is what a flash is fed. The feed of a flash is named as a feed or a
+    // mixture: a liquid or vapour there may be a product's. `stream` takes
+    // the word that names the stream.
+    bool shares_said_of_stream(const pack::InputSpec& input, std::size_t start, std::size_t end,
+                               std::string& stream) const {
+        static constexpr std::array<std::string_view, 3> liquids = {"liquid", "solution", "liquor"};
+        static constexpr std::array<std::string_view, 3> vapours = {"vapour", "vapor", "gas"};
+        static constexpr std::array<std::string_view, 3> mixtures = {"mixture", "blend", "system"};
+        static constexpr std::array<std::string_view, 15> streams = {
+            "feed",     "distillate", "bottoms", "bottom", "product", "products", "overhead", "residue",
+            "condensate", "effluent", "outlet",  "top",    "reflux",  "stream",   "streams"};
+        const std::string meaning = py::lower_text(input.meaning);
+        const bool liquid = meaning.starts_with("liquid");
+        const bool vapour = meaning.starts_with("vapour") || meaning.starts_with("vapor");
+        const bool feed = meaning.starts_with("feed");
+        if (!liquid && !vapour && !feed) return false;
+        const auto fits = [&](std::string_view w) {
+            if (is_one_of_words(w, mixtures)) return true;
+            if (is_one_of_words(w, liquids)) return liquid;
+            if (is_one_of_words(w, vapours)) return vapour;
+            if (w == "feed") return feed;
+            return false;
+        };
+        const auto stream_word = [&](std::string_view w) {
+            return is_one_of_words(w, liquids) || is_one_of_words(w, vapours) || is_one_of_words(w, mixtures) ||
+                is_one_of_words(w, streams);
+        };
+        bool said = false;
+        for (std::size_t k = start; k-- > 0;) {
+            const QuestionToken& t = tokens_[k];
+            if (t.text == "." || t.text == ";" || t.text == "?" || t.text == "!" || t.text == ":") break;
+            if (t.kind != TokenKind::Word) continue;
+            const std::string w = hyphen_pieces(t.lower).back();
+            if (!stream_word(w)) continue;
+            if (!fits(w)) return false;
+            said = feed || !is_one_of_words(w, mixtures);
+            if (said) stream = normalize_word(w);
+            break;
+        }
+        if (end < tokens_.size() && tokens_[end].kind == TokenKind::Word && stream_word(tokens_[end].lower)) {
+            if (!fits(tokens_[end].lower)) return false;
+            said = said || feed || !is_one_of_words(tokens_[end].lower, mixtures);
+        }
+        // "Bubble pressure of 40 mol% benzene, the rest toluene": the shares
+        // of what is computed, whose stream that computation names. Beside
+        // no stream at all ("Benzene-toluene at 95 °C, 40 mol% benzene")
+        // the shares may be a liquid's or a vapour's.
+        return said || (start > 0 && tokens_[start - 1].lower == "of");
+    }
+
     // "methanol (32.042 g/mol)": the molar mass in brackets right after the
     // name of a substance; the position of its number, or none.
     std::optional<std::size_t> molar_mass_in_brackets(std::size_t name) const {
@@ -9640,6 +9889,7 @@ private:
         }
         numbered_.clear();
         if (std::optional<ListCandidate> shares = weight_percents_of_substances()) out.push_back(std::move(*shares));
+        if (std::optional<ListCandidate> shares = mole_percents_of_components()) out.push_back(std::move(*shares));
         if (std::optional<ListCandidate> masses = molar_masses_after_names()) out.push_back(std::move(*masses));
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (used_[i]) continue;
@@ -9860,6 +10110,34 @@ private:
         return list;
     }
 
+    // "A = 6.90565, B = 1211.033, C = 220.79": a row written as its columns'
+    // letters, capitals from A on in the alphabet's order, each set to a
+    // plain number. Its values and the position after it.
+    std::optional<std::pair<json::Value, std::size_t>> lettered_row(std::size_t k) const {
+        const std::size_t n = tokens_.size();
+        json::Value row = json::Value::array();
+        char letter = 'A';
+        while (k + 2 < n && tokens_[k].kind == TokenKind::Word && tokens_[k].text.size() == 1 &&
+               tokens_[k].text[0] == letter && !used_[k] && tokens_[k + 1].text == "=" &&
+               tokens_[k + 2].kind == TokenKind::Number && !used_[k + 2] && std::isfinite(tokens_[k + 2].number) &&
+               !read_unit_text(tokens_, k + 2)) {
+            row.push_back(json::Value(tokens_[k + 2].number));
+            ++letter;
+            k += 3;
+            if (k + 1 < n && tokens_[k].text == "," && tokens_[k + 1].kind == TokenKind::Word &&
+                tokens_[k + 1].text.size() == 1 && tokens_[k + 1].text[0] == letter)
+                ++k;
+            else if (k + 2 < n && tokens_[k].text == "," && tokens_[k + 1].lower == "and" &&
+                     tokens_[k + 2].text.size() == 1 && tokens_[k + 2].text[0] == letter)
+                k += 2;
+            else if (k + 1 < n && tokens_[k].lower == "and" && tokens_[k + 1].text.size() == 1 &&
+                     tokens_[k + 1].text[0] == letter)
+                ++k;
+        }
+        if (row.items().size() < 2) return std::nullopt;
+        return std::pair{std::move(row), k};
+    }
+
     // "Antoine (log10, mmHg, °C): benzene 6.90565, 1211.033, 220.79;
     // toluene 6.95464, 1344.8, 219.482": rows written each after the name of
     // its component are the one matrix input's rows in their order, where
@@ -9897,6 +10175,7 @@ private:
                 if (!list || list_depth(*list) != 1 || read_unit_text(tokens_, k)) return std::nullopt;
                 return std::pair{std::move(*list), k + 1};
             }
+            if (std::optional<std::pair<json::Value, std::size_t>> lettered = lettered_row(k)) return lettered;
             json::Value row = json::Value::array();
             while (k < n && tokens_[k].kind == TokenKind::Number && !used_[k] && std::isfinite(tokens_[k].number) &&
                    !read_unit_text(tokens_, k)) {
@@ -9928,15 +10207,25 @@ private:
             if (std::set<std::string>(names.begin(), names.end()).size() != names.size()) return;
             // Every mention of a component outside the rows ("benzene-toluene",
             // "benzene/toluene", "(benzene, toluene)") in the rows' order.
+            // A component named as a share's ("40 mol% benzene", "the rest
+            // toluene") is named, and the shares go by name; shares said in
+            // another order than the rows' ("40 mol% toluene / 60 mol%
+            // benzene") leave which order the lists stand in unsure all the
+            // same.
             std::vector<std::size_t> order;
+            std::vector<std::size_t> shares;
+            std::set<std::size_t> named;
             for (std::size_t j = 0; j < n; ++j) {
                 if ((j >= i && j < end) || tokens_[j].kind != TokenKind::Word) continue;
+                const bool share = named_as_mole_share(j);
                 for (std::string_view piece : split(tokens_[j].lower, '-'))
                     for (std::size_t c = 0; c < names.size(); ++c)
-                        if (piece == names[c]) order.push_back(c);
+                        if (piece == names[c]) {
+                            named.insert(c);
+                            (share ? shares : order).push_back(c);
+                        }
             }
-            for (std::size_t c = 0; c < names.size(); ++c)
-                if (std::find(order.begin(), order.end(), c) == order.end()) return;
+            if (named.size() != names.size() || !std::is_sorted(shares.begin(), shares.end())) return;
             // Each component's mentions all fall before the next one's first.
             std::size_t highest = 0;
             for (const std::size_t c : order) {
@@ -9944,9 +10233,22 @@ private:
                 highest = c;
             }
             for (std::size_t j = i; j < end; ++j) used_[j] = true;
+            row_names_ = names;
             out.push_back(ListCandidate{i, std::move(rows), end - 1, matrix->symbol});
             return;
         }
+    }
+
+    // "40 mol% benzene", "40 mole percent benzene", "the rest toluene",
+    // "balance toluene": the word at k names whose share of the moles a
+    // number is.
+    bool named_as_mole_share(std::size_t k) const {
+        if (k < 2) return false;
+        static constexpr std::array<std::string_view, 3> rest_words = {"rest", "balance", "remainder"};
+        if (is_one_of_words(tokens_[k - 1].lower, rest_words)) return true;
+        for (std::size_t back = 2; back <= 4 && back <= k; ++back)
+            if (tokens_[k - back].kind == TokenKind::Number && mole_percent_width(k - back + 1) == back - 1) return true;
+        return false;
     }
 
     // "Antoine rows [6.9, 1211, 220.8] and [6.95, 1345, 219.5]", "A/B/C =
@@ -26536,7 +26838,7 @@ private:
             if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
             if (both_of_every(w) || names_read_formula(w) || participle_of_read_value(words, k, phrase.head) ||
                 names_the_one_substance(w) || names_the_diffusing_substance(w) || names_target_symbol(w) ||
-                names_leaving_stream(w) || packing_of_packed_height(w))
+                names_leaving_stream(w) || packing_of_packed_height(w) || (!share_stream_.empty() && w == share_stream_))
                 continue;
             if (amount_asked_of(procedure_, *target, phrase, asked_tokens_) &&
                 (w == normalize_word(phrase.head.front()) || w == "water"))
@@ -27591,6 +27893,7 @@ private:
             const QuestionToken& token = tokens_[i];
             // A unit read as the choice of unit it names ("F = [...] rb").
             if (unit_text_[i] || chosen_unit_at_.contains(i) || case_point_at_.contains(i)) continue;
+            if (share_words_at_.contains(i)) continue;
             if (token.kind == TokenKind::Word) {
                 const bool acronym = is_acronym(token.text);
                 // An own symbol is no foreign word, unless it is also a word
@@ -29772,6 +30075,15 @@ private:
     std::map<std::string, std::size_t> numbered_from_;
     std::size_t gap_lists_ = 0; // written lists left out for an empty item
     std::vector<std::string> lists_of_named_; // lists read item by item after the names of substances
+    // The names that lead the rows of a table, in the rows' order
+    // ("benzene 6.9, 1211, 220.8; toluene ...").
+    std::vector<std::string> row_names_;
+    // The words of mole percents read as a list ("40 mol% benzene, the rest
+    // toluene"): the components and the word that gives one the rest.
+    std::set<std::size_t> share_words_at_;
+    // The stream those shares are said of ("a liquid with 40 mol% benzene"):
+    // the mixture the result is computed for, no other part of it.
+    std::string share_stream_;
     // Count words read as the value of an input ("three equal CSTRs").
     std::set<std::size_t> counts_read_;
     // Words of a clause that counts owned things ("The plant owns five

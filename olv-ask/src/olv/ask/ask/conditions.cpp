@@ -3756,6 +3756,17 @@ private:
             for (std::string_view piece : split(t.lower, '-')) said.push_back(normalize_word(piece));
         }
         for (std::size_t r = k + 1; r < j; ++r) text += " " + q_.tokens[r].text;
+        // "at 95 °C of a liquid with 40 mol% benzene, the rest toluene": the
+        // stream whose composition is read right after, whose value this is.
+        {
+            std::size_t at = j;
+            if (at + 1 < n && (q_.tokens[at].lower == "with" || q_.tokens[at].lower == "of" ||
+                               q_.tokens[at].lower == "containing"))
+                ++at;
+            if (at < n && q_.read_as_value && at < q_.read_as_value->size() && (*q_.read_as_value)[at] &&
+                q_.tokens[at].kind == TokenKind::Number)
+                return std::nullopt;
+        }
         if (!another_part_named(*spec, q_.procedure, said)) return std::nullopt;
         return "the question says '" + text + "' of " + spec->symbol + ", which is the " + spec->meaning;
     }
@@ -6761,6 +6772,19 @@ private:
         return std::nullopt;
     }
 
+    // "40 mol% benzene, the rest toluene": the rest of a mixture written as
+    // mole percents, which the list of its mole fractions holds already.
+    bool rest_of_mole_share(std::size_t rest) const {
+        const auto& t = q_.tokens;
+        std::size_t b = rest;
+        if (b > 0 && t[b - 1].lower == "the") --b;
+        if (b > 0 && t[b - 1].lower == "and") --b;
+        if (b > 0 && t[b - 1].text == ",") --b;
+        if (b < 4 || t[b - 1].kind != TokenKind::Word || !is_substance_word(t[b - 1].lower)) return false;
+        const bool sign = t[b - 2].text == "%" || t[b - 2].lower == "percent";
+        return sign && (t[b - 3].lower == "mol" || t[b - 3].lower == "mole") && t[b - 4].kind == TokenKind::Number;
+    }
+
     std::optional<ConditionDoubt> stated_counts() const {
         struct Listed {
             const pack::InputSpec* spec;
@@ -6880,6 +6904,7 @@ private:
                 ++j;
             if (j >= q_.tokens.size() || q_.tokens[j].kind != TokenKind::Word || !substance(q_.tokens[j].lower))
                 continue;
+            if (rest_of_mole_share(i)) continue;
             const std::string named = q_.tokens[j].lower;
             for (const Listed& l : lists) {
                 if (!l.per_substance) continue;
