@@ -9742,6 +9742,19 @@ private:
                 if (tokens_[i + 1].text != "=" || tokens_[i + 2].kind != TokenKind::Number || used_[i + 2] ||
                     !std::isfinite(tokens_[i + 2].number))
                     continue;
+                // "x2 = 1 - 0.4", "tau1 = 5 - 6 min": a sum to work out or a
+                // range, whose first number is no item.
+                if (const std::size_t end = std::max(expression_end(i + 2), range_end(i + 2, true))) {
+                    broken = true;
+                    used_[i] = used_[i + 1] = true;
+                    use_value_tokens(i + 2, end);
+                    ++reading_.unread;
+                    doubt("the value of " + t.text + " is written " +
+                          (expression_end(i + 2) ? "against another value" : "as a range") +
+                          ", which this reader does not read");
+                    i = end - 1;
+                    continue;
+                }
                 std::size_t value = i + 2;
                 // "x2 = 1 - x1": the rest of another item, which the list
                 // does not hold as written; "x2 = 1 - x1 = 0.6" states what
@@ -11678,15 +11691,28 @@ private:
     // other word in the parentheses, another kind or another amount leaves
     // it a value of its own.
     bool restates_value_before(std::size_t i) const {
+        const std::optional<ValueAgain> again = value_again_in_parentheses(i);
+        return again && again->same;
+    }
+
+    struct ValueAgain {
+        std::size_t before; // the value before the parentheses
+        bool same;          // the two agree exactly
+        bool rounded;       // the one in parentheses is the other to its last written digit
+    };
+
+    // The value in parentheses at `i` after a value of its kind, as
+    // restates_value_before reads it.
+    std::optional<ValueAgain> value_again_in_parentheses(std::size_t i) const {
         const std::size_t n = tokens_.size();
         if (i < 2 || tokens_[i - 1].text != "(" || tokens_[i].kind != TokenKind::Number ||
             !std::isfinite(tokens_[i].number) || tokens_[i].text.find_first_of("eE") != std::string::npos)
-            return false;
+            return std::nullopt;
         // The value in parentheses and its unit or percent, closed right after.
         const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
         const bool percent = !unit && i + 1 < n && tokens_[i + 1].text == "%";
         const std::size_t close = i + 1 + (unit ? unit->count : percent ? 1 : 0);
-        if ((!unit && !percent) || close >= n || tokens_[close].text != ")") return false;
+        if ((!unit && !percent) || close >= n || tokens_[close].text != ")") return std::nullopt;
         // The value before the parenthesis, its unit ending right there.
         std::optional<std::size_t> before;
         for (std::size_t j = i - 1; j-- > 0 && j + 8 > i;) {
@@ -11696,20 +11722,21 @@ private:
             if ((own ? j + 1 + own->count : j + 1) == i - 1) before = j;
             break;
         }
-        if (!before || !std::isfinite(tokens_[*before].number)) return false;
+        if (!before || !std::isfinite(tokens_[*before].number)) return std::nullopt;
         const std::optional<UnitReading> own = read_unit_text(tokens_, *before);
         const double x = tokens_[*before].number;
         double expected = 0.0;
         // A pure number ("X = 0.9") is restated as a percent ("90 %").
         if (percent || !own) {
-            if (own || (unit && (unit->unit.factor == 0.0 || !is_dimensionless(unit->unit.dim)))) return false;
+            if (own || (unit && (unit->unit.factor == 0.0 || !is_dimensionless(unit->unit.dim)))) return std::nullopt;
             expected = percent ? x * 100.0 : x / unit->unit.factor;
         } else {
-            if (unit->unit.factor == 0.0 || !dims_equal(own->unit.dim, unit->unit.dim)) return false;
+            if (unit->unit.factor == 0.0 || !dims_equal(own->unit.dim, unit->unit.dim)) return std::nullopt;
             expected = (x * own->unit.factor + own->unit.offset - unit->unit.offset) / unit->unit.factor;
         }
         const double written = tokens_[i].number;
-        return std::abs(expected - written) <= 1e-9 * std::max(std::abs(expected), std::abs(written));
+        return ValueAgain{*before, std::abs(expected - written) <= 1e-9 * std::max(std::abs(expected), std::abs(written)),
+                          written_as(expected, i)};
     }
 
     // "t = 3 yr. What is the rate after 3 years?": the value closing the asked
@@ -11756,6 +11783,30 @@ private:
             // unit, which says nothing the value before it does not.
             if (restates_value_before(i)) {
                 use_value_tokens(i, i + 1);
+                continue;
+            }
+            // "pe = 3000 psia (200 bar)": the same kind of value again in
+            // brackets, not the same amount; which one the question means
+            // is a guess, so neither fills the form.
+            if (const auto again = value_again_in_parentheses(i)) {
+                const std::size_t before = again->before;
+                const std::string why = again->rounded ? "which agree only to the digits written" : "which do not agree";
+                const std::optional<UnitReading> unit = read_unit_text(tokens_, before);
+                const std::string first = written_text(before, before + 1 + (unit ? unit->count : 0));
+                const std::optional<UnitReading> own = read_unit_text(tokens_, i);
+                const std::string second = written_text(i, i + 1 + (own ? own->count : tokens_[i + 1].text == "%"));
+                use_value_tokens(i, i + 1);
+                ++reading_.unread;
+                std::erase_if(numbers, [&](const FreeNumber& number) { return number.position == before; });
+                const auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                                 [&](const PlacedValue& p) { return p.position == before; });
+                if (placed != placed_.end())
+                    doubt_value(placed->symbol,
+                                placed->symbol + " is given as " + first + " and in brackets as " + second + ", " + why);
+                else {
+                    if (!used_[before]) use_value_tokens(before, before + 1);
+                    doubt("the value " + first + " is given again in brackets as " + second + ", " + why);
+                }
                 continue;
             }
             if (restates_stated_moment(i)) {
@@ -19696,6 +19747,29 @@ private:
         std::vector<std::string> pieces;
         for (const std::string& word : head)
             for (std::string& piece : hyphen_pieces(word)) pieces.push_back(std::move(piece));
+        // "O2 mole fraction, dry basis" beside "CO2 mole fraction, dry
+        // basis": a species written as a formula of two characters tells
+        // the result from its fellows though it is too short to count as a
+        // word below. The asking clause names it, by its formula or its
+        // name; air "with 21 % O2" elsewhere says nothing of what is asked.
+        for (const std::string& piece : pieces) {
+            if (unicode::length(piece) != 2 || std::isalpha(static_cast<unsigned char>(piece[0])) == 0 ||
+                std::isdigit(static_cast<unsigned char>(piece[1])) == 0)
+                continue;
+            static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> names = {
+                {{"o2", "oxygen"}, {"n2", "nitrogen"}, {"h2", "hydrogen"}}};
+            const std::string formula = py::lower_text(piece);
+            std::string_view name;
+            for (const auto& [f, word] : names)
+                if (f == formula) name = word;
+            const auto [start, end] = question_span(asked_tokens_);
+            bool said = false;
+            for (std::size_t k = start; k < end && k < asked_tokens_.size() && !said; ++k)
+                said = asked_tokens_[k].lower == formula || (!name.empty() && asked_tokens_[k].lower == name);
+            if (said) continue;
+            doubt("the result is the '" + formula + "' one, which the question does not say");
+            return;
+        }
         std::span<const std::string> rest = pieces;
         while (std::optional<std::string> missing = next_new_word(rest, question_set_)) {
             if (qualifier_implied(*output, *missing)) continue;
