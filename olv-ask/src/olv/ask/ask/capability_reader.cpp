@@ -2023,7 +2023,7 @@ private:
         const bool indexed = w.lower.size() >= 2 && std::isdigit(static_cast<unsigned char>(w.lower.back())) != 0 &&
             std::isdigit(static_cast<unsigned char>(w.lower.front())) == 0;
         const bool symbol = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
-                                        [&](const pack::InputSpec& spec) { return spec.symbol == w.text; });
+                                        [&](const pack::InputSpec& input) { return input.symbol == w.text; });
         if (names(k) || symbol || (sign && indexed)) return k + 1;
         return 0;
     }
@@ -19752,16 +19752,16 @@ private:
         // the result from its fellows though it is too short to count as a
         // word below. The asking clause names it, by its formula or its
         // name; air "with 21 % O2" elsewhere says nothing of what is asked.
-        for (const std::string& piece : pieces) {
-            if (unicode::length(piece) != 2 || std::isalpha(static_cast<unsigned char>(piece[0])) == 0 ||
-                std::isdigit(static_cast<unsigned char>(piece[1])) == 0)
+        for (const std::string& word : pieces) {
+            if (unicode::length(word) != 2 || std::isalpha(static_cast<unsigned char>(word[0])) == 0 ||
+                std::isdigit(static_cast<unsigned char>(word[1])) == 0)
                 continue;
             static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> names = {
                 {{"o2", "oxygen"}, {"n2", "nitrogen"}, {"h2", "hydrogen"}}};
-            const std::string formula = py::lower_text(piece);
+            const std::string formula = py::lower_text(word);
             std::string_view name;
-            for (const auto& [f, word] : names)
-                if (f == formula) name = word;
+            for (const auto& [f, full] : names)
+                if (f == formula) name = full;
             const auto [start, end] = question_span(asked_tokens_);
             bool said = false;
             for (std::size_t k = start; k < end && k < asked_tokens_.size() && !said; ++k)
