@@ -2165,6 +2165,33 @@ TEST(NamedResult, AFlueGasBasisNamesItsMoleFraction) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Mole fraction in the dry flue gas?": the dry fractions are of CO2 and of
+// O2, so a fraction asked without its component is none of them; a formula
+// of two characters ("O2") tells the results apart as well as "CO2" does.
+// The O2 of the air, said outside the asking words, does not name it.
+TEST(NamedResult, AFlueGasFractionNamesItsComponent) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* o2 = "the result is the 'o2' one, which the question does not say";
+    const NearMiss refused[] = {
+        {"Methane is burned with 20 % excess air. What would the mole fraction in the dry flue gas be?", flue, o2,
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Propane is burned with 10 % excess air. What is the dry-basis mole fraction?", flue, o2,
+         R"j({"fuel":"C3H8","excess_air":0.1})j"},
+        {"Ethane is burned with 15 % excess air (21 % O2, 79 % N2). Mole fraction in the dry flue gas?", flue, o2},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Propane is burned with 10 % excess air. Dry-basis O2 fraction?", flue, "y_O2_dry",
+         R"j({"fuel":"C3H8","excess_air":0.1})j"},
+        {"Methane is burned with 20 % excess air. What would the dry CO2 mole fraction be?", flue, "y_CO2_dry",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Methane is burned with 20 % excess air. How many moles of O2 are in the flue gas per mole of fuel?", flue,
+         "n_O2", R"j({"fuel":"CH4","excess_air":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "A heater burns methane", "Burner 1 fires CH4": the plant a fuel read is
 // burnt in, and the verb of burning it, name no other model. What that
 // plant is also said to have (a duty, another excess air, another fuel, an

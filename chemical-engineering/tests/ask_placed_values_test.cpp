@@ -3418,6 +3418,103 @@ TEST(PlacedValues, TheEndsOfARangeAreTheInitialAndTheFinalValue) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// An item of a list written as the rest or a multiple of another item
+// ("x2 = 1 - x1", "tau2 = 0.4 tau1", "x2 = 1 - 0.4") is no number of its
+// own: the leading number must not stand for the item, so the list stays
+// off the form. The value worked out and written after the relation
+// ("x2 = 1 - x1 = 0.6") is the item's where it agrees with the relation.
+TEST(PlacedValues, AListItemWrittenAgainstAnotherLeavesTheListEmpty) {
+    constexpr const char* mass = "chemeng_mass_to_mole_fractions";
+    constexpr const char* mw = "MW = [32.042, 18.015] g/mol";
+    constexpr const char* mw_form = R"j({"MW":[32.042,18.015]})j";
+    constexpr const char* flash = "chemeng_rachford_rice_flash";
+    constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
+    const auto fractions = [&](const std::string& second) {
+        return "Mass to mole fractions: w1 = 0.3, w2 = " + second + ", " + mw + ". z?";
+    };
+    const auto bubble_at = [](const std::string& x) {
+        return "Bubble T: x1 = 0.4, x2 = " + x + ", P = 101.3 kPa, " + std::string(antoine) + ", mmHg_degC, log10.";
+    };
+    const std::string complement = fractions("1 - w1"), minus_sign = fractions("1 \u2212 w1");
+    const std::string joined = fractions("1-w1"), disagreeing = fractions("1 - w1 = 0.6");
+    const std::string elsewhere = fractions("1 - w3 = 0.7"), sum = bubble_at("1 - 0.4");
+    const std::string rest = bubble_at("1 - x1");
+    const Refused refused[] = {
+        {complement.c_str(), mass, "the value of w2 is written against w1 ('1 - w1')", mw_form},
+        {minus_sign.c_str(), mass, "the value of w2 is written against w1", mw_form},
+        {joined.c_str(), mass, "the value of w2 is written against w1 ('1-w1')", mw_form},
+        {disagreeing.c_str(), mass, "the value of w2 is given as '1 - w1' and as 0.6, which do not agree", mw_form},
+        {elsewhere.c_str(), mass, "the value of w2 is written against w3, which the question does not give", mw_form},
+        {rest.c_str(), bubble, "the value of x2 is written against x1",
+         R"j({"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","P":"101.3 kPa"})j"},
+        {sum.c_str(), bubble, "the value of x2 is written against another value",
+         R"j({"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","P":"101.3 kPa"})j"},
+        {"Rachford-Rice flash: z1 = 0.3, z2 = 0.5, z3 = 1 - z1 - z2, K = [2.5, 1.1, 0.3]. V/F?", flash,
+         "the value of z3 is written against z1", "{}"},
+        {"Ziegler-Nichols PID: K = 2, tau1 = 5 min, tau2 = 0.4 tau1, tau3 = 1 min. Ultimate period?", zn,
+         "the value of tau2 is written against tau1 ('0.4 tau1')", R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string worked = fractions("1 - w1 = 0.7"), plain = fractions("0.7");
+    const Answered answered[] = {
+        {worked.c_str(), mass, "z", R"j({"w":[0.3,0.7],"MW":[32.042,18.015]})j"},
+        {plain.c_str(), mass, "z", R"j({"w":[0.3,0.7],"MW":[32.042,18.015]})j"},
+        {"Rachford-Rice flash: z1 = 0.3, z2 = 0.5, z3 = 0.2, K = [2.5, 1.1, 0.3]. V/F?", flash, "VF",
+         R"j({"z":[0.3,0.5,0.2],"K":[2.5,1.1,0.3]})j"},
+        {"Ziegler-Nichols PID: K = 2, tau1 = 5 min, tau2 = 2 min, tau3 = 1 min. Ultimate period?", zn, "Pu",
+         R"j({"K":2.0,"taus":[5.0,2.0,1.0],"t_unit":"min","controller":"PID"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// An entry of a parameter matrix written as a multiple of another entry
+// ("tau21 = 1.5 tau12", "Lambda21 = 3 Lambda12", "alpha21 = 1.0 alpha12")
+// is no entry: its leading number must not stand for it, and the matrix
+// stays off the form. The worked-out value written after the relation is
+// the entry's where it agrees with it.
+TEST(PlacedValues, AMatrixEntryWrittenAsAMultipleOfAnotherLeavesTheMatrixEmpty) {
+    constexpr const char* wilson = "chemeng_wilson_activity_coefficients";
+    constexpr const char* nrtl = "chemeng_nrtl_activity_coefficients";
+    constexpr const char* uniquac = "chemeng_uniquac_activity_coefficients";
+    const auto nrtl_with = [](const std::string& tau21) {
+        return "NRTL: x = [0.4, 0.6], \u03C412 = 0.8, \u03C421 = " + tau21 + ", \u03B1 = 0.3. \u03B3?";
+    };
+    const auto wilson_with = [](const std::string& lambda21) {
+        return "Wilson: x1 = 0.3, \u039B12 = 0.5, \u039B21 = " + lambda21 + ". \u03B31?";
+    };
+    const std::string multiple = nrtl_with("1.5 \u03C412"), starred = nrtl_with("1.5*\u03C412");
+    const std::string disagreeing = nrtl_with("1.5*\u03C412 = 1.3"), worked = nrtl_with("1.5*\u03C412 = 1.2");
+    const std::string times = wilson_with("3 \u039B12"), worded = wilson_with("2 times \u039B12");
+    const std::string crossed = wilson_with("3 \u00D7 \u039B12 = 1.5");
+    constexpr const char* x_only = R"j({"x":[0.4,0.6]})j";
+    const Refused refused[] = {
+        {multiple.c_str(), nrtl, "the value of tau21 is written against tau12 ('1.5 tau12')", x_only},
+        {starred.c_str(), nrtl, "the value of tau21 is written against tau12 ('1.5*tau12')", x_only},
+        {disagreeing.c_str(), nrtl, "the value of tau21 is given as '1.5*tau12' and as 1.3, which do not agree",
+         x_only},
+        {times.c_str(), wilson, "the value of \u039B21 is written against \u039B12 ('3 \u039B12')", "{}"},
+        {worded.c_str(), wilson, "the value of \u039B21 is written against \u039B12 ('2 times \u039B12')", "{}"},
+        {"NRTL: x1 = 0.4, \u03C412 = 0.8, \u03C421 = 1.2, \u03B112 = 0.3, \u03B121 = 1.0 \u03B112. \u03B3?", nrtl,
+         "the value of alpha21 is written against alpha12", R"j({"x":[0.4,0.6],"tau":[[0.0,0.8],[1.2,0.0]]})j"},
+        {"UNIQUAC: x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], \u03C412 = 0.9, \u03C421 = 1.2 \u03C412. "
+         "\u03B3?",
+         uniquac, "the value of tau21 is written against tau12",
+         R"j({"x":[0.3,0.7],"r":[2.1055,0.92],"q":[1.972,1.4]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string plain = nrtl_with("1.2"), stated = wilson_with("1.5");
+    constexpr const char* nrtl_form = R"j({"x":[0.4,0.6],"tau":[[0.0,0.8],[1.2,0.0]],"alpha":[[0.0,0.3],[0.3,0.0]]})j";
+    const Answered answered[] = {
+        {worked.c_str(), nrtl, "gamma", nrtl_form},
+        {plain.c_str(), nrtl, "gamma", nrtl_form},
+        {crossed.c_str(), wilson, "gamma1", R"j({"x":[0.3,0.7],"Lam":[[1.0,0.5],[1.5,1.0]]})j"},
+        {stated.c_str(), wilson, "gamma1", R"j({"x":[0.3,0.7],"Lam":[[1.0,0.5],[1.5,1.0]]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A range given where the capability takes one value ("L = 2 m – 3 m",
 // "T = 250 K to 260 K", "Λ12 = 0.5–0.6", "x1 = 0.3–0.4") is no value:
 // neither end goes on the form, and the doubt names the input. A dash
@@ -4584,17 +4681,19 @@ TEST(PlacedValues, AValueRestatedInParenthesesInAnotherUnitIsReadOnce) {
     };
     for (const Answered& q : answered) expect_answered(q);
 
+    // Two amounts that disagree leave the value before the brackets off
+    // the form as well: either may be the one meant.
     constexpr const char* unplaced = "1 stated value(s) could not be placed";
     const Refused refused[] = {
         {"Recycle with purge: fresh feed F0 = 100 mol/s (36 kmol/h) with zA = 0.98, single-pass conversion X = "
          "0.25, purge fraction f = 0.1. What is R?",
-         purge, unplaced, purge_form},
+         purge, unplaced, R"j({"zA":0.98,"X":0.25,"f":0.1})j"},
         {"Second-order batch reactor with k = 0.5 L/(mol min), CA0 = 2 mol/L and t = 30 min (180 s). What is the "
          "conversion of A?",
-         batch2, unplaced, batch2_form},
+         batch2, unplaced, R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L"})j"},
         {"PFR volume for a first-order liquid reaction: v0 = 0.01 m3/s, k = 0.001 1/s, X = 0.9 (80 %). What is the "
          "reactor volume?",
-         pfr, unplaced, pfr_form},
+         pfr, unplaced, R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
         {"Recycle with purge: fresh feed F0 = 100 mol/s (360 kmol/h of fresh A) with zA = 0.98, single-pass "
          "conversion X = 0.25, purge fraction f = 0.1. What is R?",
          purge, "could not be placed", nullptr},
@@ -4613,6 +4712,51 @@ TEST(PlacedValues, AValueRestatedInParenthesesInAnotherUnitIsReadOnce) {
          pr, unplaced, nullptr},
     };
     for (const Refused& q : refused) expect_refused(q);
+}
+
+// A value followed in brackets by another amount of its kind that does not
+// restate it ("pe = 3000 psia (200 bar)", "fed 0.01 m3/s (40 m3/h)") is
+// given twice: which one holds is a guess, so neither goes on the form, and
+// no other input takes the number in brackets. An exact restatement stays
+// read.
+TEST(PlacedValues, AValueContradictedInBracketsLeavesItsInputEmpty) {
+    constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    const auto well = [](const std::string& pe) {
+        return "Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = " + pe +
+            ", pw = 2500 psia, re = 1000 ft, rw = 0.3 ft. Rate?";
+    };
+    const auto fed = [](const std::string& flow) {
+        return "A CSTR is fed " + flow + "; first order, k = 0.001 1/s, X = 0.9. Volume?";
+    };
+    const auto mixing = [](const std::string& q) {
+        return "A well-mixed V = 4 m^3 tank initially at C0 = 100 mol/m^3 receives q = " + q +
+            " of feed at C_in = 600 mol/m^3. Concentration after t = 5 min?";
+    };
+    const std::string bars = well("3000 psia (200 bar)"), rounded = well("3000 psia (206.84 bar)");
+    const std::string free = fed("0.01 m3/s (40 m3/h)"), hourly = mixing("0.02 m^3/s (60 m^3/h)");
+    constexpr const char* well_form = R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j";
+    const Refused refused[] = {
+        {bars.c_str(), darcy, "pe is given as 3000 psia and in brackets as 200 bar, which do not agree", well_form},
+        {rounded.c_str(), darcy, "pe is given as 3000 psia and in brackets as 206.84 bar, which agree only to the digits",
+         well_form},
+        {free.c_str(), cstr, "the value 0.01 m3/s is given again in brackets as 40 m3/h, which do not agree",
+         R"j({"k":"0.001 1/s","X":0.9})j"},
+        {hourly.c_str(), tank, "q is given as 0.02 m^3/s and in brackets as 60 m^3/h",
+         R"j({"V":"4 m^3","C_in":"600 mol/m^3","C0":"100 mol/m^3","t":"5 min"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar (50 psia), rho = 1000 kg/m^3. Head?", "chemeng_pump_head",
+         "p2 is given as 5 bar and in brackets as 50 psia", R"j({"p1":"1 bar","rho":"1000 kg/m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string same_flow = fed("0.01 m3/s (36 m3/h)"), same_q = mixing("0.02 m^3/s (72 m^3/h)");
+    const Answered answered[] = {
+        {same_flow.c_str(), cstr, "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+        {same_q.c_str(), tank, "C",
+         R"j({"V":"4 m^3","q":"0.02 m^3/s","C_in":"600 mol/m^3","C0":"100 mol/m^3","t":"5 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
 }
 
 // "Output deviation 6 min after the step?": a time right after the asked

@@ -1994,6 +1994,71 @@ private:
         return 0;
     }
 
+    // "x2 = 1 - x1", "tau21 = 1.5 tau12", "Lambda21 = 3*Lambda12": an item's
+    // number that only opens a relation to another value written by its
+    // symbol, a complement or a multiple. The number is no value of the
+    // item, and what it works out to is the reader's guess. `names` tells a
+    // word after a bare number that is a symbol of the same kind ("1.5
+    // tau12"), where "0.12 CO2" would only label the value; after a sign
+    // any symbol with an index number closes the relation. Where the
+    // relation ends, else 0.
+    template <typename Names> std::size_t relation_end(std::size_t at, const Names& names) const {
+        const std::size_t n = tokens_.size();
+        if (at + 1 >= n || tokens_[at].kind != TokenKind::Number) return 0;
+        std::size_t k = at + 1;
+        bool sign = false;
+        if (tokens_[k].kind == TokenKind::Punct &&
+            (tokens_[k].text == "-" || tokens_[k].text == "+" || tokens_[k].text == "*" ||
+             tokens_[k].text == "\u2212" || tokens_[k].text == "\u00D7" || tokens_[k].text == "\u00B7")) {
+            sign = true;
+            ++k;
+        } else if (tokens_[k].kind == TokenKind::Word && (tokens_[k].lower == "times" || tokens_[k].lower == "x")) {
+            sign = true;
+            ++k;
+        }
+        if (k >= n || tokens_[k].kind != TokenKind::Word || unit_text_[k]) return 0;
+        // "x1 = 0.4 x2 = 0.6", "alpha12 = 0.3 - x1 = 0.3": the word opens
+        // the next assignment, with a comma left out or a dash between.
+        // Only a symbol of the same kind closes "x2 = 1 - x1 = 0.6".
+        const bool assigned = k + 1 < n && tokens_[k + 1].text == "=";
+        if (assigned && (!sign || !names(k))) return 0;
+        const QuestionToken& w = tokens_[k];
+        const bool indexed = w.lower.size() >= 2 && std::isdigit(static_cast<unsigned char>(w.lower.back())) != 0 &&
+            std::isdigit(static_cast<unsigned char>(w.lower.front())) == 0;
+        const bool symbol = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                        [&](const pack::InputSpec& input) { return input.symbol == w.text; });
+        if (names(k) || symbol || (sign && indexed)) return k + 1;
+        return 0;
+    }
+
+    // What the relation from `at` to `end` (relation_end) works out to, the
+    // value of the symbol it closes with being `other`.
+    double relation_value(std::size_t at, std::size_t end, double other) const {
+        const double first = tokens_[at].number;
+        if (end == at + 3 && tokens_[at + 1].kind == TokenKind::Punct) {
+            const std::string& sign = tokens_[at + 1].text;
+            if (sign == "-" || sign == "\u2212") return first - other;
+            if (sign == "+") return first + other;
+        }
+        return first * other;
+    }
+
+    // Whether the number at `at` is `value` to its last written digit ("0.33"
+    // for a third); a whole number or one with a power of ten must be it.
+    bool written_as(double value, std::size_t at) const {
+        const std::string& text = tokens_[at].text;
+        const double number = tokens_[at].number;
+        double tolerance = 1e-9 * std::max(1.0, std::abs(number));
+        const std::size_t point = text.find('.');
+        if (point != std::string::npos && text.find_first_of("eE") == std::string::npos) {
+            std::size_t places = 0;
+            while (point + 1 + places < text.size() && std::isdigit(static_cast<unsigned char>(text[point + 1 + places])))
+                ++places;
+            if (places > 0) tolerance = std::max(tolerance, 0.5 * std::pow(10.0, -static_cast<double>(places)));
+        }
+        return std::abs(value - number) <= tolerance * (1.0 + 1e-9);
+    }
+
     // "L = 2 m – 3 m", "T = 250 K to 260 K", "eps = 0.35 to 0.4": a number
     // in a unit or none, a dash (or, where `to` allows, the word "to") and
     // another number in no unit or the same kind of unit. The first number
@@ -10058,20 +10123,80 @@ private:
             const std::string stem =
                 py::lower_text(std::string_view(input.symbol).substr(0, input.symbol.size() - (plural ? 1 : 0)));
             std::map<int, std::size_t> items; // number -> position of its value
+            std::vector<std::size_t> taken;   // the tokens the items take
+            struct Worked {
+                std::size_t item, at, end; // the item's symbol, its relation
+            };
+            std::vector<Worked> worked;
             bool broken = false;
+            // "tau2", "τ2": the symbol's stem, written out or as its letter.
+            const auto item_at = [&](std::size_t k) {
+                const QuestionToken& t = tokens_[k];
+                if (t.kind != TokenKind::Word || t.lower.size() < 2) return false;
+                const char digit = t.lower.back();
+                return digit >= '1' && digit <= '9' &&
+                    normalize_word(std::string_view(t.lower).substr(0, t.lower.size() - 1)) == stem;
+            };
             for (std::size_t i = 0; i + 2 < n; ++i) {
                 const QuestionToken& t = tokens_[i];
-                // "tau2", "τ2": the symbol's stem, written out or as its letter.
-                if (t.kind != TokenKind::Word || used_[i] || t.lower.size() < 2) continue;
-                const char digit = t.lower.back();
-                if (digit < '1' || digit > '9' ||
-                    normalize_word(std::string_view(t.lower).substr(0, t.lower.size() - 1)) != stem)
-                    continue;
-                const std::string_view digits(&t.lower.back(), 1);
+                if (used_[i] || !item_at(i)) continue;
+                const int number = t.lower.back() - '0';
                 if (tokens_[i + 1].text != "=" || tokens_[i + 2].kind != TokenKind::Number || used_[i + 2] ||
                     !std::isfinite(tokens_[i + 2].number))
                     continue;
-                if (!items.emplace(digits[0] - '0', i + 2).second) broken = true;
+                // "x2 = 1 - 0.4", "tau1 = 5 - 6 min": a sum to work out or a
+                // range, whose first number is no item.
+                if (const std::size_t end = std::max(expression_end(i + 2), range_end(i + 2, true))) {
+                    broken = true;
+                    used_[i] = used_[i + 1] = true;
+                    use_value_tokens(i + 2, end);
+                    ++reading_.unread;
+                    doubt("the value of " + t.text + " is written " +
+                          (expression_end(i + 2) ? "against another value" : "as a range") +
+                          ", which this reader does not read");
+                    i = end - 1;
+                    continue;
+                }
+                std::size_t value = i + 2;
+                // "x2 = 1 - x1": the rest of another item, which the list
+                // does not hold as written; "x2 = 1 - x1 = 0.6" states what
+                // it works out to.
+                if (const std::size_t end = relation_end(i + 2, item_at)) {
+                    if (end + 1 < n && tokens_[end].text == "=" && tokens_[end + 1].kind == TokenKind::Number &&
+                        !used_[end + 1] && std::isfinite(tokens_[end + 1].number) &&
+                        !relation_end(end + 1, item_at) && !expression_end(end + 1) && !range_end(end + 1, true)) {
+                        value = end + 1;
+                        worked.push_back({i, i + 2, end});
+                    } else {
+                        broken = true;
+                        used_[i] = used_[i + 1] = true;
+                        use_value_tokens(i + 2, end);
+                        ++reading_.unread;
+                        doubt("the value of " + t.text + " is written against " + tokens_[end - 1].text + " ('" +
+                              written_text(i + 2, end) + "'), which this reader does not read");
+                        i = end - 1;
+                        continue;
+                    }
+                }
+                for (std::size_t k = i; k <= value; ++k) taken.push_back(k);
+                if (!items.emplace(number, value).second) broken = true;
+                i = value;
+            }
+            // "x1 = 0.3, x2 = 1 - x1 = 0.6": the value stated against what the
+            // relation gives; which one holds is a guess.
+            for (const Worked& w : worked) {
+                const auto other = items.find(tokens_[w.end - 1].lower.back() - '0');
+                if (other != items.end() &&
+                    written_as(relation_value(w.at, w.end, tokens_[other->second].number), w.end + 1))
+                    continue;
+                broken = true;
+                for (std::size_t k = w.item; k <= w.end + 1; ++k) used_[k] = true;
+                ++reading_.unread;
+                doubt(other == items.end()
+                          ? "the value of " + tokens_[w.item].text + " is written against " +
+                                tokens_[w.end - 1].text + ", which the question does not give"
+                          : "the value of " + tokens_[w.item].text + " is given as '" + written_text(w.at, w.end) +
+                                "' and as " + tokens_[w.end + 1].text + ", which do not agree");
             }
             if (broken || items.size() < 2 || items.rbegin()->first != static_cast<int>(items.size())) continue;
             // "x2 = 0.7, x1 = 0.3": items written out of their order.
@@ -10088,12 +10213,9 @@ private:
             }
             if (!same) continue;
             json::Value array = json::Value::array();
-            for (const auto& [number, at] : items) {
-                array.push_back(json::Value(tokens_[at].number));
-                used_[at] = used_[at - 1] = used_[at - 2] = true;
-            }
-            out.push_back(ListCandidate{items.begin()->second - 2, std::move(array), items.rbegin()->second,
-                                        input.symbol});
+            for (const auto& [number, at] : items) array.push_back(json::Value(tokens_[at].number));
+            for (const std::size_t k : taken) used_[k] = true;
+            out.push_back(ListCandidate{taken.front(), std::move(array), items.rbegin()->second, input.symbol});
         }
         return out;
     }
@@ -10373,6 +10495,14 @@ private:
             std::size_t first, last;
             bool broken = false;
         };
+        // An entry whose value is stated after the relation it works out
+        // from ("tau21 = 1.5*tau12 = 1.2"): the entry, the relation's
+        // tokens and the entry it is written against.
+        struct Worked {
+            std::size_t name, at, end;
+            std::pair<std::size_t, std::pair<int, int>> self, other;
+        };
+        std::vector<Worked> worked;
         const auto plain = [](std::string_view word) {
             std::string out;
             for (const char ch : word)
@@ -10452,6 +10582,29 @@ private:
                 i = end - 1;
                 continue;
             }
+            // "tau21 = 1.5 tau12": a multiple of another entry, which the
+            // matrix does not hold as written; "tau21 = 1.5*tau12 = 1.2"
+            // states what it works out to.
+            const auto names_entry = [&](std::size_t j) { return entry_of(j).has_value(); };
+            if (const std::size_t end = relation_end(k, names_entry)) {
+                if (end + 1 < n && tokens_[end].text == "=" && tokens_[end + 1].kind == TokenKind::Number &&
+                    !used_[end + 1] && std::isfinite(tokens_[end + 1].number) && !relation_end(end + 1, names_entry) &&
+                    !expression_end(end + 1) && !range_end(end + 1, true)) {
+                    for (std::size_t j = k; j <= end; ++j) at.push_back(j);
+                    if (const auto other = entry_of(end - 1))
+                        for (const auto& named : chain) worked.push_back({i, k, end, named, *other});
+                    k = end + 1;
+                } else {
+                    for (const auto& [m, rc] : chain) matrices[m].broken = true;
+                    for (const std::size_t t : at) used_[t] = true;
+                    use_value_tokens(k, end);
+                    ++reading_.unread;
+                    doubt("the value of " + tokens_[i].text + " is written against " + tokens_[end - 1].text + " ('" +
+                          written_text(k, end) + "'), which this reader does not read");
+                    i = end - 1;
+                    continue;
+                }
+            }
             const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
             at.push_back(k);
             for (const auto& [m, rc] : chain) {
@@ -10468,6 +10621,21 @@ private:
                 if (!matrix.values.emplace(rc, value).second) matrix.broken = true;
             }
             i = k;
+        }
+        // "tau12 = 0.8, tau21 = 1.5*tau12 = 1.3": the value stated against
+        // what the relation gives; which one holds is a guess.
+        for (const Worked& w : worked) {
+            const std::map<std::pair<int, int>, double>& values = matrices[w.other.first].values;
+            const auto stated = values.find(w.other.second);
+            if (stated != values.end() && written_as(relation_value(w.at, w.end, stated->second), w.end + 1)) continue;
+            matrices[w.self.first].broken = true;
+            for (std::size_t k = w.name; k <= w.end + 1; ++k) used_[k] = true;
+            ++reading_.unread;
+            doubt(stated == values.end()
+                      ? "the value of " + tokens_[w.name].text + " is written against " + tokens_[w.end - 1].text +
+                            ", which the question does not give"
+                      : "the value of " + tokens_[w.name].text + " is given as '" + written_text(w.at, w.end) +
+                            "' and as " + tokens_[w.end + 1].text + ", which do not agree");
         }
         std::optional<int> size;
         std::vector<std::size_t> read;
@@ -11977,15 +12145,28 @@ private:
     // other word in the parentheses, another kind or another amount leaves
     // it a value of its own.
     bool restates_value_before(std::size_t i) const {
+        const std::optional<ValueAgain> again = value_again_in_parentheses(i);
+        return again && again->same;
+    }
+
+    struct ValueAgain {
+        std::size_t before; // the value before the parentheses
+        bool same;          // the two agree exactly
+        bool rounded;       // the one in parentheses is the other to its last written digit
+    };
+
+    // The value in parentheses at `i` after a value of its kind, as
+    // restates_value_before reads it.
+    std::optional<ValueAgain> value_again_in_parentheses(std::size_t i) const {
         const std::size_t n = tokens_.size();
         if (i < 2 || tokens_[i - 1].text != "(" || tokens_[i].kind != TokenKind::Number ||
             !std::isfinite(tokens_[i].number) || tokens_[i].text.find_first_of("eE") != std::string::npos)
-            return false;
+            return std::nullopt;
         // The value in parentheses and its unit or percent, closed right after.
         const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
         const bool percent = !unit && i + 1 < n && tokens_[i + 1].text == "%";
         const std::size_t close = i + 1 + (unit ? unit->count : percent ? 1 : 0);
-        if ((!unit && !percent) || close >= n || tokens_[close].text != ")") return false;
+        if ((!unit && !percent) || close >= n || tokens_[close].text != ")") return std::nullopt;
         // The value before the parenthesis, its unit ending right there.
         std::optional<std::size_t> before;
         for (std::size_t j = i - 1; j-- > 0 && j + 8 > i;) {
@@ -11995,20 +12176,21 @@ private:
             if ((own ? j + 1 + own->count : j + 1) == i - 1) before = j;
             break;
         }
-        if (!before || !std::isfinite(tokens_[*before].number)) return false;
+        if (!before || !std::isfinite(tokens_[*before].number)) return std::nullopt;
         const std::optional<UnitReading> own = read_unit_text(tokens_, *before);
         const double x = tokens_[*before].number;
         double expected = 0.0;
         // A pure number ("X = 0.9") is restated as a percent ("90 %").
         if (percent || !own) {
-            if (own || (unit && (unit->unit.factor == 0.0 || !is_dimensionless(unit->unit.dim)))) return false;
+            if (own || (unit && (unit->unit.factor == 0.0 || !is_dimensionless(unit->unit.dim)))) return std::nullopt;
             expected = percent ? x * 100.0 : x / unit->unit.factor;
         } else {
-            if (unit->unit.factor == 0.0 || !dims_equal(own->unit.dim, unit->unit.dim)) return false;
+            if (unit->unit.factor == 0.0 || !dims_equal(own->unit.dim, unit->unit.dim)) return std::nullopt;
             expected = (x * own->unit.factor + own->unit.offset - unit->unit.offset) / unit->unit.factor;
         }
         const double written = tokens_[i].number;
-        return std::abs(expected - written) <= 1e-9 * std::max(std::abs(expected), std::abs(written));
+        return ValueAgain{*before, std::abs(expected - written) <= 1e-9 * std::max(std::abs(expected), std::abs(written)),
+                          written_as(expected, i)};
     }
 
     // "t = 3 yr. What is the rate after 3 years?": the value closing the asked
@@ -12148,6 +12330,30 @@ private:
             // unit, which says nothing the value before it does not.
             if (restates_value_before(i)) {
                 use_value_tokens(i, i + 1);
+                continue;
+            }
+            // "pe = 3000 psia (200 bar)": the same kind of value again in
+            // brackets, not the same amount; which one the question means
+            // is a guess, so neither fills the form.
+            if (const auto again = value_again_in_parentheses(i)) {
+                const std::size_t before = again->before;
+                const std::string why = again->rounded ? "which agree only to the digits written" : "which do not agree";
+                const std::optional<UnitReading> unit = read_unit_text(tokens_, before);
+                const std::string first = written_text(before, before + 1 + (unit ? unit->count : 0));
+                const std::optional<UnitReading> own = read_unit_text(tokens_, i);
+                const std::string second = written_text(i, i + 1 + (own ? own->count : tokens_[i + 1].text == "%"));
+                use_value_tokens(i, i + 1);
+                ++reading_.unread;
+                std::erase_if(numbers, [&](const FreeNumber& number) { return number.position == before; });
+                const auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                                 [&](const PlacedValue& p) { return p.position == before; });
+                if (placed != placed_.end())
+                    doubt_value(placed->symbol,
+                                placed->symbol + " is given as " + first + " and in brackets as " + second + ", " + why);
+                else {
+                    if (!used_[before]) use_value_tokens(before, before + 1);
+                    doubt("the value " + first + " is given again in brackets as " + second + ", " + why);
+                }
                 continue;
             }
             if (restates_stated_moment(i)) {
@@ -20224,6 +20430,29 @@ private:
         std::vector<std::string> pieces;
         for (const std::string& word : head)
             for (std::string& piece : hyphen_pieces(word)) pieces.push_back(std::move(piece));
+        // "O2 mole fraction, dry basis" beside "CO2 mole fraction, dry
+        // basis": a species written as a formula of two characters tells
+        // the result from its fellows though it is too short to count as a
+        // word below. The asking clause names it, by its formula or its
+        // name; air "with 21 % O2" elsewhere says nothing of what is asked.
+        for (const std::string& word : pieces) {
+            if (unicode::length(word) != 2 || std::isalpha(static_cast<unsigned char>(word[0])) == 0 ||
+                std::isdigit(static_cast<unsigned char>(word[1])) == 0)
+                continue;
+            static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> names = {
+                {{"o2", "oxygen"}, {"n2", "nitrogen"}, {"h2", "hydrogen"}}};
+            const std::string formula = py::lower_text(word);
+            std::string_view name;
+            for (const auto& [f, full] : names)
+                if (f == formula) name = full;
+            const auto [start, end] = question_span(asked_tokens_);
+            bool said = false;
+            for (std::size_t k = start; k < end && k < asked_tokens_.size() && !said; ++k)
+                said = asked_tokens_[k].lower == formula || (!name.empty() && asked_tokens_[k].lower == name);
+            if (said) continue;
+            doubt("the result is the '" + formula + "' one, which the question does not say");
+            return;
+        }
         std::span<const std::string> rest = pieces;
         while (std::optional<std::string> missing = next_new_word(rest, question_set_)) {
             if (qualifier_implied(*output, *missing)) continue;
