@@ -3110,6 +3110,38 @@ TEST(PlacedValues, TheCOfADegreeBeforeAColonIsNoCoefficient) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "zF, xD, xB = 0,4; 0,95; 0,05" and "zF; xD; xB = ...": names joined by
+// commas or semicolons before as many values parted by semicolons are the
+// same joint assignment as over commas, and stay off the form; the last name
+// nearest the first value would take it. Values given one by one are read.
+TEST(PlacedValues, NamesGivenValuesOverSemicolonsInOneAssignmentStayOff) {
+    constexpr const char* column = "chemeng_binary_separator_balance";
+    const Answered answered[] = {
+        {"Binary column: F = 100 mol/s; zF = 0,4; xD = 0,95; xB = 0,05. Bottoms flow?", column, "B",
+         R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Binary column: F = 100 mol/s, zF = 0,4, xD = 0,95; xB = 0,05. Bottoms flow?", column, "B",
+         R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Binary column: F = 100 mol/s; zF, xD, xB = 0,4; 0,95; 0,05. Bottoms flow?", column,
+         "the values 0.4, 0.95, 0.05 are given to zF, xD, xB in one assignment", R"j({"F":"100 mol/s"})j"},
+        {"Binary column: F = 100 mol/s; zF; xD; xB = 0,4; 0,95; 0,05. Bottoms flow?", column,
+         "the values 0.4, 0.95, 0.05 are given to zF, xD, xB in one assignment", R"j({"F":"100 mol/s"})j"},
+        {"Binary column: F = 100 mol/s; zF, xD, xB = 0.4; 0.95; 0.05. Bottoms flow?", column,
+         "the values 0.4, 0.95, 0.05 are given to zF, xD, xB in one assignment", R"j({"F":"100 mol/s"})j"},
+        {"Binary column: F = 100 mol/s; zF = 0,4; xD; xB = 0,95; 0,05. Bottoms flow?", column,
+         "the values 0.95, 0.05 are given to xD, xB in one assignment", R"j({"F":"100 mol/s","zF":0.4})j"},
+        {"Binary column: F = 100 mol/s; xD, xB = 0,95; 0,05; zF = 0,4. Bottoms flow?", column,
+         "the values 0.95, 0.05 are given to xD, xB in one assignment", R"j({"F":"100 mol/s","zF":0.4})j"},
+        {"PID output: Kc, tauI, tauD = 2; 10; 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. Last controller "
+         "output u_last?",
+         "chemeng_pid_controller_output", "the values 2, 10, 1 are given to Kc, tauI, tauD in one assignment",
+         R"j({"dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "y1, y2 = 0.02, 0.001": the name nearest to the first number is the last
 // one, so a run of names given a run of numbers in one assignment stays off
 // the form; the same values given one by one, or numbers after a unit that
@@ -7423,6 +7455,51 @@ TEST(PlacedValues, WholeNumbersRunOverCommasAfterAnEqualsSign) {
         {"Step test: M = 5, dead time 1 min, t = 0,1,2,3,4,6,8,12,20 min, y = 0, 0, 1.7, 3.1, 4.3, 6.0, 7.1, 8.4, "
          "9.1. Time constant?",
          step_fit, "may be a decimal comma"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "taus = 2; 0,5; 4 s": numbers parted by semicolons after an "=", with no
+// brackets, are the whole list where every item is a plain number, one unit
+// ends them and their clause ends there; read alone, the name would keep
+// only its first item. A run with a unit on each item, an item joined by
+// "and", words after it, or a comma that may group thousands leaves the list
+// off the form. A name of one value ends its clause at the semicolon.
+TEST(PlacedValues, NumbersOverSemicolonsAfterAnEqualsSignAreTheWholeListOrNone) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    constexpr const char* lag_form = R"j({"K":3.0,"taus":[2,0.5,4],"t_unit":"s","w":"1 rad/s"})j";
+    constexpr const char* lag_open = R"j({"K":3.0,"t_unit":"s","w":"1 rad/s"})j";
+    constexpr const char* raoult = "chemeng_modified_raoult_bubble_pressure";
+    constexpr const char* raoult_open = R"j({"x":[0.2,0.5,0.3],"gamma":[1.3,1.05,1.6],"p_unit":"kPa"})j";
+    const Answered answered[] = {
+        {"Lags K = 3, taus = 2; 0,5; 4 s. Amplitude ratio at w = 1 rad/s?", lags, "AR", lag_form},
+        {"Lags K = 3, taus = 2; 0.5; 4 s, w = 1 rad/s. Amplitude ratio?", lags, "AR", lag_form},
+        {"Lags K = 3, taus = 2; 0,5; 4 s; w = 1 rad/s. Amplitude ratio?", lags, "AR", lag_form},
+        {"Lags K = 3, taus = [2; 0,5; 4] s. Amplitude ratio at w = 1 rad/s?", lags, "AR", lag_form},
+        {"Modified Raoult: x = 0,2; 0,5; 0,3, gamma = 1,3; 1,05; 1,6, Psat = 8; 14,7; 5 kPa. Bubble pressure?", raoult,
+         "P", R"j({"x":[0.2,0.5,0.3],"gamma":[1.3,1.05,1.6],"Psat":[8,14.7,5],"p_unit":"kPa"})j"},
+        {"PID output: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = 1; 0,8; 0,5; 0,3, bias = 50. Last controller "
+         "output u_last?",
+         "chemeng_pid_controller_output", "u_last",
+         R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {"Recycle loop: F0 = 100 mol/s, zA = 0.98, X = 0.25; 10 % of the separator overhead is purged. Recycle flow?",
+         "chemeng_recycle_purge", "R", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Lags K = 3, taus = 2; 0,5 s; 4 s, w = 1 rad/s. Amplitude ratio?", lags,
+         "the numbers 2; 0.5; 4 after taus are parted by semicolons", lag_open},
+        {"Lags K = 3, taus = 2; 4 s and 0,5 s. Amplitude ratio at w = 1 rad/s?", lags,
+         "the numbers 2; 4 after taus are parted by semicolons", lag_open},
+        {"Lags K = 3, taus = 2; 0,5; 4 s each doubled. Amplitude ratio at w = 1 rad/s?", lags,
+         "the numbers 2; 0.5; 4 after taus are parted by semicolons", lag_open},
+        {"Lags K = 3, taus = 2,5; 1,000; 4 s. Amplitude ratio at w = 1 rad/s?", lags, "are parted by semicolons",
+         lag_open},
+        {"Modified Raoult: x = 0,2; 0,5; 0,3, gamma = 1,3; 1,05; 1,6, Psat = 8 kPa; 14,7 kPa; 5 kPa. Bubble pressure?",
+         raoult, "the numbers 8; 14.7; 5 after Psat are parted by semicolons", raoult_open},
+        {"Modified Raoult: x = 0,2; 0,5; 0,3, gamma = 1,3; 1,05; 1,6, Psat = 8; 14,7; 5 kPa for the first two. "
+         "Bubble pressure?",
+         raoult, "the numbers 8; 14.7; 5 after Psat are parted by semicolons", raoult_open},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

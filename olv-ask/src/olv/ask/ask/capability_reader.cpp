@@ -2402,10 +2402,14 @@ private:
     // "y1, y2 = 0.02, 0.001": symbols joined by commas before as many
     // numbers joined the same way. The name nearest to the first number is
     // the last one, so the assignment alone would give it the first value;
-    // the reader leaves the whole run off the form, with a doubt. Returns
-    // whether the "=" after the name at `i` starts such a run.
+    // the reader leaves the whole run off the form, with a doubt. Semicolons
+    // join them as commas do ("zF; xD; xB = 0,4; 0,95; 0,05"), where a
+    // comma may be a decimal one. Returns whether the "=" after the name at
+    // `i` starts such a run.
     bool joint_numbers(std::size_t i) {
-        const auto comma = [&](std::size_t k) { return k < tokens_.size() && tokens_[k].text == ","; };
+        const auto comma = [&](std::size_t k) {
+            return k < tokens_.size() && (tokens_[k].text == "," || tokens_[k].text == ";");
+        };
         if (i < 2 || !comma(i - 1) || tokens_[i + 2].kind != TokenKind::Number) return false;
         std::vector<std::size_t> names = {i};
         while (names.front() >= 2 && comma(names.front() - 1) && tokens_[names.front() - 2].kind == TokenKind::Word &&
@@ -2433,6 +2437,42 @@ private:
         reading_.unread += names.size();
         doubt("the values " + values + " are given to " + symbols +
               " in one assignment, which this reader does not pair");
+        return true;
+    }
+
+    // "taus = 2; 4 s and 0,5 s", "taus = 2,5; 1,000; 4 s": numbers parted
+    // by semicolons after an "=" that were not read as one list (a list is
+    // read where all its items are plain numbers in the question's decimal
+    // mark, one unit at the end, and the clause ends there). Whether the
+    // list has all of them, some, or only the first is not sure, so none is
+    // placed. A name of one value ("X = 0.3; 8% of it is purged") ends its
+    // clause at the semicolon. Returns whether the "=" after the name at `i`
+    // starts such a run.
+    bool semicolon_numbers(std::size_t i) {
+        const auto number = [&](std::size_t k) { return k < tokens_.size() && tokens_[k].kind == TokenKind::Number; };
+        const auto semicolon = [&](std::size_t k) { return k < tokens_.size() && tokens_[k].text == ";"; };
+        if (!number(i + 2)) return false;
+        const pack::InputSpec* list = assigned_input(tokens_[i], true);
+        if (!list || (list->type != "vector" && list->type != "matrix" && list->type != "edges")) return false;
+        std::vector<std::size_t> numbers = {i + 2};
+        for (;;) {
+            std::size_t k = numbers.back() + 1;
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, numbers.back())) k += unit->count;
+            if (!semicolon(k) || !number(k + 1) || numbers.size() > 50) break;
+            numbers.push_back(k + 1);
+        }
+        if (numbers.size() < 2) return false;
+        std::string values;
+        for (std::size_t n = 0; n < numbers.size(); ++n) {
+            use_value_tokens(numbers[n], numbers[n] + 1);
+            values += (n ? "; " : "") + tokens_[numbers[n]].text;
+        }
+        used_[i] = used_[i + 1] = true;
+        unsure_.insert(list->symbol);
+        reading_.unread += numbers.size();
+        doubt("the numbers " + values + " after " + tokens_[i].text +
+              " are parted by semicolons and do not end with their clause: which of them are " + tokens_[i].text +
+              "'s is not clear");
         return true;
     }
 
@@ -2481,6 +2521,7 @@ private:
             // the lists are placed together, in the order of their names.
             if (joint_names_before(i + 2)) continue;
             if (joint_numbers(i)) continue;
+            if (semicolon_numbers(i)) continue;
             const pack::InputSpec* input = assigned_input(name, value_token.kind == TokenKind::List);
             // "V each = 5 m3": "each" after the symbol of an input that is
             // every item's own value says that value is each item's, as

@@ -462,6 +462,7 @@ public:
             if (c_[k_] == U'(' && paren_list()) continue;
             if (slash_list()) continue;
             if (comma_list()) continue;
+            if (semicolon_run()) continue;
             if (c_[k_] == U'[') {
                 if (!bracket_list()) push(TokenKind::Punct, k_, k_ + 1), ++k_;
                 continue;
@@ -1065,6 +1066,96 @@ private:
         }
         if (count < 2) return std::nullopt;
         return out + U"]";
+    }
+
+    // "taus = 2; 0,5; 4 s": numbers parted by semicolons with no brackets
+    // around them, right after an "=", are one list where nothing else can
+    // be meant: every item a plain number in the question's decimal mark,
+    // at most one unit after the last, and the clause ending there. The
+    // items read alone would give the name only its first item.
+    bool semicolon_run() {
+        const std::size_t n = c_.size();
+        const auto number_at = [&](std::size_t p) {
+            return p < n && (is_ascii_digit(c_[p]) || ((c_[p] == U'-' || c_[p] == U'\u2212') && is_ascii_digit(at(p + 1))));
+        };
+        if (!number_at(k_) || (k_ > 0 && !is_white_space(c_[k_ - 1]) && c_[k_ - 1] != U'=')) return false;
+        std::size_t b = k_;
+        while (b > 0 && is_white_space(c_[b - 1])) --b;
+        if (b == 0 || c_[b - 1] != U'=') return false;
+        // "zF, xD, xB = 0,4; 0,95; 0,05": names joined before the "=" give
+        // each its own value, which is no list of the last name.
+        std::size_t a = b - 1;
+        while (a > 0 && is_white_space(c_[a - 1])) --a;
+        const std::size_t name_end = a;
+        while (a > 0 && (is_alphanumeric(c_[a - 1]) || c_[a - 1] == U'_')) --a;
+        if (a == name_end) return false;
+        while (a > 0 && is_white_space(c_[a - 1])) --a;
+        if (a > 0 && (c_[a - 1] == U',' || c_[a - 1] == U';')) {
+            std::size_t c = a - 1;
+            while (c > 0 && is_white_space(c_[c - 1])) --c;
+            if (c > 0 && is_alphanumeric(c_[c - 1])) {
+                std::size_t w = c;
+                while (w > 0 && (is_alphanumeric(c_[w - 1]) || c_[w - 1] == U'_')) --w;
+                if (!is_ascii_digit(c_[w])) {
+                    // A unit after a number ends other data; a name is one of
+                    // the names joined.
+                    std::size_t u = w;
+                    while (u > 0 && !is_white_space(c_[u - 1]) && c_[u - 1] != U',' && c_[u - 1] != U';') --u;
+                    while (u > 0 && is_white_space(c_[u - 1])) --u;
+                    if (u == 0 || u == w || !is_ascii_digit(c_[u - 1])) return false;
+                }
+            }
+        }
+        std::size_t e = k_, count = 0;
+        for (;;) {
+            if (!number_at(e)) return false;
+            if (!is_ascii_digit(c_[e])) ++e;
+            e = digit_run(e).end;
+            ++count;
+            std::size_t next = e;
+            while (next < n && is_white_space(c_[next])) ++next;
+            if (next < n && c_[next] == U';') {
+                std::size_t item = next + 1;
+                while (item < n && is_white_space(c_[item])) ++item;
+                if (number_at(item) && count < 50) {
+                    e = item;
+                    continue;
+                }
+            }
+            break;
+        }
+        if (count < 2) return false;
+        const auto clause_ends = [&](std::size_t p) {
+            while (p < n && is_white_space(c_[p])) ++p;
+            if (p == n) return true;
+            const char32_t ch = c_[p];
+            if (!(ch == U',' || ch == U'.' || ch == U'?' || ch == U'!' || ch == U';' || ch == U')') ||
+                !(p + 1 == n || is_white_space(c_[p + 1])))
+                return false;
+            // "2; 0,5 s; 4 s": a number after the semicolon goes on with the
+            // items, each with its own unit.
+            std::size_t q = p + 1;
+            while (q < n && is_white_space(c_[q])) ++q;
+            return ch != U';' || !number_at(q);
+        };
+        if (e < n && !is_white_space(c_[e]) && !clause_ends(e)) return false;
+        if (!clause_ends(e)) {
+            // One unit, then the end of the clause.
+            std::size_t u = e;
+            while (u < n && is_white_space(c_[u])) ++u;
+            if (u == n || is_ascii_digit(c_[u])) return false;
+            std::size_t v = u;
+            while (v < n && !is_white_space(c_[v]) && !clause_ends(v)) ++v;
+            // "2; 4 and 6 s": a joint word goes on with more items.
+            std::string lower;
+            if (word_end(u, lower) == v && (lower == "and" || lower == "or" || lower == "to")) return false;
+            if (!clause_ends(v)) return false;
+        }
+        const std::optional<std::u32string> items = semicolon_list(k_, e);
+        if (!items) return false;
+        push_text(TokenKind::List, *items);
+        k_ = e;
+        return true;
     }
 
     bool bracket_list() {
