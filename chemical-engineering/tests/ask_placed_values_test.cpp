@@ -2123,6 +2123,67 @@ TEST(PlacedValues, AValueGoesToTheStreamItIsSaidOfNotByItsOrder) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A bare value a stream or vessel is said to leave, exit, be withdrawn,
+// discharged or drained at is that stream's end: never the entering
+// stream's value nor what the vessel holds at the start, whichever stream
+// the inlet input is of. The same sentences with the stream entering, fed
+// or starting at the value are read.
+TEST(PlacedValues, AValueAStreamLeavesAtIsNoInletOrStartValue) {
+    constexpr const char* absorber = "chemeng_kremser_absorber";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    constexpr const char* coil_head = "Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg K), W = 2 kg/s, cp_c = 4180 "
+                                      "J/(kg K), t_in = 15 degC, UA = 3000 W/K; ";
+    const std::string discharged = std::string(coil_head) + "the batch is discharged at 60 degC. T after 2 h?";
+    const std::string starts = std::string(coil_head) + "the batch starts at 120 degC. T after 2 h?";
+    const Refused refused[] = {
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, x_in = 0; the gas leaves at 0.002. y_out?", absorber,
+         "the question says 'leaves' of 0.002, but y_in is the solute mole fraction in the entering gas",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"x_in":0.0})j"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05; the solvent leaves the column at 0.02. Recovery?",
+         absorber, "the question says 'leaves' of 0.02, but x_in is the solute mole fraction in the entering liquid",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05})j"},
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, y_in = 0; the liquid is withdrawn at 0.001. Recovery?", stripper,
+         "the question says 'withdrawn' of 0.001, but x_in is the solute mole fraction in the entering liquid",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"y_in":0.0})j"},
+        {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, YS = 0; the feed leaves at 0.01. XN?",
+         extraction, "the question says 'leaves' of 0.01, but XF is the solute ratio in the feed",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"YS":0.0})j"},
+        {"Colburn: y1 = 0.04, y2 = 0.002, m = 0.9, A = 1.6, HOG = 0.75 m; the solvent exits the tower at 0.01. "
+         "Packed height?",
+         "chemeng_absorber_transfer_units", "the question says 'exits' of 0.01, but x2 is the solute mole fraction",
+         R"j({"y1":0.04,"y2":0.002,"m":0.9,"A":1.6,"HOG":"0.75 m"})j"},
+        {discharged.c_str(), coil, "the question says 'discharged' of 60, but T0 is the initial batch temperature",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 degC","UA":"3000 W/K","t":"2 h"})j"},
+        {"Batch cooled by a coil: M = 5000 kg, cp = 2500 J/(kg K), coolant W = 2 kg/s, cp_c = 4180 J/(kg K), UA = "
+         "3000 W/K, T0 = 120 degC, t = 2 h, coolant leaves at 30 degC (inlet not stated). T?",
+         coil, "the question says 'leaves' of 30, but t_in is the coolant inlet temperature",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j"},
+        {"Mixing tank: V = 10 m3, q = 0.01 m3/s in and out, C_in = 500 mol/m3; the tank is drained at 100 mol/m3. "
+         "C after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "the question says 'drained' of 100, but C0 is the concentration in the tank",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, x_in = 0; the gas enters at 0.002. y_out?", absorber, "y_out",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.002,"x_in":0.0})j"},
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, y_in = 0; the liquid is fed at 0.001. Recovery?", stripper,
+         "recovery", R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.001,"y_in":0.0})j"},
+        {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, YS = 0; the feed enters at 0.01. XN?",
+         extraction, "XN", R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.01,"YS":0.0})j"},
+        {starts.c_str(), coil, "T",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 degC","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j"},
+        {"Filling tank: V0 = 1 m^3, q_in = 3 L/s, q_out = 1 L/s, C_in = 2 mol/L, t = 300 s; the tank starts at 0.5 "
+         "mol/L. Concentration C at that time?",
+         "chemeng_variable_volume_tank", "C",
+         R"j({"V0":"1 m^3","q_in":"3 L/s","q_out":"1 L/s","C_in":"2 mol/L","C0":"0.5 mol/L","t":"300 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // In a batch cooled through a coil, the fluid the question gives the one
 // flow of ("2 kg/s of water", "cooling water 2 kg/s") or says cools the batch,
 // or that enters the coil, is the coolant: its specific heat, and the
@@ -10071,7 +10132,7 @@ TEST(PlacedValues, AValueOrCaseTheQuestionDeniesStaysOffTheForm) {
 // Words that deny the very kind of quantity an input is ("overall (not
 // single-pass) conversion", "interstitial (not superficial) velocity",
 // "leaving (not entering) liquid"), that say the input's own kind is not
-// stated ("coolant leaves at 30 degC (inlet not stated)"), or that rule out
+// stated ("coolant return at 30 degC (inlet not stated)"), or that rule out
 // a choice ("pressure not in bar", "natural log rather than log10") leave
 // that input empty: the rejected meaning is never placed. The kind or
 // choice said plainly stays answered.
@@ -10082,7 +10143,7 @@ TEST(PlacedValues, AMeaningTheQuestionRejectsIsNotPlaced) {
     constexpr const char* coil_data = "Batch cooled by a coil: M = 5000 kg, cp = 2500 J/(kg K), coolant W = 2 kg/s, "
                                       "cp_c = 4180 J/(kg K), UA = 3000 W/K, T0 = 120 degC, t = 2 h, ";
     const std::string q[] = {
-        std::string(coil_data) + "coolant leaves at 30 degC (inlet not stated). T?",
+        std::string(coil_data) + "coolant return at 30 degC (inlet not stated). T?",
         std::string(coil_data) + "coolant enters at 15 degC. T?",
     };
     const Refused refused[] = {

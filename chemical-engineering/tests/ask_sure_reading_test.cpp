@@ -6206,6 +6206,49 @@ TEST(SureReading, AnotherStreamNamedBeforeASymbol) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "The steam cp is 2010 J/(kg K)": a symbol said of another stream than
+// its input's, where the sentence gives the value with a verb, is that
+// stream's own, as "steam cp = 2010" is. The form leaves the input empty.
+// The batch's, the liquid's or the coolant's own symbol so said is read.
+TEST(SureReading, AnotherStreamNamedBeforeASymbolGivenWithAVerb) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    constexpr const char* heating_head = "Batch heating: m = 1000 kg, T0 = 20 degC, UA = 2000 W/K, T_s = 120 degC. ";
+    constexpr const char* coil_head =
+        "Batch coil cooling: M = 5000 kg, W = 2 kg/s, t_in = 15 degC, UA = 3000 W/K, T0 = 120 degC. ";
+    const std::string steam = std::string(heating_head) + "The steam cp is 2010 J/(kg K). Temperature after 1 h?";
+    const std::string water = std::string(heating_head) + "The water cp is 4180 J/(kg K). Temperature after 1 h?";
+    const std::string batch = std::string(heating_head) + "The batch cp is 4180 J/(kg K). Temperature after 1 h?";
+    const std::string coolant =
+        std::string(coil_head) + "cp_c = 4180 J/(kg K). The coolant cp is 4180 J/(kg K). T after 2 h?";
+    const std::string coil_batch =
+        std::string(coil_head) + "cp_c = 4180 J/(kg K). The batch cp is 2500 J/(kg K). T after 2 h?";
+    const std::string coil_coolant =
+        std::string(coil_head) + "cp = 2500 J/(kg K). The coolant cp_c is 4180 J/(kg K). T after 2 h?";
+    constexpr const char* heating_inputs =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j";
+    const Refused refused[] = {
+        {steam.c_str(), heating, "the question says 'steam' before cp, which is the specific heat of the liquid",
+         R"j({"m":"1000 kg","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        {"A tank holds 1000 kg of water at 20 °C warmed by steam at 120 °C, UA = 2000 W/K. The steam cp is 2010 J/(kg "
+         "K). What is the temperature after 1 h?",
+         heating, "the question says 'steam' before cp", R"j({"m":"1000 kg","UA":"2000 W/K","T_s":"120 °C","t":"1 h"})j"},
+        {coolant.c_str(), coil, "the question says 'coolant' before cp, which is the specific heat of the batch liquid",
+         R"j({"M":"5000 kg","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 degC","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    constexpr const char* coil_inputs =
+        R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 degC","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j";
+    const Answered answered[] = {
+        {water.c_str(), heating, "T", heating_inputs},
+        {batch.c_str(), heating, "T", heating_inputs},
+        {coil_batch.c_str(), coil, "T", coil_inputs},
+        {coil_coolant.c_str(), coil, "T", coil_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // Relations, streams and tables as the question writes them: a relation
 // written the other way round, a stream said to hold none of the solute, a
 // value with arithmetic after its unit, a table by columns, and the part

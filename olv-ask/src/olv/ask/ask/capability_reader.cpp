@@ -12842,7 +12842,8 @@ private:
                     way_against(input, number.position,
                                 way_word(number.position + 1) != 0 ? number.position + 1
                                                                    : number.position + 1 + number.trailing)
-                        .or_else([&] { return stream_goes_against(input, number.position + 1 + number.trailing); })) {
+                        .or_else([&] { return stream_goes_against(input, number.position + 1 + number.trailing); })
+                        .or_else([&] { return left_at_before(input, number.position); })) {
                 doubt("the question says '" + *word + "' of " + tokens_[number.position].text + ", but " +
                       input.symbol + " is the " + input.meaning);
                 continue;
@@ -13349,33 +13350,66 @@ private:
         return std::nullopt;
     }
 
+    // "the gas leaves at 0.002", "the solvent leaves the column at 0.02",
+    // "the batch is discharged at 60 °C", "the tank is drained at 100
+    // mol/m3": a value a stream or vessel is said to leave with is its end,
+    // never what a stream brings in nor what a vessel holds at the start.
+    // The verb stands before "at" or "with" right before the value, with at
+    // most the place it leaves between them. Returns the verb.
+    std::optional<std::string> left_at_before(const pack::InputSpec& input, std::size_t at) const {
+        static constexpr std::array<std::string_view, 4> start = {"initial", "start", "starting", "beginning"};
+        bool of_start = py::lower_text(input.meaning).find("t = 0") != std::string::npos;
+        for (const std::string& word : name_words(input.meaning)) of_start = of_start || is_one_word_of(word, start);
+        if (stream_way(input) != 1 && !of_start) return std::nullopt;
+        if (at < 2 || (tokens_[at - 1].lower != "at" && tokens_[at - 1].lower != "with")) return std::nullopt;
+        static constexpr std::array<std::string_view, 11> leaving = {
+            "leaves", "leave", "leaving", "exits", "exit", "exiting", "discharged", "discharges", "drained", "drains",
+            "withdrawn"};
+        // Words that may stand between the verb and "at": the place left.
+        static constexpr std::array<std::string_view, 14> places = {
+            "the",  "a",    "column", "tower", "reactor", "vessel",   "tank",
+            "unit", "coil", "drum",   "stage", "absorber", "stripper", "extractor"};
+        for (std::size_t k = at - 1, passed = 0; k-- > 0 && passed <= 2; ++passed) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind != TokenKind::Word || unit_text_[k]) return std::nullopt;
+            if (is_one_word_of(t.lower, leaving)) return t.text;
+            if (!is_one_word_of(t.lower, places)) return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
     // "T_s = 120 °C (batch)", "cp = 2500 J/(kg*K) (coolant)": a word in the
     // bracket at `open` that names a stream or vessel (the held batch, the
     // heating or cooling medium, the gas) that the input's meaning does not
     // name and another input's meaning does: the value is that other one's.
     std::optional<std::string> bracket_names_other_stream(const pack::InputSpec& input, std::size_t open) const {
+        for (std::size_t j = open + 1; j < tokens_.size() && j < open + 6 && tokens_[j].text != ")"; ++j)
+            if (tokens_[j].kind == TokenKind::Word && names_other_stream(input, tokens_[j].lower))
+                return tokens_[j].text;
+        return std::nullopt;
+    }
+
+    // Whether `word` names a stream or vessel (the held batch, the heating
+    // or cooling medium, the gas) that the input's meaning does not name
+    // and another input's meaning does.
+    bool names_other_stream(const pack::InputSpec& input, std::string_view word) const {
         static constexpr std::array<std::array<std::string_view, 6>, 3> streams = {{
             {"batch", "tank", "vessel", "liquid", "contents", "charge"},
             {"coolant", "steam", "medium", "utility", "refrigerant", "brine"},
             {"gas", "vapour", "vapor", "air", "", ""},
         }};
-        for (std::size_t j = open + 1; j < tokens_.size() && j < open + 6 && tokens_[j].text != ")"; ++j) {
-            if (tokens_[j].kind != TokenKind::Word) continue;
-            const auto group = std::find_if(streams.begin(), streams.end(), [&](const auto& words) {
-                return std::find(words.begin(), words.end(), tokens_[j].lower) != words.end();
-            });
-            if (group == streams.end()) continue;
-            const auto says = [&](const pack::InputSpec& named) {
-                for (const std::string& word : name_words(named.meaning))
-                    if (!word.empty() && std::find(group->begin(), group->end(), word) != group->end()) return true;
-                return false;
-            };
-            if (says(input)) continue;
-            if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
-                            [&](const pack::InputSpec& other) { return &other != &input && says(other); }))
-                return tokens_[j].text;
-        }
-        return std::nullopt;
+        const auto group = std::find_if(streams.begin(), streams.end(), [&](const auto& words) {
+            return std::find(words.begin(), words.end(), word) != words.end();
+        });
+        if (word.empty() || group == streams.end()) return false;
+        const auto says = [&](const pack::InputSpec& named) {
+            for (const std::string& w : name_words(named.meaning))
+                if (!w.empty() && std::find(group->begin(), group->end(), w) != group->end()) return true;
+            return false;
+        };
+        return !says(input) && std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const auto& other) {
+            return &other != &input && says(other);
+        });
     }
 
     // "XF = 0.1 kg/kg feed" for a ratio per kg carrier: a unit per kg with
@@ -14416,7 +14450,23 @@ private:
                 phrase = std::pair{first, last};
                 named = std::move(words);
             }
-            if (by_symbol) continue;
+            if (by_symbol) {
+                // "The steam cp is 2010 J/(kg K)" for the batch's cp: the
+                // symbol said of another stream, right before the verb that
+                // gives the value, is that stream's own.
+                std::size_t k = number.position;
+                while (k > 0 && (tokens_[k - 1].lower == "is" || tokens_[k - 1].lower == "was" ||
+                                 tokens_[k - 1].text == "=" || tokens_[k - 1].text == ":"))
+                    --k;
+                if (k >= 2 && k < number.position && symbol_pieces.contains(normalize_word(tokens_[k - 1].lower)) &&
+                    tokens_[k - 2].kind == TokenKind::Word &&
+                    names_other_stream(*input, tokens_[k - 2].lower)) {
+                    leave_empty(symbol);
+                    doubt("the question says '" + tokens_[k - 2].text + "' before " + symbol +
+                          ", which is the " + input->meaning);
+                }
+                continue;
+            }
             if (foreign) {
                 leave_empty(symbol);
                 doubt("the words before " + tokens_[number.position].text + " say '" + *foreign + "', which " + symbol +
