@@ -3668,8 +3668,8 @@ private:
     // which the question takes a share elsewhere, so the value asked for
     // is of that share, not of the whole. The share and its words, else none.
     std::optional<std::string> share_of_named_whole(std::size_t position) const {
-        static constexpr std::array<std::string_view, 10> shares = {
-            "half", "third", "thirds", "quarter", "quarters", "fifth", "fifths", "tenth", "tenths", "part"};
+        static constexpr std::array<std::string_view, 9> shares = {
+            "half", "third", "thirds", "quarter", "quarters", "fifth", "fifths", "tenth", "tenths"};
         static constexpr std::array<std::string_view, 4> determiners = {"the", "its", "this", "that"};
         const std::size_t n = q_.tokens.size();
         const auto word = [&](std::size_t k) -> std::string_view {
