@@ -6579,6 +6579,79 @@ TEST(SureReading, ValuesOfAnotherCaseOrQuantityStayOutOfTheForm) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "a 20 m^3 tank at 50 % level", "half-filled", "filled to 60 %": the
+// number is the size of the vessel, and the volume of liquid in it is a
+// share the reader does not work out, so no volume input takes the size. A
+// volume said of the liquid itself, beside the share, is the input's.
+TEST(SureReading, AVesselsSizeBesideItsLevelStaysOutOfTheForm) {
+    constexpr const char* mixing = "chemeng_unsteady_mixing_tank";
+    constexpr const char* mixing_rest = R"j({"q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j";
+    constexpr const char* series = "chemeng_cstrs_in_series_first_order";
+    const Refused refused[] = {
+        {"Unsteady mixing tank: a 20 m^3 tank at 50 % level, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0 mol/m^3, t "
+         "= 1000 s. Concentration C?",
+         mixing, "the question says '50 % level' of V", mixing_rest},
+        {"Unsteady mixing tank: a 20 m^3 tank, half-filled, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0 mol/m^3, t = "
+         "1000 s. Concentration C?",
+         mixing, "the question says 'half-filled' of V", mixing_rest},
+        {"Unsteady mixing tank: a 20 m^3 tank filled to 60 %, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0 mol/m^3, t "
+         "= 1000 s. Concentration C?",
+         mixing, "the question says 'filled to 60 %' of V", mixing_rest},
+        {"Second-order CSTR: a 20 m^3 reactor at a level of 60 %, v0 = 0.01 m^3/s, k = 0.001 m^3/(mol s), CA0 = 100 "
+         "mol/m^3. Conversion?",
+         "chemeng_cstr_conversion_second_order", "the question says 'level of 60 %' of V",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 m^3/(mol*s)","CA0":"100 mol/m^3"})j"},
+        {"Three equal first-order CSTRs in series, each a 10 m^3 tank at 50 % level, v0 = 0.01 m^3/s, k = 0.001 "
+         "1/s. Overall conversion?",
+         series, "the question says '50 % level' of V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","N":3})j"},
+        {"Three equal first-order CSTRs in series, each a 15 m^3 tank, two-thirds full, v0 = 0.01 m^3/s, k = 0.001 "
+         "1/s. Overall conversion?",
+         series, "the question says 'two-thirds full' of V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","N":3})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Unsteady mixing tank, half-full: 10 m^3 of liquid in it, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0 "
+         "mol/m^3, t = 1000 s. Concentration C?",
+         mixing, "C", R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Unsteady mixing tank with its 10 m^3 of liquid, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0 mol/m^3, t = "
+         "1000 s. Concentration C?",
+         mixing, "C", R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Three equal first-order CSTRs in series, V = 5 m^3 each, v0 = 0.01 m^3/s, k = 0.001 1/s. Overall "
+         "conversion?",
+         series, "X", R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "a run of 2000 s ... C after the first half of the run", "a 4 h batch ...
+// after the first half of the batch": the stated time is the whole, and the
+// time asked about is a share of it, so the time input stays empty. The
+// whole asked at its end, or a share of another thing, leaves it placed.
+TEST(SureReading, AWholeWhoseShareIsAskedStaysOutOfTheForm) {
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    const Refused refused[] = {
+        {"Unsteady mixing tank: V = 10 m^3, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0 mol/m^3, run of 2000 s. C "
+         "after the first half of the run (1000 s)?",
+         "chemeng_unsteady_mixing_tank",
+         "the question says 'first half of the run', so 2000 s is the whole of which t is a share, not t itself",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3"})j"},
+        {"First-order batch reactor: k = 0.001 1/s, a 4 h batch. Conversion after the first half of the batch?", batch,
+         "the question says 'first half of the batch', so 4 h is the whole", R"j({"k":"0.001 1/s"})j"},
+        {"First-order batch reactor: k = 0.001 1/s, batch time 4 h. Conversion after half of the batch time?", batch,
+         "the question says 'half of the batch time', so 4 h is the whole", R"j({"k":"0.001 1/s"})j"},
+        {"First-order batch reactor: k = 0.001 1/s, a cycle of 4 h. Conversion after half of the cycle?", batch,
+         "the question says 'half of the cycle', so 4 h is the whole", R"j({"k":"0.001 1/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"First-order batch reaction, k = 0.001 1/s, a run of 4 h. Conversion at the end of the run?", batch, "X",
+         R"j({"k":"0.001 1/s","t":"4 h"})j"},
+        {"First-order batch reactor: k = 0.001 1/s, batch time 4 h. Conversion after the batch time?", batch, "X",
+         R"j({"k":"0.001 1/s","t":"4 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace
 
 // Numbers as people paste them: a sign spaced off its digits after "=", a

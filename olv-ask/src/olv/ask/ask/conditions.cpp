@@ -3614,11 +3614,18 @@ private:
         return std::nullopt;
     }
 
-    // "half full", "three-quarters full", "80 % full" after a value and its
-    // unit, in the same sentence and before the next value.
+    // "half full", "three-quarters full", "80 % full", "half-filled", "at
+    // 50 % level", "at a level of 60 %", "filled to 60 %" after a value and
+    // its unit, in the same sentence and before the next value: the value is
+    // the size of the vessel, of which the liquid in it is a share.
     std::optional<std::string> part_full_after(std::size_t position) const {
         static constexpr std::array<std::string_view, 5> shares = {"half", "third", "thirds", "quarter", "quarters"};
+        static constexpr std::array<std::string_view, 3> filled = {"full", "filled", "level"};
         const std::size_t n = q_.tokens.size();
+        const auto percent_at = [&](std::size_t k) {
+            return k + 1 < n && q_.tokens[k].kind == TokenKind::Number &&
+                (q_.tokens[k + 1].text == "%" || q_.tokens[k + 1].lower == "percent");
+        };
         for (std::size_t k = position + 1, seen = 0; k < n && seen < 8; ++k) {
             const QuestionToken& t = q_.tokens[k];
             if (k < q_.unit_text.size() && q_.unit_text[k]) continue;
@@ -3627,15 +3634,87 @@ private:
                 assigned(k))
                 return std::nullopt;
             if (t.kind != TokenKind::Word) continue;
+            // "10 m3 of liquid at 50 % level": the value is the contents'.
+            if (seen == 1 && t.lower == "of" && k + 1 < n &&
+                (q_.tokens[k + 1].lower == "liquid" || is_material_name(q_.tokens[k + 1].lower)))
+                return std::nullopt;
             const std::vector<std::string_view> pieces = split(t.lower, '-');
-            if (pieces.back() != "full") continue;
+            if (!is_one_of(pieces.back(), filled)) continue;
             if (pieces.size() > 1 && is_one_of(pieces[pieces.size() - 2], shares)) return t.lower;
+            // "filled to half", "full to 60 %", "level of 60 %": the share after.
+            const bool level = pieces.back() == "level";
+            const std::string_view link = level ? "of" : "to";
+            if (k + 2 < n && q_.tokens[k + 1].lower == link) {
+                if (is_one_of(split(q_.tokens[k + 2].lower, '-').back(), shares))
+                    return t.lower + " " + std::string(link) + " " + q_.tokens[k + 2].lower;
+                if (percent_at(k + 2))
+                    return t.lower + " " + std::string(link) + " " + q_.tokens[k + 2].text + " " +
+                        q_.tokens[k + 3].text;
+            }
             if (k == 0) return std::nullopt;
             const QuestionToken& before = q_.tokens[k - 1];
             if (is_one_of(split(before.lower, '-').back(), shares) || before.text == "%" || before.lower == "percent")
                 return (before.text == "%" && k >= 2 ? q_.tokens[k - 2].text + " " : std::string()) + before.lower +
                     " " + t.lower;
-            return std::nullopt;
+            // "completely full" says the vessel holds its size; a level or a
+            // filling said without a share says nothing of it.
+            if (pieces.back() == "full") return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // "a run of 2000 s ... C after the first half of the run", "a 4 h batch
+    // ... after a quarter of the batch": the value is said of a whole of
+    // which the question takes a share elsewhere, so the value asked for
+    // is of that share, not of the whole. The share and its words, else none.
+    std::optional<std::string> share_of_named_whole(std::size_t position) const {
+        static constexpr std::array<std::string_view, 9> shares = {
+            "half", "third", "thirds", "quarter", "quarters", "fifth", "fifths", "tenth", "tenths"};
+        static constexpr std::array<std::string_view, 4> determiners = {"the", "its", "this", "that"};
+        const std::size_t n = q_.tokens.size();
+        const auto word = [&](std::size_t k) -> std::string_view {
+            return k < n && q_.tokens[k].kind == TokenKind::Word ? std::string_view(q_.tokens[k].lower) : "";
+        };
+        // The noun the value names: "run of 2000 s", "batch time 4 h", "a
+        // 2000 s run".
+        std::size_t named = n;
+        if (position >= 2 && word(position - 1) == "of" && !word(position - 2).empty() &&
+            !is_stop_word(word(position - 2)))
+            named = position - 2;
+        else if (position >= 1 && !word(position - 1).empty() && !is_stop_word(word(position - 1)) &&
+                 !assigned(position - 1))
+            named = position - 1;
+        if (named == n) {
+            std::size_t k = position + 1;
+            while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+            if (k > position + 1 && !word(k).empty() && !is_stop_word(word(k)) && !assigned(k)) named = k;
+        }
+        if (named == n) return std::nullopt;
+        const std::string noun = normalize_word(q_.tokens[named].lower);
+        for (std::size_t k = 2; k < n; ++k) {
+            if (k == named || word(k).empty() || normalize_word(word(k)) != noun) continue;
+            std::size_t j = k;
+            // "half of the batch time" for "batch time 4 h": the same words
+            // before the noun.
+            for (std::size_t m = named; m > 0 && j > 1 && !word(m - 1).empty() && word(m - 1) == word(j - 1) &&
+                 !is_stop_word(word(m - 1));
+                 --m)
+                --j;
+            if (is_one_of(word(j - 1), determiners)) --j;
+            if (j >= 1 && word(j - 1) == "of") --j;
+            if (j == k || j == 0) continue;
+            std::size_t start = j - 1;
+            const bool share_word = is_one_of(split(word(start), '-').back(), shares);
+            const bool percent = (q_.tokens[start].text == "%" || word(start) == "percent") && start >= 1 &&
+                q_.tokens[start - 1].kind == TokenKind::Number;
+            if (!share_word && !percent) continue;
+            if (percent) --start;
+            // "the first half", "the last third".
+            if (start >= 1 && is_one_of(word(start - 1), std::array<std::string_view, 3>{"first", "second", "last"}))
+                --start;
+            std::string said;
+            for (std::size_t i = start; i <= k; ++i) said += (said.empty() ? "" : " ") + q_.tokens[i].text;
+            return said;
         }
         return std::nullopt;
     }
@@ -4262,6 +4341,16 @@ private:
         if (text_says(meaning, "volume") && !text_says(meaning, "full"))
             if (auto w = part_full_after(placed.position))
                 return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        if (q_.tokens[placed.position].kind == TokenKind::Number)
+            if (auto w = share_of_named_whole(placed.position)) {
+                std::string stated = q_.tokens[placed.position].text;
+                for (std::size_t k = placed.position + 1; k < q_.tokens.size() && k < q_.unit_text.size() &&
+                     q_.unit_text[k];
+                     ++k)
+                    stated += " " + q_.tokens[k].text;
+                return "the question says '" + *w + "', so " + stated + " is the whole of which " + spec->symbol +
+                    " is a share, not " + spec->symbol + " itself";
+            }
         // "a 10 m^3 (nominal) tank", "nominal 10 m^3": the size the vessel is
         // sold by, not the liquid it holds.
         if (text_says(meaning, "liquid") && text_says(meaning, "volume")) {
