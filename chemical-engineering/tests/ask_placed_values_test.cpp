@@ -3561,6 +3561,45 @@ TEST(PlacedValues, AListItemWrittenAgainstAnotherLeavesTheListEmpty) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "z3 = 1 - (z1 + z2)", "x2 = 1-(x1)": the rest of other items in brackets
+// is no number of the item either, so the list stays off the form; where
+// the worked-out value follows, it stands if it agrees with the items.
+TEST(PlacedValues, AListItemWrittenAgainstOthersInBracketsLeavesTheListEmpty) {
+    constexpr const char* mass = "chemeng_mass_to_mole_fractions";
+    constexpr const char* flash = "chemeng_rachford_rice_flash";
+    const auto three = [](const std::string& third) {
+        return "Mass to mole fractions: w1 = 0.3, w2 = 0.2, w3 = " + third +
+               ", MW = [32.04, 46.07, 18.015] g/mol. z?";
+    };
+    const auto rr = [](const std::string& third) {
+        return "Rachford-Rice: z1 = 0.3, z2 = 0.5, z3 = " + third + ", K = [2.5, 1.1, 0.3]. V/F?";
+    };
+    const std::string k_form = R"j({"K":[2.5,1.1,0.3]})j";
+    const std::string bubble_form =
+        R"j({"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","P":"101.3 kPa"})j";
+    const std::vector<std::tuple<std::string, const char*, const char*, std::string>> refused = {
+        {rr("1 - (z1 + z2)"), flash, "the value of z3 is written against z2 ('1 - (z1 + z2)')", k_form},
+        {rr("1-(z1+z2)"), flash, "the value of z3 is written against z2 ('1-(z1+z2)')", k_form},
+        {rr("1 - (z1 + z2) = 0.3"), flash, "the value of z3 is given as '1 - (z1 + z2)' and as 0.3, which do not agree",
+         k_form},
+        {rr("1 - (z1 + z4) = 0.2"), flash, "the value of z3 is written against z4, which the question does not give",
+         k_form},
+        {"Bubble T: x1 = 0.4, x2 = 1 - (x1), P = 101.3 kPa, " + std::string(antoine) + ", mmHg_degC, log10.", bubble,
+         "the value of x2 is written against x1 ('1 - (x1)')", bubble_form},
+        {three("1 - (w1 + w2)"), mass, "the value of w3 is written against w2", R"j({"MW":[32.04,46.07,18.015]})j"},
+    };
+    for (const auto& [question, capability, doubt, inputs] : refused)
+        expect_refused({question.c_str(), capability, doubt, inputs.c_str()});
+    const std::vector<std::tuple<std::string, const char*, const char*, std::string>> answered = {
+        {rr("1 - (z1 + z2) = 0.2"), flash, "VF", R"j({"z":[0.3,0.5,0.2],"K":[2.5,1.1,0.3]})j"},
+        {three("1 - (w1 + w2) = 0.5"), mass, "z", R"j({"w":[0.3,0.2,0.5],"MW":[32.04,46.07,18.015]})j"},
+        {"Mass to mole fractions: w1 = 0.3, w2 = 1-(w1) = 0.7, MW = [32.042, 18.015] g/mol. z?", mass, "z",
+         R"j({"w":[0.3,0.7],"MW":[32.042,18.015]})j"},
+    };
+    for (const auto& [question, capability, target, inputs] : answered)
+        expect_answered({question.c_str(), capability, target, inputs.c_str()});
+}
+
 // An entry of a parameter matrix written as a multiple of another entry
 // ("tau21 = 1.5 tau12", "Lambda21 = 3 Lambda12", "alpha21 = 1.0 alpha12")
 // is no entry: its leading number must not stand for it, and the matrix

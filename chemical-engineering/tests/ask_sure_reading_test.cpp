@@ -4662,6 +4662,43 @@ TEST(SureReading, ALaterResultsCaseIsNotTheFirstOnes) {
         expect_answered({question.c_str(), capability, target, inputs.c_str()});
 }
 
+// "Flow rate now, and after stimulation to S = -2?", "a liquid of specific
+// gravity 0.8 and another of 62.4 lb/ft3", "the shaft power ... for a second
+// pump": a value said for a second case beside the stated one is not the
+// asked case's, and the form leaves it empty. The same value said of the
+// one case ("q with S = -2", "the shaft power with eta = 0.75") is read.
+TEST(SureReading, AValueOfASecondCaseStaysOffTheForm) {
+    const std::string well = "Radial Darcy: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, "
+                             "re = 1000 ft, rw = 0.3 ft. ";
+    const std::string well_form =
+        R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft")j";
+    const std::string pumped = "Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m3/s";
+    const std::string pumped_form = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s")j";
+    const std::string liquid = "Pump: p1 = 1 bar, p2 = 5 bar, Q = 0.01 m3/s, eta = 0.75, for a liquid ";
+    const std::string liquid_form = R"j({"p1":"1 bar","p2":"5 bar","Q":"0.01 m^3/s","eta":0.75})j";
+    const std::vector<std::tuple<std::string, const char*, const char*, std::string>> refused = {
+        {well + "Flow rate now, and after stimulation to S = -2?", darcy,
+         "the value of S is said in 'after stimulation to S = -2'", well_form + "}"},
+        {pumped + ", eta = 0.7. Shaft power now, and with eta = 0.8?", pump,
+         "the value of eta is said in 'with eta = 0.8'", pumped_form + "}"},
+        {liquid + "with specific gravity 0.8 and another of 62.4 pounds per cubic foot. Shaft power?", pump,
+         "the value of rho is said in 'another of 62.4 pounds per cubic foot'", liquid_form},
+        {liquid + "of 1000 kg/m3 and another of 850 kg/m3. Shaft power?", pump, "could not be placed", liquid_form},
+        {pumped + ". Hydraulic power, and the shaft power with eta = 0.7 for another pump?", pump,
+         "for the later result only, of another case", pumped_form + "}"},
+    };
+    for (const auto& [question, capability, doubt, inputs] : refused)
+        expect_refused({question.c_str(), capability, doubt, inputs.c_str()});
+    const std::vector<std::tuple<std::string, const char*, const char*, std::string>> answered = {
+        {well + "Flow rate with S = -2?", darcy, "q", well_form + R"j(,"S":-2.0})j"},
+        {pumped + ". Hydraulic power, and the shaft power with eta = 0.75?", pump, "P_hydraulic",
+         pumped_form + R"j(,"eta":0.75})j"},
+        {liquid + "of 1000 kg/m3. Shaft power?", pump, "P_shaft", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.75})j"},
+    };
+    for (const auto& [question, capability, target, inputs] : answered)
+        expect_answered({question.c_str(), capability, target, inputs.c_str()});
+}
+
 // "NPSH available and margin?": a result whose symbol is a plain word is
 // named by that word beside another asked result, where the inputs its
 // formula uses are stated. Without the required NPSH the margin is no

@@ -416,6 +416,7 @@ public:
         asked_of_other_stream(asked);
         asked_for_other_item();
         asked_about_other_case();
+        values_of_a_second_case();
         described_vessel_values_said_otherwise();
         asked_of_unstated_case();
         values_tagged_for_other_unit();
@@ -2016,6 +2017,19 @@ private:
             sign = true;
             ++k;
         }
+        // "z3 = 1 - (z1 + z2)", "x2 = 1-(x1)": the rest of other items in
+        // brackets, each a symbol of the same kind, joined by signs.
+        if (sign && k < n && tokens_[k].text == "(") {
+            std::size_t j = k + 1;
+            bool named = false;
+            while (j < n && tokens_[j].kind == TokenKind::Word && names(j)) {
+                named = true;
+                ++j;
+                if (j < n && (tokens_[j].text == "+" || tokens_[j].text == "-" || tokens_[j].text == "\u2212")) ++j;
+                else break;
+            }
+            return named && j < n && tokens_[j].text == ")" ? j + 1 : 0;
+        }
         if (k >= n || tokens_[k].kind != TokenKind::Word || unit_text_[k]) return 0;
         // "x1 = 0.4 x2 = 0.6", "alpha12 = 0.3 - x1 = 0.3": the word opens
         // the next assignment, with a comma left out or a dash between.
@@ -2029,6 +2043,14 @@ private:
                                         [&](const pack::InputSpec& input) { return input.symbol == w.text; });
         if (names(k) || symbol || (sign && indexed)) return k + 1;
         return 0;
+    }
+
+    // The symbol a relation from `at` to `end` (relation_end) closes with:
+    // the last one in its brackets ("1 - (z1 + z2)").
+    std::size_t relation_last_symbol(std::size_t at, std::size_t end) const {
+        std::size_t k = end - 1;
+        while (k > at && tokens_[k].kind != TokenKind::Word) --k;
+        return k;
     }
 
     // What the relation from `at` to `end` (relation_end) works out to, the
@@ -10213,8 +10235,9 @@ private:
                         used_[i] = used_[i + 1] = true;
                         use_value_tokens(i + 2, end);
                         ++reading_.unread;
-                        doubt("the value of " + t.text + " is written against " + tokens_[end - 1].text + " ('" +
-                              written_text(i + 2, end) + "'), which this reader does not read");
+                        doubt("the value of " + t.text + " is written against " +
+                              tokens_[relation_last_symbol(i + 2, end)].text + " ('" + written_text(i + 2, end) +
+                              "'), which this reader does not read");
                         i = end - 1;
                         continue;
                     }
@@ -10226,16 +10249,41 @@ private:
             // "x1 = 0.3, x2 = 1 - x1 = 0.6": the value stated against what the
             // relation gives; which one holds is a guess.
             for (const Worked& w : worked) {
-                const auto other = items.find(tokens_[w.end - 1].lower.back() - '0');
-                if (other != items.end() &&
-                    written_as(relation_value(w.at, w.end, tokens_[other->second].number), w.end + 1))
-                    continue;
+                // "1 - (z1 + z2)": the items in the brackets, each with its
+                // sign, are summed before the first sign applies.
+                std::optional<double> relation;
+                std::size_t missing = 0;
+                if (tokens_[w.end - 1].text == ")") {
+                    double sum = 0.0, sign = 1.0;
+                    for (std::size_t k = w.at + 3; k + 1 < w.end; ++k) {
+                        if (tokens_[k].kind != TokenKind::Word) {
+                            sign = tokens_[k].text == "+" ? 1.0 : -1.0;
+                            continue;
+                        }
+                        const auto other = items.find(tokens_[k].lower.back() - '0');
+                        if (other == items.end()) {
+                            missing = k;
+                            break;
+                        }
+                        sum += sign * tokens_[other->second].number;
+                    }
+                    const std::string& op = tokens_[w.at + 1].text;
+                    if (!missing)
+                        relation = op == "-" || op == "\u2212" ? tokens_[w.at].number - sum
+                                   : op == "+"                 ? tokens_[w.at].number + sum
+                                                               : tokens_[w.at].number * sum;
+                } else if (const auto other = items.find(tokens_[w.end - 1].lower.back() - '0'); other != items.end()) {
+                    relation = relation_value(w.at, w.end, tokens_[other->second].number);
+                } else {
+                    missing = w.end - 1;
+                }
+                if (relation && written_as(*relation, w.end + 1)) continue;
                 broken = true;
                 for (std::size_t k = w.item; k <= w.end + 1; ++k) used_[k] = true;
                 ++reading_.unread;
-                doubt(other == items.end()
-                          ? "the value of " + tokens_[w.item].text + " is written against " +
-                                tokens_[w.end - 1].text + ", which the question does not give"
+                doubt(missing
+                          ? "the value of " + tokens_[w.item].text + " is written against " + tokens_[missing].text +
+                                ", which the question does not give"
                           : "the value of " + tokens_[w.item].text + " is given as '" + written_text(w.at, w.end) +
                                 "' and as " + tokens_[w.end + 1].text + ", which do not agree");
             }
@@ -10628,8 +10676,10 @@ private:
             // states what it works out to.
             const auto names_entry = [&](std::size_t j) { return entry_of(j).has_value(); };
             if (const std::size_t end = relation_end(k, names_entry)) {
-                if (end + 1 < n && tokens_[end].text == "=" && tokens_[end + 1].kind == TokenKind::Number &&
-                    !used_[end + 1] && std::isfinite(tokens_[end + 1].number) && !relation_end(end + 1, names_entry) &&
+                // An entry in brackets against others is not worked out.
+                if (tokens_[end - 1].text != ")" && end + 1 < n && tokens_[end].text == "=" &&
+                    tokens_[end + 1].kind == TokenKind::Number && !used_[end + 1] &&
+                    std::isfinite(tokens_[end + 1].number) && !relation_end(end + 1, names_entry) &&
                     !expression_end(end + 1) && !range_end(end + 1, true)) {
                     for (std::size_t j = k; j <= end; ++j) at.push_back(j);
                     if (const auto other = entry_of(end - 1))
@@ -10640,8 +10690,9 @@ private:
                     for (const std::size_t t : at) used_[t] = true;
                     use_value_tokens(k, end);
                     ++reading_.unread;
-                    doubt("the value of " + tokens_[i].text + " is written against " + tokens_[end - 1].text + " ('" +
-                          written_text(k, end) + "'), which this reader does not read");
+                    doubt("the value of " + tokens_[i].text + " is written against " +
+                          tokens_[relation_last_symbol(k, end)].text + " ('" + written_text(k, end) +
+                          "'), which this reader does not read");
                     i = end - 1;
                     continue;
                 }
@@ -21352,6 +21403,18 @@ private:
         std::vector<std::string> own;
         for (const PlacedValue& placed : placed_)
             if (placed.position > from && placed.position < stop) own.push_back(placed.symbol);
+        // "the shaft power with eta = 0.75 for a second pump": the later
+        // result is of another thing, whose values none of the results use.
+        static constexpr std::array<std::string_view, 4> others = {"second", "another", "other", "different"};
+        for (std::size_t k = from + 1; k < stop; ++k)
+            if (asked_tokens_[k].kind == TokenKind::Word && is_one_word_of(asked_tokens_[k].lower, others) &&
+                !own.empty()) {
+                for (const std::string& symbol : own) leave_empty(symbol);
+                if (!doubted)
+                    doubt("the question gives '" + written_text(from, stop) + "' for the later result only, of " +
+                          "another case than the one its values state");
+                return;
+            }
         std::string first_use;
         for (const std::string& symbol : own) {
             bool used = false;
@@ -26025,6 +26088,48 @@ private:
                            tokens_[*added].text + " it asks about");
             }
             return;
+        }
+    }
+
+    // "Flow rate now, and after stimulation to S = -2?", "a liquid of
+    // specific gravity 0.8 and another of 62.4 lb/ft3": the words set a
+    // second case beside the stated one, and a value said in them is that
+    // case's. One answer is for one case, and which one is asked is a guess:
+    // the value stays off the form.
+    void values_of_a_second_case() {
+        static constexpr std::array<std::string_view, 7> openers = {"after", "with", "at", "for", "when", "if", "under"};
+        static constexpr std::array<std::string_view, 5> another_of = {"of", "with", "at", "having", "for"};
+        const std::size_t n = tokens_.size();
+        const auto clause_end = [&](std::size_t k) {
+            while (k < n && !(tokens_[k].kind == TokenKind::Punct &&
+                              std::string_view(",;?.!").find(tokens_[k].text) != std::string_view::npos))
+                ++k;
+            return k;
+        };
+        for (std::size_t i = 0; i + 2 < n; ++i) {
+            std::size_t from = 0;
+            if (tokens_[i].lower == "now") {
+                std::size_t k = i + 1;
+                if (tokens_[k].text == ",") ++k;
+                if (k + 1 < n && tokens_[k].lower == "and" && tokens_[k + 1].kind == TokenKind::Word &&
+                    is_one_word_of(tokens_[k + 1].lower, openers))
+                    from = k + 1;
+            } else if (tokens_[i].lower == "another" && i > 0 && tokens_[i - 1].lower == "and" &&
+                       tokens_[i + 1].kind == TokenKind::Word && is_one_word_of(tokens_[i + 1].lower, another_of)) {
+                from = i;
+            }
+            if (!from) continue;
+            const std::size_t stop = clause_end(from + 1);
+            std::vector<std::string> own;
+            for (const PlacedValue& placed : placed_)
+                if (placed.position > from && placed.position < stop &&
+                    std::find(own.begin(), own.end(), placed.symbol) == own.end())
+                    own.push_back(placed.symbol);
+            if (own.empty()) continue;
+            for (const std::string& symbol : own) leave_empty(symbol);
+            doubt("the value of " + own.front() + " is said in '" + written_text(from, stop) +
+                  "', a second case beside the one the question states");
+            i = stop;
         }
     }
 
