@@ -10462,7 +10462,7 @@ private:
             if (end < n && tokens_[end].kind == TokenKind::Number) return;
             // "...; toluene 6.95, 1344.8, 219.5; o-xylene 6.99, 1474.7, 213.7":
             // one more row after a name this table does not take is a row
-            // of the same matrix, and the table read without it is a part.
+            // of the same matrix, and the table read without it is incomplete.
             if (k < n && k > end && tokens_[k].kind == TokenKind::Word) {
                 std::size_t w = k;
                 while (w < n && w < k + 3 && tokens_[w].kind == TokenKind::Word) ++w;
