@@ -7404,6 +7404,124 @@ TEST(PlacedValues, MolePercentsOfNamedComponents) {
 #undef ANT_READ
 }
 
+// "60 mol% toluene and 40 mol% benzene ... ant = [[benzene row], [toluene
+// row]]": rows that name no component go with the shares in their written
+// order only where the rows' vapour pressures bear that order out (the lower
+// boiling component's row the higher). Shares written against the rows,
+// either way round, and the same with water and methanol, leave the shares
+// off the form.
+TEST(PlacedValues, MolePercentsBesideUnnamedAntoineRows) {
+    constexpr const char* bubble_p = "chemeng_raoult_bubble_pressure";
+    constexpr const char* dew_t = "chemeng_raoult_dew_temperature";
+    constexpr const char* flash = "chemeng_raoult_isothermal_flash";
+#define ANT "ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units mmHg_degC, base log10"
+#define TNA "ant = [[6.95464, 1344.8, 219.482], [6.90565, 1211.033, 220.79]], units mmHg_degC, base log10"
+#define MW "ant = [[8.08097, 1582.271, 239.726], [8.07131, 1730.63, 233.426]], units mmHg_degC, base log10"
+#define ANT_READ R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10")j"
+#define TNA_READ R"j("ant":[[6.95464,1344.8,219.482],[6.90565,1211.033,220.79]],"units":"mmHg_degC","base":"log10")j"
+#define MW_READ R"j("ant":[[8.08097,1582.271,239.726],[8.07131,1730.63,233.426]],"units":"mmHg_degC","base":"log10")j"
+    const Answered answered[] = {
+        {"Bubble pressure at 95 degC of a liquid of 40 mol% benzene and 60 mol% toluene: " ANT ".", bubble_p, "P",
+         R"j({"x":[0.4,0.6],)j" ANT_READ R"j(,"T":"95 degC"})j"},
+        {"Bubble pressure at 95 degC of a liquid of 60 mol% toluene and 40 mol% benzene: " TNA ".", bubble_p, "P",
+         R"j({"x":[0.6,0.4],)j" TNA_READ R"j(,"T":"95 degC"})j"},
+        {"Bubble pressure at 60 degC of a liquid of 40 mol% methanol and 60 mol% water: " MW ".", bubble_p, "P",
+         R"j({"x":[0.4,0.6],)j" MW_READ R"j(,"T":"60 degC"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Bubble pressure at 95 degC of a liquid of 60 mol% toluene and 40 mol% benzene: " ANT ".", bubble_p,
+         "the Antoine rows name no components"},
+        {"Bubble pressure at 95 degC of a liquid of 40 mol% benzene and 60 mol% toluene: " TNA ".", bubble_p,
+         "the Antoine rows name no components"},
+        {"Isothermal flash of 50 mol% toluene, balance benzene, at 95 degC and 1 atm: " ANT ". VF?", flash,
+         "which row goes with which mole percent of z",
+         R"j({)j" ANT_READ R"j(,"T":"95 degC","P":"1 atm"})j"},
+        {"Isothermal flash of 40 mol% benzene, balance toluene, at 95 degC and 1 atm: " TNA ". VF?", flash,
+         "which row goes with which mole percent of z",
+         R"j({)j" TNA_READ R"j(,"T":"95 degC","P":"1 atm"})j"},
+        {"Dew temperature at 1 atm of a vapour of 30 mol% water, the rest methanol: " MW ".", dew_t,
+         "which row goes with which mole percent of y", R"j({)j" MW_READ R"j(})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+#undef ANT
+#undef TNA
+#undef MW
+#undef ANT_READ
+#undef TNA_READ
+#undef MW_READ
+}
+
+// "the liquid in equilibrium with a vapour is 40 mol% benzene", "the first
+// drop of a condensing vapour is ...": shares said in a clause that names
+// streams of both phases may be either's, and are left off the form. A
+// vapour named in a clause of its own, or a feed that is a mixture of both
+// phases, leaves the shares read.
+TEST(PlacedValues, MolePercentsOfAStreamBesideTheOtherPhase) {
+    constexpr const char* bubble_p = "chemeng_raoult_bubble_pressure";
+    constexpr const char* dew_p = "chemeng_raoult_dew_pressure";
+    constexpr const char* dew_t = "chemeng_raoult_dew_temperature";
+    constexpr const char* flash = "chemeng_raoult_isothermal_flash";
+#define ANT "ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units mmHg_degC, base log10"
+#define ROWS "Antoine log10 mmHg/degC: benzene 6.90565, 1211.033, 220.79; toluene 6.95464, 1344.8, 219.482"
+#define ANT_READ R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10")j"
+    const Answered answered[] = {
+        {"A liquid is heated at 1 atm. The vapour is 40 mol% benzene, 60 mol% toluene. " ROWS ". Dew temperature?",
+         dew_t, "T", R"j({"y":[0.4,0.6],)j" ANT_READ R"j(,"P":"1 atm"})j"},
+        {"Isothermal flash at 95 degC and 1 atm; the feed, a liquid and vapour mixture, is 50 mol% benzene, the "
+         "rest toluene. " ANT ". VF?",
+         flash, "VF", R"j({"z":[0.5,0.5],)j" ANT_READ R"j(,"T":"95 degC","P":"1 atm"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"At 95 degC the liquid in equilibrium with a vapour is 40 mol% benzene, 60 mol% toluene. " ROWS
+         ". Dew pressure of the vapour?",
+         dew_p, "the mole percents are said of a vapour beside a liquid"},
+        {"At 95 degC the vapour above a liquid is 60 mol% benzene, the rest toluene. " ROWS
+         ". Bubble pressure of the liquid?",
+         bubble_p, "the mole percents are said of a liquid beside a vapour"},
+        {"The first drop of a condensing vapour at 1 atm is 40 mol% benzene, 60 mol% toluene. " ROWS
+         ". Dew temperature?",
+         dew_t, "the mole percents are said of a vapour beside a drop", R"j({)j" ANT_READ R"j(,"P":"1 atm"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+#undef ANT
+#undef ROWS
+#undef ANT_READ
+}
+
+// "benzene ...; toluene ...; o-xylene ...": a table of rows after names is
+// read whole. A row after a name the table does not take leaves the matrix
+// off the form rather than two of its three rows on it.
+TEST(PlacedValues, NamedAntoineRowsReadWholeOrNotAtAll) {
+    constexpr const char* bubble_p = "chemeng_raoult_bubble_pressure";
+    constexpr const char* dew_t = "chemeng_raoult_dew_temperature";
+#define ANT_READ R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10")j"
+    // A value with its unit after the last row is no row.
+    const Answered answered[] = {
+        {"Bubble-point pressure of a liquid of 40 mol% benzene and 60 mol% toluene? Antoine (log10, mmHg, °C): "
+         "benzene 6.90565, 1211.033, 220.79; toluene 6.95464, 1344.8, 219.482; temperature 95 °C.",
+         bubble_p, "P", R"j({"x":[0.4,0.6],)j" ANT_READ R"j(,"T":"95 °C"})j"},
+        {"Dew-point temperature of a vapour of 40 mol% benzene and 60 mol% toluene? Antoine (log10, mmHg, °C): "
+         "benzene 6.90565, 1211.033, 220.79; toluene 6.95464, 1344.8, 219.482; pressure 1 atm.",
+         dew_t, "T", R"j({"y":[0.4,0.6],)j" ANT_READ R"j(,"P":"1 atm"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+#undef ANT_READ
+    const Refused refused[] = {
+        {"Bubble-point pressure at 95 °C of a liquid of 40 mol% benzene, 50 mol% toluene and 10 mol% o-xylene? "
+         "Antoine (log10, mmHg, °C): benzene 6.90565, 1211.033, 220.79; toluene 6.95464, 1344.8, 219.482; "
+         "o-xylene 6.99891, 1474.679, 213.686.",
+         bubble_p, "could not be placed",
+         R"j({"x":[0.4,0.5,0.1],"units":"mmHg_degC","base":"log10","T":"95 °C"})j"},
+        {"Dew-point temperature at 1 atm of a vapour of 40 mol% benzene, 50 mol% toluene and 10 mol% p-xylene? "
+         "Antoine (log10, mmHg, °C): benzene 6.90565, 1211.033, 220.79; toluene 6.95464, 1344.8, 219.482; "
+         "p-xylene 6.99052, 1453.43, 215.31.",
+         dew_t, "could not be placed", R"j({"y":[0.4,0.5,0.1],"units":"mmHg_degC","base":"log10","P":"1 atm"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "methanol (32.042 g/mol) and water (18.015 g/mol)": molar masses in
 // brackets after the names of the substances make the list of molar masses
 // in the order written. Another unit, a molar mass left elsewhere, or counts

@@ -9851,7 +9851,13 @@ private:
         } else if (std::fabs(sum - 100.0) > 1e-6)
             return std::nullopt;
         std::string stream;
-        if (!shares_said_of_stream(*target, start, end, stream)) return std::nullopt;
+        other_phase_.reset();
+        if (!shares_said_of_stream(*target, start, end, stream)) {
+            if (other_phase_)
+                doubt("the mole percents are said of a " + other_phase_->second + " beside a " + other_phase_->first +
+                      ": whether they are " + target->symbol + ", the " + target->meaning + ", is unsure");
+            return std::nullopt;
+        }
         // The shares stand in the order the other lists take the components
         // in: the names that lead their rows, else every mention outside the
         // shares. A share of a later component said first ("40 mol% toluene"
@@ -9864,6 +9870,11 @@ private:
             for (const std::string& m : mentions)
                 at.push_back(static_cast<std::size_t>(std::find(names.begin(), names.end(), m) - names.begin()));
             if (!std::is_sorted(at.begin(), at.end())) return std::nullopt;
+            if (!unnamed_rows_fit(names)) {
+                doubt("the Antoine rows name no components: which row goes with which mole percent of " +
+                      target->symbol + " is unsure");
+                return std::nullopt;
+            }
         }
         json::Value list = json::Value::array();
         for (const double p : percents) list.push_back(json::Value(p));
@@ -9879,6 +9890,71 @@ private:
         return ListCandidate{start, std::move(list), last_mole, target->symbol};
     }
 
+    // "a liquid of 60 mol% toluene and 40 mol% benzene ... ant = [[benzene
+    // row], [toluene row]]": rows of Antoine constants written without the
+    // names of their components are taken in the order the shares name the
+    // components only where the rows bear that order out: the row of the
+    // lower boiling component gives the higher vapour pressure. A component
+    // of no known boiling point, two boiling alike, or rows whose
+    // temperature scale is unsure leave which row is whose a guess.
+    bool unnamed_rows_fit(const std::vector<std::string>& names) const {
+        const pack::InputSpec* matrix = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "matrix" && input.meaning.find("row (A, B, C)") != std::string::npos) matrix = &input;
+        if (!matrix) return true;
+        std::optional<json::Value> rows;
+        for (const QuestionToken& token : tokens_) {
+            if (token.kind != TokenKind::List || !token.text.starts_with('[')) continue;
+            std::optional<json::Value> list = read_list_text(token.text);
+            if (!list || list_depth(*list) != 2) continue;
+            if (rows) return false;
+            rows = std::move(list);
+        }
+        if (!rows) return true;
+        // Normal boiling points, °C.
+        static constexpr std::array<std::pair<std::string_view, double>, 24> boiling = {{
+            {"propane", -42.1},   {"isobutane", -11.7}, {"butane", -0.5},      {"pentane", 36.1},
+            {"acetone", 56.1},    {"chloroform", 61.2}, {"methanol", 64.7},    {"hexane", 68.7},
+            {"ethanol", 78.4},    {"benzene", 80.1},    {"cyclohexane", 80.7}, {"isopropanol", 82.5},
+            {"propanol", 97.2},   {"heptane", 98.4},    {"water", 100.0},      {"toluene", 110.6},
+            {"octane", 125.7},    {"ethylbenzene", 136.2}, {"p-xylene", 138.4}, {"m-xylene", 139.1},
+            {"o-xylene", 144.4},  {"styrene", 145.0},   {"nonane", 150.8},     {"decane", 174.1},
+        }};
+        std::vector<double> tb;
+        for (std::string name : names) {
+            if (name.starts_with("n-")) name = name.substr(2);
+            const auto it = std::find_if(boiling.begin(), boiling.end(), [&](const auto& e) { return e.first == name; });
+            if (it == boiling.end()) return false;
+            tb.push_back(it->second);
+        }
+        if (rows->items().size() != names.size()) return false;
+        std::vector<std::array<double, 3>> abc;
+        for (const json::Value& row : rows->items()) {
+            if (!row.is_array() || row.size() != 3) return false;
+            std::array<double, 3> r{};
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (!row.items()[c].is_number()) return false;
+                r[c] = row.items()[c].as_double();
+            }
+            if (!(r[1] > 0.0)) return false;
+            abc.push_back(r);
+        }
+        // C near 200 to 270 goes with T in °C, a small negative one with T in K.
+        const bool celsius = std::all_of(abc.begin(), abc.end(), [](const auto& r) { return r[2] > 150.0; });
+        const bool kelvin = std::all_of(abc.begin(), abc.end(), [](const auto& r) { return r[2] <= 0.0 && r[2] > -150.0; });
+        if (celsius == kelvin) return false;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            for (std::size_t j = i + 1; j < names.size(); ++j) {
+                if (std::fabs(tb[i] - tb[j]) < 5.0) return false;
+                const double t = (tb[i] + tb[j]) / 2.0 + (kelvin ? 273.15 : 0.0);
+                if (!(t + abc[i][2] > 0.0 && t + abc[j][2] > 0.0)) return false;
+                const double pi = abc[i][0] - abc[i][1] / (t + abc[i][2]);
+                const double pj = abc[j][0] - abc[j][1] / (t + abc[j][2]);
+                if ((tb[i] < tb[j]) != (pi > pj)) return false;
+            }
+        return true;
+    }
+
     // Whether the shares from `start` to `end` are said of the stream whose
     // mole fractions the input is: the last stream word before them in
     // their clause, and one right after them ("a 40/60 mol% benzene/toluene
@@ -9889,7 +9965,9 @@ private:
     // the word that names the stream.
     bool shares_said_of_stream(const pack::InputSpec& input, std::size_t start, std::size_t end,
                                std::string& stream) const {
-        static constexpr std::array<std::string_view, 3> liquids = {"liquid", "solution", "liquor"};
+        // "The first drop of a condensing vapour is 40 mol% benzene": the
+        // drop is the liquid.
+        static constexpr std::array<std::string_view, 5> liquids = {"liquid", "solution", "liquor", "drop", "droplet"};
         static constexpr std::array<std::string_view, 3> vapours = {"vapour", "vapor", "gas"};
         static constexpr std::array<std::string_view, 3> mixtures = {"mixture", "blend", "system"};
         static constexpr std::array<std::string_view, 15> streams = {
@@ -9921,6 +9999,21 @@ private:
             if (!fits(w)) return false;
             said = feed || !is_one_of_words(w, mixtures);
             if (said) stream = normalize_word(w);
+            // "the liquid in equilibrium with a vapour is 40 mol% benzene",
+            // "the vapour above a liquid is ...": a stream of the other phase
+            // in the same clause may be the one the shares are said of.
+            const bool liquid_word = is_one_of_words(w, liquids);
+            const bool vapour_word = is_one_of_words(w, vapours);
+            for (std::size_t b = k; (liquid_word || vapour_word) && b-- > 0;) {
+                const QuestionToken& u = tokens_[b];
+                if (u.text == "." || u.text == ";" || u.text == "?" || u.text == "!" || u.text == ":") break;
+                if (u.kind != TokenKind::Word) continue;
+                const std::string v = hyphen_pieces(u.lower).back();
+                if ((liquid_word && is_one_of_words(v, vapours)) || (vapour_word && is_one_of_words(v, liquids))) {
+                    other_phase_ = std::pair{normalize_word(v), normalize_word(w)};
+                    return false;
+                }
+            }
             break;
         }
         if (end < tokens_.size() && tokens_[end].kind == TokenKind::Word && stream_word(tokens_[end].lower)) {
@@ -10415,6 +10508,14 @@ private:
             }
             if (names.size() < 2) continue;
             if (end < n && tokens_[end].kind == TokenKind::Number) return;
+            // "...; toluene 6.95, 1344.8, 219.5; o-xylene 6.99, 1474.7, 213.7":
+            // one more row after a name this table does not take is a row
+            // of the same matrix, and the table read without it is incomplete.
+            if (k < n && k > end && tokens_[k].kind == TokenKind::Word) {
+                std::size_t w = k;
+                while (w < n && w < k + 3 && tokens_[w].kind == TokenKind::Word) ++w;
+                if (w > k && row_at(w)) return;
+            }
             if (std::set<std::string>(names.begin(), names.end()).size() != names.size()) return;
             // Every mention of a component outside the rows ("benzene-toluene",
             // "benzene/toluene", "(benzene, toluene)") in the rows' order.
@@ -30503,6 +30604,9 @@ private:
     // The names that lead the rows of a table, in the rows' order
     // ("benzene 6.9, 1211, 220.8; toluene ...").
     std::vector<std::string> row_names_;
+    // The two stream words of other phases in the clause of mole percents
+    // ("the liquid in equilibrium with a vapour is 40 mol% benzene").
+    mutable std::optional<std::pair<std::string, std::string>> other_phase_;
     // The words of mole percents read as a list ("40 mol% benzene, the rest
     // toluene"): the components and the word that gives one the rest.
     std::set<std::size_t> share_words_at_;
