@@ -25383,6 +25383,16 @@ private:
         const auto word = [&](std::size_t k) {
             return k < n && tokens_[k].kind == TokenKind::Word && !unit_text_[k];
         };
+        // "Hot oil at 250 °C (cp 2.3 kJ/(kg K)) heats ...": the hot stream
+        // the bracket closes on is said to heat.
+        const auto heats_after = [&](std::size_t open) {
+            std::size_t depth = 0, k = open;
+            for (; k < n; ++k) {
+                if (tokens_[k].text == "(") ++depth;
+                if (tokens_[k].text == ")" && --depth == 0) break;
+            }
+            return k + 1 < n && (tokens_[k + 1].lower == "heats" || tokens_[k + 1].lower == "warms");
+        };
         for (const PlacedValue& placed : placed_) {
             if (unsure_.contains(placed.symbol) || placed.position >= n) continue;
             const auto spec = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
@@ -25423,8 +25433,9 @@ private:
                     k = *open;
                 if (k > 0 && medium_word(k - 1))
                     medium = tokens_[k - 1].lower;
-                else if (k > 2 && word(k - 1) && is_one_word_of(tokens_[k - 1].lower, hot_media) &&
-                         tokens_[k - 2].lower == "hot" && is_one_word_of(tokens_[k - 3].lower, giving))
+                else if (k > 1 && word(k - 1) && is_one_word_of(tokens_[k - 1].lower, hot_media) &&
+                         tokens_[k - 2].lower == "hot" &&
+                         ((k > 2 && is_one_word_of(tokens_[k - 3].lower, giving)) || heats_after(*open)))
                     medium = "hot " + tokens_[k - 1].lower;
             }
             if (medium.empty()) continue;
