@@ -25395,9 +25395,9 @@ private:
         };
         for (const PlacedValue& placed : placed_) {
             if (unsure_.contains(placed.symbol) || placed.position >= n) continue;
-            const auto spec = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+            const auto held = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
                                            [&](const pack::InputSpec& input) { return input.symbol == placed.symbol; });
-            if (spec == procedure_.inputs.end()) continue;
+            if (held == procedure_.inputs.end()) continue;
             std::optional<std::size_t> open;
             for (std::size_t k = placed.position; k-- > 0 && placed.position - k <= 6;) {
                 if (tokens_[k].text == ")") break;
@@ -25411,7 +25411,7 @@ private:
             // ("brine (cp 3.9 ...)" may be either).
             const auto medium_word = [&](std::size_t k) {
                 return word(k) && is_one_word_of(tokens_[k].lower, media) &&
-                    names_other_stream(*spec, tokens_[k].lower);
+                    names_other_stream(*held, tokens_[k].lower);
             };
             // "(steam 120 degC, UA 2000 W/K)": a list in the bracket gives
             // each item its own words.
@@ -25442,9 +25442,9 @@ private:
             std::string value = tokens_[placed.position].text;
             if (const std::optional<UnitReading> unit = read_unit_text(tokens_, placed.position))
                 value += " " + unit->text;
-            leave_empty(spec->symbol);
-            doubt("the question gives " + spec->symbol + " = " + value + " for the " + medium + ", and " +
-                  spec->symbol + " is the " + spec->meaning);
+            leave_empty(held->symbol);
+            doubt("the question gives " + held->symbol + " = " + value + " for the " + medium + ", and " +
+                  held->symbol + " is the " + held->meaning);
         }
     }
 
