@@ -204,6 +204,56 @@ TEST(SureReading, AConversionAskedOfAnotherSpeciesIsNotA) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "until B reaches 95 % conversion", "B must reach 80% conversion" in
+// A -> B: the product is made, not converted, so the value is no conversion
+// of A and the form leaves X empty. The conversion A reaches, one "to B" and
+// one of a reaction that names only A are read.
+TEST(SureReading, AConversionAProductReachesIsNotA) {
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* pfr = "chemeng_pfr_volume_first_order";
+    constexpr const char* batch_given = "A batch reaction A -> B is first order with k = 0.1 1/min. ";
+    constexpr const char* cstr_given = "CSTR fed 3 m3/h; reaction A -> B first order in A with k = 0.2 1/h; ";
+    constexpr const char* batch_form = R"j({"k":"0.1 1/min"})j";
+    constexpr const char* cstr_form = R"j({"v0":"3 m^3/h","k":"0.2 1/h"})j";
+    const auto with = [](const char* given, const char* ask) { return std::string(given) + ask; };
+    const std::string refused_questions[] = {
+        with(batch_given, "How long until B reaches 95 % conversion?"),
+        with(batch_given, "How long for B to reach 95 % conversion?"),
+        with(cstr_given, "B must reach 80% conversion. Volume?"),
+        "PFR fed 0.01 m3/s; reaction A -> B first order with k = 0.001 1/s. Volume for B to reach 90 % conversion?",
+    };
+    const Refused refused[] = {
+        {refused_questions[0].c_str(), batch, "the question says 'B' reaches 95 % conversion, which X is not about",
+         batch_form},
+        {refused_questions[1].c_str(), batch, "the question says 'B' reaches 95 % conversion", batch_form},
+        {refused_questions[2].c_str(), cstr, "the question says 'B' reaches 80% conversion", cstr_form},
+        {refused_questions[3].c_str(), pfr, "the question says 'B' reaches 90 % conversion",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+    };
+    for (const Refused& q : refused) {
+        expect_refused(q);
+        json::Value reply = ask_expect::asked(q.question);
+        EXPECT_FALSE(reply["inputs"].contains("X")) << json::write(reply);
+    }
+
+    constexpr const char* batch_inputs = R"j({"k":"0.1 1/min","X":0.95})j";
+    constexpr const char* cstr_inputs = R"j({"v0":"3 m^3/h","k":"0.2 1/h","X":0.8})j";
+    const std::string answered_questions[] = {
+        with(batch_given, "How long until A reaches 95 % conversion?"),
+        with(cstr_given, "A must reach 80% conversion. Volume?"),
+        with(cstr_given, "conversion to B 80 %. Volume?"),
+        "A decomposes in a batch reactor, first order with k = 0.1 1/min. How long until 95 % conversion?",
+    };
+    const Answered answered[] = {
+        {answered_questions[0].c_str(), batch, "t", batch_inputs},
+        {answered_questions[1].c_str(), cstr, "V", cstr_inputs},
+        {answered_questions[2].c_str(), cstr, "V", cstr_inputs},
+        {answered_questions[3].c_str(), batch, "t", batch_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // An asked symbol names a result only as that result's own symbol; one that
 // is an input's symbol, in any case, asks about an input.
 TEST(SureReading, AskedSymbolsAreReadExactly) {
@@ -6282,6 +6332,76 @@ TEST(SureReading, AnotherStreamNamedBeforeASymbolGivenWithAVerb) {
         {batch.c_str(), heating, "T", heating_inputs},
         {coil_batch.c_str(), coil, "T", coil_inputs},
         {coil_coolant.c_str(), coil, "T", coil_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "heated by steam (cp 2.1 kJ/(kg K))", "Steam at 150 °C (cp 2.0 ...)
+// heats", "by hot water at 90 °C (cp 4.18 ...)", "(steam cp 2.0 ...)": a
+// value in brackets after the heating medium's name, or said of the medium
+// in them, is the medium's, never the batch's cp. The form leaves cp empty.
+// A bracket after the batch, the medium's temperature in brackets and a
+// bracket that lists the coil's values are read.
+TEST(SureReading, AValueInBracketsAfterTheMediumIsNotTheBatchs) {
+    constexpr const char* time = "chemeng_batch_heating_time";
+    constexpr const char* after = "chemeng_batch_heating_temperature";
+    constexpr const char* oil_form =
+        R"j({"m":"800 kg","UA":"1.2 kW/K","T_s":"150 °C","T0":"15 °C","T":"100 °C"})j";
+    constexpr const char* oil_to_100 = " through UA = 1.2 kW/K. How long to reach 100 °C?";
+    const std::string refused_questions[] = {
+        std::string("800 kg of oil at 15 °C is heated by steam at 150 °C (steam cp 2.0 kJ/(kg K))") + oil_to_100,
+        std::string("800 kg of oil at 15 °C is heated by steam at 150 °C (cp 2.0 kJ/(kg K))") + oil_to_100,
+        std::string("Steam at 150 °C (cp 2.0 kJ/(kg K)) heats 800 kg of oil at 15 °C") + oil_to_100,
+        std::string("800 kg of oil at 15 °C is heated by a heating medium at 150 °C (cp 2.0 kJ/(kg K))") +
+            oil_to_100,
+    };
+    const Refused refused[] = {
+        {refused_questions[0].c_str(), time, "the question gives cp = 2.0 kJ/(kg*K) for the steam", oil_form},
+        {refused_questions[1].c_str(), time, "the question gives cp = 2.0 kJ/(kg*K) for the steam", oil_form},
+        {refused_questions[2].c_str(), time, "the question gives cp = 2.0 kJ/(kg*K) for the steam", oil_form},
+        {refused_questions[3].c_str(), time, "the question gives cp = 2.0 kJ/(kg*K) for the medium", oil_form},
+        {"A tank holds 2000 kg of water at 20 °C and is heated by steam (cp 2.1 kJ/(kg K)) condensing at 150 °C in a "
+         "coil, UA = 3.5 kW/K. Temperature after 45 min?",
+         after, "the question gives cp = 2.1 kJ/(kg*K) for the steam, and cp is the specific heat of the liquid",
+         R"j({"m":"2000 kg","UA":"3.5 kW/K","T_s":"150 °C","T0":"20 °C","t":"45 min"})j"},
+        {"800 kg of oil at 15 °C is heated by hot water at 90 °C (cp 4.18 kJ/(kg K)) in a jacket, UA = 1.2 kW/K. Oil "
+         "temperature after 1 h?",
+         after, "the question gives cp = 4.18 kJ/(kg*K) for the hot water", nullptr},
+        {"1500 kg of water at 20 °C in a jacketed tank is heated with hot oil at 250 °C (cp 2.3 kJ/(kg K)), UA = 2 "
+         "kW/K. Time to reach 80 °C?",
+         time, "the question gives cp = 2.3 kJ/(kg*K) for the hot oil", nullptr},
+        {"Hot oil at 250 °C (cp 2.3 kJ/(kg K)) heats 1500 kg of water at 20 °C in a jacketed tank, UA = 2 kW/K. Time "
+         "to reach 80 °C?",
+         time, "the question gives cp = 2.3 kJ/(kg*K) for the hot oil", nullptr},
+    };
+    for (const Refused& q : refused) {
+        expect_refused(q);
+        json::Value reply = ask_expect::asked(q.question);
+        EXPECT_FALSE(reply["inputs"].contains("cp")) << json::write(reply);
+    }
+
+    constexpr const char* oil_inputs =
+        R"j({"m":"800 kg","cp":"2.0 kJ/(kg*K)","UA":"1.2 kW/K","T_s":"150 °C","T0":"15 °C","T":"100 °C"})j";
+    const std::string answered_questions[] = {
+        std::string("800 kg of oil (cp 2.0 kJ/(kg K)) at 15 °C is heated by steam at 150 °C") + oil_to_100,
+        "800 kg of oil at 15 °C is heated by steam (150 °C) through UA = 1.2 kW/K, oil cp 2.0 kJ/(kg K). How long to "
+        "reach 100 °C?",
+    };
+    const Answered answered[] = {
+        {answered_questions[0].c_str(), time, "t", oil_inputs},
+        {answered_questions[1].c_str(), time, "t", oil_inputs},
+        {"1000 kg of water (cp 4180 J/(kg K)) at 20 degC in a tank with a steam coil (steam 120 degC, UA 2000 W/K). "
+         "What temperature after 3600 s?",
+         after, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"3600 s"})j"},
+        {"How long to heat 2000 kg of brine (cp = 3900 J/(kg K)) from T0 = 25 °C to T = 90 °C with steam at T_s = "
+         "150 °C, UA = 2500 W/K?",
+         time, "t",
+         R"j({"m":"2000 kg","cp":"3900 J/(kg*K)","UA":"2500 W/K","T_s":"150 °C","T0":"25 °C","T":"90 °C"})j"},
+        {"1500 kg of water (cp 4.18 kJ/(kg K)) at 20 °C is heated by hot oil at 250 °C in a jacket, UA = 2 kW/K. "
+         "Time to reach 80 °C?",
+         time, "t",
+         R"j({"m":"1500 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"250 °C","T0":"20 °C","T":"80 °C"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -425,6 +425,7 @@ public:
         values_said_of_another_substance();
         values_tied_to_other_item();
         values_labelled_for_other_stream();
+        values_bracketed_after_medium();
         values_of_another_state();
         values_said_of_a_contrasted_state();
         values_said_of_the_surroundings();
@@ -12966,6 +12967,12 @@ private:
                       input.symbol + " is not about");
                 continue;
             }
+            if (const std::optional<std::string> other = other_species_reaching(number, input)) {
+                doubt("the question says '" + *other + "' reaches " +
+                      written_text(number.position, number.position + 1 + number.trailing) + " conversion, which " +
+                      input.symbol + " is not about");
+                continue;
+            }
             if (number.unit && is_pressure(number.unit->unit.dim))
                 if (const std::optional<PressureMark> mark =
                         pressure_mark_after(tokens_, number.position + 1 + number.trailing)) {
@@ -13126,6 +13133,34 @@ private:
             break;
         }
         return std::nullopt;
+    }
+
+    // "until B reaches 95 % conversion", "B must reach 80% conversion" for
+    // the conversion of A: the species said to reach the conversion, right
+    // before the verb, is one the input's meaning does not name (in "A -> B"
+    // the product, which is made and never converted).
+    std::optional<std::string> other_species_reaching(const FreeNumber& number, const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 10> reaching = {
+            "reaches", "reach", "reached", "attains", "attain", "must", "should", "to", "has", "needs"};
+        std::vector<std::string> named;
+        for (const QuestionToken& token : tokenize(input.meaning))
+            if (is_species_letter(token.text)) named.push_back(token.text);
+        if (named.empty()) return std::nullopt;
+        const std::size_t after = number.position + 1 + number.trailing;
+        if (after >= tokens_.size() || tokens_[after].lower != "conversion") return std::nullopt;
+        std::size_t k = number.position;
+        bool verb = false;
+        while (k > 0 && number.position - k < 4 && tokens_[k - 1].kind == TokenKind::Word &&
+               is_one_word_of(tokens_[k - 1].lower, reaching)) {
+            verb = verb || tokens_[k - 1].lower.starts_with("reach") || tokens_[k - 1].lower.starts_with("attain");
+            --k;
+        }
+        if (!verb || k == 0 || k == number.position) return std::nullopt;
+        const std::string& s = tokens_[k - 1].text;
+        if (!is_species_letter(s) || assigned_symbol(k - 1) ||
+            std::find(named.begin(), named.end(), s) != named.end())
+            return std::nullopt;
+        return s;
     }
 
     // The words of a meaning that stand only after its "before" or "after"
@@ -25494,6 +25529,86 @@ private:
             leave_empty(spec->symbol);
             doubt("the question calls " + tokens_[placed.position].text + " '(" + said + ")', but " + spec->symbol +
                   " is the " + spec->meaning);
+        }
+    }
+
+    // "heated by steam (cp 2.1 kJ/(kg K)) condensing at 150 °C", "Steam at
+    // 150 °C (cp 2.0 kJ/(kg K)) heats", "by hot water at 90 °C (cp 4.18
+    // kJ/(kg K))", "(steam cp 2.0 kJ/(kg K))": a value in brackets right
+    // after the heating or cooling medium's name, or said of the medium
+    // within them, is the medium's own, not that of an input whose meaning
+    // names another stream (the batch's cp).
+    void values_bracketed_after_medium() {
+        static constexpr std::array<std::string_view, 3> hot_media = {"water", "oil", "air"};
+        static constexpr std::array<std::string_view, 3> giving = {"by", "with", "using"};
+        static constexpr std::array<std::string_view, 5> media = {"steam", "coolant", "medium", "refrigerant",
+                                                                  "utility"};
+        const std::size_t n = tokens_.size();
+        const auto word = [&](std::size_t k) {
+            return k < n && tokens_[k].kind == TokenKind::Word && !unit_text_[k];
+        };
+        // "Hot oil at 250 °C (cp 2.3 kJ/(kg K)) heats ...": the hot stream
+        // the bracket closes on is said to heat.
+        const auto heats_after = [&](std::size_t open) {
+            std::size_t depth = 0, k = open;
+            for (; k < n; ++k) {
+                if (tokens_[k].text == "(") ++depth;
+                if (tokens_[k].text == ")" && --depth == 0) break;
+            }
+            return k + 1 < n && (tokens_[k + 1].lower == "heats" || tokens_[k + 1].lower == "warms");
+        };
+        for (const PlacedValue& placed : placed_) {
+            if (unsure_.contains(placed.symbol) || placed.position >= n) continue;
+            const auto held = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                           [&](const pack::InputSpec& input) { return input.symbol == placed.symbol; });
+            if (held == procedure_.inputs.end()) continue;
+            std::optional<std::size_t> open;
+            for (std::size_t k = placed.position; k-- > 0 && placed.position - k <= 6;) {
+                if (tokens_[k].text == ")") break;
+                if (tokens_[k].text == "(") {
+                    open = k;
+                    break;
+                }
+            }
+            if (!open) continue;
+            // Only the words that name a medium and never the held batch
+            // ("brine (cp 3.9 ...)" may be either).
+            const auto medium_word = [&](std::size_t k) {
+                return word(k) && is_one_word_of(tokens_[k].lower, media) &&
+                    names_other_stream(*held, tokens_[k].lower);
+            };
+            // "(steam 120 degC, UA 2000 W/K)": a list in the bracket gives
+            // each item its own words.
+            bool listed = false;
+            for (std::size_t k = *open + 1; k < placed.position; ++k)
+                listed = listed || tokens_[k].text == "," || tokens_[k].text == ";";
+            if (listed) continue;
+            std::string medium;
+            for (std::size_t k = *open + 1; k < placed.position && medium.empty(); ++k)
+                if (medium_word(k)) medium = tokens_[k].lower;
+            if (medium.empty()) {
+                // "steam at 150 °C (cp ...)": the medium's temperature may
+                // stand between its name and the bracket.
+                std::size_t k = *open;
+                while (k > 0 && unit_text_[k - 1]) --k;
+                if (k > 1 && k < *open && tokens_[k - 1].kind == TokenKind::Number && tokens_[k - 2].lower == "at")
+                    k -= 2;
+                else
+                    k = *open;
+                if (k > 0 && medium_word(k - 1))
+                    medium = tokens_[k - 1].lower;
+                else if (k > 1 && word(k - 1) && is_one_word_of(tokens_[k - 1].lower, hot_media) &&
+                         tokens_[k - 2].lower == "hot" &&
+                         ((k > 2 && is_one_word_of(tokens_[k - 3].lower, giving)) || heats_after(*open)))
+                    medium = "hot " + tokens_[k - 1].lower;
+            }
+            if (medium.empty()) continue;
+            std::string value = tokens_[placed.position].text;
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, placed.position))
+                value += " " + unit->text;
+            leave_empty(held->symbol);
+            doubt("the question gives " + held->symbol + " = " + value + " for the " + medium + ", and " +
+                  held->symbol + " is the " + held->meaning);
         }
     }
 
