@@ -2885,6 +2885,13 @@ private:
             values_.insert_or_assign(input->symbol, std::move(*value));
             placed_.push_back({input->symbol, i + 1});
             qualified_value(*input, i + 1);
+            // "steam cp 2.0 kJ/(kg K)" is the steam's as "steam cp = 2.0"
+            // is: the words before the symbol tell whose value it is. In a
+            // bracket ("(steam cp 2.0 ...)") the reading of what the
+            // bracket is said of tells it.
+            std::size_t k = i;
+            while (k > 0 && tokens_[k - 1].kind == TokenKind::Word && i - k < 4) --k;
+            if (k == 0 || tokens_[k - 1].text != "(") description_before(i, *input, i + 1);
         }
     }
 
@@ -3535,8 +3542,12 @@ private:
     }
 
     // Words right before an assigned symbol that make its value another
-    // quantity.
+    // quantity. `value_at` is the value's token: after "=" ("cp = 2.0") or
+    // right after the symbol ("cp 2.0").
     void description_before(std::size_t symbol_at, const pack::InputSpec& input) {
+        description_before(symbol_at, input, symbol_at + 2);
+    }
+    void description_before(std::size_t symbol_at, const pack::InputSpec& input, std::size_t value_at) {
         const QuestionToken& name = tokens_[symbol_at];
         // "40.66 kJ/mol at the normal boiling point T_ref = 373.15 K": the
         // boiling point is the state the known value holds at, which this
@@ -3544,7 +3555,7 @@ private:
         if (boiling_state_of_known(symbol_at) && state_of_known_value(input)) return;
         if (order_for_count(symbol_at, input)) {
             doubt_value(input.symbol,
-                        name.text + " = " + tokens_[symbol_at + 2].text + " beside a rate constant reads as the "
+                        name.text + " = " + tokens_[value_at].text + " beside a rate constant reads as the "
                         "reaction order, and " + input.symbol + " is the " + input.meaning);
             return;
         }
@@ -3565,13 +3576,13 @@ private:
                 return;
             }
         }
-        const std::size_t i = described_from(symbol_at);
+        const std::size_t i = described_from(symbol_at, value_at);
         if (const std::optional<std::string> word = other_ratio_basis(i, input)) {
             doubt_value(input.symbol, "the question divides " + input.symbol + " by the '" + *word + "', and " +
                                           input.symbol + " is the " + input.meaning);
             return;
         }
-        if (const std::optional<std::string> word = place_named_against_index(i, input, symbol_at + 2)) {
+        if (const std::optional<std::string> word = place_named_against_index(i, input, value_at)) {
             doubt_value(input.symbol,
                         "the question says '" + *word + "' of " + input.symbol + ", which is the " + input.meaning +
                             ", and it does not read as that place");
@@ -3640,11 +3651,12 @@ private:
     // the assignment sets the value beside the words before it, which
     // describe it as much as words right before the symbol do. Where those
     // words end: the bracket, or the symbol itself.
-    std::size_t described_from(std::size_t symbol_at) const {
+    std::size_t described_from(std::size_t symbol_at) const { return described_from(symbol_at, symbol_at + 2); }
+    std::size_t described_from(std::size_t symbol_at, std::size_t value_at) const {
         if (symbol_at == 0 || tokens_[symbol_at - 1].text != "(") return symbol_at;
         // The value's unit, or a word or two of it that are not read as
         // one, may stand before the closing bracket.
-        std::size_t k = symbol_at + 3;
+        std::size_t k = value_at + 1;
         for (std::size_t words = 0; k < tokens_.size() && k < symbol_at + 10; ++k) {
             if (unit_text_[k]) continue;
             if (tokens_[k].kind != TokenKind::Word || ++words > 2) break;
