@@ -6339,9 +6339,12 @@ TEST(SureReading, AnotherStreamNamedBeforeASymbolGivenWithAVerb) {
 // "steam cp 2.0 kJ/(kg K)", "medium cp 2.1", "steam m 1000 kg": a symbol
 // written right before its value, with no "=" or verb, is said of the
 // stream named before it as "steam cp = 2.0" is; another stream's value
-// leaves the input empty. The batch's own ("oil cp", "batch cp", "liquid
-// cp", "the water's cp" where the water is the batch) and the coolant's
-// own ("coolant cp_c") are read.
+// leaves the input empty. So does the material the question names as the
+// heating or cooling medium ("heated with hot oil ...; oil cp 2.3",
+// "cooled by cooling water ...; water cp 4.18", "the water's cp"), with
+// "=", a verb or neither. The batch's own ("oil cp", "batch cp", "the
+// water's cp" where the water is the batch) and the coolant's own
+// ("coolant cp_c") are read.
 TEST(SureReading, AnotherStreamNamedBeforeASymbolWrittenBeforeItsValue) {
     constexpr const char* time = "chemeng_batch_heating_time";
     constexpr const char* after = "chemeng_batch_heating_temperature";
@@ -6382,6 +6385,29 @@ TEST(SureReading, AnotherStreamNamedBeforeASymbolWrittenBeforeItsValue) {
     };
     for (const Refused& q : refused) expect_refused(q);
 
+    constexpr const char* medium_doubt = "is the heating or cooling medium; cp is the specific heat of the";
+    const std::string medium_questions[] = {
+        "1500 kg of water at 20 °C in a jacketed tank is heated with hot oil at 250 °C; oil cp 2.3 kJ/(kg K); UA = "
+        "2 kW/K. Time to reach 80 °C?",
+        "1500 kg of water at 20 °C in a jacketed tank is heated with hot oil at 250 °C; oil cp = 2.3 kJ/(kg K); UA "
+        "= 2 kW/K. Time to reach 80 °C?",
+        "1500 kg of water at 20 °C in a jacketed tank is heated with hot oil at 250 °C; the oil cp is 2.3 kJ/(kg K); "
+        "UA = 2 kW/K. Time to reach 80 °C?",
+        "Hot oil at 250 °C heats 1500 kg of water at 20 °C in a jacketed tank; hot oil cp 2.3 kJ/(kg K); UA = 2 "
+        "kW/K. Time to reach 80 °C?",
+        "800 kg of oil at 15 °C is heated by hot water at 90 °C; the water's cp 4.18 kJ/(kg K); UA = 1.2 kW/K. "
+        "Temperature after 1 h?",
+        with({coil_head, "; water cp 4.18 kJ/(kg K); UA = 2.5 kW/K. Batch temperature after 1 h?"}),
+        with({coil_head, "; water cp = 4.18 kJ/(kg K); UA = 2.5 kW/K. Batch temperature after 1 h?"}),
+    };
+    for (const std::string& question : medium_questions) {
+        SCOPED_TRACE(question);
+        const json::Value reply = ask_expect::asked(question.c_str());
+        EXPECT_EQ(reply["outcome"].as_string(), "NEEDS_INPUT") << json::write(reply);
+        EXPECT_NE(reply["message"].as_string().find(medium_doubt), std::string::npos) << json::write(reply);
+        EXPECT_FALSE(reply["inputs"].contains("cp")) << json::write(reply);
+    }
+
     constexpr const char* oil_inputs =
         R"j({"m":"800 kg","cp":"2.0 kJ/(kg*K)","UA":"1.2 kW/K","T_s":"150 °C","T0":"15 °C","T":"100 °C"})j";
     constexpr const char* water_inputs =
@@ -6391,6 +6417,7 @@ TEST(SureReading, AnotherStreamNamedBeforeASymbolWrittenBeforeItsValue) {
     const std::string answered_questions[] = {
         with({oil, "; oil cp 2.0 kJ/(kg K); ", oil_to_100}),
         with({oil, "; batch cp 2.0 kJ/(kg K); ", oil_to_100}),
+        with({oil, "; the oil's cp is 2.0 kJ/(kg K); ", oil_to_100}),
         with({heating_head, "water cp 4180 J/(kg K). Temperature after 1 h?"}),
         "1000 kg of water at 20 degC is heated by steam at 120 degC; the water's cp 4180 J/(kg K); UA = 2000 W/K. "
         "Temperature after 1 h?",
@@ -6404,11 +6431,12 @@ TEST(SureReading, AnotherStreamNamedBeforeASymbolWrittenBeforeItsValue) {
     const Answered answered[] = {
         {answered_questions[0].c_str(), time, "t", oil_inputs},
         {answered_questions[1].c_str(), time, "t", oil_inputs},
-        {answered_questions[2].c_str(), after, "T", water_inputs},
+        {answered_questions[2].c_str(), time, "t", oil_inputs},
         {answered_questions[3].c_str(), after, "T", water_inputs},
         {answered_questions[4].c_str(), after, "T", water_inputs},
-        {answered_questions[5].c_str(), coil, "T", coil_inputs},
+        {answered_questions[5].c_str(), after, "T", water_inputs},
         {answered_questions[6].c_str(), coil, "T", coil_inputs},
+        {answered_questions[7].c_str(), coil, "T", coil_inputs},
     };
     for (const Answered& q : answered) expect_answered(q);
 }
