@@ -6336,6 +6336,111 @@ TEST(SureReading, AnotherStreamNamedBeforeASymbolGivenWithAVerb) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "steam cp 2.0 kJ/(kg K)", "medium cp 2.1", "steam m 1000 kg": a symbol
+// written right before its value, with no "=" or verb, is said of the
+// stream named before it as "steam cp = 2.0" is; another stream's value
+// leaves the input empty. So does the material the question names as the
+// heating or cooling medium ("heated with hot oil ...; oil cp 2.3",
+// "cooled by cooling water ...; water cp 4.18", "the water's cp"), with
+// "=", a verb or neither. The batch's own ("oil cp", "batch cp", "the
+// water's cp" where the water is the batch) and the coolant's own
+// ("coolant cp_c") are read.
+TEST(SureReading, AnotherStreamNamedBeforeASymbolWrittenBeforeItsValue) {
+    constexpr const char* time = "chemeng_batch_heating_time";
+    constexpr const char* after = "chemeng_batch_heating_temperature";
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    constexpr const char* oil = "800 kg of oil at 15 °C is heated by steam at 150 °C";
+    constexpr const char* oil_to_100 = "UA = 1.2 kW/K. How long to reach 100 °C?";
+    constexpr const char* oil_form = R"j({"m":"800 kg","UA":"1.2 kW/K","T_s":"150 °C","T0":"15 °C","T":"100 °C"})j";
+    constexpr const char* heating_head = "Batch heating: m 1000 kg, T0 20 degC, UA 2000 W/K, T_s 120 degC, ";
+    constexpr const char* coil_head =
+        "A batch of 3000 kg at 90 °C is cooled in a coil by 1.5 kg/s of cooling water entering at 20 °C";
+    const auto with = [](std::initializer_list<std::string_view> parts) {
+        std::string text;
+        for (std::string_view part : parts) text += part;
+        return text;
+    };
+    const std::string refused_questions[] = {
+        with({oil, "; steam cp 2.0 kJ/(kg K); ", oil_to_100}),
+        with({oil, ". Steam cp 2.0 kJ/(kg K). ", oil_to_100}),
+        with({oil, ", steam cp 2.0 kJ/(kg K), ", oil_to_100}),
+        with({oil, "; medium cp 2.0 kJ/(kg K); ", oil_to_100}),
+        with({heating_head, "steam cp 2010 J/(kg K). Temperature after 1 h?"}),
+        "Batch heating: cp = 4180 J/(kg K), UA = 2000 W/K, T0 = 20 degC, T_s = 120 degC, steam m 1000 kg. "
+        "Temperature after 1 h?",
+        with({coil_head, ", cp_c 4.18 kJ/(kg K); UA = 2.5 kW/K; coolant cp 2.2 kJ/(kg K). Batch temperature after 1 h?"}),
+    };
+    const Refused refused[] = {
+        {refused_questions[0].c_str(), time,
+         "the question says 'steam' before cp, which is the specific heat of the liquid", oil_form},
+        {refused_questions[1].c_str(), time, "the question says 'steam' before cp", oil_form},
+        {refused_questions[2].c_str(), time, "the question says 'steam' before cp", oil_form},
+        {refused_questions[3].c_str(), time, "the question says 'medium' before cp", oil_form},
+        {refused_questions[4].c_str(), after, "the question says 'steam' before cp",
+         R"j({"m":"1000 kg","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        {refused_questions[5].c_str(), after, "the words before 1000 say 'steam', which m is not",
+         R"j({"cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        {refused_questions[6].c_str(), coil, "the question writes cp for the coolant",
+         R"j({"M":"3000 kg","W":"1.5 kg/s","cp_c":"4.18 kJ/(kg*K)","t_in":"20 °C","UA":"2.5 kW/K","T0":"90 °C","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    constexpr const char* medium_doubt = "is the heating or cooling medium; cp is the specific heat of the";
+    const std::string medium_questions[] = {
+        "1500 kg of water at 20 °C in a jacketed tank is heated with hot oil at 250 °C; oil cp 2.3 kJ/(kg K); UA = "
+        "2 kW/K. Time to reach 80 °C?",
+        "1500 kg of water at 20 °C in a jacketed tank is heated with hot oil at 250 °C; oil cp = 2.3 kJ/(kg K); UA "
+        "= 2 kW/K. Time to reach 80 °C?",
+        "1500 kg of water at 20 °C in a jacketed tank is heated with hot oil at 250 °C; the oil cp is 2.3 kJ/(kg K); "
+        "UA = 2 kW/K. Time to reach 80 °C?",
+        "Hot oil at 250 °C heats 1500 kg of water at 20 °C in a jacketed tank; hot oil cp 2.3 kJ/(kg K); UA = 2 "
+        "kW/K. Time to reach 80 °C?",
+        "800 kg of oil at 15 °C is heated by hot water at 90 °C; the water's cp 4.18 kJ/(kg K); UA = 1.2 kW/K. "
+        "Temperature after 1 h?",
+        with({coil_head, "; water cp 4.18 kJ/(kg K); UA = 2.5 kW/K. Batch temperature after 1 h?"}),
+        with({coil_head, "; water cp = 4.18 kJ/(kg K); UA = 2.5 kW/K. Batch temperature after 1 h?"}),
+    };
+    for (const std::string& question : medium_questions) {
+        SCOPED_TRACE(question);
+        const json::Value reply = ask_expect::asked(question.c_str());
+        EXPECT_EQ(reply["outcome"].as_string(), "NEEDS_INPUT") << json::write(reply);
+        EXPECT_NE(reply["message"].as_string().find(medium_doubt), std::string::npos) << json::write(reply);
+        EXPECT_FALSE(reply["inputs"].contains("cp")) << json::write(reply);
+    }
+
+    constexpr const char* oil_inputs =
+        R"j({"m":"800 kg","cp":"2.0 kJ/(kg*K)","UA":"1.2 kW/K","T_s":"150 °C","T0":"15 °C","T":"100 °C"})j";
+    constexpr const char* water_inputs =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j";
+    constexpr const char* coil_inputs =
+        R"j({"M":"3000 kg","cp":"2.2 kJ/(kg*K)","W":"1.5 kg/s","cp_c":"4.18 kJ/(kg*K)","t_in":"20 °C","UA":"2.5 kW/K","T0":"90 °C","t":"1 h"})j";
+    const std::string answered_questions[] = {
+        with({oil, "; oil cp 2.0 kJ/(kg K); ", oil_to_100}),
+        with({oil, "; batch cp 2.0 kJ/(kg K); ", oil_to_100}),
+        with({oil, "; the oil's cp is 2.0 kJ/(kg K); ", oil_to_100}),
+        with({heating_head, "water cp 4180 J/(kg K). Temperature after 1 h?"}),
+        "1000 kg of water at 20 degC is heated by steam at 120 degC; the water's cp 4180 J/(kg K); UA = 2000 W/K. "
+        "Temperature after 1 h?",
+        "Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, batch T0 20 degC, steam T_s 120 degC. "
+        "Temperature after 1 h?",
+        with({coil_head, "; coolant cp 4.18 kJ/(kg K); batch cp 2.2 kJ/(kg K); UA = 2.5 kW/K. Batch temperature "
+                         "after 1 h?"}),
+        with({coil_head, "; coolant cp_c 4.18 kJ/(kg K); batch cp 2.2 kJ/(kg K); UA = 2.5 kW/K. Batch temperature "
+                         "after 1 h?"}),
+    };
+    const Answered answered[] = {
+        {answered_questions[0].c_str(), time, "t", oil_inputs},
+        {answered_questions[1].c_str(), time, "t", oil_inputs},
+        {answered_questions[2].c_str(), time, "t", oil_inputs},
+        {answered_questions[3].c_str(), after, "T", water_inputs},
+        {answered_questions[4].c_str(), after, "T", water_inputs},
+        {answered_questions[5].c_str(), after, "T", water_inputs},
+        {answered_questions[6].c_str(), coil, "T", coil_inputs},
+        {answered_questions[7].c_str(), coil, "T", coil_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "heated by steam (cp 2.1 kJ/(kg K))", "Steam at 150 °C (cp 2.0 ...)
 // heats", "by hot water at 90 °C (cp 4.18 ...)", "(steam cp 2.0 ...)": a
 // value in brackets after the heating medium's name, or said of the medium

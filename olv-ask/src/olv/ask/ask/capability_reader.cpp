@@ -2885,6 +2885,13 @@ private:
             values_.insert_or_assign(input->symbol, std::move(*value));
             placed_.push_back({input->symbol, i + 1});
             qualified_value(*input, i + 1);
+            // "steam cp 2.0 kJ/(kg K)" is the steam's as "steam cp = 2.0"
+            // is: the words before the symbol tell whose value it is. In a
+            // bracket ("(steam cp 2.0 ...)") the reading of what the
+            // bracket is said of tells it.
+            std::size_t k = i;
+            while (k > 0 && tokens_[k - 1].kind == TokenKind::Word && i - k < 4) --k;
+            if (k == 0 || tokens_[k - 1].text != "(") description_before(i, *input, i + 1);
         }
     }
 
@@ -3535,8 +3542,12 @@ private:
     }
 
     // Words right before an assigned symbol that make its value another
-    // quantity.
+    // quantity. `value_at` is the value's token: after "=" ("cp = 2.0") or
+    // right after the symbol ("cp 2.0").
     void description_before(std::size_t symbol_at, const pack::InputSpec& input) {
+        description_before(symbol_at, input, symbol_at + 2);
+    }
+    void description_before(std::size_t symbol_at, const pack::InputSpec& input, std::size_t value_at) {
         const QuestionToken& name = tokens_[symbol_at];
         // "40.66 kJ/mol at the normal boiling point T_ref = 373.15 K": the
         // boiling point is the state the known value holds at, which this
@@ -3544,12 +3555,18 @@ private:
         if (boiling_state_of_known(symbol_at) && state_of_known_value(input)) return;
         if (order_for_count(symbol_at, input)) {
             doubt_value(input.symbol,
-                        name.text + " = " + tokens_[symbol_at + 2].text + " beside a rate constant reads as the "
+                        name.text + " = " + tokens_[value_at].text + " beside a rate constant reads as the "
                         "reaction order, and " + input.symbol + " is the " + input.meaning);
             return;
         }
         if (const std::optional<std::string> against = role_against_symbol(symbol_at, input)) {
             doubt_value(input.symbol, *against);
+            return;
+        }
+        if (const std::optional<std::string> material = medium_material_before(symbol_at, input)) {
+            doubt_value(input.symbol, "the question says '" + *material + "' before " + input.symbol + ", and the " +
+                                          *material + " is the heating or cooling medium; " + input.symbol +
+                                          " is the " + input.meaning);
             return;
         }
         // "solvent out YS = 0.01", "liquid out x2" for an input of the
@@ -3565,13 +3582,13 @@ private:
                 return;
             }
         }
-        const std::size_t i = described_from(symbol_at);
+        const std::size_t i = described_from(symbol_at, value_at);
         if (const std::optional<std::string> word = other_ratio_basis(i, input)) {
             doubt_value(input.symbol, "the question divides " + input.symbol + " by the '" + *word + "', and " +
                                           input.symbol + " is the " + input.meaning);
             return;
         }
-        if (const std::optional<std::string> word = place_named_against_index(i, input, symbol_at + 2)) {
+        if (const std::optional<std::string> word = place_named_against_index(i, input, value_at)) {
             doubt_value(input.symbol,
                         "the question says '" + *word + "' of " + input.symbol + ", which is the " + input.meaning +
                             ", and it does not read as that place");
@@ -3640,11 +3657,12 @@ private:
     // the assignment sets the value beside the words before it, which
     // describe it as much as words right before the symbol do. Where those
     // words end: the bracket, or the symbol itself.
-    std::size_t described_from(std::size_t symbol_at) const {
+    std::size_t described_from(std::size_t symbol_at) const { return described_from(symbol_at, symbol_at + 2); }
+    std::size_t described_from(std::size_t symbol_at, std::size_t value_at) const {
         if (symbol_at == 0 || tokens_[symbol_at - 1].text != "(") return symbol_at;
         // The value's unit, or a word or two of it that are not read as
         // one, may stand before the closing bracket.
-        std::size_t k = symbol_at + 3;
+        std::size_t k = value_at + 1;
         for (std::size_t words = 0; k < tokens_.size() && k < symbol_at + 10; ++k) {
             if (unit_text_[k]) continue;
             if (tokens_[k].kind != TokenKind::Word || ++words > 2) break;
@@ -13599,6 +13617,70 @@ private:
         });
     }
 
+    // "heated with hot oil at 250 °C; oil cp 2.3 kJ/(kg K)" for the cp of
+    // the water heated, "cooled by 1.5 kg/s of cooling water ...; water cp
+    // 4.18" for the batch's cp: the material named right before the symbol
+    // (`symbol_at`) is, wherever else the question names it, the heating or
+    // cooling medium, so the value is the medium's, not the batch's. Only an
+    // input of the held batch, where another input is of the medium, is
+    // read so; a material the question also names as the batch ("800 kg of
+    // oil ...; oil cp 2.0") is the batch's. Returns the material.
+    std::optional<std::string> medium_material_before(std::size_t symbol_at, const pack::InputSpec& input) const {
+        if (symbol_at == 0) return std::nullopt;
+        const std::size_t at = symbol_at - 1;
+        const QuestionToken& said = tokens_[at];
+        // "the water's cp": the material without its possessive.
+        std::string material = said.lower;
+        for (std::string_view mark : {"'s", "\u2019s"})
+            if (material.ends_with(mark)) material.resize(material.size() - mark.size());
+        if (said.kind != TokenKind::Word || unit_text_[at] || is_stop_word(material) ||
+            unicode::length(material) < 3 || input_of(said.text))
+            return std::nullopt;
+        // Stream words themselves are read by names_other_stream.
+        if (names_other_stream(input, material) || !names_other_stream(input, "steam")) return std::nullopt;
+        static constexpr std::array<std::string_view, 3> batch_words = {"batch", "liquid", "contents"};
+        if (std::none_of(batch_words.begin(), batch_words.end(), [&](std::string_view w) {
+                return word_set_contains(input.meaning, std::string(w));
+            }))
+            return std::nullopt;
+        static constexpr std::array<std::string_view, 12> passive = {"heated", "cooled",  "warmed", "chilled",
+                                                                     "heating", "cooling", "heat",   "cool",
+                                                                     "warming", "warm",    "chill",  "jacketed"};
+        static constexpr std::array<std::string_view, 6> active = {"heats", "cools", "warms",
+                                                                   "chills", "heat", "cool"};
+        static constexpr std::array<std::string_view, 3> adjectives = {"cooling", "heating", "chilled"};
+        const auto clause_mark = [&](std::size_t k) {
+            const std::string& t = tokens_[k].text;
+            return tokens_[k].kind == TokenKind::Punct &&
+                (t == "," || t == ";" || t == "." || t == "?" || t == "!" || t == ":");
+        };
+        // Whether the naming at `j` is of the medium: "cooling water",
+        // "heated with hot oil", "by 1.5 kg/s of water", "Hot oil at 250 °C
+        // heats ...".
+        const auto medium_at = [&](std::size_t j) {
+            if (j > 0 && is_one_word_of(tokens_[j - 1].lower, adjectives)) return true;
+            bool agent = false;
+            for (std::size_t k = j; k-- > 0 && j - k <= 10 && !clause_mark(k);) {
+                if (tokens_[k].lower == "by" || tokens_[k].lower == "with") agent = true;
+                else if (agent && is_one_word_of(tokens_[k].lower, passive)) return true;
+            }
+            for (std::size_t k = j + 1; k < tokens_.size() && k - j <= 10 && !clause_mark(k); ++k)
+                if (tokens_[k].lower == "of" || tokens_[k].lower == "by" || tokens_[k].lower == "is") break;
+                else if (is_one_word_of(tokens_[k].lower, active)) return true;
+            return false;
+        };
+        bool medium = false;
+        for (std::size_t j = 0; j < tokens_.size(); ++j) {
+            if (j == at || tokens_[j].kind != TokenKind::Word || tokens_[j].lower != material) continue;
+            // Another value said of the same material names no stream.
+            if (j + 1 < tokens_.size() && input_of(tokens_[j + 1].text)) continue;
+            if (!medium_at(j)) return std::nullopt;
+            medium = true;
+        }
+        if (!medium) return std::nullopt;
+        return material;
+    }
+
     // "XF = 0.1 kg/kg feed" for a ratio per kg carrier: a unit per kg with
     // the word after it naming another basis than the one the input's
     // meaning is per ("kg solute per kg carrier"). `at` is the token of the
@@ -14651,6 +14733,13 @@ private:
                     leave_empty(symbol);
                     doubt("the question says '" + tokens_[k - 2].text + "' before " + symbol +
                           ", which is the " + input->meaning);
+                } else if (k >= 2 && k < number.position &&
+                           symbol_pieces.contains(normalize_word(tokens_[k - 1].lower))) {
+                    if (const std::optional<std::string> material = medium_material_before(k - 1, *input)) {
+                        leave_empty(symbol);
+                        doubt("the question says '" + *material + "' before " + symbol + ", and the " + *material +
+                              " is the heating or cooling medium; " + symbol + " is the " + input->meaning);
+                    }
                 }
                 continue;
             }
