@@ -8876,6 +8876,44 @@ TEST(PlacedValues, ABoundOrEstimateBeforeANumberLeavesTheInputOpen) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "of order" (or "is of order", "≈ order") before a value gives its
+// magnitude alone, also before a rate constant of a reaction named "first
+// order": the input is left off the form. "a reaction of first order" and
+// the plain values are read.
+TEST(PlacedValues, AValueOfOrderIsAMagnitudeOnly) {
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    const Refused refused[] = {
+        {"Batch reactor, first order: k of order 0.001 1/s, X = 0.9. Reaction time t?", batch,
+         "the question says 'of order' 0.001 1/s, not the value of k", R"j({"X":0.9})j"},
+        {"Batch reactor, first order: k is of order 0.001 1/s, X = 0.9. Reaction time t?", batch,
+         "the question says 'of order' 0.001 1/s, not the value of k", R"j({"X":0.9})j"},
+        {"Batch reactor, first order: k ≈ order 0.001 1/s, X = 0.9. Reaction time t?", batch,
+         "the question says '≈ order' 0.001 1/s, not the value of k", R"j({"X":0.9})j"},
+        {"Batch time, second order: k of order 0.02 L/(mol*min), CA0 = 1.5 mol/L, X = 0.9.",
+         "chemeng_batch_time_second_order", "the question says 'of order' 0.02 L/(mol*min), not the value of k",
+         R"j({"CA0":"1.5 mol/L","X":0.9})j"},
+        {"Liquid-phase plug-flow reactor, first order: v0 = 0.02 m^3/s, rate constant of order 0.002 1/s, X = 0.85. "
+         "Reactor volume V?",
+         "chemeng_pfr_volume_first_order", "the question says 'of order' 0.002 1/s, not the value of k",
+         R"j({"v0":"0.02 m^3/s","X":0.85})j"},
+        {"Pump: p1 of order 1 bar, p2 = 5 bar, rho = 1000 kg/m3. Head H?", "chemeng_pump_head",
+         "the words before 1 say 'order', which p1 is not", R"j({"p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"FOPDT process: K = 2, tau ~ order 300 s, theta = 60 s, M = 5, t = 360 s. Output deviation at t?",
+         "chemeng_fopdt_step_response", "the words before 300 say 'order', which tau is not",
+         R"j({"K":2.0,"theta":"60 s","M":5.0,"t":"360 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Batch reactor, reaction of first order: k = 0.001 1/s, X = 0.9. Reaction time t?", batch, "t",
+         R"j({"k":"0.001 1/s","X":0.9})j"},
+        {"Batch time, second order: k = 0.02 L/(mol*min), CA0 = 1.5 mol/L, X = 0.9.",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"0.02 L/(mol*min)","CA0":"1.5 mol/L","X":0.9})j"},
+        {"Liquid-phase plug-flow reactor, first order: v0 = 0.02 m^3/s, k = 0.002 1/s, X = 0.85. Reactor volume V?",
+         "chemeng_pfr_volume_first_order", "V", R"j({"v0":"0.02 m^3/s","k":"0.002 1/s","X":0.85})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A cap or a bound written as a participle ("capped at", "bounded by"),
 // the short "a max of" / "a min of", or a sign of "at or below about" or
 // "far below" (⪅, ≪) says what the value may be, as "a maximum of" and

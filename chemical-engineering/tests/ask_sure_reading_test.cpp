@@ -8961,6 +8961,71 @@ TEST(SureReading, AValueGivenAnewOrTwiceLeavesTheOldOneOut) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Other words of putting a value right, set apart after it: a filler
+// ("err", "erm", "uh", "oh wait"), "actually", "scratch that", "make it",
+// "change to", "should read", a label with a colon ("; corrected:", "(read:",
+// "(revised:", "(fixed:") or "(should be ...)" in brackets. The new value
+// is read in place of the old one where it is of the input's kind; a new
+// number without the unit, in another unit of the kind, or with a word
+// that makes it a guess ("or rather something like", "maybe", "about",
+// "roughly") leaves the input off the form, so the withdrawn value never
+// stays there.
+TEST(SureReading, AValuePutRightAfterAFillerOrALabelIsReadAnew) {
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* npsh_data = "Pump suction: p_s = 101325 Pa, p_v = 2339 Pa, rho = 998 kg/m^3, z_s = 2 m, ";
+    const std::string npsh_err = with(npsh_data, "h_f = 0.5 m, err, 0.6 m. NPSHa?");
+    const std::string npsh_roughly = with(npsh_data, "h_f = 0.5 m, make it roughly 0.6 m. NPSHa?");
+    const Refused refused[] = {
+        {"Batch reactor, first order: k = 0.001 1/s, or rather something like 0.002 1/s, X = 0.9. Reaction time t?",
+         batch, "the question corrects k ('or rather something like 0.002') to a value it does not give for sure",
+         R"j({"X":0.9})j"},
+        {"Fenske: alpha = 2.5, uh, maybe 2.4, xD = 0.95, xB = 0.05. Nmin?", fenske,
+         "the question corrects alpha ('uh, maybe 2.4') to a value it does not give for sure",
+         R"j({"xD":0.95,"xB":0.05})j"},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, actually about 5 bar, rho = 1000 kg/m3. Head H?", pump,
+         "the question corrects p2 ('actually about 5') to a value it does not give for sure",
+         R"j({"p1":"1 bar","rho":"1000 kg/m^3"})j"},
+        {npsh_roughly.c_str(), npsh, "the question corrects h_f ('make it roughly 0.6')",
+         R"j({"p_s":"101325 Pa","p_v":"2339 Pa","rho":"998 kg/m^3","z_s":"2 m"})j"},
+        {"Batch reactor, first order: k = 0.001 1/s (should be 0.002 1/min), X = 0.9. Reaction time t?", batch,
+         "the question corrects k from 0.001 1/s ('should be 0.002 1/min') into another unit", R"j({"X":0.9})j"},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, err, 5, rho = 1000 kg/m3. Head H?", pump,
+         "the question corrects p2 ('err, 5') without a unit", R"j({"p1":"1 bar","rho":"1000 kg/m^3"})j"},
+        {"FOPDT process: K = 2, tau = 300 s, change to 360 s or 420 s, theta = 60 s, M = 5, t = 360 s. Output "
+         "deviation at t?",
+         "chemeng_fopdt_step_response", "the question corrects tau ('change to 360') and gives another value after it",
+         R"j({"K":2.0,"theta":"60 s","M":5.0,"t":"360 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    constexpr const char* pump_read = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* fenske_read = R"j({"alpha":2.4,"xD":0.95,"xB":0.05})j";
+    const Answered answered[] = {
+        {"Batch reactor, first order: k = 0.001 1/s (should be 0.002 1/s), X = 0.9. Reaction time t?", batch, "t",
+         R"j({"k":"0.002 1/s","X":0.9})j"},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, err, 5 bar, rho = 1000 kg/m3. Head H?", pump, "H", pump_read},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, scratch that, 5 bar, rho = 1000 kg/m3. Head H?", pump, "H", pump_read},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, should read 5 bar, rho = 1000 kg/m3. Head H?", pump, "H", pump_read},
+        {"Fenske: alpha = 2.5; corrected: 2.4, xD = 0.95, xB = 0.05. Nmin?", fenske, "Nmin", fenske_read},
+        {"Fenske: alpha = 2.5 (fixed: 2.4), xD = 0.95, xB = 0.05. Nmin?", fenske, "Nmin", fenske_read},
+        {"Fenske: alpha = 2.5, make it 2.4, xD = 0.95, xB = 0.05. Nmin?", fenske, "Nmin", fenske_read},
+        {npsh_err.c_str(), npsh, "NPSHa",
+         R"j({"p_s":"101325 Pa","p_v":"2339 Pa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.6 m"})j"},
+        {"Virial equation: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar (read: 45.55 bar), omega = 0.2. "
+         "What is the compressibility factor Z?",
+         "chemeng_virial_compressibility", "Z",
+         R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"45.55 bar","omega":0.2})j"},
+        {"CSTR: v0 = 0.01 m3/s, change to 0.02 m3/s, k = 0.001 1/s, X = 0.9. Volume V?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.02 m^3/s","k":"0.001 1/s","X":0.9})j"},
+        {"Liquid-phase plug-flow reactor, first order, constant density: v0 = 0.02 m^3/s, k = 0.002 1/s, X = 0.85, "
+         "oh wait, 0.925. Reactor volume V?",
+         "chemeng_pfr_volume_first_order", "V", R"j({"v0":"0.02 m^3/s","k":"0.002 1/s","X":0.925})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A later sentence that names a stated value, written again or by its
 // input's name, and puts it right ("The 0.01 m3/s above should read ...",
 // "Ignore the 0.01 m3/s I gave; it is ...") is read in its place where it
@@ -9018,10 +9083,11 @@ TEST(SureReading, ALaterCorrectionOrASecondThoughtLeavesNoOldValue) {
          "Concentration C? Ignore the 0.01 m3/s I gave; it is 0.012 m3/s.",
          "chemeng_variable_volume_tank", "'gave'",
          R"j({"V0":"2 m^3","q_in":"0.012 m^3/s","q_out":"0.005 m^3/s","C_in":"100 mol/m^3","C0":"0 mol/m^3","t":"600 s"})j"},
-        {sorry.c_str(), decline, "'sorry'", R"j({"qi":"800 bbl/day","Di":"0.25 1/yr","t":"4 yr"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
+        // The words that take 3 yr back ("no, sorry,") say nothing more.
+        {sorry.c_str(), decline, "Np", R"j({"qi":"800 bbl/day","Di":"0.25 1/yr","t":"4 yr"})j"},
         {"Raoult bubble pressure: x = [0.4, 0.6], ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], "
          "units = mmHg_degC, base = log10, T = 90 °C? No, 95 °C. Bubble pressure?",
          "chemeng_raoult_bubble_pressure", "P",

@@ -4252,7 +4252,13 @@ private:
     // "v0 = 2 m3/h; no, sorry, 2 m3/min" and "x = 0.3 — wait, 0.35" take the
     // stated value back as well; a
     // comma after the words belongs to them.
-    std::size_t correction_words(std::size_t k) const {
+    // Set apart by a comma, a semicolon, a dash or an opening bracket
+    // (`separated`), so do "p2 = 4 bar, err, 5 bar" (or "erm", "uh",
+    // "actually", "oh wait", "scratch that", "make it", "change to"),
+    // "k = 0.001 1/s (should be 0.002 1/s)", "(read: 5 bar)", "; corrected:
+    // 0.002 1/s" and "(revised: 2.4)": a filler or a word of putting right
+    // straight before another value of the input.
+    std::size_t correction_words(std::size_t k, bool separated = false) const {
         if (k >= tokens_.size()) return 0;
         if (tokens_[k].text == "\u2192") return 1;
         if (k + 1 >= tokens_.size()) return 0;
@@ -4260,9 +4266,19 @@ private:
         const std::string_view second = tokens_[k + 1].lower;
         if (first == "-" && second == ">" && !tokens_[k + 1].space_before) return 2;
         std::size_t width = 0;
+        static constexpr std::array<std::string_view, 5> labels = {"corrected", "correct", "revised", "fixed", "read"};
+        static constexpr std::array<std::string_view, 4> fillers = {"err", "erm", "uh", "actually"};
         if ((first == "make" && second == "that") || (first == "or" && second == "rather") ||
             (first == "i" && second == "mean") || (first == "no" && second == "wait"))
             width = 2;
+        else if (separated && ((first == "oh" && second == "wait") || (first == "scratch" && second == "that") ||
+                               (first == "make" && second == "it") || (first == "change" && second == "to") ||
+                               (first == "should" && (second == "read" || second == "be"))))
+            width = 2;
+        else if (separated && second == ":" && is_one_word_of(first, labels))
+            return 2;
+        else if (separated && is_one_word_of(first, fillers))
+            width = 1;
         else if ((first == "no" || first == "wait") && second == ",")
             // "no, wait, 0.12" and "no, sorry, 2 m3/min": the second word is
             // part of the same take-back.
@@ -4272,6 +4288,18 @@ private:
                 : 2;
         if (width && k + width < tokens_.size() && tokens_[k + width].text == ",") ++width;
         return width;
+    }
+
+    // Words before a number that make it a guess ("something like",
+    // "about", "roughly", "~"): how many tokens they take at k, else 0.
+    std::size_t hedge_words(std::size_t k) const {
+        static constexpr std::array<std::string_view, 9> hedges = {
+            "about", "around", "roughly", "approximately", "maybe", "perhaps", "like", "~", "\u2248"};
+        if (k >= tokens_.size()) return 0;
+        if (k + 1 < tokens_.size() && (tokens_[k].lower == "something" || tokens_[k].lower == "somewhere") &&
+            (tokens_[k + 1].lower == "like" || tokens_[k + 1].lower == "around"))
+            return 2;
+        return is_one_word_of(tokens_[k].lower, hedges) ? 1 : 0;
     }
 
     // A dash set apart between clauses ("P = 100 kg/s — make that 120 kg/s"),
@@ -4381,11 +4409,25 @@ private:
             // "at T = 25 °C? No, 35 °C": a question mark may end the value
             // that the answer after it puts right.
             if (k < tokens_.size() &&
-                (tokens_[k].text == "," || tokens_[k].text == ";" || dash_at(k) ||
+                (tokens_[k].text == "," || tokens_[k].text == ";" || tokens_[k].text == "(" || dash_at(k) ||
                  (tokens_[k].text == "?" && k + 1 < tokens_.size() && tokens_[k + 1].lower == "no")))
                 ++k;
-            const std::size_t width = correction_words(k);
+            const bool separated = k > after_value(value.position);
+            const std::size_t width = correction_words(k, separated);
             const std::size_t at = k + width;
+            // "k = 0.001 1/s, or rather something like 0.002 1/s": the value
+            // put in its place is a guess as well.
+            if (const std::size_t hedge = width ? hedge_words(at) : 0;
+                hedge && at + hedge < tokens_.size() && tokens_[at + hedge].kind == TokenKind::Number &&
+                !used_[at + hedge]) {
+                std::string said = tokens_[k].text;
+                for (std::size_t w = k + 1; w <= at + hedge; ++w)
+                    said += (tokens_[w].space_before ? " " : "") + tokens_[w].text;
+                use_value_tokens(at + hedge, at + hedge + 1);
+                doubt_value(spec->symbol, "the question corrects " + spec->symbol + " ('" + said +
+                                              "') to a value it does not give for sure; check its value");
+                continue;
+            }
             if (!width || at >= tokens_.size() || used_[at] ||
                 (tokens_[at].kind != TokenKind::Number && tokens_[at].kind != TokenKind::List &&
                  !word_value(tokens_[at])))

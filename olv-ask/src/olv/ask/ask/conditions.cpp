@@ -8471,9 +8471,12 @@ private:
                 said += (said.empty() || !t.space_before ? "" : " ") + t.text;
                 if (t.kind != TokenKind::Word) continue;
                 if (owned && tells_owned_items(t.lower)) continue;
+                // "p2 = 4 bar, err, 5 bar", "scratch that": the words that
+                // put a value right say nothing of the problem.
                 if ((k < q_.unit_text.size() && q_.unit_text[k]) || is_species_letter(t.text) || unknown ||
                     indifferent_at[k - first] ||
-                    (q_.read_as_value && k < q_.read_as_value->size() && (*q_.read_as_value)[k]))
+                    (q_.read_as_value && k < q_.read_as_value->size() && (*q_.read_as_value)[k]) ||
+                    (q_.taken_back && k < q_.taken_back->size() && (*q_.taken_back)[k]))
                     continue;
                 // "four stages": a number written as a word is data, not a
                 // condition.

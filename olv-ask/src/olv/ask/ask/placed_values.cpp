@@ -554,8 +554,9 @@ bool word_of(const QuestionToken& token, std::span<const std::string_view> words
 // Phrases right before a number that make it an estimate or a bound as
 // "about" or "at least" do: "of the order of 0.01", "in excess of 6",
 // "close to 1 atm".
-constexpr std::array<std::array<std::string_view, 4>, 12> near_phrases = {{
+constexpr std::array<std::array<std::string_view, 4>, 13> near_phrases = {{
     {"of", "the", "order", "of"},
+    {"of", "order", "", ""},
     {"on", "the", "order", "of"},
     {"in", "the", "order", "of"},
     {"in", "the", "region", "of"},
@@ -572,6 +573,11 @@ constexpr std::array<std::array<std::string_view, 4>, 12> near_phrases = {{
 // Words before "order of" that make it the order a reaction or a model has.
 constexpr std::array<std::string_view, 6> order_owners = {"reaction", "kinetic", "rate", "partial", "overall",
                                                           "model"};
+
+// Words before "of order" that make it the order of what they name: "a
+// reaction of order 2", "a rate law of order 1.5", "a system of order 3".
+constexpr std::array<std::string_view, 10> of_order_owners = {"reaction", "reactions", "law",    "kinetics", "model",
+                                                              "system",   "lag",       "filter", "process",  "decay"};
 
 // Signs right before a number that put the value near it or leave it
 // without a nominal value.
@@ -591,6 +597,11 @@ std::optional<std::string> hedge_before(std::span<const QuestionToken> tokens, s
         return words;
     }
     if (word_of(tokens[k], estimate_words)) return tokens[k].text;
+    // "k ≈ order 0.001 1/s": a sign of nearness before "order" says a
+    // magnitude as "of order" does.
+    if (k > 0 && tokens[k].kind == TokenKind::Word && tokens[k].lower == "order" &&
+        tokens[k - 1].kind == TokenKind::Punct && near_sign(tokens[k - 1].text))
+        return tokens[k - 1].text + " " + tokens[k].text;
     for (const auto& phrase : near_phrases) {
         std::size_t words = 0;
         while (words < phrase.size() && !phrase[words].empty()) ++words;
@@ -602,6 +613,8 @@ std::optional<std::string> hedge_before(std::span<const QuestionToken> tokens, s
         if (!all) continue;
         // "a reaction order of 2" gives the order itself.
         if (phrase[0] == "order" && start > 0 && word_of(tokens[start - 1], order_owners)) continue;
+        if (phrase[0] == "of" && phrase[1] == "order" && start > 0 && word_of(tokens[start - 1], of_order_owners))
+            continue;
         std::string text;
         for (std::size_t w = 0; w < words; ++w) text += (w ? " " : "") + tokens[start + w].text;
         return text;
