@@ -3439,6 +3439,32 @@ TEST(PlacedValues, TInKelvinBesideAHeatCapacityPolynomialIsItsScale) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "cp = 28.9 + 0.0016 T (J/mol/K, T in K)": the polynomial's unit may open a
+// bracket right after its last term, as it stands bare. A unit per mass, a T
+// in °C, or a term after the bracket ("(J/(mol K)) + 1e5/T^2") leave the
+// coefficients off the form.
+TEST(PlacedValues, AHeatCapacityPolynomialMayCloseWithItsUnitInABracket) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const Answered answered[] = {
+        {"Sensible heat for 25 mol of N2 from 300 K to 800 K with cp = 28.9 + 0.0016 T (J/mol/K, T in K)?", sensible,
+         "Q", R"j({"n":"25 mol","a":28.9,"b":0.0016,"T1":"300 K","T2":"800 K"})j"},
+        {"Sensible heat: 10 mol from 300 K to 500 K, cp = 29 + 0.002 T (J/(mol K)). Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* kept = R"j({"n":"25 mol","T1":"300 K","T2":"800 K"})j";
+    const Refused refused[] = {
+        {"Sensible heat for 25 mol of N2 from 300 K to 800 K with cp = 28.9 + 0.0016 T (J/(kg K), T in K)?", sensible,
+         "it needs: a, b", kept},
+        {"Sensible heat for 25 mol of N2 from 300 K to 800 K with cp = 28.9 + 0.0016 T (J/(mol K), T in °C)?",
+         sensible, "the polynomial of cp takes T in another scale than kelvin", kept},
+        {"Sensible heat for 25 mol of N2 from 300 K to 800 K with cp = 28.9 + 0.0016 T (J/(mol K)) + 1e5/T^2?",
+         sensible, "it needs: a, b", kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // The polynomial read whole, its signs and its unit's slash are its own: a
 // question that writes no more than it is answered. A substance named that
 // boils between the two temperatures, or a range past any fitted one, is a

@@ -17760,6 +17760,23 @@ private:
         return std::pair<std::size_t, std::size_t>{1, 1};
     }
 
+    // "cp = 29 + 0.002 T (J/(mol K), T in K)", "... T [J/mol/K]": the
+    // polynomial's unit opening the bracket right after its last term, the
+    // bracket closed or its next note begun after the unit.
+    std::optional<UnitReading> bracketed_polynomial_unit(std::size_t k) const {
+        if (k + 2 >= tokens_.size() || (tokens_[k].text != "(" && tokens_[k].text != "[")) return std::nullopt;
+        std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+        if (!unit) return std::nullopt;
+        const std::size_t after = k + 1 + unit->count;
+        const std::string_view close = tokens_[k].text == "(" ? ")" : "]";
+        if (after >= tokens_.size() || (tokens_[after].text != close && tokens_[after].text != ",")) return std::nullopt;
+        // "(J/(mol K)) + 1e5/T^2": a term after the bracket is of another form.
+        if (tokens_[after].text == close && after + 1 < tokens_.size() &&
+            std::string_view("+-*/\u2212\u00B7").find(tokens_[after + 1].text) != std::string_view::npos)
+            return std::nullopt;
+        return unit;
+    }
+
     // "cp = 29 + 0.002 T - 1e-6 T^2 J/(mol K)": a heat capacity written as
     // its polynomial in T gives the coefficients the capability takes, term
     // by term, where every power is the next one and the unit after it is
@@ -17792,7 +17809,12 @@ private:
             if (read.size() < 2) continue;
             // The unit closes the polynomial: a sign or a term after the
             // last power read is a term of another form.
-            const std::optional<UnitReading> unit = read_unit_text(tokens_, k - 1);
+            std::optional<UnitReading> unit = read_unit_text(tokens_, k - 1);
+            std::size_t unit_at = k;
+            if (!unit) {
+                unit = bracketed_polynomial_unit(k);
+                unit_at = k + 1;
+            }
             if (!unit) continue;
             const std::expected<units::Unit, std::string> molar = units::parse_unit("J/(mol*K)");
             const std::string& written = unit->text;
@@ -17801,7 +17823,7 @@ private:
                 written.find("deg") != std::string::npos)
                 continue;
             use_value_tokens(i + 2, k);
-            for (std::size_t m = i; m < k + unit->count && m < tokens_.size(); ++m) {
+            for (std::size_t m = i; m < unit_at + unit->count && m < tokens_.size(); ++m) {
                 used_[m] = true;
                 // Its signs join the terms read, and its unit's slash is the
                 // unit's: no operation of their own.
