@@ -3399,6 +3399,72 @@ TEST(PlacedValues, AHeatCapacityWrittenAsItsPolynomialGivesItsCoefficients) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "T in K" beside a heat capacity's polynomial, written with its numbers or
+// as the capability's own letters "a + bT + cT^2 + dT^3", says the scale
+// of the polynomial's T, which is the one the capability takes: no unit the
+// result is asked in, even where it closes the question. A T said in °C, a
+// form of other terms, or a result asked in kelvin stay refused.
+TEST(PlacedValues, TInKelvinBesideAHeatCapacityPolynomialIsItsScale) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const Answered answered[] = {
+        {"Sensible heat for 5 mol N2, cp = 28.9 + 0.0016 T J/(mol K) with T in K, heated from 300 K to 500 K?",
+         sensible, "Q", R"j({"n":"5 mol","a":28.9,"b":0.0016,"T1":"300 K","T2":"500 K"})j"},
+        {"Heat needed to warm 5 mol of N2 from 300 K to 800 K, cp = 27.0 + 5.9e-3 T - 3.4e-7 T² J/(mol K), T in K?",
+         sensible, "Q", R"j({"n":"5 mol","a":27.0,"b":0.0059,"c":-3.4e-7,"T1":"300 K","T2":"800 K"})j"},
+        {"Sensible heat with cp = a + bT + cT^2 + dT^3 (J/(mol K), T in K): n = 10 mol, a = 29, b = 0.002, c = 0, "
+         "d = 0, T1 = 300 K, T2 = 500 K. What heat is added?",
+         sensible, "Q", R"j({"n":"10 mol","a":29.0,"b":0.002,"c":0.0,"d":0.0,"T1":"300 K","T2":"500 K"})j"},
+        {"Sensible heat: n = 10 mol, cp = a + bT (J/mol K, T in K) with a = 29, b = 0.002; T1 = 300 K, T2 = 500 K. Q?",
+         sensible, "Q", R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Sensible heat with cp = a + bT + cT^2 (J/(mol K), T in °C): n = 10 mol, a = 29, b = 0.002, c = 0, "
+         "T1 = 300 K, T2 = 500 K. Q?",
+         sensible, "the question says the cp fit takes T in °C",
+         R"j({"n":"10 mol","a":29.0,"T1":"300 K","T2":"500 K"})j"},
+        {"Sensible heat with cp = a + bT + c/T^2 (J/(mol K), T in K): n = 10 mol, a = 29, b = 0.002, c = 0, "
+         "T1 = 300 K, T2 = 500 K. Q?",
+         sensible, "the unit stated after 'in' is not read",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"c":0.0,"T1":"300 K","T2":"500 K"})j"},
+        {"Sensible heat with cp = a + bT + cT^2 + dT^3: n = 10 mol, a = 29, b = 0.002, c = 0, d = 0, T1 = 300 K, "
+         "T2 = 500 K. What is Q in K?",
+         sensible, "the question asks for Q in K, which is no unit of it",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"c":0.0,"d":0.0,"T1":"300 K","T2":"500 K"})j"},
+        {"Sensible heat: n = 10 mol, cp = 29 + 0.002 T J/(mol K), T1 = 300 K, T2 = 500 K. What is the mean cp in K?",
+         sensible, "the question asks for cp_mean in K, which is no unit of it",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "cp = 28.9 + 0.0016 T (J/mol/K, T in K)": the polynomial's unit may open a
+// bracket right after its last term, as it stands bare. A unit per mass, a T
+// in °C, or a term after the bracket ("(J/(mol K)) + 1e5/T^2") leave the
+// coefficients off the form.
+TEST(PlacedValues, AHeatCapacityPolynomialMayCloseWithItsUnitInABracket) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const Answered answered[] = {
+        {"Sensible heat for 25 mol of N2 from 300 K to 800 K with cp = 28.9 + 0.0016 T (J/mol/K, T in K)?", sensible,
+         "Q", R"j({"n":"25 mol","a":28.9,"b":0.0016,"T1":"300 K","T2":"800 K"})j"},
+        {"Sensible heat: 10 mol from 300 K to 500 K, cp = 29 + 0.002 T (J/(mol K)). Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* kept = R"j({"n":"25 mol","T1":"300 K","T2":"800 K"})j";
+    const Refused refused[] = {
+        {"Sensible heat for 25 mol of N2 from 300 K to 800 K with cp = 28.9 + 0.0016 T (J/(kg K), T in K)?", sensible,
+         "it needs: a, b", kept},
+        {"Sensible heat for 25 mol of N2 from 300 K to 800 K with cp = 28.9 + 0.0016 T (J/(mol K), T in °C)?",
+         sensible, "the polynomial of cp takes T in another scale than kelvin", kept},
+        {"Sensible heat for 25 mol of N2 from 300 K to 800 K with cp = 28.9 + 0.0016 T (J/(mol K)) + 1e5/T^2?",
+         sensible, "it needs: a, b", kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // The polynomial read whole, its signs and its unit's slash are its own: a
 // question that writes no more than it is answered. A substance named that
 // boils between the two temperatures, or a range past any fitted one, is a

@@ -14611,6 +14611,40 @@ TEST(SureReading, AMixedTankToldInProseReadsItsFeedAndItsStart) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "a 10 m^3 tank of pure water": the caret of the size's unit is the unit's
+// and ends no clause, so the tank said to hold clean water starts at zero
+// as it does with "m3"; its volume held whole, the outflow said equal to
+// the inflow is the constant-volume tank. Water not said to be free of the
+// solute, or with it, or a feed drawn from another tank stay refused.
+TEST(SureReading, ATankSizedWithACaretInItsUnitStartsCleanAsWritten) {
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    constexpr const char* read =
+        R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j";
+    const Answered answered[] = {
+        {"A 10 m^3 tank of pure water is fed 0.01 m^3/s of brine at 500 mol/m^3, outflow equal to inflow. "
+         "Concentration after 1000 s?",
+         tank, "C", read},
+        {"A 10 m^3 tank of clean water is fed 0.01 m^3/s of brine at 500 mol/m^3, same flow out. Concentration "
+         "after 1000 s?",
+         tank, "C", read},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    constexpr const char* kept = R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","t":"1000 s"})j";
+    const Refused refused[] = {
+        {"A 10 m^3 tank of water is fed 0.01 m^3/s of brine at 500 mol/m^3, same flow out. Concentration after "
+         "1000 s?",
+         tank, "it needs: C0", kept},
+        {"A 10 m^3 tank of pure water and salt is fed 0.01 m^3/s of brine at 500 mol/m^3, same flow out. "
+         "Concentration after 1000 s?",
+         tank, "it needs: C0", kept},
+        {"A 10 m^3 tank of pure water is fed 0.01 m^3/s of brine at 500 mol/m^3 from a tank at 800 mol/m^3, same "
+         "flow out. Concentration after 1000 s?",
+         tank, "it needs: C_in", R"j({"V":"10 m^3","q":"0.01 m^3/s","t":"1000 s"})j"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 // "pure A at 1000 mol/m3": a charge or feed of the species alone gives its
 // initial (feed) concentration, and "pure" then says no solvent is meant.
 // Another species said pure, a value changed after it ("diluted to"), a

@@ -264,6 +264,7 @@ public:
         // Before the assignments, which would take "cp = 29" of "cp = 29 +
         // 0.002 T" for a value of its own.
         polynomial_coefficients();
+        polynomial_form_in_kelvin();
         // Before the assignments and the free numbers, which would take the
         // coefficients of "G(s) = 2/(5s + 1)" for values of their own.
         transfer_expression();
@@ -1799,9 +1800,11 @@ private:
         const auto only_tank_before = [&](std::size_t k) {
             for (std::size_t j = k; j-- > 0;) {
                 const QuestionToken& t = tokens_[j];
+                // The "^" and "/" of the size's unit ("a 10 m^3 tank") are
+                // the unit's, no mark that ends a clause.
+                if (unit_text_[j]) continue;
                 if (t.kind == TokenKind::Punct)
                     return std::string_view(",.;:?!(").find(t.text) != std::string_view::npos;
-                if (unit_text_[j]) continue;
                 if (t.kind == TokenKind::Number) {
                     if (j + 1 < n && unit_text_[j + 1]) continue;
                     return false;
@@ -17888,6 +17891,23 @@ private:
         return std::pair<std::size_t, std::size_t>{1, 1};
     }
 
+    // "cp = 29 + 0.002 T (J/(mol K), T in K)", "... T [J/mol/K]": the
+    // polynomial's unit opening the bracket right after its last term, the
+    // bracket closed or its next note begun after the unit.
+    std::optional<UnitReading> bracketed_polynomial_unit(std::size_t k) const {
+        if (k + 2 >= tokens_.size() || (tokens_[k].text != "(" && tokens_[k].text != "[")) return std::nullopt;
+        std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+        if (!unit) return std::nullopt;
+        const std::size_t after = k + 1 + unit->count;
+        const std::string_view close = tokens_[k].text == "(" ? ")" : "]";
+        if (after >= tokens_.size() || (tokens_[after].text != close && tokens_[after].text != ",")) return std::nullopt;
+        // "(J/(mol K)) + 1e5/T^2": a term after the bracket is of another form.
+        if (tokens_[after].text == close && after + 1 < tokens_.size() &&
+            std::string_view("+-*/\u2212\u00B7").find(tokens_[after + 1].text) != std::string_view::npos)
+            return std::nullopt;
+        return unit;
+    }
+
     // "cp = 29 + 0.002 T - 1e-6 T^2 J/(mol K)": a heat capacity written as
     // its polynomial in T gives the coefficients the capability takes, term
     // by term, where every power is the next one and the unit after it is
@@ -17920,7 +17940,12 @@ private:
             if (read.size() < 2) continue;
             // The unit closes the polynomial: a sign or a term after the
             // last power read is a term of another form.
-            const std::optional<UnitReading> unit = read_unit_text(tokens_, k - 1);
+            std::optional<UnitReading> unit = read_unit_text(tokens_, k - 1);
+            std::size_t unit_at = k;
+            if (!unit) {
+                unit = bracketed_polynomial_unit(k);
+                unit_at = k + 1;
+            }
             if (!unit) continue;
             const std::expected<units::Unit, std::string> molar = units::parse_unit("J/(mol*K)");
             const std::string& written = unit->text;
@@ -17929,7 +17954,7 @@ private:
                 written.find("deg") != std::string::npos)
                 continue;
             use_value_tokens(i + 2, k);
-            for (std::size_t m = i; m < k + unit->count && m < tokens_.size(); ++m) {
+            for (std::size_t m = i; m < unit_at + unit->count && m < tokens_.size(); ++m) {
                 used_[m] = true;
                 // Its signs join the terms read, and its unit's slash is the
                 // unit's: no operation of their own.
@@ -17968,6 +17993,56 @@ private:
             }
             return;
         }
+    }
+
+    // The "in" of "T in K" where the capability takes a polynomial in T of
+    // kelvin and gives no T: the scale of the polynomial's T, which no
+    // result of it is asked in. Read before the polynomial is placed.
+    bool polynomial_kelvin_note(std::size_t i) const {
+        if (polynomial_kelvin_at_.contains(i)) return true;
+        if (i == 0 || i + 1 >= tokens_.size() || tokens_[i - 1].text != "T" || tokens_[i].lower != "in") return false;
+        const std::string scale = py::lower_text(tokens_[i + 1].text);
+        if (scale != "k" && scale != "kelvin") return false;
+        if (std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(),
+                        [](const pack::OutputSpec& out) { return out.symbol == "T"; }))
+            return false;
+        std::vector<const pack::InputSpec*> terms;
+        return polynomial_inputs(terms).has_value();
+    }
+
+    // "cp = a + bT + cT^2 + dT^3 (J/(mol K), T in K): a = 29, ...": the
+    // capability's own polynomial written with its letters, its T said in
+    // kelvin. The note says what the capability takes, as it does beside a
+    // polynomial written with its numbers; another scale is read elsewhere.
+    void polynomial_form_in_kelvin() {
+        std::vector<const pack::InputSpec*> terms;
+        const std::optional<std::string> name = polynomial_inputs(terms);
+        if (!name) return;
+        // The form its coefficients' meanings say: "a+bT+cT^2+dT^3".
+        std::string own = terms[0]->symbol;
+        for (std::size_t k = 1; k < terms.size(); ++k)
+            own += "+" + terms[k]->symbol + "T" + (k > 1 ? "^" + std::to_string(k) : std::string());
+        bool written = false;
+        for (std::size_t i = 0; i + 2 < tokens_.size() && !written; ++i)
+            if (tokens_[i].lower == *name && tokens_[i + 1].text == "=") {
+                std::string stated = formula_text(tokens_, i + 2);
+                stated = stated.substr(0, stated.find('('));
+                for (const auto& [sup, power] : {std::pair<std::string_view, std::string_view>{"\u00B2", "^2"},
+                                                 std::pair<std::string_view, std::string_view>{"\u00B3", "^3"}})
+                    for (std::size_t at = stated.find(sup); at != std::string::npos; at = stated.find(sup))
+                        stated.replace(at, sup.size(), power);
+                // "a + bT", "a + bT + cT^2": the first terms of the form.
+                written = stated.size() >= 4 && own.starts_with(stated) &&
+                    (stated.size() == own.size() || own[stated.size()] == '+');
+            }
+        if (!written) return;
+        for (std::size_t m = 0; m + 2 < tokens_.size(); ++m) {
+            if (tokens_[m].text != "T" || tokens_[m + 1].lower != "in") continue;
+            const std::string scale = py::lower_text(tokens_[m + 2].text);
+            if (scale != "k" && scale != "kelvin") return;
+        }
+        for (std::size_t m = 0; m + 2 < tokens_.size(); ++m)
+            if (tokens_[m].text == "T" && tokens_[m + 1].lower == "in") polynomial_kelvin_at_.insert(m + 1);
     }
 
     // "log10 P(mmHg) = 8.07131 − 1730.63/(233.426 + T(°C))", "ln P[kPa] =
@@ -21114,6 +21189,9 @@ private:
         const auto [start, end] = question_span(tokens_);
         for (std::size_t i = start; i + 1 < end && i + 1 < tokens_.size(); ++i) {
             if (tokens_[i].kind != TokenKind::Word || tokens_[i].lower != "in" || unit_text_[i]) continue;
+            // "cp = 27.0 + 0.0059 T J/(mol K), T in K?": the scale of the
+            // polynomial's T, not a unit the result is asked in.
+            if (polynomial_kelvin_note(i)) continue;
             std::optional<UnitReading> unit = read_unit_text(tokens_, i);
             if (!unit) unit = read_spelt_unit(tokens_, i);
             if (!unit) unit = spelled_unit(i + 1);
@@ -21427,7 +21505,7 @@ private:
         std::optional<std::size_t> in;
         std::optional<UnitReading> unit;
         for (std::size_t i = std::max<std::size_t>(clause_end, 1); i + 1 < end && !in; ++i) {
-            if (tokens_[i].kind != TokenKind::Word || tokens_[i].lower != "in") continue;
+            if (tokens_[i].kind != TokenKind::Word || tokens_[i].lower != "in" || polynomial_kelvin_note(i)) continue;
             std::optional<UnitReading> read = read_unit_text(tokens_, i);
             if (!read || i + read->count + 1 != end) continue;
             in = i;
