@@ -3627,6 +3627,55 @@ TEST(PlacedValues, AListItemWrittenAgainstAnotherLeavesTheListEmpty) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "z3 = the rest", "z3 = balance", "component 3 the rest": an item of the
+// fractions given as what the others leave is not worked out, and the
+// items written are short of the list, so it stays off the form.
+TEST(PlacedValues, AListItemGivenAsTheRestLeavesTheListEmpty) {
+    constexpr const char* flash = "chemeng_rachford_rice_flash";
+    constexpr const char* mass = "chemeng_mass_to_mole_fractions";
+    const Refused refused[] = {
+        {"Rachford-Rice: z1 = 0.3, z2 = 0.5, z3 = the rest, K = [2.5, 1.1, 0.3]. V/F?", flash,
+         "the value of z3 is given as 'the rest' (what the other items leave)", R"j({"K":[2.5,1.1,0.3]})j"},
+        {"Rachford-Rice: z1 = 0.3, z2 = 0.5, z3 = balance, K = [2.5, 1.1, 0.3]. V/F?", flash,
+         "the value of z3 is given as 'balance'", R"j({"K":[2.5,1.1,0.3]})j"},
+        {"Rachford-Rice: z1 = 0.3, z2 = 0.5, component 3 the rest; K = [2.5, 1.1, 0.3]. V/F?", flash,
+         "the question gives an item of z as 'component 3 the rest'", R"j({"K":[2.5,1.1,0.3]})j"},
+        {"Mass to mole fractions: w1 = 0.3, w2 = the rest, MW = [32.042, 18.015] g/mol. z?", mass,
+         "the value of w2 is given as 'the rest'", R"j({"MW":[32.042,18.015]})j"},
+        {"Mass to mole fractions: w1 = 0.3 and water the remainder, MW = [32.042, 18.015] g/mol. z?", mass,
+         "the question gives an item of w as", R"j({"MW":[32.042,18.015]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Rachford-Rice: z1 = 0.3, z2 = 0.5, z3 = 0.2, K = [2.5, 1.1, 0.3]. V/F?", flash, "VF",
+         R"j({"z":[0.3,0.5,0.2],"K":[2.5,1.1,0.3]})j"},
+        {"Mass to mole fractions: w1 = 0.3, w2 = 0.7, MW = [32.042, 18.015] g/mol. z?", mass, "z",
+         R"j({"w":[0.3,0.7],"MW":[32.042,18.015]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "K3 = K1/8", "K3 = K2 - 0.8", "tau2 = tau1/2": an item worked from
+// another item, with no number first, has no value of its own either.
+TEST(PlacedValues, AListItemWorkedFromAnotherLeavesTheListEmpty) {
+    constexpr const char* flash = "chemeng_rachford_rice_flash";
+    constexpr const char* mass = "chemeng_mass_to_mole_fractions";
+    constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
+    const Refused refused[] = {
+        {"Rachford-Rice: z = [0.3, 0.5, 0.2], K1 = 2.5, K2 = 1.1, K3 = K1/8. V/F?", flash,
+         "the value of K3 is written against K1 ('K1/8')", R"j({"z":[0.3,0.5,0.2]})j"},
+        {"Rachford-Rice: z = [0.3, 0.5, 0.2], K1 = 2.5, K2 = 1.1, K3 = K2 - 0.8. V/F?", flash,
+         "the value of K3 is written against K2 ('K2 - 0.8')", R"j({"z":[0.3,0.5,0.2]})j"},
+        {"Ziegler-Nichols PID: K = 2, tau1 = 5 min, tau2 = tau1/2, tau3 = 1 min. Ultimate period?", zn,
+         "the value of tau2 is written against tau1", R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
+        {"Mass to mole fractions: w1 = 0.3, w2 = w1 + 0.4, MW = [32.042, 18.015] g/mol. z?", mass,
+         "the value of w2 is written against w1", R"j({"MW":[32.042,18.015]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    expect_answered({"Ziegler-Nichols PID: K = 2, tau1 = 5 min, tau2 = 2.5 min, tau3 = 1 min. Ultimate period?", zn,
+                     "Pu", R"j({"K":2.0,"taus":[5.0,2.5,1.0],"t_unit":"min","controller":"PID"})j"});
+}
+
 // "z3 = 1 - (z1 + z2)", "x2 = 1-(x1)": the rest of other items in brackets
 // is no number of the item either, so the list stays off the form; where
 // the worked-out value follows, it stands if it agrees with the items.
@@ -7553,6 +7602,41 @@ TEST(PlacedValues, MolePercentsOfAStreamBesideTheOtherPhase) {
     for (const Refused& q : refused) expect_refused(q);
 #undef ANT
 #undef ROWS
+#undef ANT_READ
+}
+
+// "the first bubble formed from a liquid is 60 mol% benzene": a bubble is
+// vapour, so shares said of it beside the liquid it comes from are not
+// sure to be the liquid's. A bubble that names a point or a pressure
+// ("bubble point of a liquid with ...") is no stream.
+TEST(PlacedValues, AFirstBubbleIsVapourBesideItsLiquid) {
+    constexpr const char* bubble_p = "chemeng_raoult_bubble_pressure";
+    constexpr const char* bubble_t = "chemeng_raoult_bubble_temperature";
+    constexpr const char* flash = "chemeng_raoult_isothermal_flash";
+#define ROWS "Antoine (log10, mmHg, °C): benzene 6.90565, 1211.033, 220.79; toluene 6.95464, 1344.8, 219.482"
+#define ANT "ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units mmHg_degC, base log10"
+#define ANT_READ R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10")j"
+    const Refused refused[] = {
+        {"At 1 atm, the first bubble formed on heating a benzene-toluene liquid is 60 mol% benzene. " ROWS
+         ". Bubble-point temperature of the liquid?",
+         bubble_t, "the mole percents are said of a liquid beside a bubble", R"j({)j" ANT_READ R"j(,"P":"1 atm"})j"},
+        {"Bubbles rising from a boiling benzene-toluene liquid are 55 mol% benzene, the rest toluene. " ROWS
+         ". Bubble pressure of the liquid at 95 °C?",
+         bubble_p, "the mole percents are said of a liquid beside a bubble"},
+        {"At 1 atm the first bubble formed from a benzene-toluene liquid is 60 mol% benzene. " ROWS
+         ". Isothermal flash of the liquid at 95 °C, VF?",
+         flash, "could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Bubble point at 1 atm of a liquid with 40 mol% benzene, the rest toluene: " ANT ". T?", bubble_t, "T",
+         R"j({"x":[0.4,0.6],)j" ANT_READ R"j(,"P":"1 atm"})j"},
+        {"Bubble pressure at 100 degC of 40 mol% benzene, the rest toluene: " ANT ".", bubble_p, "P",
+         R"j({"x":[0.4,0.6],)j" ANT_READ R"j(,"T":"100 degC"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+#undef ROWS
+#undef ANT
 #undef ANT_READ
 }
 

@@ -6885,6 +6885,30 @@ TEST(SureReading, AVesselsSizeBesideItsLevelStaysOutOfTheForm) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "a 20 m3 tank, ...; normally run at 70 % level": a share the vessel
+// holds said anywhere in the question makes the size beside the vessel its
+// capacity. A volume said of the liquid, or a size with no share, stays.
+TEST(SureReading, AVesselsLevelSaidLaterKeepsItsSizeOffTheForm) {
+    constexpr const char* mixing = "chemeng_unsteady_mixing_tank";
+    const Refused refused[] = {
+        {"Mixing tank: a 20 m3 tank, q = 0.01 m3/s in and out, feed 500 mol/m3, clean at start; normally run at 70 % "
+         "level. C after 1000 s?",
+         mixing, "the question says '70 % level' of the vessel, so 20 m3 is the vessel's capacity, not V",
+         R"j({"q":"0.01 m^3/s","C_in":"500 mol/m^3","t":"1000 s"})j"},
+        {"CSTR first order: a 40 m3 reactor, v0 = 0.01 m3/s, k = 0.001 1/s; it is run three-quarters full. X?",
+         "chemeng_cstr_conversion_first_order", "the question says 'three-quarters full' of the vessel",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+        {"Filling tank: a 2 m3 tank, q_in = 2 L/s, q_out = 1 L/s, C_in = 1 mol/L, C0 = 0, t = 1000 s. It starts at 50 "
+         "% level. C?",
+         "chemeng_variable_volume_tank", "could not be placed",
+         R"j({"q_in":"2 L/s","q_out":"1 L/s","C_in":"1 mol/L","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    expect_answered({"Mixing tank: a 20 m^3 tank, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0 mol/m^3, t = 1000 s. C?",
+                     mixing, "C",
+                     R"j({"V":"20 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"});
+}
+
 // "a run of 2000 s ... C after the first half of the run", "a 4 h batch ...
 // after the first half of the batch": the stated time is the whole, and the
 // time asked about is a share of it, so the time input stays empty. The

@@ -10049,6 +10049,18 @@ private:
             if (w == "feed") return feed;
             return false;
         };
+        // "the first bubble formed from a liquid": a bubble is vapour. A
+        // bubble that names a point, a pressure or a tray ("bubble point",
+        // "bubble-cap tray") is no stream.
+        static constexpr std::array<std::string_view, 18> bubble_kinds = {
+            "point", "points", "pressure", "pressures", "temperature", "temperatures", "temp", "t", "p",
+            "pt",    "curve",  "line",     "lines",     "cap",         "caps",         "tray", "trays", "column"};
+        const auto vapour_at = [&](std::size_t k, std::string_view w) {
+            if (is_one_of_words(w, vapours)) return true;
+            if (w != "bubble" && w != "bubbles") return false;
+            return !(k + 1 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Word &&
+                     is_one_of_words(hyphen_pieces(tokens_[k + 1].lower).front(), bubble_kinds));
+        };
         const auto stream_word = [&](std::string_view w) {
             return is_one_of_words(w, liquids) || is_one_of_words(w, vapours) || is_one_of_words(w, mixtures) ||
                 is_one_of_words(w, streams);
@@ -10059,21 +10071,23 @@ private:
             if (t.text == "." || t.text == ";" || t.text == "?" || t.text == "!" || t.text == ":") break;
             if (t.kind != TokenKind::Word) continue;
             const std::string w = hyphen_pieces(t.lower).back();
-            if (!stream_word(w)) continue;
-            if (!fits(w)) return false;
+            const bool bubble = !is_one_of_words(w, vapours) && vapour_at(k, w);
+            if (!stream_word(w) && !bubble) continue;
+            if (bubble ? !vapour : !fits(w)) return false;
             said = feed || !is_one_of_words(w, mixtures);
             if (said) stream = normalize_word(w);
             // "the liquid in equilibrium with a vapour is 40 mol% benzene",
-            // "the vapour above a liquid is ...": a stream of the other phase
-            // in the same clause may be the one the shares are said of.
+            // "the vapour above a liquid is ...", "the first bubble formed
+            // from a liquid is ...": a stream of the other phase in the same
+            // clause may be the one the shares are said of.
             const bool liquid_word = is_one_of_words(w, liquids);
-            const bool vapour_word = is_one_of_words(w, vapours);
+            const bool vapour_word = bubble || is_one_of_words(w, vapours);
             for (std::size_t b = k; (liquid_word || vapour_word) && b-- > 0;) {
                 const QuestionToken& u = tokens_[b];
                 if (u.text == "." || u.text == ";" || u.text == "?" || u.text == "!" || u.text == ":") break;
                 if (u.kind != TokenKind::Word) continue;
                 const std::string v = hyphen_pieces(u.lower).back();
-                if ((liquid_word && is_one_of_words(v, vapours)) || (vapour_word && is_one_of_words(v, liquids))) {
+                if ((liquid_word && vapour_at(b, v)) || (vapour_word && is_one_of_words(v, liquids))) {
                     other_phase_ = std::pair{normalize_word(v), normalize_word(w)};
                     return false;
                 }
@@ -10357,10 +10371,41 @@ private:
                 return digit >= '1' && digit <= '9' &&
                     normalize_word(std::string_view(t.lower).substr(0, t.lower.size() - 1)) == stem;
             };
+            static constexpr std::array<std::string_view, 3> rest_words = {"rest", "balance", "remainder"};
+            const auto clause_end = [&](std::size_t k) {
+                while (k < n && !is_one_of_words(tokens_[k].text, std::array<std::string_view, 6>{",", ";", ".", "?", "!", ":"}) &&
+                       !(k + 1 < n && tokens_[k].kind == TokenKind::Word && tokens_[k + 1].text == "="))
+                    ++k;
+                return k;
+            };
             for (std::size_t i = 0; i + 2 < n; ++i) {
                 const QuestionToken& t = tokens_[i];
                 if (used_[i] || !item_at(i)) continue;
                 const int number = t.lower.back() - '0';
+                // "z3 = the rest", "K3 = K1/8", "K3 = K2 - 0.8": an item
+                // given as the rest of the others or worked from another
+                // item has no number of its own to stand in the list.
+                if (tokens_[i + 1].text == "=" && tokens_[i + 2].kind == TokenKind::Word && !used_[i + 2]) {
+                    const std::size_t end = clause_end(i + 2);
+                    std::optional<std::size_t> rest, other;
+                    for (std::size_t k = i + 2; k < end; ++k) {
+                        if (tokens_[k].kind != TokenKind::Word) continue;
+                        if (!rest && is_one_of_words(tokens_[k].lower, rest_words)) rest = k;
+                        if (!other && item_at(k)) other = k;
+                    }
+                    if (rest || other) {
+                        broken = true;
+                        used_[i] = used_[i + 1] = true;
+                        for (std::size_t k = i + 2; k < end; ++k) used_[k] = true;
+                        ++reading_.unread;
+                        doubt(other ? "the value of " + t.text + " is written against " + tokens_[*other].text +
+                                          " ('" + written_text(i + 2, end) + "'), which this reader does not read"
+                                    : "the value of " + t.text + " is given as '" + written_text(i + 2, end) +
+                                          "' (what the other items leave), which this reader does not work out");
+                        i = end - 1;
+                        continue;
+                    }
+                }
                 if (tokens_[i + 1].text != "=" || tokens_[i + 2].kind != TokenKind::Number || used_[i + 2] ||
                     !std::isfinite(tokens_[i + 2].number))
                     continue;
@@ -10443,6 +10488,27 @@ private:
                                 ", which the question does not give"
                           : "the value of " + tokens_[w.item].text + " is given as '" + written_text(w.at, w.end) +
                                 "' and as " + tokens_[w.end + 1].text + ", which do not agree");
+            }
+            // "z1 = 0.3, z2 = 0.5, component 3 the rest": an item of the
+            // fractions given as the rest of the others, said without its
+            // symbol, leaves the items written short of the list.
+            if (!broken && !items.empty() &&
+                (word_set_contains(input.meaning, "fractions") || word_set_contains(input.meaning, "fraction"))) {
+                for (std::size_t k = 1; k < n; ++k) {
+                    if (used_[k] || tokens_[k].kind != TokenKind::Word || !is_one_of_words(tokens_[k].lower, rest_words) ||
+                        (tokens_[k - 1].lower != "the" && tokens_[k - 1].text != "=") ||
+                        std::find(taken.begin(), taken.end(), k) != taken.end())
+                        continue;
+                    std::size_t from = k;
+                    while (from > 0 && !is_one_of_words(tokens_[from - 1].text,
+                                                        std::array<std::string_view, 6>{",", ";", ".", "?", "!", ":"}))
+                        --from;
+                    broken = true;
+                    ++reading_.unread;
+                    doubt("the question gives an item of " + input.symbol + " as '" + written_text(from, k + 1) +
+                          "' (what the other items leave), which this reader does not work out");
+                    break;
+                }
             }
             if (broken || items.size() < 2 || items.rbegin()->first != static_cast<int>(items.size())) continue;
             // "x2 = 0.7, x1 = 0.3": items written out of their order.

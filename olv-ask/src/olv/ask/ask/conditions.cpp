@@ -3619,13 +3619,8 @@ private:
     // its unit, in the same sentence and before the next value: the value is
     // the size of the vessel, of which the liquid in it is a share.
     std::optional<std::string> part_full_after(std::size_t position) const {
-        static constexpr std::array<std::string_view, 5> shares = {"half", "third", "thirds", "quarter", "quarters"};
         static constexpr std::array<std::string_view, 3> filled = {"full", "filled", "level"};
         const std::size_t n = q_.tokens.size();
-        const auto percent_at = [&](std::size_t k) {
-            return k + 1 < n && q_.tokens[k].kind == TokenKind::Number &&
-                (q_.tokens[k + 1].text == "%" || q_.tokens[k + 1].lower == "percent");
-        };
         for (std::size_t k = position + 1, seen = 0; k < n && seen < 8; ++k) {
             const QuestionToken& t = q_.tokens[k];
             if (k < q_.unit_text.size() && q_.unit_text[k]) continue;
@@ -3640,25 +3635,69 @@ private:
                 return std::nullopt;
             const std::vector<std::string_view> pieces = split(t.lower, '-');
             if (!is_one_of(pieces.back(), filled)) continue;
-            if (pieces.size() > 1 && is_one_of(pieces[pieces.size() - 2], shares)) return t.lower;
-            // "filled to half", "full to 60 %", "level of 60 %": the share after.
-            const bool level = pieces.back() == "level";
-            const std::string_view link = level ? "of" : "to";
-            if (k + 2 < n && q_.tokens[k + 1].lower == link) {
-                if (is_one_of(split(q_.tokens[k + 2].lower, '-').back(), shares))
-                    return t.lower + " " + std::string(link) + " " + q_.tokens[k + 2].lower;
-                if (percent_at(k + 2))
-                    return t.lower + " " + std::string(link) + " " + q_.tokens[k + 2].text + " " +
-                        q_.tokens[k + 3].text;
-            }
-            if (k == 0) return std::nullopt;
-            const QuestionToken& before = q_.tokens[k - 1];
-            if (is_one_of(split(before.lower, '-').back(), shares) || before.text == "%" || before.lower == "percent")
-                return (before.text == "%" && k >= 2 ? q_.tokens[k - 2].text + " " : std::string()) + before.lower +
-                    " " + t.lower;
+            if (auto w = fill_share_at(k)) return w;
             // "completely full" says the vessel holds its size; a level or a
             // filling said without a share says nothing of it.
             if (pieces.back() == "full") return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // "half full", "80 % full", "half-filled", "at 70 % level", "at a level
+    // of 60 %", "filled to 60 %": the share of its size a vessel holds, said
+    // by the word at `k`; the words that say it, else none.
+    std::optional<std::string> fill_share_at(std::size_t k) const {
+        static constexpr std::array<std::string_view, 5> shares = {"half", "third", "thirds", "quarter", "quarters"};
+        static constexpr std::array<std::string_view, 3> filled = {"full", "filled", "level"};
+        const std::size_t n = q_.tokens.size();
+        const QuestionToken& t = q_.tokens[k];
+        if (t.kind != TokenKind::Word) return std::nullopt;
+        const auto percent_at = [&](std::size_t j) {
+            return j + 1 < n && q_.tokens[j].kind == TokenKind::Number &&
+                (q_.tokens[j + 1].text == "%" || q_.tokens[j + 1].lower == "percent");
+        };
+        const std::vector<std::string_view> pieces = split(t.lower, '-');
+        if (!is_one_of(pieces.back(), filled)) return std::nullopt;
+        if (pieces.size() > 1 && is_one_of(pieces[pieces.size() - 2], shares)) return t.lower;
+        // "filled to half", "full to 60 %", "level of 60 %": the share after.
+        const bool level = pieces.back() == "level";
+        const std::string_view link = level ? "of" : "to";
+        if (k + 2 < n && q_.tokens[k + 1].lower == link) {
+            if (is_one_of(split(q_.tokens[k + 2].lower, '-').back(), shares))
+                return t.lower + " " + std::string(link) + " " + q_.tokens[k + 2].lower;
+            if (percent_at(k + 2))
+                return t.lower + " " + std::string(link) + " " + q_.tokens[k + 2].text + " " + q_.tokens[k + 3].text;
+        }
+        if (k == 0) return std::nullopt;
+        const QuestionToken& before = q_.tokens[k - 1];
+        if (is_one_of(split(before.lower, '-').back(), shares) || before.text == "%" || before.lower == "percent")
+            return (before.text == "%" && k >= 2 ? q_.tokens[k - 2].text + " " : std::string()) + before.lower + " " +
+                t.lower;
+        return std::nullopt;
+    }
+
+    // "a 20 m3 tank, ...; normally run at 70 % level": the size of a
+    // vessel, and a share of it that the vessel holds said anywhere else in
+    // the question. A volume set by its symbol, or said of the liquid
+    // ("20 m3 of liquid"), is the contents'.
+    std::optional<std::string> part_full_elsewhere(std::size_t position) const {
+        static constexpr std::array<std::string_view, 10> vessels = {
+            "tank", "tanks", "vessel", "vessels", "reactor", "reactors", "drum", "drums", "vat", "vats"};
+        const std::size_t n = q_.tokens.size();
+        if (position >= n || q_.tokens[position].kind != TokenKind::Number) return std::nullopt;
+        std::size_t after = position + 1;
+        while (after < n && after < q_.unit_text.size() && q_.unit_text[after]) ++after;
+        const auto vessel_word = [&](std::size_t k) {
+            return k < n && q_.tokens[k].kind == TokenKind::Word &&
+                is_one_of(split(q_.tokens[k].lower, '-').back(), vessels);
+        };
+        // "a 20 m3 tank", "a tank of 20 m3".
+        const bool size = vessel_word(after) ||
+            (position >= 2 && q_.tokens[position - 1].lower == "of" && vessel_word(position - 2));
+        if (!size) return std::nullopt;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (k >= position && k < after) continue;
+            if (auto w = fill_share_at(k)) return w;
         }
         return std::nullopt;
     }
@@ -4338,9 +4377,19 @@ private:
 
         // "the 10 m^3 tank is kept half full", "a 10 m^3 tank, 80 % full":
         // the size of what holds a volume, of which the input is a share.
-        if (text_says(meaning, "volume") && !text_says(meaning, "full"))
+        if (text_says(meaning, "volume") && !text_says(meaning, "full")) {
             if (auto w = part_full_after(placed.position))
                 return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+            if (auto w = part_full_elsewhere(placed.position)) {
+                std::string stated = q_.tokens[placed.position].text;
+                for (std::size_t k = placed.position + 1; k < q_.tokens.size() && k < q_.unit_text.size() &&
+                     q_.unit_text[k];
+                     ++k)
+                    stated += " " + q_.tokens[k].text;
+                return "the question says '" + *w + "' of the vessel, so " + stated +
+                    " is the vessel's capacity, not " + spec->symbol + ", the " + spec->meaning;
+            }
+        }
         if (q_.tokens[placed.position].kind == TokenKind::Number)
             if (auto w = share_of_named_whole(placed.position)) {
                 std::string stated = q_.tokens[placed.position].text;
