@@ -6340,6 +6340,8 @@ TEST(SureReading, AnotherStreamNamedBeforeASymbolGivenWithAVerb) {
 // glycol (cp 3.6 ...) enters the coil": a cp in brackets after the fluid
 // sent through the coil, or after the fluid its flow is of, is the
 // coolant's cp_c; the batch's cp stays empty unless the batch states it.
+// "coil water W = 2 kg/s ..., cp 4180" opening its clause gives the coolant
+// its cp too, and "steam cp" in coil cooling is no input's value.
 // Water whose bracket is followed by its own cooling is the batch, and a
 // bracket after the coolant's flow or after the batch is read as before.
 TEST(SureReading, ACpInBracketsAfterTheFluidInTheCoilIsTheCoolants) {
@@ -6361,6 +6363,11 @@ TEST(SureReading, ACpInBracketsAfterTheFluidInTheCoilIsTheCoolants) {
          "at -5 °C; 3000 kg, starts at 60 °C; UA = 2 kW/K. T after 1 h?",
          coil, "it needs: cp_c",
          R"j({"M":"3000 kg","cp":"4.18 kJ/(kg*K)","W":"1.5 kg/s","t_in":"-5 °C","UA":"2 kW/K","T0":"60 °C","t":"1 h"})j"},
+        // The coil water's clause holds its cp; the steam's is no input's.
+        {"Cooling trial: batch M = 5000 kg at 120 °C; coil water W = 2 kg/s enters at 15 °C, cp 4180 J/(kg K); "
+         "steam cp 2000 J/(kg K); UA = 3000 W/K. T after 2 h?",
+         coil, "the question writes cp for the steam, which no input here is of",
+         R"j({"W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 

@@ -3117,6 +3117,15 @@ private:
                     if (placed.position == k + 1 || (placed.position == k + 2 && tokens_[k + 1].text == "="))
                         for (const pack::InputSpec& named : procedure_.inputs)
                             if (named.symbol == placed.symbol) between.push_back(streams_of_meaning(named));
+            // "; coil water W = 2 kg/s enters at 15 °C, cp 4180": the water
+            // in the coil, opening its clause, is the coolant; the values
+            // named on the way are weighed below as for any stream.
+            if (k > 0 && tokens_[k - 1].lower == "coil" &&
+                is_one_word_of(tokens_[k].lower, std::array<std::string_view, 4>{"water", "brine", "glycol", "coolant"}) &&
+                (k == 1 || is_one_word_of(tokens_[k - 2].text, std::array<std::string_view, 5>{";", ".", ":", "?", "!"}))) {
+                stream = "coolant";
+                break;
+            }
             if ((stream = stream_named_at(k))) {
                 if (!stream_heads_clause(k, label, assigned)) return std::nullopt;
                 break;
@@ -3138,6 +3147,15 @@ private:
             if (found) return std::nullopt;
             found = other;
         }
+        // "coil water ..., cp 4180; steam cp 2000" in coil cooling: a value
+        // said of the steam, which no input is of, is not the batch's
+        // either, where the input's meaning names its own stream.
+        if (!found && *stream == "steam" && !own.empty() &&
+            std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& any) {
+                const std::vector<std::string> theirs = streams_of_meaning(any);
+                return std::find(theirs.begin(), theirs.end(), *stream) != theirs.end();
+            }))
+            return OtherStream{nullptr, *stream};
         if (!found) return std::nullopt;
         return OtherStream{found, *stream};
     }
@@ -3226,6 +3244,12 @@ private:
         const std::optional<OtherStream> other = symbol_in_other_stream(label, input, assigned);
         if (!other) return &input;
         const std::string& written = tokens_[label].text;
+        if (!other->sibling) {
+            doubt_value(input.symbol, "the question writes " + written + " for the " + other->stream +
+                                          ", which no input here is of, and " + input.symbol + " is the " +
+                                          input.meaning);
+            return nullptr;
+        }
         if (other->sibling->symbol.starts_with(written + "_") && !values_.contains(other->sibling->symbol))
             return other->sibling;
         doubt_value(input.symbol, "the question writes " + written + " for the " + other->stream + ", which " +
