@@ -6441,6 +6441,54 @@ TEST(SureReading, AnotherStreamNamedBeforeASymbolWrittenBeforeItsValue) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "glycol (cp 3.6 kJ/(kg K)) is pumped through the coil", "1.5 kg/s of
+// glycol (cp 3.6 ...) enters the coil": a cp in brackets after the fluid
+// sent through the coil, or after the fluid its flow is of, is the
+// coolant's cp_c; the batch's cp stays empty unless the batch states it.
+// "coil water W = 2 kg/s ..., cp 4180" opening its clause gives the coolant
+// its cp too, and "steam cp" in coil cooling is no input's value.
+// Water whose bracket is followed by its own cooling is the batch, and a
+// bracket after the coolant's flow or after the batch is read as before.
+TEST(SureReading, ACpInBracketsAfterTheFluidInTheCoilIsTheCoolants) {
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    constexpr const char* without_cp =
+        R"j({"M":"3000 kg","W":"1.5 kg/s","cp_c":"3.6 kJ/(kg*K)","t_in":"0 °C","UA":"2 kW/K","T0":"60 °C","t":"1 h"})j";
+    const Refused refused[] = {
+        {"Coil cooling: glycol (cp 3.6 kJ/(kg K)) is pumped through the coil at 1.5 kg/s, entering at 0 °C; the "
+         "batch of 3000 kg starts at 60 °C; UA = 2 kW/K. T after 1 h?",
+         coil, "it needs: cp)", without_cp},
+        {"Coil cooling: 1.5 kg/s of glycol (cp 3.6 kJ/(kg K)) enters the coil at 0 °C; the batch of 3000 kg starts "
+         "at 60 °C; UA = 2 kW/K. T after 1 h?",
+         coil, "it needs: cp)", without_cp},
+        {"Coil cooling: water (cp 4.18 kJ/(kg K)) is pumped through the coil at 1.5 kg/s, entering at 15 °C; batch "
+         "3000 kg, cp 2.8 kJ/(kg K), starts at 60 °C; UA = 2 kW/K. T after 1 h?",
+         coil, "it needs: M",
+         R"j({"cp":"2.8 kJ/(kg*K)","W":"1.5 kg/s","cp_c":"4.18 kJ/(kg*K)","t_in":"15 °C","UA":"2 kW/K","T0":"60 °C","t":"1 h"})j"},
+        {"Coil cooling: water (cp 4.18 kJ/(kg K)) is cooled by brine pumped through the coil at 1.5 kg/s, entering "
+         "at -5 °C; 3000 kg, starts at 60 °C; UA = 2 kW/K. T after 1 h?",
+         coil, "it needs: cp_c",
+         R"j({"M":"3000 kg","cp":"4.18 kJ/(kg*K)","W":"1.5 kg/s","t_in":"-5 °C","UA":"2 kW/K","T0":"60 °C","t":"1 h"})j"},
+        // The coil water's clause holds its cp; the steam's is no input's.
+        {"Cooling trial: batch M = 5000 kg at 120 °C; coil water W = 2 kg/s enters at 15 °C, cp 4180 J/(kg K); "
+         "steam cp 2000 J/(kg K); UA = 3000 W/K. T after 2 h?",
+         coil, "the question writes cp for the steam, which no input here is of",
+         R"j({"W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"A 3000 kg batch (cp 2.8 kJ/(kg K)) starts at 60 °C. Brine (cp 3.3 kJ/(kg K)) flows through the coil at "
+         "1.5 kg/s, entering at -5 °C; UA = 2 kW/K. Batch temperature after 1 h?",
+         coil, "T",
+         R"j({"M":"3000 kg","cp":"2.8 kJ/(kg*K)","W":"1.5 kg/s","cp_c":"3.3 kJ/(kg*K)","t_in":"-5 °C","UA":"2 kW/K","T0":"60 °C","t":"1 h"})j"},
+        {"Glycol at 1.5 kg/s (cp 3.6 kJ/(kg K)) enters the coil at 0 °C and cools a 3000 kg batch (cp 2.8 kJ/(kg K)) "
+         "from 60 °C; UA = 2 kW/K. Batch temperature after 1 h?",
+         coil, "T",
+         R"j({"M":"3000 kg","cp":"2.8 kJ/(kg*K)","W":"1.5 kg/s","cp_c":"3.6 kJ/(kg*K)","t_in":"0 °C","UA":"2 kW/K","T0":"60 °C","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "heated by steam (cp 2.1 kJ/(kg K))", "Steam at 150 °C (cp 2.0 ...)
 // heats", "by hot water at 90 °C (cp 4.18 ...)", "(steam cp 2.0 ...)": a
 // value in brackets after the heating medium's name, or said of the medium

@@ -3107,6 +3107,7 @@ private:
                 siblings.push_back(&other);
         if (siblings.empty()) return std::nullopt;
         std::optional<std::string> stream = stream_of_flow_before_bracket(label, *dim);
+        if (!stream) stream = fluid_sent_through_coil(label);
         std::vector<std::vector<std::string>> between; // the streams of the inputs named on the way
         for (std::size_t k = label; !stream && k-- > 0;) {
             const QuestionToken& t = tokens_[k];
@@ -3126,6 +3127,15 @@ private:
                     if (placed.position == k + 1 || (placed.position == k + 2 && tokens_[k + 1].text == "="))
                         for (const pack::InputSpec& named : procedure_.inputs)
                             if (named.symbol == placed.symbol) between.push_back(streams_of_meaning(named));
+            // "; coil water W = 2 kg/s enters at 15 °C, cp 4180": the water
+            // in the coil, opening its clause, is the coolant; the values
+            // named on the way are weighed below as for any stream.
+            if (k > 0 && tokens_[k - 1].lower == "coil" &&
+                is_one_word_of(tokens_[k].lower, std::array<std::string_view, 4>{"water", "brine", "glycol", "coolant"}) &&
+                (k == 1 || is_one_word_of(tokens_[k - 2].text, std::array<std::string_view, 5>{";", ".", ":", "?", "!"}))) {
+                stream = "coolant";
+                break;
+            }
             if ((stream = stream_named_at(k))) {
                 if (!stream_heads_clause(k, label, assigned)) return std::nullopt;
                 break;
@@ -3147,6 +3157,15 @@ private:
             if (found) return std::nullopt;
             found = other;
         }
+        // "coil water ..., cp 4180; steam cp 2000" in coil cooling: a value
+        // said of the steam, which no input is of, is not the batch's
+        // either, where the input's meaning names its own stream.
+        if (!found && *stream == "steam" && !own.empty() &&
+            std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& any) {
+                const std::vector<std::string> theirs = streams_of_meaning(any);
+                return std::find(theirs.begin(), theirs.end(), *stream) != theirs.end();
+            }))
+            return OtherStream{nullptr, *stream};
         if (!found) return std::nullopt;
         return OtherStream{found, *stream};
     }
@@ -3161,6 +3180,17 @@ private:
     std::optional<std::string> stream_of_flow_before_bracket(std::size_t label, const units::Dim& dim) const {
         if (label < 3 || tokens_[label - 1].text != "(") return std::nullopt;
         std::size_t j = label - 1;
+        // "2 kg/s of water (cp 4.18)", "2 kg/s of chilled water (cp
+        // 4.18)": the fluid the flow is of stands between.
+        for (std::size_t words = 1; words <= 2 && j > words + 1; ++words)
+            if (tokens_[j - words - 1].lower == "of" &&
+                std::all_of(tokens_.begin() + static_cast<std::ptrdiff_t>(j - words),
+                            tokens_.begin() + static_cast<std::ptrdiff_t>(j), [](const QuestionToken& t) {
+                                return t.kind == TokenKind::Word;
+                            })) {
+                j -= words + 1;
+                break;
+            }
         while (j > 0 && unit_text_[j - 1]) --j;
         if (j == label - 1 || j == 0 || tokens_[j - 1].kind != TokenKind::Number) return std::nullopt;
         const std::optional<UnitReading> unit = read_unit_text(tokens_, j - 1);
@@ -3178,6 +3208,43 @@ private:
         return streams.front();
     }
 
+    // "glycol (cp 3.6 kJ/(kg K)) is pumped through the coil", "water (cp
+    // 4.18 kJ/(kg K)) at 2 kg/s enters the coil": a symbol opening a bracket
+    // right after a fluid's name, the fluid then said to be sent into or
+    // through the coil, is said of the fluid in the coil, the coolant. A
+    // name of another stream ("batch (cp 2.8)") or a verb said of some
+    // other fluid after the bracket ("water (cp 4.18) is cooled by brine
+    // pumped through the coil") says nothing of the kind.
+    std::optional<std::string> fluid_sent_through_coil(std::size_t label) const {
+        static constexpr std::array<std::string_view, 16> sent = {
+            "fed",    "pumped",  "circulated", "passed",   "sent",   "flows",    "passes", "enters",
+            "circulates", "runs", "flowing", "entering", "passing", "supplied", "flow",   "enter"};
+        static constexpr std::array<std::string_view, 3> being = {"is", "are", "being"};
+        const std::size_t n = tokens_.size();
+        if (label < 2 || tokens_[label - 1].text != "(") return std::nullopt;
+        const std::size_t name = label - 2;
+        if (tokens_[name].kind != TokenKind::Word || unit_text_[name]) return std::nullopt;
+        if (const std::optional<std::string> stream = stream_named_at(name); stream && *stream != "coolant")
+            return std::nullopt;
+        std::size_t k = label - 1;
+        for (std::size_t depth = 0; k < n; ++k) {
+            if (tokens_[k].text == "(") ++depth;
+            if (tokens_[k].text == ")" && --depth == 0) break;
+        }
+        if (++k >= n) return std::nullopt;
+        // "glycol (cp 3.6) at 1.5 kg/s enters the coil": its flow may
+        // stand between.
+        if (tokens_[k].lower == "at" && k + 1 < n && tokens_[k + 1].kind == TokenKind::Number) {
+            k += 2;
+            while (k < n && unit_text_[k]) ++k;
+        }
+        if (k < n && is_one_word_of(tokens_[k].lower, being)) ++k;
+        if (k >= n || !is_one_word_of(tokens_[k].lower, sent)) return std::nullopt;
+        for (std::size_t j = k + 1; j < n && j <= k + 3; ++j)
+            if (tokens_[j].lower == "coil") return "coolant";
+        return std::nullopt;
+    }
+
     // Where a symbol written in another stream's clause leaves its value:
     // in the sibling when the symbol written is the sibling's own without
     // its mark ("cp" of the coolant for cp_c) and the sibling has no value
@@ -3187,6 +3254,12 @@ private:
         const std::optional<OtherStream> other = symbol_in_other_stream(label, input, assigned);
         if (!other) return &input;
         const std::string& written = tokens_[label].text;
+        if (!other->sibling) {
+            doubt_value(input.symbol, "the question writes " + written + " for the " + other->stream +
+                                          ", which no input here is of, and " + input.symbol + " is the " +
+                                          input.meaning);
+            return nullptr;
+        }
         if (other->sibling->symbol.starts_with(written + "_") && !values_.contains(other->sibling->symbol))
             return other->sibling;
         doubt_value(input.symbol, "the question writes " + written + " for the " + other->stream + ", which " +
