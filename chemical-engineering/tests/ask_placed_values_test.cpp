@@ -131,6 +131,52 @@ TEST(PlacedValues, WordsAfterAValueThatRestateItsInputAreRead) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Words of a pump question that say what its values already are or leave
+// an optional input at its default: "both absolute" as a clause of its own
+// after the two absolute pressures, gauges said to be level (no elevation
+// between them), and "the pump" as what the power asked is of, as the
+// capability's name says of every result it lists. Another side for the
+// pressures, gauges level with something else, an elevation given beside
+// level gauges, another machine or one pump of several named stay refused.
+TEST(PlacedValues, PumpWordsThatRestateWhatTheValuesAreAreRead) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* head_form = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* power_form =
+        R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"36 m^3/h","eta":0.7})j";
+    const Answered answered[] = {
+        {"Pump suction 1 bar, discharge 5 bar, both absolute, liquid density 1000 kg/m3. Total head?", pump, "H",
+         head_form},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, water 1000 kg/m3, gauges level, Q = 36 m3/h, efficiency 70 %. Shaft power?",
+         pump, "P_shaft", power_form},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, gauges at the same level. Total head?", pump, "H",
+         head_form},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3; both gauges are at the same height. Total head?", pump,
+         "H", head_form},
+        {"Shaft power of a pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 36 m^3/h, eta = 70 %.", pump,
+         "P_shaft", power_form},
+        {"p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 36 m^3/h, pump efficiency 70 %. Hydraulic power of the "
+         "pump?",
+         pump, "P_hydraulic", power_form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Pump suction 1 bar, discharge 5 bar, both gauge, liquid density 1000 kg/m3. Head?", pump, "both gauge"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, gauges level with the tank top. Total head?", pump,
+         "'gauge' of the optional input dz", head_form},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, dz = 2 m, gauges level. Total head?", pump,
+         "'gauges level'"},
+        {"Shaft power of the motor: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 36 m^3/h, eta = 70 %.", pump,
+         "not about the asked 'motor'", power_form},
+        {"Pump 1: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 36 m^3/h; pump 2 runs at eta = 70 %. Shaft power "
+         "of the pump?",
+         pump, "eta for pump 2", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"36 m^3/h"})j"},
+        {"Pump A: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 36 m^3/h, eta = 70 %. Shaft power of pump A?", pump,
+         "not about the asked 'pump'", power_form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "z_s = -3 m (surface below the pump)": a minus sign and the input's own
 // relation turned, below the same thing it is measured above, say the same
 // suction lift the meaning takes as a negative height. A plain value beside
@@ -11031,7 +11077,7 @@ TEST(PlacedValues, AFlowOfAnotherUnitIsNotTheAskedUnits) {
         {tower.c_str(), pump, "for the cooling tower, another item", form},
         {"A pump lifts water (998 kg/m3) from 1 bar abs to 4 bar abs at 75 % efficiency. The boiler takes 60 m3/h. "
          "Shaft power of the pump?",
-         pump, "P_shaft", R"j({"p1":"1 bar","p2":"4 bar","rho":"998 kg/m^3","eta":0.75})j"},
+         pump, "could not be placed", R"j({"p1":"1 bar","p2":"4 bar","rho":"998 kg/m^3","eta":0.75})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const std::string own = std::string(moved) + "The pump handles 500 m3/h. Shaft power?";

@@ -14049,6 +14049,74 @@ private:
             (after < tokens_.size() && (tokens_[after].lower == "abs" || tokens_[after].lower == "absolute"));
     }
 
+    // "gauges level", "gauges at the same level", "both gauges are at the
+    // same height": the elevation of one gauge above the other, an input
+    // left out whose default is 0, is said to be that default. The spans of
+    // the words that say so; none where the input is given a value (the
+    // two would disagree, or say the same twice) or is not such an input.
+    std::vector<std::pair<std::size_t, std::size_t>> level_gauge_spans(const pack::InputSpec& input) const {
+        const std::string meaning = py::lower_text(input.meaning);
+        if (input.required || values_.contains(input.symbol) || meaning.find("(default 0)") == std::string::npos ||
+            meaning.find(" gauge above the ") == std::string::npos)
+            return {};
+        static constexpr std::array<std::string_view, 3> heights = {"level", "height", "elevation"};
+        std::vector<std::pair<std::size_t, std::size_t>> spans;
+        const std::size_t n = tokens_.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            if (tokens_[k].lower != "gauges" && tokens_[k].lower != "gages") continue;
+            std::size_t j = k + 1;
+            if (j < n && (tokens_[j].lower == "are" || tokens_[j].lower == "sit")) ++j;
+            if (j < n && tokens_[j].lower == "level") {
+                ++j;
+            } else {
+                if (j + 2 >= n || (tokens_[j].lower != "at" && tokens_[j].lower != "on")) continue;
+                ++j;
+                if (tokens_[j].lower == "the" && j + 1 < n && tokens_[j + 1].lower == "same") j += 2;
+                else if (tokens_[j].lower == "one" || tokens_[j].lower == "equal") ++j;
+                else continue;
+                if (j >= n || !is_one_word_of(tokens_[j].lower, heights)) continue;
+                ++j;
+            }
+            // The clause ends there: "gauges level with the tank top" is another thing.
+            if (j < n && tokens_[j].kind == TokenKind::Word) continue;
+            std::size_t from = k;
+            if (from > 0 && tokens_[from - 1].lower == "both") --from;
+            if (from > 0 && tokens_[from - 1].lower == "the") --from;
+            spans.emplace_back(from, j);
+        }
+        return spans;
+    }
+
+    // Whether every gauge the question names is in words that say the
+    // gauges are level, or names where a pressure is read.
+    bool gauges_said_level(const pack::InputSpec& input) const {
+        const auto spans = level_gauge_spans(input);
+        if (spans.empty()) return false;
+        for (std::size_t k = 0; k < tokens_.size(); ++k) {
+            if (tokens_[k].lower != "gauge" && tokens_[k].lower != "gage" && tokens_[k].lower != "gauges" &&
+                tokens_[k].lower != "gages")
+                continue;
+            const bool level = std::any_of(spans.begin(), spans.end(),
+                                           [&](const auto& span) { return k >= span.first && k < span.second; });
+            if (!level && std::find(side_gauges_.begin(), side_gauges_.end(), k) == side_gauges_.end()) return false;
+        }
+        return true;
+    }
+
+    // The words that say the gauges are level are read as the default
+    // value they give, so no clause check weighs them again.
+    void read_level_gauges() {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (!gauges_said_level(input)) continue;
+            read_as_value_.resize(tokens_.size(), false);
+            for (const auto& [from, to] : level_gauge_spans(input))
+                for (std::size_t k = from; k < to; ++k) {
+                    read_as_value_[k] = used_[k] = true;
+                    level_gauges_at_.insert(k);
+                }
+        }
+    }
+
     // The gauges whose readings side_gauge_reading took: the words name
     // where the pressures are read, no elevation between the gauges.
     bool gauge_only_names_readings() const {
@@ -20125,6 +20193,7 @@ private:
     }
 
     void close_inputs() {
+        read_level_gauges();
         stated_choice_labels();
         stated_cases();
         stated_signs();
@@ -20173,7 +20242,8 @@ private:
                 // ("NPSH available", "required NPSH") names what is asked,
                 // unless the question also says the input's own words.
                 if (primary_words.contains(word) && !says_other_words(input, word, own_words, primary_words)) continue;
-                if (normalize_word("gauge") == word && gauge_only_names_readings()) continue;
+                if (normalize_word("gauge") == word && (gauge_only_names_readings() || gauges_said_level(input)))
+                    continue;
                 if (question_set_.contains(word) && distinctive(word) && !only_denied(word) &&
                     !says_default_case(input, word)) {
                     doubt("the question mentions '" + word + "' of the optional input " + input.symbol +
@@ -27796,6 +27866,8 @@ private:
         if (target->symbol == procedure_.primary || target_reading_.way == TargetWay::Name ||
             (primary_of_other_species(*target) && !asks_other_formula(*target)))
             insert_words(known, procedure_.name);
+        else
+            for (const std::string& w : name_owner_words(*target, start, end)) known.insert(w);
         for (const std::string& keyword : procedure_.keywords) insert_words(known, keyword);
         for (const pack::InputSpec& input : procedure_.inputs)
             for (const std::string& choice : input.choices) known.insert(normalize_word(py::lower_text(choice)));
@@ -29584,6 +29656,57 @@ private:
         return false;
     }
 
+    // "Pump total head and power": a name that puts a thing before the
+    // primary result and lists this result beside it names what every
+    // result listed is of, so "the shaft power of the pump" asks for the
+    // shaft power. The words before the primary's, where the name after
+    // them also says a word of this result's meaning; none otherwise, nor
+    // where the asked words (from start to end) tell one of several.
+    std::vector<std::string> name_owner_words(const pack::OutputSpec& output, std::size_t start,
+                                              std::size_t end) const {
+        const auto it = std::find_if(procedure_.outputs.begin(), procedure_.outputs.end(),
+                                     [&](const pack::OutputSpec& o) { return o.symbol == procedure_.primary; });
+        if (it == procedure_.outputs.end() || &*it == &output) return {};
+        const pack::OutputSpec* primary = &*it;
+        const std::vector<std::string> name = name_words(procedure_.name);
+        const std::vector<std::string> head = name_words(primary->meaning);
+        if (head.empty() || name.size() <= head.size()) return {};
+        std::size_t at = 1;
+        while (at + head.size() <= name.size() && !std::equal(head.begin(), head.end(), name.begin() + at)) ++at;
+        if (at + head.size() > name.size()) return {};
+        const std::vector<std::string> own = name_words(output.meaning);
+        const bool listed = std::any_of(name.begin() + at + head.size(), name.end(), [&](const std::string& w) {
+            return unicode::length(w) >= 3 && !is_stop_word(w) && std::find(own.begin(), own.end(), w) != own.end();
+        });
+        if (!listed) return {};
+        // "the pump?" names the one pump; "pump A", "pump No. 1", "pump #1"
+        // tell one of several, which the values may not all be of.
+        std::vector<std::string> owner;
+        for (std::size_t k = 0; k < at; ++k) owner.push_back(normalize_word(name[k]));
+        static constexpr std::string_view ends = "?.:,;!";
+        for (std::size_t i = start; i < end && i < asked_tokens_.size(); ++i) {
+            if (asked_tokens_[i].kind != TokenKind::Word ||
+                std::find(owner.begin(), owner.end(), normalize_word(asked_tokens_[i].lower)) == owner.end())
+                continue;
+            const bool alone = i + 1 == asked_tokens_.size() ||
+                (asked_tokens_[i + 1].kind == TokenKind::Punct && asked_tokens_[i + 1].text.size() == 1 &&
+                 ends.find(asked_tokens_[i + 1].text) != std::string_view::npos);
+            if (!alone) return {};
+        }
+        // "Pump A: ...", "pump No. 2", "pump #1" anywhere: the question
+        // tells its pumps apart, and "the pump" may be either.
+        for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word ||
+                std::find(owner.begin(), owner.end(), normalize_word(tokens_[i].lower)) == owner.end())
+                continue;
+            const QuestionToken& next = tokens_[i + 1];
+            if (next.kind == TokenKind::Number || next.text == "#" || next.lower == "no" || next.lower == "number" ||
+                (next.kind == TokenKind::Word && next.text.size() == 1 && std::isupper(static_cast<unsigned char>(next.text[0]))))
+                return {};
+        }
+        return owner;
+    }
+
     // Whether the result's meaning is the primary result's with another
     // species formula in its place, and nothing else changed.
     bool primary_of_other_species(const pack::OutputSpec& output) const {
@@ -29995,7 +30118,7 @@ private:
                 feed_phase_at_.contains(i) ||
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
                 deep_at_.contains(i) ||
-                shares_of_a_.contains(i) || clean_tank_at_.contains(i) ||
+                shares_of_a_.contains(i) || clean_tank_at_.contains(i) || level_gauges_at_.contains(i) ||
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
                 (i < assumed_denial_.size() && assumed_denial_[i]) || placed_text_value(i) ||
@@ -31113,6 +31236,8 @@ private:
     // The words that say a mixed tank starts with no solute ("initially
     // free of salt").
     std::set<std::size_t> clean_tank_at_;
+    // The words that say a pump's gauges are level (read_level_gauges).
+    std::set<std::size_t> level_gauges_at_;
     // Tokens of words read as a value: "pure solvent" of a solute fraction
     // of zero. Empty when none are.
     std::vector<bool> read_as_value_;

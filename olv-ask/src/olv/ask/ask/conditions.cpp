@@ -7582,6 +7582,34 @@ private:
         return false;
     }
 
+    // "suction 1 bar, discharge 4 bar, both absolute,": a clause of "both"
+    // or "all" and a mark of absolute pressure, after two or more values
+    // placed in inputs whose meanings are absolute pressures, says what
+    // those values already are, as "(both absolute)" does.
+    bool marks_placed_absolute(std::size_t first, std::size_t to) const {
+        static constexpr std::array<std::string_view, 2> every = {"both", "all"};
+        static constexpr std::array<std::string_view, 3> absolute = {"absolute", "abs", "pressures"};
+        std::vector<std::string> said;
+        for (std::size_t k = first; k < to; ++k) {
+            if (q_.tokens[k].kind != TokenKind::Word) return false;
+            said.push_back(q_.tokens[k].lower);
+        }
+        if (said.size() < 2 || said.size() > 3 || !is_one_of(said[0], every) ||
+            (said[1] != "absolute" && said[1] != "abs") ||
+            !std::all_of(said.begin() + 1, said.end(), [](const std::string& w) { return is_one_of(w, absolute); }))
+            return false;
+        std::size_t marked = 0;
+        for (const PlacedValue& placed : q_.placed) {
+            if (placed.position >= first) continue;
+            const auto spec = std::find_if(q_.procedure.inputs.begin(), q_.procedure.inputs.end(),
+                                           [&](const pack::InputSpec& in) { return in.symbol == placed.symbol; });
+            if (spec == q_.procedure.inputs.end() || spec->kind != "pressure") continue;
+            if (!text_says(text_pieces(spec->meaning), "absolute")) return false;
+            ++marked;
+        }
+        return marked >= 2;
+    }
+
     // Whether some words name a state that an input's meaning labels its
     // values with ("1 saturated liquid"), in its words or in others.
     bool labels_a_value(std::span<const std::string> words) const {
@@ -8469,6 +8497,7 @@ private:
             // "feed at its bubble point": a state an input's meaning labels
             // its values with, read against that value.
             if (labels_a_value(words)) continue;
+            if (marks_placed_absolute(first, to)) continue;
             // A symbol of the capability, written as it is.
             bool of_symbol = false;
             for (std::size_t k = first; k < to && !of_symbol; ++k) {
