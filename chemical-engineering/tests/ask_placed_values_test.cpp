@@ -9719,6 +9719,37 @@ TEST(PlacedValues, AnOwnSymbolBeforeAPlainValueOutweighsTheAskedWords) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Underwood minimum reflux: alpha 2.5, zF 0.5, ...": a list of plain values
+// each under its input's own symbol, headed by the asked result's words; the
+// heading names the result, not the first value. A first value that does
+// not end its item, or whose list goes on without symbols, is still left to
+// its words.
+
+TEST(PlacedValues, ASymbolListUnderTheAskedResultsHeading) {
+    constexpr const char* underwood = "chemeng_binary_minimum_reflux";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    const Answered answered[] = {
+        {"Underwood minimum reflux: alpha 2.5, zF 0.5, xD 0.95, saturated liquid feed.", underwood, "Rmin",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})j"},
+        {"Minimum reflux for alpha 2.5, zF = 0.5, saturated vapour feed, xD = 0.95?", underwood, "Rmin",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":0.0})j"},
+        {"Fenske minimum trays (reboiler excluded): alpha 3.1, xD 0.995, xB 0.01.", fenske, "Nmin_trays",
+         R"j({"alpha":3.1,"xD":0.995,"xB":0.01})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"Underwood minimum reflux: alpha 2.5 (estimated), zF 0.5, xD 0.95, saturated liquid feed.", underwood,
+         "the words before 2.5 describe a result, not alpha", R"j({"zF":0.5,"xD":0.95,"q":1.0})j"},
+        // The next item is no symbol of an input.
+        {"Fenske minimum trays (reboiler excluded): alpha 3.1, D 0.995, xB 0.01.", fenske,
+         "the words before 3.1 describe a result, not alpha"},
+        // A value of the result itself, not under the symbol, is no input's.
+        {"Minimum reflux ratio 1.2 at alpha 2.5, zF 0.5, xD 0.95, saturated liquid feed.", underwood,
+         "it needs: alpha, zF, xD"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "Antoine log10 mmHg degC [[...]]", "[[...]] log10 mmHg degC": the units
 // of the convention the constants are written in, which the choice of units
 // reads, name no other quantity beside the list. Other words there ("form",

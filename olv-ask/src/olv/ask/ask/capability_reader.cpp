@@ -11635,6 +11635,35 @@ private:
         std::optional<std::size_t> shared_place;
     };
 
+    // "Minimum reflux for alpha 2.5, zF 0.5", "Fenske minimum trays: alpha
+    // 3.1, xD 0.995": a pure number written right after an input's own
+    // symbol of several letters, in a list whose next item is another pure
+    // number under its own symbol, is that input's value as surely as
+    // "alpha = 2.5" would be; the asked words before the symbol head the
+    // list, they do not describe the value. A one-letter symbol may be a
+    // word or an initial, and a word of relation before the symbol ("over
+    // alpha 2") makes the value another one.
+    bool named_by_own_symbol(const FreeNumber& number, const pack::InputSpec& input) const {
+        const std::size_t at = number.position;
+        if (at < 2 || number.unit || number.percent || own_symbol_input(tokens_[at - 1]) != &input ||
+            unicode::length(input.symbol) < 2 || tokens_[at - 1].text != input.symbol)
+            return false;
+        static constexpr std::array<std::string_view, 8> relating = {"above", "below", "than", "from",
+                                                                     "to",    "near",  "of",   "over"};
+        const QuestionToken& before = tokens_[at - 2];
+        if (before.kind == TokenKind::Punct
+                ? (before.text != "," && before.text != "(" && before.text != ";" && before.text != ":")
+                : (before.kind != TokenKind::Word || is_one_word_of(before.lower, relating)))
+            return false;
+        const std::size_t after = at + 1 + number.trailing;
+        if (after + 2 >= tokens_.size() || tokens_[after].text != ",") return false;
+        const pack::InputSpec* next = own_symbol_input(tokens_[after + 1]);
+        if (!next || next == &input || kind_dim(*next) || unicode::length(next->symbol) < 2 ||
+            tokens_[after + 1].text != next->symbol)
+            return false;
+        return tokens_[after + 2].kind == TokenKind::Number || tokens_[after + 2].text == "=";
+    }
+
     // Words that tell where a stream is or which way it goes.
     static bool place_word(std::string_view lower) {
         static constexpr std::array<std::string_view, 12> places = {
@@ -12851,6 +12880,7 @@ private:
                 const std::size_t after = number.position + 1 + number.trailing;
                 if (after < tokens_.size() && tokens_[after].text == ")") continue;
             }
+            if (named_by_own_symbol(number, input)) continue;
             for (const pack::OutputSpec& output : procedure_.outputs) {
                 // Only a result of the number's own dimension can be what
                 // it states: "after 5 yr" is no cumulative volume.
