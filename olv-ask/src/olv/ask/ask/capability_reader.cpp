@@ -912,6 +912,15 @@ private:
         return py::lower_text(input.meaning).starts_with("feed quality");
     }
 
+    // "of the feed is", "of the feed": the tokens from `k` that name the
+    // feed a percent is a share of, before the phase it is in.
+    std::size_t share_of_the_feed_width(std::size_t k) const {
+        if (k + 2 >= tokens_.size() || tokens_[k].lower != "of" || tokens_[k + 1].lower != "the" ||
+            tokens_[k + 2].lower != "feed")
+            return 0;
+        return k + 3 < tokens_.size() && tokens_[k + 3].lower == "is" ? 4 : 3;
+    }
+
     // "a feed that is 60% liquid", "the feed is 30 % vaporised", "30 %
     // vapour feed", "60% vapour (by moles)": the liquid share of the feed,
     // read as its quality. Only where the phase word follows the percent at
@@ -925,6 +934,10 @@ private:
         const double percent = tokens_[position].number;
         if (!(percent >= 0.0 && percent <= 100.0)) return std::nullopt;
         std::size_t k = position + 1 + trailing;
+        // "70 % of the feed is vaporised", "30% of the feed vapour": the
+        // feed named between the percent and its phase.
+        const std::size_t of_feed = share_of_the_feed_width(k);
+        k += of_feed;
         if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return std::nullopt;
         static constexpr std::array<std::string_view, 7> vapour = {
             "vapour", "vapor", "vaporised", "vaporized", "vapourised", "vapourized", "vaporous"};
@@ -955,8 +968,10 @@ private:
             static constexpr std::array<std::string_view, 6> ends = {",", ";", ".", "?", "!", ":"};
             return std::find(ends.begin(), ends.end(), tokens_[i].text) != ends.end();
         };
-        bool feed = false;
+        bool feed = of_feed > 0;
         if (k < tokens_.size() && !clause_end(k)) {
+            // The feed named before its phase is not named again after it.
+            if (of_feed) return std::nullopt;
             const std::string& next = tokens_[k].lower;
             if (next == "feed")
                 feed = true;
