@@ -2123,6 +2123,36 @@ TEST(PlacedValues, AValueGoesToTheStreamItIsSaidOfNotByItsOrder) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "liquid in at x = 0.01", "gas enters at y = 0.05": a bare x or y after
+// the words of a stream of its phase coming in is the entering stream's
+// x_in or y_in. A stream leaving, one of the other phase, or no word of
+// entering leaves the input open.
+TEST(PlacedValues, ABareLetterAfterAnEnteringStreamIsItsInlet) {
+    constexpr const char* absorber = "chemeng_kremser_absorber";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    const Answered answered[] = {
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, liquid in at x = 0.01, y_in = 0. x_out?", stripper, "x_out",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, gas enters at y = 0.05, x_in = 0. y_out?", absorber, "y_out",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, solvent enters with x = 0.001. y_out?", absorber,
+         "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.001})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, gas leaves at y = 0.002, x_in = 0. y_out?", absorber,
+         "it needs: y_in", R"j({"N":5.0,"A":1.4,"m":2.0,"x_in":0.0})j"},
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, gas in at x = 0.01, y_in = 0. x_out?", stripper, "it needs: x_in",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"y_in":0.0})j"},
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, liquid at x = 0.01, y_in = 0. x_out?", stripper, "it needs: x_in",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"y_in":0.0})j"},
+        {"Absorber with 5 ideal stages, A = 1.4, m = 2; the gas leaves at y = 0.05, solvent enters with x = 0. "
+         "Leaving gas mole fraction?",
+         absorber, "it needs: y_in", R"j({"N":5,"A":1.4,"m":2.0,"x_in":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A bare value a stream or vessel is said to leave, exit, be withdrawn,
 // discharged or drained at is that stream's end: never the entering
 // stream's value nor what the vessel holds at the start, whichever stream

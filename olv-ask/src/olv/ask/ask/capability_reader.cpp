@@ -9108,6 +9108,52 @@ private:
         return nullptr;
     }
 
+    // "liquid in at x = 0.01", "the gas enters at y = 0.05", "solvent enters
+    // with x = 0.001": a bare x or y written after the words of a stream
+    // coming in is that stream's, x_in of the entering liquid or y_in of the
+    // entering gas, where no input is spelt x or y. Its own clause must name
+    // a stream of the letter's phase and its entering, and nothing of the
+    // other phase or of a stream leaving ("the gas leaves at y = 0.002",
+    // "gas enters at y = 0 and liquid at x = 0.01" stay unread).
+    const pack::InputSpec* entering_stream_input(const QuestionToken& name) const {
+        if (name.text != "x" && name.text != "y") return nullptr;
+        if (&name <= tokens_.data() || &name >= tokens_.data() + tokens_.size()) return nullptr;
+        const bool liquid = name.text == "x";
+        const pack::InputSpec* entering = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (spec.symbol == name.text) return nullptr;
+            const std::string meaning = py::lower_text(spec.meaning);
+            if (spec.symbol == name.text + "_in" && meaning.find("entering") != std::string::npos &&
+                meaning.find(liquid ? "liquid" : "gas") != std::string::npos)
+                entering = &spec;
+        }
+        if (!entering) return nullptr;
+        static constexpr std::array<std::string_view, 5> liquids = {"liquid", "solvent", "oil", "water", "solution"};
+        static constexpr std::array<std::string_view, 5> gases = {"gas", "vapour", "vapor", "air", "steam"};
+        static constexpr std::array<std::string_view, 6> coming_in = {"in", "enters", "entering", "enter", "inlet",
+                                                                      "incoming"};
+        static constexpr std::array<std::string_view, 9> going_out = {
+            "out", "leaves", "leaving", "leave", "exit", "exits", "exiting", "outlet", "outgoing"};
+        const std::size_t at = static_cast<std::size_t>(&name - tokens_.data());
+        // The word right before the letter joins it to its stream.
+        const std::string& joint = tokens_[at - 1].lower;
+        if (joint != "at" && joint != "with" && joint != "in") return nullptr;
+        bool own_phase = false, enters = false;
+        for (std::size_t k = at; k-- > 0;) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind == TokenKind::Punct) {
+                if (t.text == "," || t.text == ";" || t.text == ":" || t.text == "(" || t.text == ".") break;
+                continue;
+            }
+            if (t.kind != TokenKind::Word) return nullptr;
+            if (is_one_word_of(t.lower, liquid ? liquids : gases)) own_phase = true;
+            if (is_one_word_of(t.lower, liquid ? gases : liquids)) return nullptr;
+            if (is_one_word_of(t.lower, going_out)) return nullptr;
+            if (is_one_word_of(t.lower, coming_in)) enters = true;
+        }
+        return own_phase && enters ? entering : nullptr;
+    }
+
     const pack::InputSpec* assigned_input(const QuestionToken& name, bool list) const {
         const pack::InputSpec* folded = nullptr;
         std::size_t folded_count = 0;
@@ -9157,6 +9203,7 @@ private:
                             return &procedure_.inputs[*directed];
         }
         if (const pack::InputSpec* flowing = flowing_pressure_input(written)) return flowing;
+        if (const pack::InputSpec* entering = entering_stream_input(name)) return entering;
         if (const pack::InputSpec* binary = binary_diffusivity_input(written)) return binary;
         // "Ti = 4 min", "Td = 1 s": a controller's integral and derivative
         // times as plant manuals write them, for the inputs spelt tauI and
