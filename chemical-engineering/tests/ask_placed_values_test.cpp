@@ -2153,6 +2153,31 @@ TEST(PlacedValues, ABareLetterAfterAnEnteringStreamIsItsInlet) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "L/D = 2" where R is the "reflux ratio L/D": the ratio its meaning writes
+// names R. Another ratio (the internal L/V, a V/D), the same letters of a
+// bed's slenderness, or the ratio said of another section stay unread.
+TEST(PlacedValues, TheRatioAnInputsMeaningWritesNamesIt) {
+    constexpr const char* mccabe = "chemeng_mccabe_thiele_stages";
+    constexpr const char* given = "McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, ";
+    constexpr const char* kept = R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05})j";
+    const auto with = [&](const char* tail) { return std::string(given) + tail; };
+    expect_answered({with("L/D = 2. N?").c_str(), mccabe, "N",
+                     R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"});
+    expect_answered({with("reflux ratio L/D = 2. Stages?").c_str(), mccabe, "N",
+                     R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"});
+    const std::string internal = with("L/V = 0.67. N?"), boilup = with("V/D = 3. N?"),
+                      stripping = with("L/D = 2 in the stripping section. N?");
+    const Refused refused[] = {
+        {internal.c_str(), mccabe, "it needs: R", kept},
+        {boilup.c_str(), mccabe, "it needs: R", kept},
+        {stripping.c_str(), mccabe, "the question says 'stripping' after the value of R", kept},
+        {"Carman: dp = 3 mm, eps = 0.4, vs = 0.1 m/s, air rho = 1.2 kg m-3, mu = 1.8e-5 Pa s, bed L/D = 3. Pressure "
+         "drop?",
+         "chemeng_carman_pressure_drop", "it needs: L"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A bare value a stream or vessel is said to leave, exit, be withdrawn,
 // discharged or drained at is that stream's end: never the entering
 // stream's value nor what the vessel holds at the start, whichever stream

@@ -2561,6 +2561,8 @@ private:
             if (joint_numbers(i)) continue;
             if (semicolon_numbers(i)) continue;
             const pack::InputSpec* input = assigned_input(name, value_token.kind == TokenKind::List);
+            if (!input)
+                if ((input = ratio_symbol_input(i))) used_[i - 2] = used_[i - 1] = true;
             // "V each = 5 m3": "each" after the symbol of an input that is
             // every item's own value says that value is each item's, as
             // the input is; under an input of the whole ("V total", or a
@@ -9152,6 +9154,25 @@ private:
             if (is_one_word_of(t.lower, coming_in)) enters = true;
         }
         return own_phase && enters ? entering : nullptr;
+    }
+
+    // "L/D = 2" for the input whose meaning is the "reflux ratio L/D": a
+    // ratio written as its meaning writes it names that input, where the
+    // ratio is written closed up and no other input's meaning ends in it.
+    // The name's last letter stands at `at`.
+    const pack::InputSpec* ratio_symbol_input(std::size_t at) const {
+        if (at < 2 || at + 1 >= tokens_.size() || tokens_[at - 1].text != "/" ||
+            tokens_[at - 2].kind != TokenKind::Word || tokens_[at].kind != TokenKind::Word ||
+            tokens_[at - 1].space_before || tokens_[at].space_before || used_[at - 2] || used_[at - 1])
+            return nullptr;
+        const std::string ratio = " " + tokens_[at - 2].text + "/" + tokens_[at].text;
+        const pack::InputSpec* found = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (!spec.meaning.ends_with(ratio)) continue;
+            if (found) return nullptr;
+            found = &spec;
+        }
+        return found && is_number_type(found->type) ? found : nullptr;
     }
 
     const pack::InputSpec* assigned_input(const QuestionToken& name, bool list) const {
