@@ -875,6 +875,21 @@ private:
         return basis == "mole" || basis == "mol" || basis == "molar" ? 4 : 0;
     }
 
+    // "500 ppmv", "500 ppm by volume", "ppm (vol)": parts per million of
+    // the volume, which of an ideal gas is of its moles as well; the tokens
+    // after the number. Of a liquid the volume share is another number.
+    std::size_t volume_ppm_width(std::size_t position) const {
+        const std::size_t p = position + 1;
+        if (p >= tokens_.size()) return 0;
+        if (tokens_[p].lower == "ppmv") return 1;
+        if (tokens_[p].lower != "ppm" || p + 2 >= tokens_.size()) return 0;
+        if (tokens_[p + 1].lower == "by" && tokens_[p + 2].lower == "volume") return 3;
+        if (p + 3 < tokens_.size() && tokens_[p + 1].text == "(" && tokens_[p + 3].text == ")" &&
+            (tokens_[p + 2].lower == "v" || tokens_[p + 2].lower == "vol" || tokens_[p + 2].lower == "volume"))
+            return 4;
+        return 0;
+    }
+
     bool per_mille_after(std::size_t position) const {
         return position + 1 < tokens_.size() && tokens_[position + 1].text == "\u2030";
     }
@@ -9581,6 +9596,16 @@ private:
                     // read; nor a ppm of any other share.
                     if (py::lower_text(input.meaning).find("mole fraction") == std::string::npos) {
                         doubt(input.symbol + " is written in ppm of the moles, which it is not read in");
+                        return std::nullopt;
+                    }
+                    for (std::size_t k = at + 1; k <= at + width; ++k) used_[k] = unit_text_[k] = true;
+                    return engine::InputValue{engine::InputValue::Float{token.number / 1e6}};
+                }
+                if (const std::size_t width = volume_ppm_width(at)) {
+                    // "y_in = 500 ppmv": read only for a mole fraction of a gas.
+                    const std::string meaning = py::lower_text(input.meaning);
+                    if (meaning.find("mole fraction") == std::string::npos || !word_set_contains(input.meaning, "gas")) {
+                        doubt(input.symbol + " is written in ppm of the volume, which it is not read in");
                         return std::nullopt;
                     }
                     for (std::size_t k = at + 1; k <= at + width; ++k) used_[k] = unit_text_[k] = true;
