@@ -2169,6 +2169,61 @@ TEST(PlacedValues, AValueGoesToTheStreamItIsSaidOfNotByItsOrder) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "liquid in at x = 0.01", "gas enters at y = 0.05": a bare x or y after
+// the words of a stream of its phase coming in is the entering stream's
+// x_in or y_in. A stream leaving, one of the other phase, or no word of
+// entering leaves the input open.
+TEST(PlacedValues, ABareLetterAfterAnEnteringStreamIsItsInlet) {
+    constexpr const char* absorber = "chemeng_kremser_absorber";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    const Answered answered[] = {
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, liquid in at x = 0.01, y_in = 0. x_out?", stripper, "x_out",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, gas enters at y = 0.05, x_in = 0. y_out?", absorber, "y_out",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, solvent enters with x = 0.001. y_out?", absorber,
+         "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.001})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, gas leaves at y = 0.002, x_in = 0. y_out?", absorber,
+         "it needs: y_in", R"j({"N":5.0,"A":1.4,"m":2.0,"x_in":0.0})j"},
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, gas in at x = 0.01, y_in = 0. x_out?", stripper, "it needs: x_in",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"y_in":0.0})j"},
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, liquid at x = 0.01, y_in = 0. x_out?", stripper, "it needs: x_in",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"y_in":0.0})j"},
+        {"Absorber with 5 ideal stages, A = 1.4, m = 2; the gas leaves at y = 0.05, solvent enters with x = 0. "
+         "Leaving gas mole fraction?",
+         absorber, "it needs: y_in", R"j({"N":5,"A":1.4,"m":2.0,"x_in":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "L/D = 2" where R is the "reflux ratio L/D": the ratio its meaning writes
+// names R. Another ratio (the internal L/V, a V/D), the same letters of a
+// bed's slenderness, or the ratio said of another section stay unread.
+TEST(PlacedValues, TheRatioAnInputsMeaningWritesNamesIt) {
+    constexpr const char* mccabe = "chemeng_mccabe_thiele_stages";
+    constexpr const char* given = "McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, ";
+    constexpr const char* kept = R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05})j";
+    const auto with = [&](const char* tail) { return std::string(given) + tail; };
+    expect_answered({with("L/D = 2. N?").c_str(), mccabe, "N",
+                     R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"});
+    expect_answered({with("reflux ratio L/D = 2. Stages?").c_str(), mccabe, "N",
+                     R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"});
+    const std::string internal = with("L/V = 0.67. N?"), boilup = with("V/D = 3. N?"),
+                      stripping = with("L/D = 2 in the stripping section. N?");
+    const Refused refused[] = {
+        {internal.c_str(), mccabe, "it needs: R", kept},
+        {boilup.c_str(), mccabe, "it needs: R", kept},
+        {stripping.c_str(), mccabe, "the question says 'stripping' after the value of R", kept},
+        {"Carman: dp = 3 mm, eps = 0.4, vs = 0.1 m/s, air rho = 1.2 kg m-3, mu = 1.8e-5 Pa s, bed L/D = 3. Pressure "
+         "drop?",
+         "chemeng_carman_pressure_drop", "it needs: L"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A bare value a stream or vessel is said to leave, exit, be withdrawn,
 // discharged or drained at is that stream's end: never the entering
 // stream's value nor what the vessel holds at the start, whichever stream
@@ -9949,6 +10004,37 @@ TEST(PlacedValues, AnOwnSymbolBeforeAPlainValueOutweighsTheAskedWords) {
         {"Peng-Robinson for hexane at 400 K and 10 bar (Tc 507.6 K, Pc 30.25 bar, omega 0.2975 liquid root): Z?", pr,
          "the words before 0.2975 describe a result, not omega",
          R"j({"Tc":"507.6 K","Pc":"30.25 bar","T":"400 K","P":"10 bar"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Underwood minimum reflux: alpha 2.5, zF 0.5, ...": a list of plain values
+// each under its input's own symbol, headed by the asked result's words; the
+// heading names the result, not the first value. A first value that does
+// not end its item, or whose list goes on without symbols, is still left to
+// its words.
+
+TEST(PlacedValues, ASymbolListUnderTheAskedResultsHeading) {
+    constexpr const char* underwood = "chemeng_binary_minimum_reflux";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    const Answered answered[] = {
+        {"Underwood minimum reflux: alpha 2.5, zF 0.5, xD 0.95, saturated liquid feed.", underwood, "Rmin",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})j"},
+        {"Minimum reflux for alpha 2.5, zF = 0.5, saturated vapour feed, xD = 0.95?", underwood, "Rmin",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":0.0})j"},
+        {"Fenske minimum trays (reboiler excluded): alpha 3.1, xD 0.995, xB 0.01.", fenske, "Nmin_trays",
+         R"j({"alpha":3.1,"xD":0.995,"xB":0.01})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"Underwood minimum reflux: alpha 2.5 (estimated), zF 0.5, xD 0.95, saturated liquid feed.", underwood,
+         "the words before 2.5 describe a result, not alpha", R"j({"zF":0.5,"xD":0.95,"q":1.0})j"},
+        // The next item is no symbol of an input.
+        {"Fenske minimum trays (reboiler excluded): alpha 3.1, D 0.995, xB 0.01.", fenske,
+         "the words before 3.1 describe a result, not alpha"},
+        // A value of the result itself, not under the symbol, is no input's.
+        {"Minimum reflux ratio 1.2 at alpha 2.5, zF 0.5, xD 0.95, saturated liquid feed.", underwood,
+         "it needs: alpha, zF, xD"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

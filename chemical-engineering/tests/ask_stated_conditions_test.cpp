@@ -967,6 +967,30 @@ TEST(StatedConditions, TheLiquidShareOfTheFeedIsItsQuality) {
     ask_expect::expect_answered({"Minimum reflux ratio of a binary column with alpha = 3, zF = 0.35, xD = 0.98 and a "
                                  "feed that is 60% vapour?",
                                  underwood, "Rmin", R"j({"alpha":3.0,"zF":0.35,"xD":0.98,"q":0.4})j"});
+    // "30 % of the feed is vaporised": the feed named between the share and
+    // its phase; a basis or another noun after the phase still makes it no
+    // quality.
+    const auto of_feed = [](const char* share) {
+        return std::string("Binary column, alpha = 2.5, zF = 0.5, xD = 0.95; ") + share + " Minimum reflux?";
+    };
+    const std::string of_feed_refused[] = {
+        of_feed("30 % of the feed is vapour recovered overhead."),
+        of_feed("30 % of the feed is vapour feed."),
+        of_feed("130 % of the feed is vapour."),
+    };
+    for (const std::string& question : of_feed_refused)
+        expect_refused({question.c_str(), underwood, "q is no fraction, but a percent is written after it", kept});
+    expect_refused({of_feed("30 % of the feed is vapour by mass.").c_str(), underwood,
+                    "q is no fraction, but a percent is written after it"});
+    const std::string of_feed_answered[] = {
+        of_feed("30 % of the feed is vaporised."),
+        of_feed("70 % of the feed is liquid."),
+        of_feed("30 % of the feed vapour."),
+        of_feed("30 % of the feed is vapour (by moles)."),
+    };
+    for (const std::string& question : of_feed_answered)
+        ask_expect::expect_answered(
+            {question.c_str(), underwood, "Rmin", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":0.7})j"});
     ask_expect::expect_answered({"Underwood: alpha = [2.5, 1.0, 0.5], z = [0.4, 0.3, 0.3], xD = [0.9, 0.1, 0.0], "
                                  "lk = 1, hk = 2, with a feed 25 % vaporised. Find Rmin.",
                                  "chemeng_multicomponent_underwood", "Rmin",

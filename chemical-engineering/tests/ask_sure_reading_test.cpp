@@ -7256,6 +7256,33 @@ TEST(SureReading, PartsPerMillionOfTheMoles) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "y_in = 500 ppmv": parts per million of the volume are, of an ideal gas,
+// of its moles too. Of a liquid's mole fraction (or any share not of a gas)
+// the volume basis is another number and stays a doubt.
+TEST(SureReading, PartsPerMillionByVolumeOfAGas) {
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    const Answered answered[] = {
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 500 ppmv, x_in = 0. y_out?", kremser, "y_out",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.0005,"x_in":0.0})j"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 500 ppm by volume, x_in = 0. y_out?", kremser, "y_out",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.0005,"x_in":0.0})j"},
+        {"Packed absorber: m = 1.2, A = 1.5, HOG = 0.6 m, y1 = 0.02, y2 = 1000 ppmv, x2 = 0. NOG?",
+         "chemeng_absorber_transfer_units", "NOG",
+         R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, x_in = 100 ppmv, y_in = 0. x_out?", "chemeng_kremser_stripper",
+         "x_in is written in ppm of the volume", R"j({"N":6.0,"S":1.5,"m":3.0,"y_in":0.0})j"},
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 500 ppmv. Nmin?", "chemeng_fenske_minimum_stages",
+         "xB is written in ppm of the volume", R"j({"alpha":2.5,"xD":0.95})j"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 500 ppmw, x_in = 0. y_out?", kremser, "'ppmw'",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"x_in":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A share in ppm or percent of the moles said "of" a substance says whose
 // share it is: for the light component's only the first of a binary named
 // ("benzene" of a benzene-toluene column) or the substance every share of

@@ -876,6 +876,21 @@ private:
         return basis == "mole" || basis == "mol" || basis == "molar" ? 4 : 0;
     }
 
+    // "500 ppmv", "500 ppm by volume", "ppm (vol)": parts per million of
+    // the volume, which of an ideal gas is of its moles as well; the tokens
+    // after the number. Of a liquid the volume share is another number.
+    std::size_t volume_ppm_width(std::size_t position) const {
+        const std::size_t p = position + 1;
+        if (p >= tokens_.size()) return 0;
+        if (tokens_[p].lower == "ppmv") return 1;
+        if (tokens_[p].lower != "ppm" || p + 2 >= tokens_.size()) return 0;
+        if (tokens_[p + 1].lower == "by" && tokens_[p + 2].lower == "volume") return 3;
+        if (p + 3 < tokens_.size() && tokens_[p + 1].text == "(" && tokens_[p + 3].text == ")" &&
+            (tokens_[p + 2].lower == "v" || tokens_[p + 2].lower == "vol" || tokens_[p + 2].lower == "volume"))
+            return 4;
+        return 0;
+    }
+
     bool per_mille_after(std::size_t position) const {
         return position + 1 < tokens_.size() && tokens_[position + 1].text == "\u2030";
     }
@@ -913,6 +928,15 @@ private:
         return py::lower_text(input.meaning).starts_with("feed quality");
     }
 
+    // "of the feed is", "of the feed": the tokens from `k` that name the
+    // feed a percent is a share of, before the phase it is in.
+    std::size_t share_of_the_feed_width(std::size_t k) const {
+        if (k + 2 >= tokens_.size() || tokens_[k].lower != "of" || tokens_[k + 1].lower != "the" ||
+            tokens_[k + 2].lower != "feed")
+            return 0;
+        return k + 3 < tokens_.size() && tokens_[k + 3].lower == "is" ? 4 : 3;
+    }
+
     // "a feed that is 60% liquid", "the feed is 30 % vaporised", "30 %
     // vapour feed", "60% vapour (by moles)": the liquid share of the feed,
     // read as its quality. Only where the phase word follows the percent at
@@ -926,6 +950,10 @@ private:
         const double percent = tokens_[position].number;
         if (!(percent >= 0.0 && percent <= 100.0)) return std::nullopt;
         std::size_t k = position + 1 + trailing;
+        // "70 % of the feed is vaporised", "30% of the feed vapour": the
+        // feed named between the percent and its phase.
+        const std::size_t of_feed = share_of_the_feed_width(k);
+        k += of_feed;
         if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return std::nullopt;
         static constexpr std::array<std::string_view, 7> vapour = {
             "vapour", "vapor", "vaporised", "vaporized", "vapourised", "vapourized", "vaporous"};
@@ -956,8 +984,10 @@ private:
             static constexpr std::array<std::string_view, 6> ends = {",", ";", ".", "?", "!", ":"};
             return std::find(ends.begin(), ends.end(), tokens_[i].text) != ends.end();
         };
-        bool feed = false;
+        bool feed = of_feed > 0;
         if (k < tokens_.size() && !clause_end(k)) {
+            // The feed named before its phase is not named again after it.
+            if (of_feed) return std::nullopt;
             const std::string& next = tokens_[k].lower;
             if (next == "feed")
                 feed = true;
@@ -2549,6 +2579,8 @@ private:
             if (joint_numbers(i)) continue;
             if (semicolon_numbers(i)) continue;
             const pack::InputSpec* input = assigned_input(name, value_token.kind == TokenKind::List);
+            if (!input)
+                if ((input = ratio_symbol_input(i))) used_[i - 2] = used_[i - 1] = true;
             // "V each = 5 m3": "each" after the symbol of an input that is
             // every item's own value says that value is each item's, as
             // the input is; under an input of the whole ("V total", or a
@@ -9229,6 +9261,71 @@ private:
         return nullptr;
     }
 
+    // "liquid in at x = 0.01", "the gas enters at y = 0.05", "solvent enters
+    // with x = 0.001": a bare x or y written after the words of a stream
+    // coming in is that stream's, x_in of the entering liquid or y_in of the
+    // entering gas, where no input is spelt x or y. Its own clause must name
+    // a stream of the letter's phase and its entering, and nothing of the
+    // other phase or of a stream leaving ("the gas leaves at y = 0.002",
+    // "gas enters at y = 0 and liquid at x = 0.01" stay unread).
+    const pack::InputSpec* entering_stream_input(const QuestionToken& name) const {
+        if (name.text != "x" && name.text != "y") return nullptr;
+        if (&name <= tokens_.data() || &name >= tokens_.data() + tokens_.size()) return nullptr;
+        const bool liquid = name.text == "x";
+        const pack::InputSpec* entering = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (spec.symbol == name.text) return nullptr;
+            const std::string meaning = py::lower_text(spec.meaning);
+            if (spec.symbol == name.text + "_in" && meaning.find("entering") != std::string::npos &&
+                meaning.find(liquid ? "liquid" : "gas") != std::string::npos)
+                entering = &spec;
+        }
+        if (!entering) return nullptr;
+        static constexpr std::array<std::string_view, 5> liquids = {"liquid", "solvent", "oil", "water", "solution"};
+        static constexpr std::array<std::string_view, 5> gases = {"gas", "vapour", "vapor", "air", "steam"};
+        static constexpr std::array<std::string_view, 6> coming_in = {"in", "enters", "entering", "enter", "inlet",
+                                                                      "incoming"};
+        static constexpr std::array<std::string_view, 9> going_out = {
+            "out", "leaves", "leaving", "leave", "exit", "exits", "exiting", "outlet", "outgoing"};
+        const std::size_t at = static_cast<std::size_t>(&name - tokens_.data());
+        // The word right before the letter joins it to its stream.
+        const std::string& joint = tokens_[at - 1].lower;
+        if (joint != "at" && joint != "with" && joint != "in") return nullptr;
+        bool own_phase = false, enters = false;
+        for (std::size_t k = at; k-- > 0;) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind == TokenKind::Punct) {
+                if (t.text == "," || t.text == ";" || t.text == ":" || t.text == "(" || t.text == ".") break;
+                continue;
+            }
+            if (t.kind != TokenKind::Word) return nullptr;
+            if (is_one_word_of(t.lower, liquid ? liquids : gases)) own_phase = true;
+            if (is_one_word_of(t.lower, liquid ? gases : liquids)) return nullptr;
+            if (is_one_word_of(t.lower, going_out)) return nullptr;
+            if (is_one_word_of(t.lower, coming_in)) enters = true;
+        }
+        return own_phase && enters ? entering : nullptr;
+    }
+
+    // "L/D = 2" for the input whose meaning is the "reflux ratio L/D": a
+    // ratio written as its meaning writes it names that input, where the
+    // ratio is written closed up and no other input's meaning ends in it.
+    // The name's last letter stands at `at`.
+    const pack::InputSpec* ratio_symbol_input(std::size_t at) const {
+        if (at < 2 || at + 1 >= tokens_.size() || tokens_[at - 1].text != "/" ||
+            tokens_[at - 2].kind != TokenKind::Word || tokens_[at].kind != TokenKind::Word ||
+            tokens_[at - 1].space_before || tokens_[at].space_before || used_[at - 2] || used_[at - 1])
+            return nullptr;
+        const std::string ratio = " " + tokens_[at - 2].text + "/" + tokens_[at].text;
+        const pack::InputSpec* found = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (!spec.meaning.ends_with(ratio)) continue;
+            if (found) return nullptr;
+            found = &spec;
+        }
+        return found && is_number_type(found->type) ? found : nullptr;
+    }
+
     const pack::InputSpec* assigned_input(const QuestionToken& name, bool list) const {
         const pack::InputSpec* folded = nullptr;
         std::size_t folded_count = 0;
@@ -9278,6 +9375,7 @@ private:
                             return &procedure_.inputs[*directed];
         }
         if (const pack::InputSpec* flowing = flowing_pressure_input(written)) return flowing;
+        if (const pack::InputSpec* entering = entering_stream_input(name)) return entering;
         if (const pack::InputSpec* binary = binary_diffusivity_input(written)) return binary;
         // "Ti = 4 min", "Td = 1 s": a controller's integral and derivative
         // times as plant manuals write them, for the inputs spelt tauI and
@@ -9634,6 +9732,16 @@ private:
                     // read; nor a ppm of any other share.
                     if (py::lower_text(input.meaning).find("mole fraction") == std::string::npos) {
                         doubt(input.symbol + " is written in ppm of the moles, which it is not read in");
+                        return std::nullopt;
+                    }
+                    for (std::size_t k = at + 1; k <= at + width; ++k) used_[k] = unit_text_[k] = true;
+                    return engine::InputValue{engine::InputValue::Float{token.number / 1e6}};
+                }
+                if (const std::size_t width = volume_ppm_width(at)) {
+                    // "y_in = 500 ppmv": read only for a mole fraction of a gas.
+                    const std::string meaning = py::lower_text(input.meaning);
+                    if (meaning.find("mole fraction") == std::string::npos || !word_set_contains(input.meaning, "gas")) {
+                        doubt(input.symbol + " is written in ppm of the volume, which it is not read in");
                         return std::nullopt;
                     }
                     for (std::size_t k = at + 1; k <= at + width; ++k) used_[k] = unit_text_[k] = true;
@@ -11837,6 +11945,35 @@ private:
         std::optional<std::size_t> shared_place;
     };
 
+    // "Minimum reflux for alpha 2.5, zF 0.5", "Fenske minimum trays: alpha
+    // 3.1, xD 0.995": a pure number written right after an input's own
+    // symbol of several letters, in a list whose next item is another pure
+    // number under its own symbol, is that input's value as surely as
+    // "alpha = 2.5" would be; the asked words before the symbol head the
+    // list, they do not describe the value. A one-letter symbol may be a
+    // word or an initial, and a word of relation before the symbol ("over
+    // alpha 2") makes the value another one.
+    bool named_by_own_symbol(const FreeNumber& number, const pack::InputSpec& input) const {
+        const std::size_t at = number.position;
+        if (at < 2 || number.unit || number.percent || own_symbol_input(tokens_[at - 1]) != &input ||
+            unicode::length(input.symbol) < 2 || tokens_[at - 1].text != input.symbol)
+            return false;
+        static constexpr std::array<std::string_view, 8> relating = {"above", "below", "than", "from",
+                                                                     "to",    "near",  "of",   "over"};
+        const QuestionToken& before = tokens_[at - 2];
+        if (before.kind == TokenKind::Punct
+                ? (before.text != "," && before.text != "(" && before.text != ";" && before.text != ":")
+                : (before.kind != TokenKind::Word || is_one_word_of(before.lower, relating)))
+            return false;
+        const std::size_t after = at + 1 + number.trailing;
+        if (after + 2 >= tokens_.size() || tokens_[after].text != ",") return false;
+        const pack::InputSpec* next = own_symbol_input(tokens_[after + 1]);
+        if (!next || next == &input || kind_dim(*next) || unicode::length(next->symbol) < 2 ||
+            tokens_[after + 1].text != next->symbol)
+            return false;
+        return tokens_[after + 2].kind == TokenKind::Number || tokens_[after + 2].text == "=";
+    }
+
     // Words that tell where a stream is or which way it goes.
     static bool place_word(std::string_view lower) {
         static constexpr std::array<std::string_view, 12> places = {
@@ -13053,6 +13190,7 @@ private:
                 const std::size_t after = number.position + 1 + number.trailing;
                 if (after < tokens_.size() && tokens_[after].text == ")") continue;
             }
+            if (named_by_own_symbol(number, input)) continue;
             for (const pack::OutputSpec& output : procedure_.outputs) {
                 // Only a result of the number's own dimension can be what
                 // it states: "after 5 yr" is no cumulative volume.
