@@ -4724,6 +4724,42 @@ TEST(PlacedValues, AShareOfALeftOrReactedIsTheConversion) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "time to convert 90 % of A", "what volume converts 70 % of A": the share of
+// A the asked run or vessel converts is the conversion wanted. Another
+// species or stream, a share that is more of what has reacted, a place or a
+// state after the share, or a second share of the run leave it open.
+TEST(PlacedValues, AShareOfAToConvertIsTheConversion) {
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    const Answered answered[] = {
+        {"A decomposes first order with k = 0.1 1/min in a batch. Time to convert 90 % of A?", batch, "t",
+         R"j({"k":"0.1 1/min","X":0.9})j"},
+        {"k = 2.5e-4 s^-1 (first order). How long, in minutes, to convert 60 % of A?", batch, "t",
+         R"j({"k":"2.5e-4 s^-1","X":0.6})j"},
+        {"Second-order batch with k = 0.5 L/(mol min) and CA0 = 0.8 mol/L: how many minutes to convert 75 percent "
+         "of A?",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"0.5 L/(mol*min)","CA0":"0.8 mol/L","X":0.75})j"},
+        {"First-order CSTR, v0 = 0.01 m3/s, k = 0.001 1/s: volume to convert 90 % of A?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"First-order batch, k = 0.2 1/h: time to convert 90 % of the feed?", batch, "it needs: X",
+         R"j({"k":"0.2 1/h"})j"},
+        {"First-order batch, k = 0.2 1/h: time to convert 10 % more of A?", batch, "it needs: X",
+         R"j({"k":"0.2 1/h"})j"},
+        {"First-order batch, k = 0.2 1/h: time to convert another 20 % of A?", batch, "it needs: X",
+         R"j({"k":"0.2 1/h"})j"},
+        {"First-order batch reactor with k = 0.1 1/min. Time to convert 90 % of A in the first tank?", batch,
+         "it needs: X", R"j({"k":"0.1 1/min"})j"},
+        {"First-order batch, k = 0.2 1/h: the batch converted 30 % of A. Time?", batch, "it needs: X",
+         R"j({"k":"0.2 1/h"})j"},
+        {"First-order batch, k = 0.2 1/h. After 5 min it converts 20 % of A. Time to convert 90 % of A?", batch,
+         "it needs: X", R"j({"k":"0.2 1/h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "a 2 m^3 CSTR fed 10 L/s", "fed with", "fed at": the participle says the
 // value after it is the feed, and ends the words of the vessel's volume
 // before it. A volume after "fed" is an amount fed, not the vessel's; a

@@ -6745,10 +6745,15 @@ private:
                 if (tokens_[b].text == "." || tokens_[b].text == "?" || tokens_[b].text == ";") break;
                 if (std::find(moments.begin(), moments.end(), tokens_[b].lower) != moments.end()) statement = false;
             }
-            if (!until && !statement) continue;
+            const bool converting = converting_share_of_a(before, k, moments);
+            if (!until && !statement && !converting) continue;
             const double share = tokens_[i].number / 100.0;
             if (!(share > 0.0 && share < 1.0)) return;
-            if (const std::size_t n = tail_at(k, left_tails); n > 0) {
+            if (converting) {
+                if (conversion) return;
+                conversion = share;
+                said = {before - 1, k};
+            } else if (const std::size_t n = tail_at(k, left_tails); n > 0) {
                 if (share >= 0.5) return;
                 if (conversion) return;
                 conversion = 1.0 - share;
@@ -6772,6 +6777,27 @@ private:
         for (std::size_t k = said->first; k < said->second; ++k) shares_of_a_.insert(k);
         values_.insert_or_assign(spec->symbol,
                                  engine::InputValue{engine::InputValue::Float{std::round(*conversion * 1e12) / 1e12}});
+    }
+
+    // "Time to convert 90 % of A?", "what volume converts 70 % of A?": a
+    // share of A that the asked run or vessel converts is the conversion of
+    // A wanted, as surely as "X = 0.9". Only the verb right before the share
+    // and a share that ends its clause are read, in a sentence that puts it
+    // at no other moment: "converted 50 % of A after 10 min", "convert 90 %
+    // of A in the first tank" or "90 % of A converted" say something else.
+    template <std::size_t N>
+    bool converting_share_of_a(std::size_t before, std::size_t end,
+                               const std::array<std::string_view, N>& moments) const {
+        if (before == 0) return false;
+        const std::string& verb = tokens_[before - 1].lower;
+        if (verb != "convert" && verb != "converts") return false;
+        if (end < tokens_.size() && tokens_[end].text != "?" && tokens_[end].text != "." && tokens_[end].text != ",")
+            return false;
+        for (std::size_t b = before - 1; b-- > 0;) {
+            if (tokens_[b].text == "." || tokens_[b].text == "?" || tokens_[b].text == ";") break;
+            if (std::find(moments.begin(), moments.end(), tokens_[b].lower) != moments.end()) return false;
+        }
+        return true;
     }
 
     // "xD = 0.94 and (min) xB = 0.04", "K = 2 and (?) taus = [10]": a
