@@ -4703,12 +4703,18 @@ TEST(PlacedValues, AShareOfALeftOrReactedIsTheConversion) {
          "chemeng_batch_time_second_order", "t", R"j({"k":"0.0001 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
         {"CSTR volume first order, k = 0.001 1/s, feed 0.01 m3/s, 10 % of A left unconverted?",
          "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+        {"First-order batch, k = 0.05 1/min: time until 10 % of A remains?", batch, "t",
+         R"j({"k":"0.05 1/min","X":0.9})j"},
+        {"Second order batch (k=1e-4 m3/mol/s, CA0=1000 mol/m3): reaction time until only 20 % of A remains?",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"1e-4 m^3/mol/s","CA0":"1000 mol/m^3","X":0.8})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
     const Refused refused[] = {
         {"First-order batch, k = 0.2 1/h: how long until 90 % of A remains?", batch, "it needs: X",
          R"j({"k":"0.2 1/h"})j"},
+        {"First-order batch, k = 0.05 1/min: time until 90 % of A remains?", batch, "it needs: X",
+         R"j({"k":"0.05 1/min"})j"},
         {"First-order batch, k = 0.2 1/h. After 5 min, 10 % of A remains. How long until only 1 % of A remains?",
          batch, "it needs: X", R"j({"k":"0.2 1/h"})j"},
         {"First-order batch, k = 0.2 1/h: how long until 10 % more of A has reacted?", batch, "it needs: X",

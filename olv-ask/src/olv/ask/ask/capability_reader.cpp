@@ -6757,11 +6757,11 @@ private:
                 if (share >= 0.5) return;
                 if (conversion) return;
                 conversion = 1.0 - share;
-                said = {i, k + n};
+                said = {until ? before - 1 : i, k + n};
             } else if (const std::size_t r = until ? tail_at(k, reacted_tails) : 0; r > 0) {
                 if (conversion) return;
                 conversion = share;
-                said = {i, k + r};
+                said = {until ? before - 1 : i, k + r};
             }
         }
         // One share of A only: a second one is another moment of the run.
@@ -28608,7 +28608,10 @@ private:
                     if (molar_ratio_word(w)) continue;
                     if (w == "point" && names_temperature_point(i, piece)) continue;
                     // "How long until it boils?": the bound of the asked time.
-                    if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
+                    // "Time until 10 % of A remains?": the bound read as the
+                    // conversion wanted.
+                    if ((w == "until" || w == "till") && (asks_how_long(tokens_) || shares_of_a_.contains(i)))
+                        continue;
                     if (acronym && (name_initials(w) || equation_of_state_initials(i))) continue;
                     // "What volume is needed?": the need is the asking itself,
                     // said of the asked result after its verb.
