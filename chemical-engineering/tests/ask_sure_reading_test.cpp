@@ -14848,6 +14848,9 @@ TEST(SureReading, ASignOffOrDeadlineSentenceIsReadPast) {
          batch_data},
         {"Pump head: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3. Thanks, Tom", pump, "",
          R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Batch reactor, first order, k = 0.001 1/s, X = 0.9. Reaction time? Many thanks!", batch, "t", batch_data},
+        {"Batch reactor, first order, k = 0.001 1/s, X = 0.9. Reaction time? Thanks in advance!", batch, "t",
+         batch_data},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
@@ -14857,6 +14860,10 @@ TEST(SureReading, ASignOffOrDeadlineSentenceIsReadPast) {
          "p2 is given twice"},
         {"Pump head: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3. Thanks, 5 bar is gauge.", pump,
          "1 stated value(s) could not be placed"},
+        {"Batch reactor, first order, k = 0.001 1/s, X = 0.9. Reaction time? Many thanks for the 80 % case.", batch,
+         "1 stated value(s) could not be placed"},
+        {"Batch reactor, first order, k = 0.001 1/s, X = 0.9. Reaction time? Many tanks!", batch,
+         "the question says 'Many tanks'"},
         {"Batch reactor, first order, k = 0.001 1/s, X = 0.9. The report is due on Friday. Operators noted nothing "
          "unusual. Reaction time?",
          batch, "the question says 'Operators noted nothing unusual'"},
