@@ -4766,6 +4766,37 @@ TEST(PlacedValues, AShareOfAToConvertIsTheConversion) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "a conversion of 0.9 is to be reached", "90 % conversion must be
+// reached": the passive of reaching aims at the value it follows, where the
+// clause ends or names the capability's own vessel. A value reached in the
+// past, or at another place, stays doubted.
+TEST(PlacedValues, AValueToBeReachedIsTheOneAimedAt) {
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* form = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j";
+    const Answered answered[] = {
+        {"In a first-order CSTR with k = 0.001 1/s fed at 0.01 m3/s, a conversion of 0.9 is to be reached. What "
+         "volume is required?",
+         cstr, "V", form},
+        {"A conversion of 0.9 is to be reached in a first-order batch reactor; k = 0.06 1/min. How long must the "
+         "batch be run?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.06 1/min","X":0.9})j"},
+        {"Second-order batch reactor: 80 % conversion is to be reached, CA0 = 1000 mol/m3, k = 1e-4 m3/(mol s). It "
+         "is required to find the time.",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"1e-4 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"In a first-order CSTR with k = 0.001 1/s fed at 0.01 m3/s, a conversion of 0.9 was reached. What volume "
+         "is required?",
+         cstr, "the question says 'reached'", form},
+        {"In a first-order CSTR with k = 0.001 1/s fed at 0.01 m3/s, a conversion of 0.9 is to be reached in the "
+         "first tank. What volume is required?",
+         cstr, "the question says 'reached'", form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "a 2 m^3 CSTR fed 10 L/s", "fed with", "fed at": the participle says the
 // value after it is the feed, and ends the words of the vessel's volume
 // before it. A volume after "fed" is an amount fed, not the vessel's; a

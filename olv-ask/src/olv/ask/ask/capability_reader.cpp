@@ -13873,6 +13873,64 @@ private:
         });
     }
 
+    // "a conversion of 0.9 is to be reached", "90 % conversion must be
+    // reached": the passive of reaching, said right after a placed value or
+    // after the word of its input that names it, aims at that value as "to
+    // reach 90 % conversion" does.
+    bool reached_placed_value(std::size_t verb) const {
+        static constexpr std::array<std::string_view, 4> modals = {"must", "should", "will", "can"};
+        if (verb < 3 || !reaching_verb(verb) || !tokens_[verb].lower.ends_with("ed") ||
+            tokens_[verb - 1].lower != "be")
+            return false;
+        std::size_t k = verb - 1;
+        if (tokens_[k - 1].lower == "to" && (tokens_[k - 2].lower == "is" || tokens_[k - 2].lower == "has"))
+            k -= 2;
+        else if (is_one_word_of(tokens_[k - 1].lower, modals))
+            k -= 1;
+        else
+            return false;
+        if (!reached_where_asked(verb + 1)) return false;
+        return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& value) {
+            const pack::InputSpec* input = input_of(value.symbol);
+            if (!input || unsure_.contains(value.symbol) || value.position >= k) return false;
+            std::size_t j = value.position + 1;
+            while (j < k && (unit_text_[j] || tokens_[j].text == "%")) ++j;
+            if (j == k) return true;
+            return j + 1 == k && tokens_[j].kind == TokenKind::Word &&
+                input_label_words(*input).contains(normalize_word(tokens_[j].lower));
+        });
+    }
+
+    // Where a value is reached: the clause ends with the verb, or names the
+    // capability's own vessel ("in a first-order batch reactor"). Another
+    // place ("at the outlet of the first tank", "in a second reactor") is
+    // another value than the one the capability aims at.
+    bool reached_where_asked(std::size_t j) const {
+        const auto clause_end = [&](std::size_t m) {
+            return m >= tokens_.size() ||
+                (tokens_[m].kind == TokenKind::Punct && is_one_word_of(tokens_[m].text, std::array<std::string_view, 4>{
+                                                                                            ".", ",", ";", "?"}));
+        };
+        if (clause_end(j)) return true;
+        if (j + 2 >= tokens_.size() || tokens_[j].lower != "in" ||
+            (tokens_[j + 1].lower != "a" && tokens_[j + 1].lower != "an"))
+            return false;
+        static constexpr std::array<std::string_view, 9> others = {"first", "second", "third", "fourth", "fifth",
+                                                                   "last",  "next",   "other", "another"};
+        const std::vector<std::string> name = name_words(procedure_.name);
+        std::size_t m = j + 2;
+        for (; !clause_end(m); ++m) {
+            const QuestionToken& t = tokens_[m];
+            if (t.kind != TokenKind::Word || unit_text_[m]) return false;
+            if (t.lower.ends_with("-order")) continue;
+            if (is_one_word_of(t.lower, others)) return false;
+            if (std::find(name.begin(), name.end(), normalize_word(t.lower)) == name.end() &&
+                std::find(name.begin(), name.end(), t.lower) == name.end())
+                return false;
+        }
+        return m > j + 2;
+    }
+
     // The question says its items are in series ("three equal CSTRs in
     // series"), which a whole shared out over them needs: equal tanks said
     // of no arrangement may stand side by side.
@@ -29704,7 +29762,7 @@ private:
                     both_steps_of_order(i) || plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||
                     names_kind_of_reaction(w) || a_decomposes(i, w) || backmix_of_cstr(w) || perfect_mixing_said(i) ||
                     batch_held_for_time(i, w) || feed_taken_by_reactor(i, w) || irreversible_of_one_way_rate(w) ||
-                    at_operating_conditions_of_value(i, w) || wants_placed_value(i) ||
+                    at_operating_conditions_of_value(i, w) || wants_placed_value(i) || reached_placed_value(i) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
                     // "backward k = 0.001 1/s": the direction the bare k is read in.
                     ((w == "backward" || w == "back") && i + 1 < tokens_.size() && tokens_[i + 1].text == "k" &&
