@@ -15362,12 +15362,30 @@ private:
         if (counted_item_value(i)) return true;
         if (i < 2 || (tokens_[i - 1].lower != "each" && tokens_[i - 1].lower != "apiece")) return false;
         if (items_noun(i - 2)) return true;
-        if (tokens_[i - 2].text != ",") return false;
-        for (std::size_t k = 1; k + 2 < i; ++k)
-            if (items_noun(k) && (tokens_[k - 1].kind == TokenKind::Number || count_in_words(tokens_[k - 1].lower) ||
-                                  tokens_[k - 1].lower == "equal" || tokens_[k - 1].lower == "identical"))
+        // "three CSTRs in series each 5 m3": the arrangement closes the
+        // items as a comma does.
+        const bool in_series = i >= 3 && tokens_[i - 2].lower == "series" && tokens_[i - 3].lower == "in";
+        if (tokens_[i - 2].text != "," && !in_series) return false;
+        for (std::size_t k = 1; k + 2 < i; ++k) {
+            if (!items_noun(k)) continue;
+            // "three equal first-order CSTRs", "3 stirred tanks": words of
+            // the items' kind stand between the count and the noun.
+            std::size_t c = k - 1;
+            while (c > 0 && item_kind_word(c)) --c;
+            if (tokens_[c].kind == TokenKind::Number || count_in_words(tokens_[c].lower) ||
+                tokens_[c].lower == "equal" || tokens_[c].lower == "identical")
                 return true;
+        }
         return false;
+    }
+
+    // A word that says what kind the counted items are ("first-order",
+    // "stirred", "well-mixed"), not which of them or how many.
+    bool item_kind_word(std::size_t k) const {
+        static constexpr std::array<std::string_view, 4> kinds = {"stirred", "well-mixed", "continuous", "liquid"};
+        const QuestionToken& t = tokens_[k];
+        if (t.kind != TokenKind::Word || unit_text_[k]) return false;
+        return t.lower.ends_with("-order") || is_one_word_of(t.lower, kinds);
     }
 
     // "1000 kg of water", "heated for 1 h": a value whose unit's kind only
