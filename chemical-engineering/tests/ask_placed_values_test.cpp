@@ -4919,12 +4919,18 @@ TEST(PlacedValues, AShareOfALeftOrReactedIsTheConversion) {
          "chemeng_batch_time_second_order", "t", R"j({"k":"0.0001 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
         {"CSTR volume first order, k = 0.001 1/s, feed 0.01 m3/s, 10 % of A left unconverted?",
          "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+        {"First-order batch, k = 0.05 1/min: time until 10 % of A remains?", batch, "t",
+         R"j({"k":"0.05 1/min","X":0.9})j"},
+        {"Second order batch (k=1e-4 m3/mol/s, CA0=1000 mol/m3): reaction time until only 20 % of A remains?",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"1e-4 m^3/mol/s","CA0":"1000 mol/m^3","X":0.8})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
     const Refused refused[] = {
         {"First-order batch, k = 0.2 1/h: how long until 90 % of A remains?", batch, "it needs: X",
          R"j({"k":"0.2 1/h"})j"},
+        {"First-order batch, k = 0.05 1/min: time until 90 % of A remains?", batch, "it needs: X",
+         R"j({"k":"0.05 1/min"})j"},
         {"First-order batch, k = 0.2 1/h. After 5 min, 10 % of A remains. How long until only 1 % of A remains?",
          batch, "it needs: X", R"j({"k":"0.2 1/h"})j"},
         {"First-order batch, k = 0.2 1/h: how long until 10 % more of A has reacted?", batch, "it needs: X",
@@ -4936,6 +4942,73 @@ TEST(PlacedValues, AShareOfALeftOrReactedIsTheConversion) {
          batch, "it needs: X", R"j({"k":"0.2 1/h"})j"},
         {"CSTR volume first order, k = 0.001 1/s, feed 0.01 m3/s, after the first tank 10 % of A left unconverted?",
          "chemeng_cstr_volume_first_order", "it needs: X", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "time to convert 90 % of A", "what volume converts 70 % of A": the share of
+// A the asked run or vessel converts is the conversion wanted. Another
+// species or stream, a share that is more of what has reacted, a place or a
+// state after the share, or a second share of the run leave it open.
+TEST(PlacedValues, AShareOfAToConvertIsTheConversion) {
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    const Answered answered[] = {
+        {"A decomposes first order with k = 0.1 1/min in a batch. Time to convert 90 % of A?", batch, "t",
+         R"j({"k":"0.1 1/min","X":0.9})j"},
+        {"k = 2.5e-4 s^-1 (first order). How long, in minutes, to convert 60 % of A?", batch, "t",
+         R"j({"k":"2.5e-4 s^-1","X":0.6})j"},
+        {"Second-order batch with k = 0.5 L/(mol min) and CA0 = 0.8 mol/L: how many minutes to convert 75 percent "
+         "of A?",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"0.5 L/(mol*min)","CA0":"0.8 mol/L","X":0.75})j"},
+        {"First-order CSTR, v0 = 0.01 m3/s, k = 0.001 1/s: volume to convert 90 % of A?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"First-order batch, k = 0.2 1/h: time to convert 90 % of the feed?", batch, "it needs: X",
+         R"j({"k":"0.2 1/h"})j"},
+        {"First-order batch, k = 0.2 1/h: time to convert 10 % more of A?", batch, "it needs: X",
+         R"j({"k":"0.2 1/h"})j"},
+        {"First-order batch, k = 0.2 1/h: time to convert another 20 % of A?", batch, "it needs: X",
+         R"j({"k":"0.2 1/h"})j"},
+        {"First-order batch reactor with k = 0.1 1/min. Time to convert 90 % of A in the first tank?", batch,
+         "it needs: X", R"j({"k":"0.1 1/min"})j"},
+        {"First-order batch, k = 0.2 1/h: the batch converted 30 % of A. Time?", batch, "it needs: X",
+         R"j({"k":"0.2 1/h"})j"},
+        {"First-order batch, k = 0.2 1/h. After 5 min it converts 20 % of A. Time to convert 90 % of A?", batch,
+         "it needs: X", R"j({"k":"0.2 1/h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "a conversion of 0.9 is to be reached", "90 % conversion must be
+// reached": the passive of reaching aims at the value it follows, where the
+// clause ends or names the capability's own vessel. A value reached in the
+// past, or at another place, stays doubted.
+TEST(PlacedValues, AValueToBeReachedIsTheOneAimedAt) {
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* form = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j";
+    const Answered answered[] = {
+        {"In a first-order CSTR with k = 0.001 1/s fed at 0.01 m3/s, a conversion of 0.9 is to be reached. What "
+         "volume is required?",
+         cstr, "V", form},
+        {"A conversion of 0.9 is to be reached in a first-order batch reactor; k = 0.06 1/min. How long must the "
+         "batch be run?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.06 1/min","X":0.9})j"},
+        {"Second-order batch reactor: 80 % conversion is to be reached, CA0 = 1000 mol/m3, k = 1e-4 m3/(mol s). It "
+         "is required to find the time.",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"1e-4 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"In a first-order CSTR with k = 0.001 1/s fed at 0.01 m3/s, a conversion of 0.9 was reached. What volume "
+         "is required?",
+         cstr, "the question says 'reached'", form},
+        {"In a first-order CSTR with k = 0.001 1/s fed at 0.01 m3/s, a conversion of 0.9 is to be reached in the "
+         "first tank. What volume is required?",
+         cstr, "the question says 'reached'", form},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -3898,6 +3898,14 @@ TEST(SureReading, AValueOfEveryOneOfCountedTanksIsEachTanks) {
          R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3})j"},
         {"Four equal 5 m3 CSTRs in series, v0 = 0.01 m3/s, first-order k = 0.001 1/s. Overall conversion?", cascade,
          "X", R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":4})j"},
+        // Words of the tanks' kind between the count and the noun, and "in
+        // series" closing the tanks as a comma does.
+        {"Three equal first-order CSTRs in series, each 5 m3, v0 = 0.01 m3/s, k = 0.001 1/s. Overall conversion?",
+         cascade, "X", R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3})j"},
+        {"3 stirred tanks in series, each 4 m3, first-order k 0.05 1/min, feed 0.1 m3/min. Overall conversion?",
+         cascade, "X", R"j({"v0":"0.1 m^3/min","V":"4 m^3","k":"0.05 1/min","N":3})j"},
+        {"3 CSTRs in series each 5 m3, feed 0.01 m3/s, k=0.001 1/s first order. Overall conversion?", cascade, "X",
+         R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3})j"},
         {"Three equal 1 m3 CSTRs in series, -rA = k CA^2 with k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3, v0 = 0.01 "
          "m3/s. Overall conversion?",
          "chemeng_cstrs_in_series_second_order", "X",
@@ -3916,6 +3924,9 @@ TEST(SureReading, AValueOfEveryOneOfCountedTanksIsEachTanks) {
          cascade, "'in all' of V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","N":3})j"},
         {"Three equal CSTRs in series, each 5 m3 of which 4 m3 is liquid, v0 = 0.01 m3/s, k = 0.001 1/s, first "
          "order. Overall conversion?",
+         cascade, "2 stated value(s) could not be placed", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","N":3})j"},
+        {"Three equal first-order CSTRs in series, each 5 m3 of which 4 m3 is liquid, v0 = 0.01 m3/s, k = 0.001 "
+         "1/s. Overall conversion?",
          cascade, "2 stated value(s) could not be placed", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","N":3})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
@@ -15152,6 +15163,9 @@ TEST(SureReading, ASignOffOrDeadlineSentenceIsReadPast) {
          batch_data},
         {"Pump head: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3. Thanks, Tom", pump, "",
          R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Batch reactor, first order, k = 0.001 1/s, X = 0.9. Reaction time? Many thanks!", batch, "t", batch_data},
+        {"Batch reactor, first order, k = 0.001 1/s, X = 0.9. Reaction time? Thanks in advance!", batch, "t",
+         batch_data},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
@@ -15161,6 +15175,10 @@ TEST(SureReading, ASignOffOrDeadlineSentenceIsReadPast) {
          "p2 is given twice"},
         {"Pump head: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3. Thanks, 5 bar is gauge.", pump,
          "1 stated value(s) could not be placed"},
+        {"Batch reactor, first order, k = 0.001 1/s, X = 0.9. Reaction time? Many thanks for the 80 % case.", batch,
+         "1 stated value(s) could not be placed"},
+        {"Batch reactor, first order, k = 0.001 1/s, X = 0.9. Reaction time? Many tanks!", batch,
+         "the question says 'Many tanks'"},
         {"Batch reactor, first order, k = 0.001 1/s, X = 0.9. The report is due on Friday. Operators noted nothing "
          "unusual. Reaction time?",
          batch, "the question says 'Operators noted nothing unusual'"},

@@ -6913,18 +6913,23 @@ private:
                 if (tokens_[b].text == "." || tokens_[b].text == "?" || tokens_[b].text == ";") break;
                 if (std::find(moments.begin(), moments.end(), tokens_[b].lower) != moments.end()) statement = false;
             }
-            if (!until && !statement) continue;
+            const bool converting = converting_share_of_a(before, k, moments);
+            if (!until && !statement && !converting) continue;
             const double share = tokens_[i].number / 100.0;
             if (!(share > 0.0 && share < 1.0)) return;
-            if (const std::size_t n = tail_at(k, left_tails); n > 0) {
+            if (converting) {
+                if (conversion) return;
+                conversion = share;
+                said = {before - 1, k};
+            } else if (const std::size_t n = tail_at(k, left_tails); n > 0) {
                 if (share >= 0.5) return;
                 if (conversion) return;
                 conversion = 1.0 - share;
-                said = {i, k + n};
+                said = {until ? before - 1 : i, k + n};
             } else if (const std::size_t r = until ? tail_at(k, reacted_tails) : 0; r > 0) {
                 if (conversion) return;
                 conversion = share;
-                said = {i, k + r};
+                said = {until ? before - 1 : i, k + r};
             }
         }
         // One share of A only: a second one is another moment of the run.
@@ -6940,6 +6945,27 @@ private:
         for (std::size_t k = said->first; k < said->second; ++k) shares_of_a_.insert(k);
         values_.insert_or_assign(spec->symbol,
                                  engine::InputValue{engine::InputValue::Float{std::round(*conversion * 1e12) / 1e12}});
+    }
+
+    // "Time to convert 90 % of A?", "what volume converts 70 % of A?": a
+    // share of A that the asked run or vessel converts is the conversion of
+    // A wanted, as surely as "X = 0.9". Only the verb right before the share
+    // and a share that ends its clause are read, in a sentence that puts it
+    // at no other moment: "converted 50 % of A after 10 min", "convert 90 %
+    // of A in the first tank" or "90 % of A converted" say something else.
+    template <std::size_t N>
+    bool converting_share_of_a(std::size_t before, std::size_t end,
+                               const std::array<std::string_view, N>& moments) const {
+        if (before == 0) return false;
+        const std::string& verb = tokens_[before - 1].lower;
+        if (verb != "convert" && verb != "converts") return false;
+        if (end < tokens_.size() && tokens_[end].text != "?" && tokens_[end].text != "." && tokens_[end].text != ",")
+            return false;
+        for (std::size_t b = before - 1; b-- > 0;) {
+            if (tokens_[b].text == "." || tokens_[b].text == "?" || tokens_[b].text == ";") break;
+            if (std::find(moments.begin(), moments.end(), tokens_[b].lower) != moments.end()) return false;
+        }
+        return true;
     }
 
     // "xD = 0.94 and (min) xB = 0.04", "K = 2 and (?) taus = [10]": a
@@ -14319,6 +14345,64 @@ private:
         });
     }
 
+    // "a conversion of 0.9 is to be reached", "90 % conversion must be
+    // reached": the passive of reaching, said right after a placed value or
+    // after the word of its input that names it, aims at that value as "to
+    // reach 90 % conversion" does.
+    bool reached_placed_value(std::size_t verb) const {
+        static constexpr std::array<std::string_view, 4> modals = {"must", "should", "will", "can"};
+        if (verb < 3 || !reaching_verb(verb) || !tokens_[verb].lower.ends_with("ed") ||
+            tokens_[verb - 1].lower != "be")
+            return false;
+        std::size_t k = verb - 1;
+        if (tokens_[k - 1].lower == "to" && (tokens_[k - 2].lower == "is" || tokens_[k - 2].lower == "has"))
+            k -= 2;
+        else if (is_one_word_of(tokens_[k - 1].lower, modals))
+            k -= 1;
+        else
+            return false;
+        if (!reached_where_asked(verb + 1)) return false;
+        return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& value) {
+            const pack::InputSpec* input = input_of(value.symbol);
+            if (!input || unsure_.contains(value.symbol) || value.position >= k) return false;
+            std::size_t j = value.position + 1;
+            while (j < k && (unit_text_[j] || tokens_[j].text == "%")) ++j;
+            if (j == k) return true;
+            return j + 1 == k && tokens_[j].kind == TokenKind::Word &&
+                input_label_words(*input).contains(normalize_word(tokens_[j].lower));
+        });
+    }
+
+    // Where a value is reached: the clause ends with the verb, or names the
+    // capability's own vessel ("in a first-order batch reactor"). Another
+    // place ("at the outlet of the first tank", "in a second reactor") is
+    // another value than the one the capability aims at.
+    bool reached_where_asked(std::size_t j) const {
+        const auto clause_end = [&](std::size_t m) {
+            return m >= tokens_.size() ||
+                (tokens_[m].kind == TokenKind::Punct && is_one_word_of(tokens_[m].text, std::array<std::string_view, 4>{
+                                                                                            ".", ",", ";", "?"}));
+        };
+        if (clause_end(j)) return true;
+        if (j + 2 >= tokens_.size() || tokens_[j].lower != "in" ||
+            (tokens_[j + 1].lower != "a" && tokens_[j + 1].lower != "an"))
+            return false;
+        static constexpr std::array<std::string_view, 9> others = {"first", "second", "third", "fourth", "fifth",
+                                                                   "last",  "next",   "other", "another"};
+        const std::vector<std::string> name = name_words(procedure_.name);
+        std::size_t m = j + 2;
+        for (; !clause_end(m); ++m) {
+            const QuestionToken& t = tokens_[m];
+            if (t.kind != TokenKind::Word || unit_text_[m]) return false;
+            if (t.lower.ends_with("-order")) continue;
+            if (is_one_word_of(t.lower, others)) return false;
+            if (std::find(name.begin(), name.end(), normalize_word(t.lower)) == name.end() &&
+                std::find(name.begin(), name.end(), t.lower) == name.end())
+                return false;
+        }
+        return m > j + 2;
+    }
+
     // The question says its items are in series ("three equal CSTRs in
     // series"), which a whole shared out over them needs: equal tanks said
     // of no arrangement may stand side by side.
@@ -15757,12 +15841,30 @@ private:
         if (counted_item_value(i)) return true;
         if (i < 2 || (tokens_[i - 1].lower != "each" && tokens_[i - 1].lower != "apiece")) return false;
         if (items_noun(i - 2)) return true;
-        if (tokens_[i - 2].text != ",") return false;
-        for (std::size_t k = 1; k + 2 < i; ++k)
-            if (items_noun(k) && (tokens_[k - 1].kind == TokenKind::Number || count_in_words(tokens_[k - 1].lower) ||
-                                  tokens_[k - 1].lower == "equal" || tokens_[k - 1].lower == "identical"))
+        // "three CSTRs in series each 5 m3": the arrangement closes the
+        // items as a comma does.
+        const bool in_series = i >= 3 && tokens_[i - 2].lower == "series" && tokens_[i - 3].lower == "in";
+        if (tokens_[i - 2].text != "," && !in_series) return false;
+        for (std::size_t k = 1; k + 2 < i; ++k) {
+            if (!items_noun(k)) continue;
+            // "three equal first-order CSTRs", "3 stirred tanks": words of
+            // the items' kind stand between the count and the noun.
+            std::size_t c = k - 1;
+            while (c > 0 && item_kind_word(c)) --c;
+            if (tokens_[c].kind == TokenKind::Number || count_in_words(tokens_[c].lower) ||
+                tokens_[c].lower == "equal" || tokens_[c].lower == "identical")
                 return true;
+        }
         return false;
+    }
+
+    // A word that says what kind the counted items are ("first-order",
+    // "stirred", "well-mixed"), not which of them or how many.
+    bool item_kind_word(std::size_t k) const {
+        static constexpr std::array<std::string_view, 4> kinds = {"stirred", "well-mixed", "continuous", "liquid"};
+        const QuestionToken& t = tokens_[k];
+        if (t.kind != TokenKind::Word || unit_text_[k]) return false;
+        return t.lower.ends_with("-order") || is_one_word_of(t.lower, kinds);
     }
 
     // "1000 kg of water", "heated for 1 h": a value whose unit's kind only
@@ -29140,7 +29242,10 @@ private:
                     if (molar_ratio_word(w)) continue;
                     if (w == "point" && names_temperature_point(i, piece)) continue;
                     // "How long until it boils?": the bound of the asked time.
-                    if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
+                    // "Time until 10 % of A remains?": the bound read as the
+                    // conversion wanted.
+                    if ((w == "until" || w == "till") && (asks_how_long(tokens_) || shares_of_a_.contains(i)))
+                        continue;
                     if (acronym && (name_initials(w) || equation_of_state_initials(i))) continue;
                     // "What volume is needed?": the need is the asking itself,
                     // said of the asked result after its verb.
@@ -30284,7 +30389,7 @@ private:
                     both_steps_of_order(i) || plug_flow_tube(i, w) || working_volume_of_cstr(i, w) ||
                     names_kind_of_reaction(w) || a_decomposes(i, w) || backmix_of_cstr(w) || perfect_mixing_said(i) ||
                     batch_held_for_time(i, w) || feed_taken_by_reactor(i, w) || irreversible_of_one_way_rate(w) ||
-                    at_operating_conditions_of_value(i, w) || wants_placed_value(i) ||
+                    at_operating_conditions_of_value(i, w) || wants_placed_value(i) || reached_placed_value(i) ||
                     ((w == "flushed" || w == "flushing") && named_vessel()) ||
                     // "backward k = 0.001 1/s": the direction the bare k is read in.
                     ((w == "backward" || w == "back") && i + 1 < tokens_.size() && tokens_[i + 1].text == "k" &&

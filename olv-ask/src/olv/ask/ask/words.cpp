@@ -309,8 +309,13 @@ bool idle_remark(FormatCursor& at) {
     at.word({"shift", "duty", "night", "day", "lead"});
     if (at.word({"engineer", "operator", "supervisor"}) && at.punct(":") && person_name(at, true) && at.end()) return true;
     at.i = from;
-    // A closing greeting ends the text: "Thanks", "Thanks, Tom", "Cheers, Li".
-    if (at.word({"thanks", "cheers", "regards"}) || (at.word({"thank"}) && at.word({"you"}))) {
+    // A closing greeting ends the text: "Thanks", "Thanks, Tom", "Cheers, Li",
+    // "Many thanks!", "Thanks in advance!".
+    const bool many = at.word({"many"});
+    if ((many && at.word({"thanks"})) ||
+        (!many && (at.word({"thanks", "cheers", "regards"}) || (at.word({"thank"}) && at.word({"you"}))))) {
+        const std::size_t thanked = at.i;
+        if (!(at.word({"in"}) && at.word({"advance"}))) at.i = thanked;
         at.punct("!");
         const std::size_t after = at.i;
         if (at.punct(",") && !person_name(at)) at.i = after;
