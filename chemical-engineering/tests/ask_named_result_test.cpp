@@ -1735,6 +1735,11 @@ TEST(NamedResult, APhaseEquilibriumResultInItsUsualNotation) {
          "Z_vapour", eos},
         {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. Z of the liquid?",
          "chemeng_peng_robinson", "Z_liquid", eos},
+        // "vap" and "liq", the phases as property tables shorten them.
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. Z vap?",
+         "chemeng_peng_robinson", "Z_vapour", eos},
+        {"SRK: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. Fugacity coefficient liq?",
+         "chemeng_srk", "phi_liquid", eos},
         {"Rachford-Rice: z = [0.4, 0.6], K = [2.1, 0.45]. V/F?", "chemeng_rachford_rice_flash", "VF", flash},
         {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. GE/RT?", "chemeng_wilson_activity_coefficients",
          "GE_RT", wilson},
@@ -1750,6 +1755,11 @@ TEST(NamedResult, APhaseEquilibriumResultInItsUsualNotation) {
          "chemeng_peng_robinson", "the asked quantity is written as the symbol 'z'", eos},
         // A lower-case z is the feed composition's symbol, not Z.
         {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. z of the vapour?",
+         "chemeng_peng_robinson", "the asked quantity is written as the symbol 'z'", eos},
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. z vap?",
+         "chemeng_peng_robinson", "the asked quantity is written as the symbol 'z'", eos},
+        // Both phases said short of one Z: still neither root.
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. Z liq-to-vap?",
          "chemeng_peng_robinson", "the asked quantity is written as the symbol 'z'", eos},
         // Quotients the result's meaning does not write.
         {"Rachford-Rice: z = [0.4, 0.6], K = [2.1, 0.45]. V/L?", "chemeng_rachford_rice_flash",

@@ -76,6 +76,10 @@ std::string normalize_word(std::string_view word) {
         return normalize_word(british);
     }
     if (word == "vapor" || word == "vapors") return "vapour";
+    // "Z vap", "Z liq": the short forms of the two phases that tables of
+    // properties write, standing alone as words.
+    if (word == "vap") return "vapour";
+    if (word == "liq") return "liquid";
     const std::size_t chars = unicode::length(word);
     if (chars < 4) return std::string(word);
     if (chars > 4 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
