@@ -13835,7 +13835,7 @@ private:
             return std::nullopt;
         // Stream words themselves are read by names_other_stream; one that
         // is also a material ("brine") may be the batch and is read here.
-        if ((names_other_stream(input, material) && !is_substance_word(material)) ||
+        if ((names_other_stream(input, material) && (material == "steam" || !is_material_name(material))) ||
             !names_other_stream(input, "steam"))
             return std::nullopt;
         return medium_material_at(at, input, !whose);
@@ -15057,9 +15057,16 @@ private:
                     leave_empty(symbol);
                     doubt("the question says '" + written_text(owner, k - 1) + "' before " + symbol +
                           ", which is the " + input->meaning);
-                } else if (k >= 2 && k < number.position &&
+                } else if (k >= 2 && (k < number.position || linked) &&
                            symbol_pieces.contains(normalize_word(tokens_[k - 1].lower))) {
-                    if (const std::optional<std::string> material = medium_material_before(k - 1, *input)) {
+                    // "heated by a thermal oil with cp 2.3": the material
+                    // the symbol is said to be of.
+                    const std::optional<std::string> material =
+                        !linked ? medium_material_before(k - 1, *input)
+                        : tokens_[owner].kind == TokenKind::Word && is_substance_word(tokens_[owner].lower)
+                        ? medium_material_at(owner, *input, false)
+                        : std::nullopt;
+                    if (material) {
                         leave_empty(symbol);
                         doubt("the question says '" + *material + "' before " + symbol + ", and the " + *material +
                               " is the heating or cooling medium; " + symbol + " is the " + input->meaning);
