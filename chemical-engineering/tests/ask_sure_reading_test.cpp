@@ -6452,6 +6452,64 @@ TEST(SureReading, AnotherStreamNamedBeforeASymbolWrittenBeforeItsValue) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "cooled by water (cp 4.18 ...) at 15 °C", "(water cp 4.18 ...)", "jacket
+// water at 15 °C whose cp is 4.18", "a heating medium of cp 2.3", "brine cp
+// 3.3" after "cooled by brine": a cp said of the jacket's medium is never the
+// batch's, and the form leaves cp empty. The batch's own material ("batch of
+// solvent ...; solvent cp 1.9", "oil ... whose cp is", "oil with cp") names
+// the batch and is read.
+TEST(SureReading, ACpSaidOfTheJacketMediumIsNotTheBatchs) {
+    constexpr const char* time = "chemeng_batch_heating_time";
+    constexpr const char* after = "chemeng_batch_heating_temperature";
+    constexpr const char* solvent = "A 1500 kg batch of solvent at 80 °C is cooled by ";
+    const std::string refused_questions[] = {
+        std::string(solvent) + "water at 15 °C in the jacket, (water cp 4.18 kJ/(kg K)), UA = 0.9 kW/K. Time to reach 40 °C?",
+        std::string(solvent) + "water (cp 4.18 kJ/(kg K)) at 15 °C in the jacket, UA = 0.9 kW/K. Time to reach 40 °C?",
+        std::string(solvent) + "jacket water at 15 °C whose cp is 4.18 kJ/(kg K), UA = 0.9 kW/K. Time to reach 40 °C?",
+        std::string(solvent) + "brine at -5 °C, brine cp 3.3 kJ/(kg K), in the jacket, UA = 0.9 kW/K. Time to reach 40 °C?",
+    };
+    const Refused refused[] = {
+        {refused_questions[0].c_str(), time, "the question gives cp = 4.18 kJ/(kg*K) for the water", nullptr},
+        {refused_questions[1].c_str(), time, "the question gives cp = 4.18 kJ/(kg*K) for the water", nullptr},
+        {refused_questions[2].c_str(), time, "the question says 'water' before cp, and the water is the heating or "
+                                             "cooling medium", nullptr},
+        {refused_questions[3].c_str(), time, "the question says 'brine' before cp, and the brine is the heating or "
+                                             "cooling medium", nullptr},
+        {"2000 kg of water at 20 °C is heated in a jacket by a heating medium of cp 2.3 kJ/(kg K) at 180 °C, UA = 2 "
+         "kW/K. Temperature after 30 min?",
+         after, "the question says 'medium of' before cp, which is the specific heat of the liquid", nullptr},
+        {"2000 kg of water at 20 °C is heated by a thermal oil with cp 2.3 kJ/(kg K) at 180 °C, UA = 2 kW/K. "
+         "Temperature after 30 min?",
+         after, "the question says 'oil' before cp, and the oil is the heating or cooling medium", nullptr},
+    };
+    for (const Refused& q : refused) {
+        expect_refused(q);
+        json::Value reply = ask_expect::asked(q.question);
+        EXPECT_FALSE(reply["inputs"].contains("cp")) << json::write(reply);
+    }
+
+    constexpr const char* solvent_inputs =
+        R"j({"m":"1500 kg","cp":"1.9 kJ/(kg*K)","UA":"0.9 kW/K","T_s":"15 °C","T0":"80 °C","T":"40 °C"})j";
+    constexpr const char* oil_inputs =
+        R"j({"m":"800 kg","cp":"2.0 kJ/(kg*K)","UA":"1.2 kW/K","T_s":"150 °C","T0":"15 °C","t":"1 h"})j";
+    const Answered answered[] = {
+        {"A 1500 kg batch of solvent at 80 °C, solvent cp 1.9 kJ/(kg K), is cooled by water at 15 °C in the jacket, "
+         "UA = 0.9 kW/K. Time to reach 40 °C?",
+         time, "t", solvent_inputs},
+        {"A 1500 kg batch of solvent (cp 1.9 kJ/(kg K)) at 80 °C is cooled by water at 15 °C in the jacket, UA = 0.9 "
+         "kW/K. Time to reach 40 °C?",
+         time, "t", solvent_inputs},
+        {"800 kg of oil at 15 °C, whose cp is 2.0 kJ/(kg K), is heated by steam at 150 °C, UA = 1.2 kW/K. "
+         "Temperature after 1 h?",
+         after, "T", oil_inputs},
+        {"2000 kg of brine at 20 °C is heated by steam at 150 °C; brine cp 3.9 kJ/(kg K); UA = 2.5 kW/K. "
+         "Temperature after 30 min?",
+         after, "T",
+         R"j({"m":"2000 kg","cp":"3.9 kJ/(kg*K)","UA":"2.5 kW/K","T_s":"150 °C","T0":"20 °C","t":"30 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "glycol (cp 3.6 kJ/(kg K)) is pumped through the coil", "1.5 kg/s of
 // glycol (cp 3.6 ...) enters the coil": a cp in brackets after the fluid
 // sent through the coil, or after the fluid its flow is of, is the

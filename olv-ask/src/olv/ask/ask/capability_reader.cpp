@@ -8337,8 +8337,9 @@ private:
                     return std::isupper(static_cast<unsigned char>(ch)) || std::isdigit(static_cast<unsigned char>(ch));
                 }))
                 continue;
+            // "solvent cp" where the batch is of solvent names the batch.
             for (std::string& w : pieces(tokens_[j].lower))
-                if (!is_stop_word(w) && !is_list_word(w)) said.push_back(std::move(w));
+                if (!is_stop_word(w) && !is_list_word(w) && !held_batch_material(w, input)) said.push_back(std::move(w));
         }
         if (said.empty()) return std::nullopt;
         const auto head_of = [&](std::string_view meaning) {
@@ -13975,7 +13976,19 @@ private:
     // oil ...; oil cp 2.0") is the batch's. Returns the material.
     std::optional<std::string> medium_material_before(std::size_t symbol_at, const pack::InputSpec& input) const {
         if (symbol_at == 0) return std::nullopt;
-        const std::size_t at = symbol_at - 1;
+        std::size_t at = symbol_at - 1;
+        // "jacket water at 15 °C whose cp is 4.18": the clause's own word
+        // says the value is of the material it follows, after its
+        // temperature if one stands between.
+        bool whose = false;
+        if (tokens_[at].lower == "whose" && at > 0) {
+            std::size_t k = at;
+            while (k > 0 && unit_text_[k - 1]) --k;
+            if (k > 2 && k < at && tokens_[k - 1].kind == TokenKind::Number && tokens_[k - 2].lower == "at") k -= 2;
+            if (k == 0) return std::nullopt;
+            at = k - 1;
+            whose = true;
+        }
         const QuestionToken& said = tokens_[at];
         // "the water's cp": the material without its possessive.
         std::string material = said.lower;
@@ -13984,13 +13997,82 @@ private:
         if (said.kind != TokenKind::Word || unit_text_[at] || is_stop_word(material) ||
             unicode::length(material) < 3 || input_of(said.text))
             return std::nullopt;
-        // Stream words themselves are read by names_other_stream.
-        if (names_other_stream(input, material) || !names_other_stream(input, "steam")) return std::nullopt;
+        // Stream words themselves are read by names_other_stream; one that
+        // is also a material ("brine") may be the batch and is read here.
+        if ((names_other_stream(input, material) && (material == "steam" || !is_material_name(material))) ||
+            !names_other_stream(input, "steam"))
+            return std::nullopt;
+        return medium_material_at(at, input, !whose);
+    }
+
+    // Whether the material named at `at` is, wherever the question names
+    // it, the heating or cooling medium of an input of the held batch
+    // (`input`): "cooled by water (cp 4.18 ...) at 15 °C". With
+    // `other_namings` only its namings elsewhere than `at` are weighed,
+    // which must then be at least one. Returns the material.
+    std::optional<std::string> medium_material_at(std::size_t at, const pack::InputSpec& input,
+                                                  bool other_namings) const {
+        std::string material = tokens_[at].lower;
+        for (std::string_view mark : {"'s", "\u2019s"})
+            if (material.ends_with(mark)) material.resize(material.size() - mark.size());
+        if (!names_other_stream(input, "steam")) return std::nullopt;
         static constexpr std::array<std::string_view, 3> batch_words = {"batch", "liquid", "contents"};
         if (std::none_of(batch_words.begin(), batch_words.end(), [&](std::string_view w) {
                 return word_set_contains(input.meaning, std::string(w));
             }))
             return std::nullopt;
+        bool medium = false;
+        for (std::size_t j = 0; j < tokens_.size(); ++j) {
+            if ((other_namings && j == at) || tokens_[j].kind != TokenKind::Word || tokens_[j].lower != material)
+                continue;
+            // Another value said of the same material names no stream.
+            if (j != at && j + 1 < tokens_.size() && input_of(tokens_[j + 1].text)) continue;
+            if (!named_as_medium(j)) return std::nullopt;
+            medium = true;
+        }
+        if (!medium) return std::nullopt;
+        return material;
+    }
+
+    // "A 1500 kg batch of solvent ..., solvent cp 1.9": the material the
+    // question names as what the batch or its mass is of, and never as the
+    // heating or cooling medium, is the batch itself, so a value said of it
+    // is of an input of the held batch (`input`).
+    bool held_batch_material(std::string_view word, const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 3> batch_words = {"batch", "liquid", "contents"};
+        if (!names_other_stream(input, "steam") ||
+            std::none_of(batch_words.begin(), batch_words.end(),
+                         [&](std::string_view w) { return word_set_contains(input.meaning, std::string(w)); }))
+            return false;
+        bool held = false;
+        for (std::size_t j = 0; j < tokens_.size(); ++j) {
+            if (tokens_[j].kind != TokenKind::Word || tokens_[j].lower != word) continue;
+            if (named_as_medium(j)) return false;
+            if (j < 2 || tokens_[j - 1].lower != "of") continue;
+            const std::size_t k = j - 2;
+            // "batch of solvent", "1500 kg of solvent": a mass the batch's
+            // own mass input is of.
+            const auto batch_mass = [&] {
+                if (!unit_text_[k] || k == 0 || tokens_[k - 1].kind != TokenKind::Number) return false;
+                const std::optional<UnitReading> unit = read_unit_text(tokens_, k - 1);
+                if (!unit || k - 1 + unit->count != k) return false;
+                return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& in) {
+                    const std::optional<units::Dim> dim = kind_dim(in);
+                    return in.kind == "mass" && dim && dims_equal(unit->unit.dim, *dim) &&
+                        std::any_of(batch_words.begin(), batch_words.end(), [&](std::string_view w) {
+                               return word_set_contains(in.meaning, std::string(w));
+                           });
+                });
+            };
+            if (tokens_[k].lower == "batch" || batch_mass()) held = true;
+        }
+        return held;
+    }
+
+    // Whether the naming at `j` is of the heating or cooling medium:
+    // "cooling water", "heated with hot oil", "by 1.5 kg/s of water", "Hot
+    // oil at 250 °C heats ...".
+    bool named_as_medium(std::size_t j) const {
         static constexpr std::array<std::string_view, 12> passive = {"heated", "cooled",  "warmed", "chilled",
                                                                      "heating", "cooling", "heat",   "cool",
                                                                      "warming", "warm",    "chill",  "jacketed"};
@@ -14002,31 +14084,16 @@ private:
             return tokens_[k].kind == TokenKind::Punct &&
                 (t == "," || t == ";" || t == "." || t == "?" || t == "!" || t == ":");
         };
-        // Whether the naming at `j` is of the medium: "cooling water",
-        // "heated with hot oil", "by 1.5 kg/s of water", "Hot oil at 250 °C
-        // heats ...".
-        const auto medium_at = [&](std::size_t j) {
-            if (j > 0 && is_one_word_of(tokens_[j - 1].lower, adjectives)) return true;
-            bool agent = false;
-            for (std::size_t k = j; k-- > 0 && j - k <= 10 && !clause_mark(k);) {
-                if (tokens_[k].lower == "by" || tokens_[k].lower == "with") agent = true;
-                else if (agent && is_one_word_of(tokens_[k].lower, passive)) return true;
-            }
-            for (std::size_t k = j + 1; k < tokens_.size() && k - j <= 10 && !clause_mark(k); ++k)
-                if (tokens_[k].lower == "of" || tokens_[k].lower == "by" || tokens_[k].lower == "is") break;
-                else if (is_one_word_of(tokens_[k].lower, active)) return true;
-            return false;
-        };
-        bool medium = false;
-        for (std::size_t j = 0; j < tokens_.size(); ++j) {
-            if (j == at || tokens_[j].kind != TokenKind::Word || tokens_[j].lower != material) continue;
-            // Another value said of the same material names no stream.
-            if (j + 1 < tokens_.size() && input_of(tokens_[j + 1].text)) continue;
-            if (!medium_at(j)) return std::nullopt;
-            medium = true;
+        if (j > 0 && is_one_word_of(tokens_[j - 1].lower, adjectives)) return true;
+        bool agent = false;
+        for (std::size_t k = j; k-- > 0 && j - k <= 10 && !clause_mark(k);) {
+            if (tokens_[k].lower == "by" || tokens_[k].lower == "with") agent = true;
+            else if (agent && is_one_word_of(tokens_[k].lower, passive)) return true;
         }
-        if (!medium) return std::nullopt;
-        return material;
+        for (std::size_t k = j + 1; k < tokens_.size() && k - j <= 10 && !clause_mark(k); ++k)
+            if (tokens_[k].lower == "of" || tokens_[k].lower == "by" || tokens_[k].lower == "is") break;
+            else if (is_one_word_of(tokens_[k].lower, active)) return true;
+        return false;
     }
 
     // "XF = 0.1 kg/kg feed" for a ratio per kg carrier: a unit per kg with
@@ -15201,15 +15268,27 @@ private:
                 while (k > 0 && (tokens_[k - 1].lower == "is" || tokens_[k - 1].lower == "was" ||
                                  tokens_[k - 1].text == "=" || tokens_[k - 1].text == ":"))
                     --k;
-                if (k >= 2 && k < number.position && symbol_pieces.contains(normalize_word(tokens_[k - 1].lower)) &&
-                    tokens_[k - 2].kind == TokenKind::Word &&
-                    names_other_stream(*input, tokens_[k - 2].lower)) {
+                // "a heating medium of cp 2.3 kJ/(kg K)": the stream the
+                // symbol is said to be of.
+                const bool linked = k >= 3 && (tokens_[k - 2].lower == "of" || tokens_[k - 2].lower == "with");
+                const std::size_t owner = linked ? k - 3 : k >= 2 ? k - 2 : 0;
+                if (k >= 2 && (k < number.position || linked) &&
+                    symbol_pieces.contains(normalize_word(tokens_[k - 1].lower)) &&
+                    tokens_[owner].kind == TokenKind::Word &&
+                    names_other_stream(*input, tokens_[owner].lower)) {
                     leave_empty(symbol);
-                    doubt("the question says '" + tokens_[k - 2].text + "' before " + symbol +
+                    doubt("the question says '" + written_text(owner, k - 1) + "' before " + symbol +
                           ", which is the " + input->meaning);
-                } else if (k >= 2 && k < number.position &&
+                } else if (k >= 2 && (k < number.position || linked) &&
                            symbol_pieces.contains(normalize_word(tokens_[k - 1].lower))) {
-                    if (const std::optional<std::string> material = medium_material_before(k - 1, *input)) {
+                    // "heated by a thermal oil with cp 2.3": the material
+                    // the symbol is said to be of.
+                    const std::optional<std::string> material =
+                        !linked ? medium_material_before(k - 1, *input)
+                        : tokens_[owner].kind == TokenKind::Word && is_substance_word(tokens_[owner].lower)
+                        ? medium_material_at(owner, *input, false)
+                        : std::nullopt;
+                    if (material) {
                         leave_empty(symbol);
                         doubt("the question says '" + *material + "' before " + symbol + ", and the " + *material +
                               " is the heating or cooling medium; " + symbol + " is the " + input->meaning);
@@ -26259,7 +26338,15 @@ private:
                          tokens_[k - 2].lower == "hot" &&
                          ((k > 2 && is_one_word_of(tokens_[k - 3].lower, giving)) || heats_after(*open)))
                     medium = "hot " + tokens_[k - 1].lower;
+                // "cooled by water (cp 4.18 ...) at 15 °C": a material the
+                // question names only as the medium.
+                else if (k > 0 && word(k - 1) && is_substance_word(tokens_[k - 1].lower))
+                    medium = medium_material_at(k - 1, *held, false).value_or("");
             }
+            // "(water cp 4.18 ...)" where the water cools the batch: the
+            // material said of the symbol in the bracket is the medium.
+            if (medium.empty() && placed.position >= *open + 3 && tokens_[placed.position - 1].text == held->symbol)
+                medium = medium_material_before(placed.position - 1, *held).value_or("");
             if (medium.empty()) continue;
             std::string value = tokens_[placed.position].text;
             if (const std::optional<UnitReading> unit = read_unit_text(tokens_, placed.position))
