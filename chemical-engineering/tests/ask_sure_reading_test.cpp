@@ -4580,6 +4580,37 @@ TEST(SureReading, ASecondAskedQuantityIsAResult) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "xB = 0.05 -- and the minimum reflux too.": a dash set apart (doubled,
+// long or a lone hyphen between spaces) joins a last item to the data as a
+// comma does, so the item is asked beside the result. The words that add it
+// ("too") are no part of it: the trays, a result, stay answered.
+TEST(SureReading, AnItemAskedAfterADashIsAResult) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* fenske_inputs = R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j";
+    constexpr const char* fenske_data = "Minimum stages by Fenske for alpha = 2.5, xD = 0.95, xB = 0.05";
+    constexpr const char* reflux = "the question also asks for 'minimum reflux', which this capability does not give";
+    const auto with = [&](const char* tail) { return std::string(fenske_data) + tail; };
+    const std::vector<std::tuple<std::string, const char*, const char*, const char*>> refused = {
+        {with(" -- and the minimum reflux too."), fenske, reflux, fenske_inputs},
+        {with(" \u2014 and the minimum reflux too."), fenske, reflux, fenske_inputs},
+        {with(" - and the minimum reflux too."), fenske, reflux, fenske_inputs},
+        {with(" - and the minimum reflux."), fenske, reflux, fenske_inputs},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3 -- and the NPSH too.", pump,
+         "the question also asks for 'NPSH', which this capability does not give",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+    };
+    for (const auto& [question, capability, doubt, inputs] : refused)
+        expect_refused({question.c_str(), capability, doubt, inputs});
+    const std::vector<std::tuple<std::string, const char*, const char*, const char*>> answered = {
+        {with(" -- and the trays too."), fenske, "Nmin", fenske_inputs},
+        {with(" \u2014 and the number of trays too."), fenske, "Nmin", fenske_inputs},
+        {with(", and the trays too?"), fenske, "Nmin", fenske_inputs},
+        {with("."), fenske, "Nmin", fenske_inputs},
+    };
+    for (const auto& [question, capability, target, inputs] : answered)
+        expect_answered({question.c_str(), capability, target, inputs});
+}
+
 // "Integral time and the derivative time?" of a PI controller: a second
 // asked result is one the capability gives for the choice read, or the
 // answer leaves it out without a word.

@@ -4420,6 +4420,20 @@ private:
         return tokens_[k].space_before && k + 1 < tokens_.size() && tokens_[k + 1].space_before;
     }
 
+    // The length of a dash set apart that ends right before `at`: one dash
+    // ("—", " - ") or a doubled one written for it (" -- "); 0 if none.
+    std::size_t dash_ending_at(std::size_t at) const {
+        if (at == 0 || at >= tokens_.size() || !tokens_[at].space_before) return 0;
+        if (dash_at(at - 1)) return 1;
+        const auto hyphen = [&](std::size_t k) {
+            return tokens_[k].kind == TokenKind::Punct && (tokens_[k].text == "-" || tokens_[k].text == "\u2013");
+        };
+        if (at >= 2 && hyphen(at - 1) && hyphen(at - 2) && !tokens_[at - 1].space_before &&
+            tokens_[at - 2].space_before)
+            return 2;
+        return 0;
+    }
+
     // Whether the token at `at` could be a value of the input, as the
     // question writes it: a number in a unit of the input's kind (or none
     // for a pure number), a list for a list, a formula or a choice for a
@@ -7340,6 +7354,12 @@ private:
                 continue;
             std::size_t last = k;
             while (last > from && is_one_word_of(asked_tokens_[last - 1].lower, asking)) --last;
+            // "and the trays too", "and the trays as well": the words that
+            // add the item are no part of it.
+            if (last > from && (asked_tokens_[last - 1].lower == "too" || asked_tokens_[last - 1].lower == "also"))
+                --last;
+            else if (last > from + 1 && asked_tokens_[last - 1].lower == "well" && asked_tokens_[last - 2].lower == "as")
+                last -= 2;
             const std::vector<std::string> words = plain_words(from, last);
             if (words.empty() || words_name_a_result(words)) continue;
             // A result's symbol as written names it ("and the residual CA?").
@@ -7376,6 +7396,9 @@ private:
         if (!(k == n || (k + 1 == n && asked_tokens_[k].text == "."))) return false;
         std::size_t before = at;
         if (before > 0 && asked_tokens_[before - 1].text == ",") --before;
+        // "xB = 0.05 -- and the minimum reflux too.": a dash set apart
+        // joins the item to the data as a comma does.
+        else before -= dash_ending_at(before);
         if (before == 0 || (asked_tokens_[before - 1].kind != TokenKind::Number &&
                             asked_tokens_[before - 1].kind != TokenKind::List))
             return false;
