@@ -9225,6 +9225,82 @@ TEST(SureReading, AValuePutRightAfterAFillerOrALabelIsReadAnew) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Words after a corrected value that make it an estimate ("or so", "give or
+// take", "or thereabouts") leave the input off the form whether the new value
+// has a unit, none, or is a list; the same corrections without them are read.
+TEST(SureReading, AHedgeAfterACorrectedValueLeavesTheInputOff) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* offset = "chemeng_p_control_offset";
+    constexpr const char* balance = "chemeng_binary_separator_balance";
+    const Refused refused[] = {
+        {"Fenske: alpha = 2.5, I mean 2.4 or so, xD = 0.95, xB = 0.05. Nmin?", fenske,
+         "the question corrects alpha ('I mean 2.4 or so') to a value it does not give for sure",
+         R"j({"xD":0.95,"xB":0.05})j"},
+        {"Column balance: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05, actually 0.03 or so. Distillate flow D?",
+         balance, "the question corrects xB ('actually 0.03 or so') to a value it does not give for sure",
+         R"j({"F":"100 mol/s","zF":0.4,"xD":0.95})j"},
+        {"P-only control: Kc = 2, K = 1.5, taus = [5, 2] min, I mean [5, 3] min give or take. Offset?", offset,
+         "the question corrects taus ('I mean [5, 3] min give or take') to a value it does not give for sure",
+         R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+        {"Raoult: x = [0.4, 0.6], I mean [0.45, 0.55] or so, Antoine log10 mmHg/°C ant = [[6.90565, 1211.033, "
+         "220.79], [6.95464, 1344.8, 219.482]], P = 760 mmHg. Bubble point temperature?",
+         "chemeng_raoult_bubble_temperature",
+         "the question corrects x ('I mean [0.45, 0.55] or so') to a value it does not give for sure"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Fenske: alpha = 2.5, I mean 2.4, xD = 0.95, xB = 0.05. Nmin?", fenske, "Nmin",
+         R"j({"alpha":2.4,"xD":0.95,"xB":0.05})j"},
+        {"P-only control: Kc = 2, K = 1.5, taus = [5, 2] min, or rather [5, 3] min. Offset?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5,3],"t_unit":"min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A list put right with another number of items than the stated one may have
+// an item dropped, one added or be another list: the input is left off the
+// form. A list of as many items is read in its place.
+TEST(SureReading, ACorrectedListOfAnotherLengthLeavesTheInputOff) {
+    constexpr const char* offset = "chemeng_p_control_offset";
+    constexpr const char* fractions = "chemeng_mass_to_mole_fractions";
+    const Refused refused[] = {
+        {"P-only control: Kc = 2, K = 1.5, taus = [5, 2] min, or rather [5, 3, 1] min. Offset?", offset,
+         "the question corrects taus ('or rather [5, 3, 1]') to a list of 3 items where it stated 2",
+         R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+        {"Mass to mole fractions: w = [0.5, 0.3, 0.2], MW = [32.042, 18.015, 46.07] g/mol, or rather [32.04, 18.02] "
+         "g/mol. z?",
+         fractions, "the question corrects MW ('or rather [32.04, 18.02]') to a list of 2 items where it stated 3",
+         R"j({"w":[0.5,0.3,0.2]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A list stated with its unit and put right ("MW = [...] g/mol, I mean [...]
+// g/mol", "(should be [...] g/mol)") is read anew, the old list never staying
+// on the form; put right in a unit written otherwise it is left off.
+TEST(SureReading, AListWithItsUnitPutRightIsReadAnew) {
+    constexpr const char* fractions = "chemeng_mass_to_mole_fractions";
+    constexpr const char* read = R"j({"w":[0.5,0.3,0.2],"MW":[32.04,18.02,46.07]})j";
+    const Answered answered[] = {
+        {"Mass to mole fractions: w = [0.5, 0.3, 0.2], MW = [32.042, 18.015, 46.07] g/mol, I mean [32.04, 18.02, "
+         "46.07] g/mol. z?",
+         fractions, "z", read},
+        {"Mass to mole fractions: MW = [32.042, 18.015, 46.07] g/mol (should be [32.04, 18.02, 46.07] g/mol), w = "
+         "[0.5, 0.3, 0.2]. z?",
+         fractions, "z", read},
+        {"Mass to mole fractions: w = [0.5, 0.3, 0.2], MW = [32.042, 18.015, 46.07] g/mol, I mean [32.04, 18.02, "
+         "46.07]. z?",
+         fractions, "z", read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Mass to mole fractions: w = [0.5, 0.3, 0.2], MW = [32.042, 18.015, 46.07] g/mol, or rather [32.04, 18.02, "
+         "46.07] kg/kmol. z?",
+         fractions, "into another unit", R"j({"w":[0.5,0.3,0.2]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A later sentence that names a stated value, written again or by its
 // input's name, and puts it right ("The 0.01 m3/s above should read ...",
 // "Ignore the 0.01 m3/s I gave; it is ...") is read in its place where it

@@ -3936,6 +3936,24 @@ private:
         }
     }
 
+    // How many items a list token holds at its top level: 3 for "[1, 2, 3]"
+    // and 2 for "[[1, 2], [3, 4]]".
+    std::size_t list_items(std::size_t position) const {
+        std::size_t depth = 0, items = 0;
+        bool item = false;
+        for (const char ch : tokens_[position].text) {
+            if (ch == '[' || ch == '(') {
+                if (depth == 1) item = true;
+                ++depth;
+            } else if (ch == ']' || ch == ')') --depth;
+            else if (ch == ',' && depth == 1) {
+                items += item;
+                item = false;
+            } else if (depth == 1 && ch != ' ') item = true;
+        }
+        return items + item;
+    }
+
     // The first token after a placed value and its unit.
     std::size_t after_value(std::size_t position) const {
         std::size_t k = position + 1;
@@ -4528,6 +4546,10 @@ private:
             const pack::InputSpec* spec = input_of(value.symbol);
             if (!spec) continue;
             std::size_t k = after_value(value.position);
+            // "MW = [32.042, 18.015, 46.07] g/mol, I mean [...]": the unit
+            // written after a list is part of the stated value.
+            if (tokens_[value.position].kind == TokenKind::List)
+                while (k < tokens_.size() && unit_text_[k]) ++k;
             // "at T = 25 °C? No, 35 °C": a question mark may end the value
             // that the answer after it puts right.
             if (k < tokens_.size() &&
@@ -4557,6 +4579,30 @@ private:
             std::string cue = tokens_[k].text;
             for (std::size_t w = k + 1; w < at; ++w) cue += (tokens_[w].space_before ? " " : "") + tokens_[w].text;
             use_value_tokens(at, at + 1);
+            // "xB = 0.05, actually 0.03 or so", "K = [2.0, 1.0, 0.3], I mean
+            // [2.2, 1.0, 0.3] or so": words after the new value (and its
+            // unit) that make it an estimate or a bound leave it unsure.
+            std::size_t past = at + 1;
+            while (past < tokens_.size() && unit_text_[past]) ++past;
+            if (const std::optional<std::string> rough = qualifier_after(tokens_, past)) {
+                std::string said = cue + " " + tokens_[at].text;
+                for (std::size_t w = at + 1; w < past; ++w)
+                    said += (tokens_[w].space_before ? " " : "") + tokens_[w].text;
+                doubt_value(spec->symbol, "the question corrects " + spec->symbol + " ('" + said + " " + *rough +
+                                              "') to a value it does not give for sure; check its value");
+                continue;
+            }
+            // "K = [2.0, 1.0, 0.3], or rather [2.0, 1.1]": a list put in
+            // place of one with another number of items leaves open whether
+            // an item was dropped or added or the list is another one.
+            if (tokens_[at].kind == TokenKind::List && tokens_[value.position].kind == TokenKind::List)
+                if (const std::size_t stated = list_items(value.position), given = list_items(at); stated != given) {
+                    doubt_value(spec->symbol, "the question corrects " + spec->symbol + " ('" + cue + " " +
+                                                  tokens_[at].text + "') to a list of " + std::to_string(given) +
+                                                  " items where it stated " + std::to_string(stated) +
+                                                  "; check its value");
+                    continue;
+                }
             // "k = 0.1 1/min, no wait, 0.12": the new number right after the
             // words is the input's, though written without its unit; the
             // stated one's may or may not be meant.
@@ -4584,11 +4630,18 @@ private:
             // "T = 400 K, or rather 420 °F": a correction into another unit
             // of the same kind is no longer a figure put right but another
             // quantity (400 K is some 260 °F), and whether the unit or the
-            // number is the slip the words do not tell.
+            // number is the slip the words do not tell. A list put right in
+            // a unit written otherwise ("[...] g/mol, or rather [...]
+            // kg/kmol") is left to the person as well: which items the new
+            // unit is meant for, the words do not say.
             const std::optional<UnitReading> new_unit =
-                tokens_[at].kind == TokenKind::Number ? read_unit_text(tokens_, at) : std::nullopt;
+                tokens_[at].kind == TokenKind::Number || tokens_[at].kind == TokenKind::List
+                ? read_unit_text(tokens_, at)
+                : std::nullopt;
             if (stated_unit && new_unit && dims_equal(stated_unit->unit.dim, new_unit->unit.dim) &&
-                !is_dimensionless(new_unit->unit.dim) && !same_unit(stated_unit->unit, new_unit->unit) &&
+                !is_dimensionless(new_unit->unit.dim) &&
+                (!same_unit(stated_unit->unit, new_unit->unit) ||
+                 (tokens_[at].kind == TokenKind::List && stated_unit->text != new_unit->text)) &&
                 may_be_value_of(*spec, at)) {
                 doubt_value(spec->symbol, "the question corrects " + spec->symbol + " from " +
                                               tokens_[value.position].text + " " + stated_unit->text + " ('" + cue +
