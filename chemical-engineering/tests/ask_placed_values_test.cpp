@@ -2697,6 +2697,46 @@ TEST(PlacedValues, AlternativeCountsInWordsAreNoCount) {
                      tanks, "X", R"j({"v0":"0.01 m³/s","V":"5 m³","k":"0.001 s^-1","N":3})j"});
 }
 
+// "More than three CSTRs", "about five stages", "up to four stages": a
+// count in words under a bound or an estimate is no count, as "more than 3"
+// is no value, and one with items added after it ("three CSTRs plus one
+// more") is short of the train; either stays off the form. "Over" after a
+// verb of sharing says where the feed goes ("split over three CSTRs").
+TEST(PlacedValues, BoundedOrAddedCountsInWordsAreNoCount) {
+    constexpr const char* tanks = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    constexpr const char* form = R"j({"v0":"0.01 m³/s","V":"5 m³","k":"0.001 s^-1"})j";
+    constexpr const char* stripped = R"j({"S":1.4,"m":2.5,"x_in":0.02,"y_in":0.0})j";
+    constexpr const char* train = " equal CSTRs in series, each 5 m³, v0 = 0.01 m³/s, first-order k = 0.001 s⁻¹. "
+                                  "Overall conversion?";
+    const auto q = [&](std::string_view opening) { return std::string(opening) + train; };
+    const std::string questions[] = {q("Up to four"), q("About three"), q("Over three"), q("A maximum of four"),
+                                     q("Fewer than five"), q("Nearly three")};
+    const char* doubts[] = {"'up to four CSTRs', a bound or an estimate, not the number of equal tanks in series",
+                            "'About three CSTRs', a bound or an estimate",
+                            "'Over three CSTRs', a bound or an estimate",
+                            "'maximum of four CSTRs', a bound or an estimate",
+                            "'fewer than five CSTRs', a bound or an estimate",
+                            "'Nearly three CSTRs', a bound or an estimate"};
+    for (std::size_t i = 0; i < std::size(questions); ++i)
+        expect_refused({questions[i].c_str(), tanks, doubts[i], form});
+    const Refused refused[] = {
+        {"Three equal CSTRs in series plus one more, each 5 m³, v0 = 0.01 m³/s, first-order k = 0.001 s⁻¹. Overall "
+         "conversion?",
+         tanks, "'Three equal CSTRs in series plus one more', more than the count written", form},
+        {"Kremser stripper: more than six stages, S = 1.4, m = 2.5, x_in = 0.02, y_in = 0. x_out?", stripper,
+         "'more than six stages', a bound or an estimate, not the number of ideal stages", stripped},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+    const std::string split = q("The feed is split over three");
+    const Answered answered[] = {
+        {split.c_str(), tanks, "X", R"j({"v0":"0.01 m³/s","V":"5 m³","k":"0.001 s^-1","N":3})j"},
+        {"Kremser stripper: six ideal stages, S = 1.4, m = 2.5, x_in = 0.02, y_in = 0. x_out?", stripper, "x_out",
+         R"j({"N":6,"S":1.4,"m":2.5,"x_in":0.02,"y_in":0.0})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}
+
 TEST(PlacedValues, ACountOrNumberedItemsWrittenInWordsArePlaced) {
     constexpr const char* lags = "chemeng_lag_frequency_response";
     constexpr const char* series = "chemeng_cstrs_in_series_first_order";

@@ -11871,6 +11871,8 @@ private:
             std::vector<std::size_t> at;
             bool disagree = false;
             std::string alternative;
+            std::string qualified;
+            std::string added;
             // A count of the things said to be owned, bought or on site ("The
             // plant owns five tanks"): how many there are, not how many the
             // asked train holds. Its sentence may still say how many are in
@@ -11905,6 +11907,19 @@ private:
                     break;
                 }
                 if (!noun) continue;
+                // "more than three CSTRs", "about five stages", "up to four
+                // stages": a bound or an estimate of the count, which is not
+                // the count, as "more than 3" is no value.
+                if (const std::optional<std::string> qualifier = count_qualifier(i)) {
+                    qualified = "'" + *qualifier + " " + tokens_[i].text + " " + tokens_[*noun].text + "'";
+                    break;
+                }
+                // "three CSTRs in series plus one more": items added to
+                // those counted, so the count is not all of them.
+                if (const std::optional<std::size_t> more = items_added_after(*noun + 1)) {
+                    added = written_text(i, *more);
+                    break;
+                }
                 // "three or four equal CSTRs", "two to three tanks": the
                 // count is one of two, never the one value.
                 if (i >= 2 && (tokens_[i - 1].lower == "or" || tokens_[i - 1].lower == "to") &&
@@ -11932,6 +11947,16 @@ private:
             }
             if (!alternative.empty()) {
                 doubt_value(input.symbol, "the " + input.meaning + " is '" + alternative + "', one of two counts");
+                continue;
+            }
+            if (!qualified.empty()) {
+                doubt_value(input.symbol, "the question says " + qualified + ", a bound or an estimate, not the " +
+                                              input.meaning);
+                continue;
+            }
+            if (!added.empty()) {
+                doubt_value(input.symbol, "the question says '" + added + "', more than the count written, not the " +
+                                              input.meaning);
                 continue;
             }
             if (!said) {
@@ -11971,6 +11996,35 @@ private:
             values_.insert_or_assign(input.symbol, engine::InputValue{engine::InputValue::Int{*said}});
             counts_read_.insert(at.begin(), at.end());
         }
+    }
+
+    // The words before a count in words at i that bound it or make it an
+    // estimate ("more than", "up to", "a maximum of", "about", "upwards
+    // of", "over"), else nothing. "Over" or "under" after a verb of
+    // sharing ("split over three CSTRs") says where, not how many.
+    std::optional<std::string> count_qualifier(std::size_t i) const {
+        static constexpr std::array<std::string_view, 2> sides = {"over", "under"};
+        static constexpr std::array<std::string_view, 7> sharing = {"split", "spread", "share", "divide",
+                                                                    "run",   "runs",   "across"};
+        if (i >= 2 && is_one_word_of(tokens_[i - 1].lower, sides) && tokens_[i - 2].kind == TokenKind::Word &&
+            (tokens_[i - 2].lower.ends_with("ed") || is_one_word_of(tokens_[i - 2].lower, sharing)))
+            return std::nullopt;
+        if (std::optional<std::string> bound = bound_before(tokens_, i)) return bound;
+        return hedge_before(tokens_, i);
+    }
+
+    // "three CSTRs in series plus one more", "five stages and an extra
+    // one": words in the few after the counted things (from k) that add
+    // items to them; the end of the added words, else nothing.
+    std::optional<std::size_t> items_added_after(std::size_t k) const {
+        for (std::size_t j = k; j < tokens_.size() && j <= k + 3 && !sentence_end(j); ++j) {
+            if (!more_items_after(j)) continue;
+            const std::size_t join = tokens_[j].text == "," ? j + 1 : j;
+            std::size_t end = join + 1;
+            while (end < tokens_.size() && end <= join + 3 && !sentence_end(end) && tokens_[end].text != ",") ++end;
+            return end;
+        }
+        return std::nullopt;
     }
 
     // "4 tanks are on site", "The plant owns 5 absorbers": a count in
