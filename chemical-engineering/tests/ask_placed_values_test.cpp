@@ -2711,13 +2711,14 @@ TEST(PlacedValues, BoundedOrAddedCountsInWordsAreNoCount) {
                                   "Overall conversion?";
     const auto q = [&](std::string_view opening) { return std::string(opening) + train; };
     const std::string questions[] = {q("Up to four"), q("About three"), q("Over three"), q("A maximum of four"),
-                                     q("Fewer than five"), q("Nearly three")};
+                                     q("Fewer than five"), q("Nearly three"), q("Just under four")};
     const char* doubts[] = {"'up to four CSTRs', a bound or an estimate, not the number of equal tanks in series",
                             "'About three CSTRs', a bound or an estimate",
                             "'Over three CSTRs', a bound or an estimate",
                             "'maximum of four CSTRs', a bound or an estimate",
                             "'fewer than five CSTRs', a bound or an estimate",
-                            "'Nearly three CSTRs', a bound or an estimate"};
+                            "'Nearly three CSTRs', a bound or an estimate",
+                            "'Just under four CSTRs', a bound or an estimate"};
     for (std::size_t i = 0; i < std::size(questions); ++i)
         expect_refused({questions[i].c_str(), tanks, doubts[i], form});
     const Refused refused[] = {
@@ -2729,8 +2730,11 @@ TEST(PlacedValues, BoundedOrAddedCountsInWordsAreNoCount) {
     };
     for (const Refused& r : refused) expect_refused(r);
     const std::string split = q("The feed is split over three");
+    // "over" inside its clause says where the tanks are, not how many.
+    const std::string across = q("A train over three");
     const Answered answered[] = {
         {split.c_str(), tanks, "X", R"j({"v0":"0.01 m³/s","V":"5 m³","k":"0.001 s^-1","N":3})j"},
+        {across.c_str(), tanks, "X", R"j({"v0":"0.01 m³/s","V":"5 m³","k":"0.001 s^-1","N":3})j"},
         {"Kremser stripper: six ideal stages, S = 1.4, m = 2.5, x_in = 0.02, y_in = 0. x_out?", stripper, "x_out",
          R"j({"N":6,"S":1.4,"m":2.5,"x_in":0.02,"y_in":0.0})j"},
     };

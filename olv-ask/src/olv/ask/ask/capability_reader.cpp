@@ -12001,13 +12001,22 @@ private:
     // The words before a count in words at i that bound it or make it an
     // estimate ("more than", "up to", "a maximum of", "about", "upwards
     // of", "over"), else nothing. "Over" or "under" after a verb of
-    // sharing ("split over three CSTRs") says where, not how many.
+    // sharing ("split over three CSTRs"), or anywhere but at the opening
+    // of its clause, says where, not how many.
     std::optional<std::string> count_qualifier(std::size_t i) const {
         static constexpr std::array<std::string_view, 2> sides = {"over", "under"};
         static constexpr std::array<std::string_view, 7> sharing = {"split", "spread", "share", "divide",
                                                                     "run",   "runs",   "across"};
         if (i >= 2 && is_one_word_of(tokens_[i - 1].lower, sides) && tokens_[i - 2].kind == TokenKind::Word &&
             (tokens_[i - 2].lower.ends_with("ed") || is_one_word_of(tokens_[i - 2].lower, sharing)))
+            return std::nullopt;
+        // "extraction over three stages", "60 kg/s over three stages": only
+        // opening its clause does "over" or "under" bound the count.
+        // "just under four", "well over three" still bound it.
+        static constexpr std::array<std::string_view, 7> degrees = {"just", "well", "slightly", "somewhat",
+                                                                    "bit",  "far",  "little"};
+        if (i >= 2 && is_one_word_of(tokens_[i - 1].lower, sides) && tokens_[i - 2].kind != TokenKind::Punct &&
+            !is_one_word_of(tokens_[i - 2].lower, degrees))
             return std::nullopt;
         if (std::optional<std::string> bound = bound_before(tokens_, i)) return bound;
         return hedge_before(tokens_, i);
