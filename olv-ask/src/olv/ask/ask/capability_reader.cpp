@@ -3677,6 +3677,12 @@ private:
                                           " is the " + input.meaning);
             return;
         }
+        if (const auto named = unnamed_material_before(symbol_at, input)) {
+            doubt_value(input.symbol, "the question says '" + named->first + "' before " + input.symbol +
+                                          ", and the batch is of " + named->second + "; " + input.symbol +
+                                          " is the " + input.meaning);
+            return;
+        }
         // "solvent out YS = 0.01", "liquid out x2" for an input of the
         // entering stream: the stream's name and "out" right before the
         // symbol put its value at the other end, as "0.01 out" after it does.
@@ -13975,17 +13981,8 @@ private:
     // oil ...; oil cp 2.0") is the batch's. Returns the material.
     std::optional<std::string> medium_material_before(std::size_t symbol_at, const pack::InputSpec& input) const {
         if (symbol_at == 0) return std::nullopt;
-        const std::size_t at = symbol_at - 1;
-        const QuestionToken& said = tokens_[at];
-        // "the water's cp": the material without its possessive.
-        std::string material = said.lower;
-        for (std::string_view mark : {"'s", "\u2019s"})
-            if (material.ends_with(mark)) material.resize(material.size() - mark.size());
-        if (said.kind != TokenKind::Word || unit_text_[at] || is_stop_word(material) ||
-            unicode::length(material) < 3 || input_of(said.text))
-            return std::nullopt;
         // Stream words themselves are read by names_other_stream.
-        if (names_other_stream(input, material) || !names_other_stream(input, "steam")) return std::nullopt;
+        if (!names_other_stream(input, "steam")) return std::nullopt;
         static constexpr std::array<std::string_view, 3> batch_words = {"batch", "liquid", "contents"};
         if (std::none_of(batch_words.begin(), batch_words.end(), [&](std::string_view w) {
                 return word_set_contains(input.meaning, std::string(w));
@@ -13997,16 +13994,30 @@ private:
         static constexpr std::array<std::string_view, 6> active = {"heats", "cools", "warms",
                                                                    "chills", "heat", "cool"};
         static constexpr std::array<std::string_view, 3> adjectives = {"cooling", "heating", "chilled"};
+        static constexpr std::array<std::string_view, 4> places = {"jacket", "coil", "jackets", "coils"};
         const auto clause_mark = [&](std::size_t k) {
             const std::string& t = tokens_[k].text;
             return tokens_[k].kind == TokenKind::Punct &&
                 (t == "," || t == ";" || t == "." || t == "?" || t == "!" || t == ":");
         };
+        // "hot oil at 120 °C in the jacket", "oil through the coil": the
+        // naming at `j` said to be in the jacket or coil.
+        const auto in_place_after = [&](std::size_t j) {
+            for (std::size_t k = j + 1; k < tokens_.size() && k - j <= 8 && !clause_mark(k); ++k)
+                if (tokens_[k].lower == "of" || tokens_[k].lower == "by" || tokens_[k].lower == "is") return false;
+                else if (is_one_word_of(tokens_[k].lower, places) &&
+                         (tokens_[k - 1].lower == "in" || tokens_[k - 1].lower == "through" ||
+                          (k >= 2 && (tokens_[k - 2].lower == "in" || tokens_[k - 2].lower == "through"))))
+                    return true;
+            return false;
+        };
         // Whether the naming at `j` is of the medium: "cooling water",
         // "heated with hot oil", "by 1.5 kg/s of water", "Hot oil at 250 °C
-        // heats ...".
+        // heats ...", "jacket oil", "hot oil at 120 °C in the jacket".
         const auto medium_at = [&](std::size_t j) {
             if (j > 0 && is_one_word_of(tokens_[j - 1].lower, adjectives)) return true;
+            if (j > 0 && is_one_word_of(tokens_[j - 1].lower, places)) return true;
+            if (in_place_after(j)) return true;
             bool agent = false;
             for (std::size_t k = j; k-- > 0 && j - k <= 10 && !clause_mark(k);) {
                 if (tokens_[k].lower == "by" || tokens_[k].lower == "with") agent = true;
@@ -14017,16 +14028,89 @@ private:
                 else if (is_one_word_of(tokens_[k].lower, active)) return true;
             return false;
         };
-        bool medium = false;
-        for (std::size_t j = 0; j < tokens_.size(); ++j) {
-            if (j == at || tokens_[j].kind != TokenKind::Word || tokens_[j].lower != material) continue;
-            // Another value said of the same material names no stream.
-            if (j + 1 < tokens_.size() && input_of(tokens_[j + 1].text)) continue;
-            if (!medium_at(j)) return std::nullopt;
-            medium = true;
+        // The material said at `at`, where every naming of it, `at` itself
+        // when `counted`, is of the medium.
+        const auto medium_material = [&](std::size_t at, bool counted) -> std::optional<std::string> {
+            const QuestionToken& said = tokens_[at];
+            // "the water's cp": the material without its possessive.
+            std::string material = said.lower;
+            for (std::string_view mark : {"'s", "\u2019s"})
+                if (material.ends_with(mark)) material.resize(material.size() - mark.size());
+            if (said.kind != TokenKind::Word || unit_text_[at] || is_stop_word(material) ||
+                unicode::length(material) < 3 || input_of(said.text) || names_other_stream(input, material))
+                return std::nullopt;
+            bool medium = false;
+            for (std::size_t j = 0; j < tokens_.size(); ++j) {
+                if ((j == at && !counted) || tokens_[j].kind != TokenKind::Word || tokens_[j].lower != material)
+                    continue;
+                // Another value said of the same material names no stream.
+                if (j + 1 < tokens_.size() && input_of(tokens_[j + 1].text)) continue;
+                if (!medium_at(j)) return std::nullopt;
+                medium = true;
+            }
+            if (!medium) return std::nullopt;
+            return material;
+        };
+        const std::size_t at = symbol_at - 1;
+        if (tokens_[at].text != ",") return medium_material(at, false);
+        // "jacket oil at 120 °C, cp 2.3": a specific heat opening the part
+        // after a comma is a property of what the part before the comma
+        // names, here the fluid of the jacket or coil. Only a naming that
+        // says so itself counts ("1360 kg of oil, cp 2.1" in a jacketed
+        // kettle is the batch).
+        if (!word_set_contains(input.meaning, "specific")) return std::nullopt;
+        for (std::size_t k = at; k-- > 0 && at - k <= 12 && !clause_mark(k) && tokens_[k].text != "(" &&
+                                 tokens_[k].text != ")";) {
+            const bool jacket_fluid = k > 0 && (is_one_word_of(tokens_[k - 1].lower, places) ||
+                                                is_one_word_of(tokens_[k - 1].lower, adjectives));
+            if (!jacket_fluid && !in_place_after(k)) continue;
+            if (const std::optional<std::string> material = medium_material(k, true)) return material;
         }
-        if (!medium) return std::nullopt;
-        return material;
+        return std::nullopt;
+    }
+
+    // "1000 kg of oil ... with steam at 120 °C; water cp 4.18" for the
+    // batch's cp: a material named right before the symbol, and nowhere
+    // else, where the batch is said to be of another material, is neither
+    // the batch nor the medium named. Only an input of the held batch, where
+    // another input is of the medium, is read so. Returns the material named
+    // and the batch's.
+    std::optional<std::pair<std::string, std::string>> unnamed_material_before(std::size_t symbol_at,
+                                                                                const pack::InputSpec& input) const {
+        if (symbol_at == 0 || !names_other_stream(input, "steam")) return std::nullopt;
+        static constexpr std::array<std::string_view, 3> batch_words = {"batch", "liquid", "contents"};
+        if (std::none_of(batch_words.begin(), batch_words.end(), [&](std::string_view w) {
+                return word_set_contains(input.meaning, std::string(w));
+            }))
+            return std::nullopt;
+        // A material's own property, which a material named tells whose.
+        if (!word_set_contains(input.meaning, "specific")) return std::nullopt;
+        const std::size_t at = symbol_at - 1;
+        std::string material = tokens_[at].lower;
+        for (std::string_view mark : {"'s", "\u2019s"})
+            if (material.ends_with(mark)) material.resize(material.size() - mark.size());
+        static constexpr std::array<std::string_view, 7> streams = {"batch",  "tank",    "vessel", "liquid",
+                                                                    "charge", "contents", "kettle"};
+        if (tokens_[at].kind != TokenKind::Word || unit_text_[at] || is_stop_word(material) ||
+            unicode::length(material) < 3 || input_of(tokens_[at].text) || names_other_stream(input, material) ||
+            is_one_word_of(material, streams))
+            return std::nullopt;
+        for (std::size_t j = 0; j < tokens_.size(); ++j)
+            if (j != at && tokens_[j].kind == TokenKind::Word && tokens_[j].lower == material) return std::nullopt;
+        // "1000 kg of oil", "a batch of oil": the batch's material.
+        static constexpr std::array<std::string_view, 6> masses = {"kg", "t", "tonnes", "tons", "lb", "g"};
+        static constexpr std::array<std::string_view, 3> holders = {"batch", "charge", "kettle"};
+        for (std::size_t j = 1; j + 1 < tokens_.size(); ++j) {
+            if (tokens_[j].lower != "of" || tokens_[j + 1].kind != TokenKind::Word || unit_text_[j + 1] ||
+                is_stop_word(tokens_[j + 1].lower) || unicode::length(tokens_[j + 1].lower) < 3)
+                continue;
+            const bool mass = is_one_word_of(tokens_[j - 1].lower, masses) && j >= 2 &&
+                tokens_[j - 2].kind == TokenKind::Number;
+            if (!mass && !is_one_word_of(tokens_[j - 1].lower, holders)) continue;
+            if (tokens_[j + 1].lower == material) return std::nullopt;
+            return std::pair{material, tokens_[j + 1].text};
+        }
+        return std::nullopt;
     }
 
     // "XF = 0.1 kg/kg feed" for a ratio per kg carrier: a unit per kg with
@@ -15213,6 +15297,10 @@ private:
                         leave_empty(symbol);
                         doubt("the question says '" + *material + "' before " + symbol + ", and the " + *material +
                               " is the heating or cooling medium; " + symbol + " is the " + input->meaning);
+                    } else if (const auto named = unnamed_material_before(k - 1, *input)) {
+                        leave_empty(symbol);
+                        doubt("the question says '" + named->first + "' before " + symbol + ", and the batch is of " +
+                              named->second + "; " + symbol + " is the " + input->meaning);
                     }
                 }
                 continue;
