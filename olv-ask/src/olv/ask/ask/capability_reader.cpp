@@ -14063,7 +14063,9 @@ private:
                                  tokens_[k].text != ")";) {
             const bool jacket_fluid = k > 0 && (is_one_word_of(tokens_[k - 1].lower, places) ||
                                                 is_one_word_of(tokens_[k - 1].lower, adjectives));
-            if (!jacket_fluid && !in_place_after(k)) continue;
+            // "jacket oil at 120 °C", not "the jacket holds 1000 kg".
+            const bool at_temperature = k + 1 < tokens_.size() && tokens_[k + 1].lower == "at";
+            if (!(jacket_fluid && at_temperature) && !in_place_after(k)) continue;
             if (const std::optional<std::string> material = medium_material(k, true)) return material;
         }
         return std::nullopt;
