@@ -6541,6 +6541,57 @@ TEST(SureReading, ACpSaidOfTheJacketMediumIsNotTheBatchs) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "hot oil at 120 °C in the jacket; oil cp 2.3", "jacket oil at 120 °C,
+// cp 2.3": the fluid said to be in the jacket or coil is the medium, so a
+// cp named after it, or opening the part after it, is not the batch's;
+// nor is "water cp" where the batch is of oil and water is named nowhere
+// else. The batch's own material, or a batch whose material is not said,
+// keeps its cp.
+TEST(SureReading, ACpOfTheJacketFluidOrOfAMaterialTheBatchIsNotIsNotTheBatchs) {
+    constexpr const char* after = "chemeng_batch_heating_temperature";
+    constexpr const char* time = "chemeng_batch_heating_time";
+    constexpr const char* form =
+        R"j({"m":"1000 kg","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j";
+    const Refused refused[] = {
+        {"Batch heating: 1000 kg from 20 °C with hot oil at 120 °C in the jacket, oil cp 2.3 kJ/(kg K); UA = 2000 "
+         "W/K. T after 1 h?",
+         after, "the question says 'oil' before cp, and the oil is the heating or cooling medium", form},
+        {"Batch heating: 1000 kg from 20 °C; hot oil at 120 °C in the jacket; oil cp 2.3 kJ/(kg K); UA = 2000 W/K. "
+         "T after 1 h?",
+         after, "the oil is the heating or cooling medium", form},
+        {"Batch heating: 1000 kg from 20 °C; jacket oil at 120 °C, cp 2.3 kJ/(kg K); UA = 2000 W/K. T after 1 h?",
+         after, "the oil is the heating or cooling medium", form},
+        {"Batch heating: 1000 kg of oil from 20 °C with steam at 120 °C; water cp 4.18 kJ/(kg K); UA = 2000 W/K. T "
+         "after 1 h?",
+         after, "the question says 'water' before cp, and the batch is of oil", form},
+        {"Heating time: 1000 kg of oil from 20 °C to 80 °C with steam at 150 °C, water cp 4.18 kJ/(kg K), UA = 2000 "
+         "W/K. How long?",
+         time, "the batch is of oil",
+         R"j({"m":"1000 kg","UA":"2000 W/K","T_s":"150 °C","T0":"20 °C","T":"80 °C"})j"},
+        {"Coil cooling: 3000 kg of oil from 60 °C; water cp 4.18 kJ/(kg K); coolant 1.5 kg/s through the coil, cp "
+         "3.6 kJ/(kg K), in at 0 °C; UA = 2 kW/K. T after 1 h?",
+         "chemeng_batch_coil_cooling", "the batch is of oil",
+         R"j({"M":"3000 kg","W":"1.5 kg/s","cp_c":"3.6 kJ/(kg*K)","t_in":"0 °C","UA":"2 kW/K","T0":"60 °C","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Batch heating: 1000 kg of oil from 20 °C with steam at 120 °C; oil cp 2.3 kJ/(kg K); UA = 2000 W/K. T "
+         "after 1 h?",
+         after, "T", R"j({"m":"1000 kg","cp":"2.3 kJ/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Batch heating: 1000 kg from 20 °C with steam at 120 °C; water cp 4.18 kJ/(kg K); UA = 2000 W/K. T after "
+         "1 h?",
+         after, "T", R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Jacketed kettle with 1360 kg of oil, cp 2.1 kJ/(kg K), starting at 70 degF, steam jacket at 250 degF, UA "
+         "= 400 W/K. What temperature after 1 hour?",
+         after, "T", R"j({"m":"1360 kg","cp":"2.1 kJ/(kg*K)","UA":"400 W/K","T_s":"250 degF","T0":"70 degF","t":"1 h"})j"},
+        {"A 1500 kg batch of solvent at 80 °C (the solvent's cp is 1.9 kJ/(kg K)) is cooled by water at 15 °C in "
+         "the jacket, UA = 0.9 kW/K. Batch temperature after 2 h?",
+         after, "T", R"j({"m":"1500 kg","cp":"1.9 kJ/(kg*K)","UA":"0.9 kW/K","T_s":"15 °C","T0":"80 °C","t":"2 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "glycol (cp 3.6 kJ/(kg K)) is pumped through the coil", "1.5 kg/s of
 // glycol (cp 3.6 ...) enters the coil": a cp in brackets after the fluid
 // sent through the coil, or after the fluid its flow is of, is the

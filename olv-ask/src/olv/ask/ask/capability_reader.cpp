@@ -3677,6 +3677,12 @@ private:
                                           " is the " + input.meaning);
             return;
         }
+        if (const auto named = unnamed_material_before(symbol_at, input)) {
+            doubt_value(input.symbol, "the question says '" + named->first + "' before " + input.symbol +
+                                          ", and the batch is of " + named->second + "; " + input.symbol +
+                                          " is the " + input.meaning);
+            return;
+        }
         // "solvent out YS = 0.01", "liquid out x2" for an input of the
         // entering stream: the stream's name and "out" right before the
         // symbol put its value at the other end, as "0.01 out" after it does.
@@ -14116,6 +14122,9 @@ private:
     std::optional<std::string> medium_material_before(std::size_t symbol_at, const pack::InputSpec& input) const {
         if (symbol_at == 0) return std::nullopt;
         std::size_t at = symbol_at - 1;
+        // "jacket oil at 120 °C, cp 2.3": a specific heat opening the part
+        // after a comma is of what the part before the comma names.
+        if (tokens_[at].text == ",") return jacket_fluid_before_comma(at, input);
         // "jacket water at 15 °C whose cp is 4.18": the clause's own word
         // says the value is of the material it follows, after its
         // temperature if one stands between.
@@ -14218,12 +14227,17 @@ private:
         static constexpr std::array<std::string_view, 6> active = {"heats", "cools", "warms",
                                                                    "chills", "heat", "cool"};
         static constexpr std::array<std::string_view, 3> adjectives = {"cooling", "heating", "chilled"};
+        static constexpr std::array<std::string_view, 4> places = {"jacket", "coil", "jackets", "coils"};
         const auto clause_mark = [&](std::size_t k) {
             const std::string& t = tokens_[k].text;
             return tokens_[k].kind == TokenKind::Punct &&
                 (t == "," || t == ";" || t == "." || t == "?" || t == "!" || t == ":");
         };
         if (j > 0 && is_one_word_of(tokens_[j - 1].lower, adjectives)) return true;
+        // "jacket oil", "hot oil at 120 °C in the jacket": the fluid of the
+        // jacket or coil.
+        if (j > 0 && is_one_word_of(tokens_[j - 1].lower, places)) return true;
+        if (said_in_jacket_or_coil(j)) return true;
         bool agent = false;
         for (std::size_t k = j; k-- > 0 && j - k <= 10 && !clause_mark(k);) {
             if (tokens_[k].lower == "by" || tokens_[k].lower == "with") agent = true;
@@ -14233,6 +14247,95 @@ private:
             if (tokens_[k].lower == "of" || tokens_[k].lower == "by" || tokens_[k].lower == "is") break;
             else if (is_one_word_of(tokens_[k].lower, active)) return true;
         return false;
+    }
+
+    // "hot oil at 120 °C in the jacket", "oil through the coil": the naming
+    // at `j` said to be in the jacket or coil.
+    bool said_in_jacket_or_coil(std::size_t j) const {
+        static constexpr std::array<std::string_view, 4> places = {"jacket", "coil", "jackets", "coils"};
+        for (std::size_t k = j + 1; k < tokens_.size() && k - j <= 8 && !clause_mark_at(k); ++k)
+            if (tokens_[k].lower == "of" || tokens_[k].lower == "by" || tokens_[k].lower == "is") return false;
+            else if (is_one_word_of(tokens_[k].lower, places) &&
+                     (tokens_[k - 1].lower == "in" || tokens_[k - 1].lower == "through" ||
+                      (k >= 2 && (tokens_[k - 2].lower == "in" || tokens_[k - 2].lower == "through"))))
+                return true;
+        return false;
+    }
+
+    bool clause_mark_at(std::size_t k) const {
+        const std::string& t = tokens_[k].text;
+        return tokens_[k].kind == TokenKind::Punct &&
+            (t == "," || t == ";" || t == "." || t == "?" || t == "!" || t == ":");
+    }
+
+    // "jacket oil at 120 °C, cp 2.3" for the batch's cp, the comma at
+    // `at`: the part before the comma names the fluid of the jacket or
+    // coil, which is the medium, so the value is not the batch's. Only a
+    // naming that says so itself counts ("1360 kg of oil, cp 2.1" in a
+    // jacketed kettle is the batch). Returns the material.
+    std::optional<std::string> jacket_fluid_before_comma(std::size_t at, const pack::InputSpec& input) const {
+        if (!word_set_contains(input.meaning, "specific")) return std::nullopt;
+        static constexpr std::array<std::string_view, 4> places = {"jacket", "coil", "jackets", "coils"};
+        static constexpr std::array<std::string_view, 3> adjectives = {"cooling", "heating", "chilled"};
+        for (std::size_t k = at; k-- > 0 && at - k <= 12 && !clause_mark_at(k) && tokens_[k].text != "(" &&
+                                 tokens_[k].text != ")";) {
+            const bool jacket_fluid = k > 0 && (is_one_word_of(tokens_[k - 1].lower, places) ||
+                                                is_one_word_of(tokens_[k - 1].lower, adjectives));
+            // "jacket oil at 120 °C", not "the jacket holds 1000 kg".
+            const bool at_temperature = k + 1 < tokens_.size() && tokens_[k + 1].lower == "at";
+            if (!(jacket_fluid && at_temperature) && !said_in_jacket_or_coil(k)) continue;
+            const QuestionToken& said = tokens_[k];
+            if (said.kind != TokenKind::Word || unit_text_[k] || is_stop_word(said.lower) ||
+                unicode::length(said.lower) < 3 || input_of(said.text) || names_other_stream(input, said.lower))
+                continue;
+            if (std::optional<std::string> material = medium_material_at(k, input, false)) return material;
+        }
+        return std::nullopt;
+    }
+
+    // "1000 kg of oil ... with steam at 120 °C; water cp 4.18" for the
+    // batch's cp: a material named right before the symbol, and nowhere
+    // else, where the batch is said to be of another material, is neither
+    // the batch nor the medium named. Only an input of the held batch, where
+    // another input is of the medium, is read so. Returns the material named
+    // and the batch's.
+    std::optional<std::pair<std::string, std::string>> unnamed_material_before(std::size_t symbol_at,
+                                                                                const pack::InputSpec& input) const {
+        if (symbol_at == 0 || !names_other_stream(input, "steam")) return std::nullopt;
+        static constexpr std::array<std::string_view, 3> batch_words = {"batch", "liquid", "contents"};
+        if (std::none_of(batch_words.begin(), batch_words.end(), [&](std::string_view w) {
+                return word_set_contains(input.meaning, std::string(w));
+            }))
+            return std::nullopt;
+        // A material's own property, which a material named tells whose.
+        if (!word_set_contains(input.meaning, "specific")) return std::nullopt;
+        const std::size_t at = symbol_at - 1;
+        std::string material = tokens_[at].lower;
+        for (std::string_view mark : {"'s", "\u2019s"})
+            if (material.ends_with(mark)) material.resize(material.size() - mark.size());
+        // "whose cp is" points back past itself (medium_material_before).
+        static constexpr std::array<std::string_view, 7> streams = {"batch",  "tank",    "vessel", "liquid",
+                                                                    "charge", "contents", "kettle"};
+        if (tokens_[at].kind != TokenKind::Word || unit_text_[at] || is_stop_word(material) ||
+            unicode::length(material) < 3 || input_of(tokens_[at].text) || names_other_stream(input, material) ||
+            is_one_word_of(material, streams) || material == "whose")
+            return std::nullopt;
+        for (std::size_t j = 0; j < tokens_.size(); ++j)
+            if (j != at && tokens_[j].kind == TokenKind::Word && tokens_[j].lower == material) return std::nullopt;
+        // "1000 kg of oil", "a batch of oil": the batch's material.
+        static constexpr std::array<std::string_view, 6> masses = {"kg", "t", "tonnes", "tons", "lb", "g"};
+        static constexpr std::array<std::string_view, 3> holders = {"batch", "charge", "kettle"};
+        for (std::size_t j = 1; j + 1 < tokens_.size(); ++j) {
+            if (tokens_[j].lower != "of" || tokens_[j + 1].kind != TokenKind::Word || unit_text_[j + 1] ||
+                is_stop_word(tokens_[j + 1].lower) || unicode::length(tokens_[j + 1].lower) < 3)
+                continue;
+            const bool mass = is_one_word_of(tokens_[j - 1].lower, masses) && j >= 2 &&
+                tokens_[j - 2].kind == TokenKind::Number;
+            if (!mass && !is_one_word_of(tokens_[j - 1].lower, holders)) continue;
+            if (tokens_[j + 1].lower == material) return std::nullopt;
+            return std::pair{material, tokens_[j + 1].text};
+        }
+        return std::nullopt;
     }
 
     // "XF = 0.1 kg/kg feed" for a ratio per kg carrier: a unit per kg with
@@ -15431,6 +15534,10 @@ private:
                         leave_empty(symbol);
                         doubt("the question says '" + *material + "' before " + symbol + ", and the " + *material +
                               " is the heating or cooling medium; " + symbol + " is the " + input->meaning);
+                    } else if (const auto named = unnamed_material_before(k - 1, *input)) {
+                        leave_empty(symbol);
+                        doubt("the question says '" + named->first + "' before " + symbol + ", and the batch is of " +
+                              named->second + "; " + symbol + " is the " + input->meaning);
                     }
                 }
                 continue;
