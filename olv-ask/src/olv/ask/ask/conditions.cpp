@@ -4375,28 +4375,29 @@ private:
                     return "the question says '" + std::string(w) + "' of " + spec->symbol + ", which is the " +
                         spec->meaning;
 
+        // The value as written, with its unit: "20 m3".
+        const auto stated_value = [&] {
+            std::string stated = q_.tokens[placed.position].text;
+            for (std::size_t k = placed.position + 1; k < q_.tokens.size() && k < q_.unit_text.size() &&
+                 q_.unit_text[k];
+                 ++k)
+                stated += " " + q_.tokens[k].text;
+            return stated;
+        };
         // "the 10 m^3 tank is kept half full", "a 10 m^3 tank, 80 % full":
         // the size of what holds a volume, of which the input is a share.
         if (text_says(meaning, "volume") && !text_says(meaning, "full")) {
             if (auto w = part_full_after(placed.position))
                 return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
             if (auto w = part_full_elsewhere(placed.position)) {
-                std::string stated = q_.tokens[placed.position].text;
-                for (std::size_t k = placed.position + 1; k < q_.tokens.size() && k < q_.unit_text.size() &&
-                     q_.unit_text[k];
-                     ++k)
-                    stated += " " + q_.tokens[k].text;
+                const std::string stated = stated_value();
                 return "the question says '" + *w + "' of the vessel, so " + stated +
                     " is the vessel's capacity, not " + spec->symbol + ", the " + spec->meaning;
             }
         }
         if (q_.tokens[placed.position].kind == TokenKind::Number)
             if (auto w = share_of_named_whole(placed.position)) {
-                std::string stated = q_.tokens[placed.position].text;
-                for (std::size_t k = placed.position + 1; k < q_.tokens.size() && k < q_.unit_text.size() &&
-                     q_.unit_text[k];
-                     ++k)
-                    stated += " " + q_.tokens[k].text;
+                const std::string stated = stated_value();
                 return "the question says '" + *w + "', so " + stated + " is the whole of which " + spec->symbol +
                     " is a share, not " + spec->symbol + " itself";
             }
