@@ -7672,6 +7672,11 @@ TEST(PlacedValues, WeightPercentsOfNamedSubstances) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// The benzene and toluene Antoine rows the mole-percent tests below share,
+// as a question writes them and as the form reads them.
+#define ANT "ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units mmHg_degC, base log10"
+#define ANT_READ R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10")j"
+
 // "40 mol% benzene and 60 mol% toluene", "40 mol% benzene, the rest toluene",
 // "liquid 40 mol% benzene" of a benzene-toluene system: the mole fractions of
 // the liquid, vapour or feed written as mole percents of the components, in
@@ -7684,9 +7689,7 @@ TEST(PlacedValues, MolePercentsOfNamedComponents) {
     constexpr const char* bubble_t = "chemeng_raoult_bubble_temperature";
     constexpr const char* dew_t = "chemeng_raoult_dew_temperature";
     constexpr const char* flash = "chemeng_raoult_isothermal_flash";
-#define ANT "ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units mmHg_degC, base log10"
 #define ROWS "Antoine log10 mmHg/degC: benzene 6.90565, 1211.033, 220.79; toluene 6.95464, 1344.8, 219.482"
-#define ANT_READ R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10")j"
     const Answered answered[] = {
         {"What is the bubble-point pressure at 95 °C of a liquid with 40 mol% benzene and 60 mol% toluene? Antoine "
          "(log10, mmHg, °C): benzene A = 6.90565, B = 1211.033, C = 220.79; toluene A = 6.95464, B = 1344.8, "
@@ -7732,9 +7735,7 @@ TEST(PlacedValues, MolePercentsOfNamedComponents) {
          bubble_p, "could not be placed", R"j({)j" ANT_READ R"j(,"T":"100 degC"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
-#undef ANT
 #undef ROWS
-#undef ANT_READ
 }
 
 // "60 mol% toluene and 40 mol% benzene ... ant = [[benzene row], [toluene
@@ -7747,10 +7748,8 @@ TEST(PlacedValues, MolePercentsBesideUnnamedAntoineRows) {
     constexpr const char* bubble_p = "chemeng_raoult_bubble_pressure";
     constexpr const char* dew_t = "chemeng_raoult_dew_temperature";
     constexpr const char* flash = "chemeng_raoult_isothermal_flash";
-#define ANT "ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units mmHg_degC, base log10"
 #define TNA "ant = [[6.95464, 1344.8, 219.482], [6.90565, 1211.033, 220.79]], units mmHg_degC, base log10"
 #define MW "ant = [[8.08097, 1582.271, 239.726], [8.07131, 1730.63, 233.426]], units mmHg_degC, base log10"
-#define ANT_READ R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10")j"
 #define TNA_READ R"j("ant":[[6.95464,1344.8,219.482],[6.90565,1211.033,220.79]],"units":"mmHg_degC","base":"log10")j"
 #define MW_READ R"j("ant":[[8.08097,1582.271,239.726],[8.07131,1730.63,233.426]],"units":"mmHg_degC","base":"log10")j"
     const Answered answered[] = {
@@ -7777,10 +7776,8 @@ TEST(PlacedValues, MolePercentsBesideUnnamedAntoineRows) {
          "which row goes with which mole percent of y", R"j({)j" MW_READ R"j(})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
-#undef ANT
 #undef TNA
 #undef MW
-#undef ANT_READ
 #undef TNA_READ
 #undef MW_READ
 }
@@ -7795,9 +7792,7 @@ TEST(PlacedValues, MolePercentsOfAStreamBesideTheOtherPhase) {
     constexpr const char* dew_p = "chemeng_raoult_dew_pressure";
     constexpr const char* dew_t = "chemeng_raoult_dew_temperature";
     constexpr const char* flash = "chemeng_raoult_isothermal_flash";
-#define ANT "ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units mmHg_degC, base log10"
 #define ROWS "Antoine log10 mmHg/degC: benzene 6.90565, 1211.033, 220.79; toluene 6.95464, 1344.8, 219.482"
-#define ANT_READ R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10")j"
     const Answered answered[] = {
         {"A liquid is heated at 1 atm. The vapour is 40 mol% benzene, 60 mol% toluene. " ROWS ". Dew temperature?",
          dew_t, "T", R"j({"y":[0.4,0.6],)j" ANT_READ R"j(,"P":"1 atm"})j"},
@@ -7818,9 +7813,7 @@ TEST(PlacedValues, MolePercentsOfAStreamBesideTheOtherPhase) {
          dew_t, "the mole percents are said of a vapour beside a drop", R"j({)j" ANT_READ R"j(,"P":"1 atm"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
-#undef ANT
 #undef ROWS
-#undef ANT_READ
 }
 
 // "the first bubble formed from a liquid is 60 mol% benzene": a bubble is
@@ -7832,8 +7825,6 @@ TEST(PlacedValues, AFirstBubbleIsVapourBesideItsLiquid) {
     constexpr const char* bubble_t = "chemeng_raoult_bubble_temperature";
     constexpr const char* flash = "chemeng_raoult_isothermal_flash";
 #define ROWS "Antoine (log10, mmHg, °C): benzene 6.90565, 1211.033, 220.79; toluene 6.95464, 1344.8, 219.482"
-#define ANT "ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units mmHg_degC, base log10"
-#define ANT_READ R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10")j"
     const Refused refused[] = {
         {"At 1 atm, the first bubble formed on heating a benzene-toluene liquid is 60 mol% benzene. " ROWS
          ". Bubble-point temperature of the liquid?",
@@ -7854,8 +7845,6 @@ TEST(PlacedValues, AFirstBubbleIsVapourBesideItsLiquid) {
     };
     for (const Answered& q : answered) expect_answered(q);
 #undef ROWS
-#undef ANT
-#undef ANT_READ
 }
 
 // "benzene ...; toluene ...; o-xylene ...": a table of rows after names is
@@ -7864,7 +7853,6 @@ TEST(PlacedValues, AFirstBubbleIsVapourBesideItsLiquid) {
 TEST(PlacedValues, NamedAntoineRowsReadWholeOrNotAtAll) {
     constexpr const char* bubble_p = "chemeng_raoult_bubble_pressure";
     constexpr const char* dew_t = "chemeng_raoult_dew_temperature";
-#define ANT_READ R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10")j"
     // A value with its unit after the last row is no row.
     const Answered answered[] = {
         {"Bubble-point pressure of a liquid of 40 mol% benzene and 60 mol% toluene? Antoine (log10, mmHg, °C): "
@@ -7875,7 +7863,6 @@ TEST(PlacedValues, NamedAntoineRowsReadWholeOrNotAtAll) {
          dew_t, "T", R"j({"y":[0.4,0.6],)j" ANT_READ R"j(,"P":"1 atm"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
-#undef ANT_READ
     const Refused refused[] = {
         {"Bubble-point pressure at 95 °C of a liquid of 40 mol% benzene, 50 mol% toluene and 10 mol% o-xylene? "
          "Antoine (log10, mmHg, °C): benzene 6.90565, 1211.033, 220.79; toluene 6.95464, 1344.8, 219.482; "
@@ -7889,6 +7876,8 @@ TEST(PlacedValues, NamedAntoineRowsReadWholeOrNotAtAll) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+#undef ANT
+#undef ANT_READ
 
 // "methanol (32.042 g/mol) and water (18.015 g/mol)": molar masses in
 // brackets after the names of the substances make the list of molar masses
