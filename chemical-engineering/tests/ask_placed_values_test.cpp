@@ -11293,3 +11293,67 @@ TEST(PlacedValues, AFeedThatStartsIsNoInitialState) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "relief set at 5 bar", "high-temperature alarm at 510 K", "TSH-7 trips at
+// 60 °C", "the compressor shuts down at 10 bar", "low-flow alarm at vs =
+// 0.2 m/s": a protection's setting says where the protection acts, not where
+// the plant runs, and stays off the form whatever its unit or label. The
+// operating value stated beside it, a setting asked about as the state ("at
+// the trip temperature of 70 °C") and a well's shut-in pressure stay.
+TEST(PlacedValues, AProtectiveSettingIsNoOperatingValue) {
+    constexpr const char* srk = "chemeng_srk";
+    const Refused refused[] = {
+        {"SRK for n-pentane in drum D-5 at 400 K: Tc = 469.7 K, Pc = 33.7 bar, w = 0.252; PSV set at 5 bar. Vapour Z?",
+         srk, "the question gives 5 bar as a relief setting, not as P (the pressure)",
+         R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.252,"T":"400 K"})j"},
+        {"SRK for n-pentane at 5 bar: Tc = 469.7 K, Pc = 33.7 bar, w = 0.252; interlock I-12 cuts the heater at 400 K. "
+         "Vapour Z?",
+         srk, "the question gives 400 K as a trip setting, not as T",
+         R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.252,"P":"5 bar"})j"},
+        {"Virial Z of n-butane at 25 bar in vessel V-3 (high-temperature alarm at 510 K): Tc = 425.1 K, Pc = 37.96 bar, "
+         "omega = 0.2.",
+         "chemeng_virial_compressibility", "the question gives 510 K as an alarm setting, not as T",
+         R"j({"P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        {"Peng-Robinson for n-butane at 400 K: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2; the compressor K-4 shuts down "
+         "at 10 bar. Vapour Z?",
+         "chemeng_peng_robinson", "the question gives 10 bar as a trip setting",
+         R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K"})j"},
+        {"Peng-Robinson for n-butane at 400 K: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2; the rupture disc on V-4 bursts "
+         "at 10 bar. Vapour Z?",
+         "chemeng_peng_robinson", "the question gives 10 bar as a relief setting",
+         R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K"})j"},
+        {"Water in tank TK-7, TSH-7 trips at 60 °C. Antoine (log10, mmHg, °C): A = 8.07131, B = 1730.63, C = 233.426. "
+         "Vapour pressure in the tank?",
+         "chemeng_antoine_vapour_pressure", "the question gives 60 °C as a trip setting, not as T",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
+        {"Ergun for bed R-2: dp = 3 mm, eps = 0.4, rho = 850 kg/m3, mu = 5 mPa s, L = 2 m; low-flow alarm at vs = 0.2 "
+         "m/s. dP?",
+         "chemeng_ergun_pressure_drop", "the question gives 0.2 m/s as an alarm setting, not as vs",
+         R"j({"dp":"3 mm","eps":0.4,"rho":"850 kg/m^3","mu":"5 mPa*s","L":"2 m"})j"},
+        {"Binary column C-3: F = 100 kmol/h, zF = 0.4, xB = 0.05; top-product analyser high alarm at 0.95. D?",
+         "chemeng_binary_separator_balance", "the question gives 0.95 as an alarm setting, not as xD",
+         R"j({"F":"100 kmol/h","zF":0.4,"xB":0.05})j"},
+        {"Exponential decline, Well A-12: Di = 0.3 1/yr, t = 2 yr; the flowline high-rate alarm is at 1000 bbl/day. "
+         "Rate?",
+         "chemeng_exponential_decline", "the question gives 1000 bbl/day as an alarm setting, not as qi",
+         R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Gas-well back-pressure test on Well A-12: q = [100000, 200000, 320000] m3/day, pwf = [18, 15.5, 11] MPa; the "
+         "wellhead PSHH trips at 20 MPa. AOF?",
+         "chemeng_gas_well_backpressure", "the question gives 20 MPa as a trip setting, not as pr",
+         R"j({"q":[100000,200000,320000],"pwf":[18,15.5,11],"q_unit":"m3_per_day","p_unit":"MPa"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"SRK for n-pentane at 420 K and 6 bar: Tc = 469.7 K, Pc = 33.7 bar, w = 0.252. Vapour Z?", srk, "Z_vapour",
+         R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.252,"T":"420 K","P":"6 bar"})j"},
+        {"Antoine for water (log10, mmHg, °C): A = 8.07131, B = 1730.63, C = 233.426. Psat at the trip temperature of "
+         "70 °C?",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"70 °C"})j"},
+        {"Gas-well back-pressure test: q = [100000, 200000, 320000] m3/day, pwf = [18, 15.5, 11] MPa, shut-in pressure "
+         "pr = 20 MPa. AOF?",
+         "chemeng_gas_well_backpressure", "AOF",
+         R"j({"q":[100000,200000,320000],"pwf":[18,15.5,11],"q_unit":"m3_per_day","p_unit":"MPa","pr":"20 MPa"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

@@ -430,6 +430,7 @@ public:
         values_of_another_state();
         values_said_of_a_contrasted_state();
         values_said_of_the_surroundings();
+        values_at_protective_settings();
         values_of_another_fluid();
         spans_of_agreements();
         flows_of_another_unit();
@@ -27001,6 +27002,86 @@ private:
                 where.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(where.front())));
             doubt("the question gives " + strings::join(said.values, " and ") + " for " + where +
                   ", the surroundings, not for what it asks about (" + strings::join(said.symbols, "; ") + ")");
+        }
+    }
+
+    // "relief set at 5 bar", "high-temperature alarm at 510 K", "TSH-7 trips
+    // at 60 °C", "the compressor shuts down at 10 bar", "low-flow alarm
+    // FAL-4 at u = 0.1 m/s": a value its clause gives to a protection (an
+    // alarm, a trip or interlock, a relief device) says where the
+    // protection acts, not where the plant runs, whatever its unit or label
+    // would make of it. The form leaves such an input empty. "at the relief
+    // pressure of 10 bar" puts what the question asks about at the setting,
+    // and the value stays.
+    void values_at_protective_settings() {
+        const std::size_t n = tokens_.size();
+        // The kind of protection a word of the clause names, if any.
+        const auto protection_of = [&](std::size_t k) -> std::optional<std::string_view> {
+            static constexpr std::array<std::string_view, 3> alarms = {"alarm", "alarms", "alarmed"};
+            static constexpr std::array<std::string_view, 6> trips = {"trip", "trips", "tripped",
+                                                                      "interlock", "interlocks", "shutdown"};
+            static constexpr std::array<std::string_view, 5> reliefs = {"psv", "prv", "relief", "rupture", "bursts"};
+            const std::string& w = tokens_[k].lower;
+            const std::string& next = k + 1 < n ? tokens_[k + 1].lower : std::string();
+            if (is_one_word_of(w, alarms)) return "an alarm";
+            // "a round trip" is a cycle of states, no protection.
+            if (is_one_word_of(w, trips)) {
+                if (k > 0 && tokens_[k - 1].lower == "round") return std::nullopt;
+                return "a trip";
+            }
+            if (is_one_word_of(w, reliefs)) return "a relief";
+            // "shuts down", "cuts out": a "shut-in" well or a cut of a
+            // fraction is no protection.
+            if ((w == "shuts" || w == "shut") && next == "down") return "a trip";
+            if ((w == "cuts" || w == "cut") && (next == "out" || next == "off")) return "a trip";
+            // Instrument tags: "PSHH", "TAH", "FAL", "PSV-4".
+            const std::string& t = tokens_[k].text;
+            if (tokens_[k].kind != TokenKind::Word || t.size() < 3 || t.size() > 4 ||
+                std::string_view("PTFLA").find(t[0]) == std::string_view::npos)
+                return std::nullopt;
+            const std::string_view rest = std::string_view(t).substr(1);
+            if (rest == "SV" || rest == "RV" || rest == "SE") return "a relief";
+            if ((rest[0] == 'S' || rest[0] == 'A') &&
+                (rest.substr(1) == "H" || rest.substr(1) == "HH" || rest.substr(1) == "L" || rest.substr(1) == "LL"))
+                return rest[0] == 'A' ? "an alarm" : "a trip";
+            return std::nullopt;
+        };
+        static constexpr std::array<std::string_view, 4> joining = {"and", "while", "but", "whereas"};
+        static constexpr std::array<std::string_view, 6> states = {"pressure", "temperature", "conditions",
+                                                                   "condition", "point",    "level"};
+        for (const PlacedValue& placed : std::vector<PlacedValue>(placed_)) {
+            if (unsure_.contains(placed.symbol) || !values_.contains(placed.symbol)) continue;
+            const std::size_t p = placed.position;
+            if (p >= n || tokens_[p].kind != TokenKind::Number) continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input) continue;
+            // The words before the value in its clause, back to another
+            // value: "relief at 8 bar and operating at 5 bar" gives 5 bar
+            // to the plant. A tag's number ("PSV-4") is no value.
+            std::optional<std::string_view> protection;
+            std::size_t k = p;
+            while (k > 0 && !protection) {
+                --k;
+                const QuestionToken& t = tokens_[k];
+                if (t.kind == TokenKind::Punct &&
+                    (t.text == "." || t.text == ";" || t.text == "?" || t.text == "!" || t.text == "," ||
+                     t.text == ":" || t.text == "(" || t.text == ")"))
+                    break;
+                if (t.kind == TokenKind::Number && !(k > 0 && tokens_[k - 1].text == "-" && !t.space_before)) break;
+                if (is_one_word_of(t.lower, joining)) break;
+                protection = protection_of(k);
+                // "at the relief pressure of 10 bar": the asked state is
+                // the setting's.
+                if (protection && k + 1 < n && is_one_word_of(tokens_[k + 1].lower, states)) protection.reset();
+            }
+            if (!protection) continue;
+            std::size_t unit_end = p + 1;
+            while (unit_end < n && unit_text_[unit_end]) ++unit_end;
+            // The input's meaning without its remarks in brackets.
+            const std::string meaning = input->meaning.substr(0, input->meaning.find(" ("));
+            leave_empty(placed.symbol);
+            doubt("the question gives " + written_text(p, unit_end) + " as " + std::string(*protection) +
+                  " setting, not as " + placed.symbol + " (the " + meaning + ")");
         }
     }
 
