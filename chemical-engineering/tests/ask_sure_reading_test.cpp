@@ -15602,3 +15602,127 @@ TEST(SureReading, ABasisNoteAfterAShareInWordsIsRead) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// A vessel run partly full, part-filled or with its level not told holds an
+// amount the question does not give, and a rating ("rated for 2000 kg") is
+// the most it takes: its size is no contents. A vessel whose contents are
+// said stays read.
+TEST(SureReading, AVesselOfUntoldContentsGivesNoVolumeOrCharge) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* cstr_rest = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j";
+    const Refused refused[] = {
+        {"A 25 m3 CSTR is run partly full; v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?", cstr,
+         "the question says 'partly full' of V", cstr_rest},
+        {"A 25 m3 CSTR, partially filled; v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?", cstr,
+         "the question says 'partially filled' of V", cstr_rest},
+        {"A 30 m3 CSTR, liquid level not given; v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?", cstr,
+         "the question says 'level not given' of V", cstr_rest},
+        {"A 30 m3 CSTR, level unknown; v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?", cstr,
+         "the question says 'level unknown' of V", cstr_rest},
+        {"A kettle rated for 2000 kg, part-filled with water at 20 °C (cp 4.18 kJ/(kg K)), steam at 120 °C, "
+         "UA 1.5 kW/K. Time to 80 °C?",
+         heating, "the question says 'rated for' of 2000 kg, which is a rating, not m"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"A 25 m3 CSTR, v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?", cstr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"25 m^3","k":"0.001 1/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "of the order of magnitude of 1e-3" says a magnitude as "of the order of"
+// does; "of order" alone after a reaction is its order.
+TEST(SureReading, AnOrderOfMagnitudeIsNoValue) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    const Refused refused[] = {
+        {"First-order CSTR: V = 20 m3, v0 = 0.01 m3/s, k is of the order of magnitude of 1e-3 1/s. Conversion?", cstr,
+         "the question says 'order of magnitude of' 1e-3 1/s, not the value of k",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+        {"First-order CSTR: V = 20 m3, v0 = 0.01 m3/s, k of order of magnitude 1e-3 1/s. Conversion?", cstr,
+         "the words before 1e-3 say 'magnitude'", R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+        {"Exponential decline: qi = 800 STB/day, Di is of the order of magnitude of 0.25 1/yr, t = 4 yr. Rate?",
+         "chemeng_exponential_decline", "not the value of Di", R"j({"qi":"800 STB/day","t":"4 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"First-order CSTR: V = 20 m3, v0 = 0.01 m3/s, k = 1e-3 1/s. Conversion?", cstr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"1e-3 1/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// Two numbers joined by a tilde ("0.05 ~ 0.06") are a range, and a slash
+// before a negative number ("-2/-3") parts two values: the first number is
+// no value of its own. A quotient of plain numbers stays read as before.
+TEST(SureReading, ATildeRangeOrSlashedNegativesGiveNoValue) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    constexpr const char* darcy_rest =
+        R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j";
+    const Refused refused[] = {
+        {"Fenske: α = 2.5, xD = 0.95, xB = 0.05 ~ 0.06. Nmin?", fenske,
+         "the value of xB is written as a range", R"j({"alpha":2.5,"xD":0.95})j"},
+        {"Fenske: α = 2.5, xD = 0.95～0.97, xB = 0.05. Nmin?", fenske, "the value of xD is written as a range",
+         R"j({"alpha":2.5,"xB":0.05})j"},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, μ = 1.5 cP, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft, skin S = -2/-3. Rate q?",
+         darcy, "the value of S is written as two numbers over a slash", darcy_rest},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, μ = 1.5 cP, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft, skin S = −2/−3. Rate q?",
+         darcy, "the value of S is written as two numbers over a slash", darcy_rest},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Fenske: α = 2.5, xD = 0.95, xB = 0.05. Nmin?", fenske, "Nmin",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, μ = 1.5 cP, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft, skin S = -2. Rate q?",
+         darcy, "q",
+         R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft","S":-2.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// In a question of decimal commas a comma before three digits ending in a
+// zero ("2,500", "1,200") may group thousands: the value stays off the
+// form. "2,339" can only be a decimal there.
+TEST(SureReading, ACommaBeforeThreeDigitsEndingInZeroMayGroupThousands) {
+    constexpr const char* decline = "chemeng_exponential_decline";
+    const Refused refused[] = {
+        {"Exponential decline: qi = 1,200 bbl/d, Di = 0,3 1/yr, t = 2,5 yr. Rate?", decline,
+         "the value of qi is written with a comma that may be a decimal comma or a thousands separator",
+         R"j({"Di":"0.3 1/yr","t":"2.5 yr"})j"},
+        {"PFR, first order: v0 = 1,500 L/h, k = 0,02 s⁻¹, X = 0,99. Volume?", "chemeng_pfr_volume_first_order",
+         "a thousands separator", R"j({"k":"0.02 s^-1","X":0.99})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Exponential decline: qi = 1,234 bbl/d, Di = 0,3 1/yr, t = 2,5 yr. Rate?", decline, "q",
+         R"j({"qi":"1.234 bbl/day","Di":"0.3 1/yr","t":"2.5 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// Constants labelled with one substance ("Water, Antoine A = ...") where
+// another is asked of are not the asked substance's: all of them leave
+// the form. The same substance asked of stays read.
+TEST(SureReading, ConstantsHeadedByAnotherSubstanceAreLeftOut) {
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    const Refused refused[] = {
+        {"Water, Antoine A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC), T = 65 °C. Vapour pressure of "
+         "the ethanol in the same tank?",
+         antoine, "the question gives values of ethanol and of water, but this capability computes one fluid",
+         R"j({"units":"mmHg_degC","base":"log10","T":"65 °C"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Ethanol, Antoine A = 8.20417, B = 1642.89, C = 230.3 (log10, mmHg, degC), T = 65 °C. Vapour pressure of "
+         "the ethanol?",
+         antoine, "Psat", R"j({"A":8.20417,"B":1642.89,"C":230.3,"units":"mmHg_degC","base":"log10","T":"65 °C"})j"},
+        {"Water, Antoine A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC), T = 65 °C. Vapour pressure?",
+         antoine, "Psat", R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"65 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

@@ -2145,6 +2145,35 @@ private:
         return link + 2;
     }
 
+    // "xB = 0.05 ~ 0.06", "eta = 0.70～0.75": two numbers joined by a tilde
+    // are the ends of a range, as "60~70 °C" is; the first is no value of
+    // its own. Where the second number stops, else 0.
+    std::size_t tilde_range_end(std::size_t at) const {
+        const std::size_t n = tokens_.size();
+        if (at >= n || tokens_[at].kind != TokenKind::Number) return 0;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+        const std::size_t link = at + 1 + (unit ? unit->count : 0);
+        if (link + 1 >= n || tokens_[link].kind != TokenKind::Punct) return 0;
+        const std::string& sign = tokens_[link].text;
+        if (sign != "~" && sign != "\u223C" && sign != "\u301C" && sign != "\uFF5E") return 0;
+        if (tokens_[link + 1].kind != TokenKind::Number || !std::isfinite(tokens_[link + 1].number)) return 0;
+        return link + 2;
+    }
+
+    // "S = -2/-3", "M = \u22125/\u221210": a slash before a negative number is
+    // no quotient anyone writes so; the two are alternatives or a range,
+    // and the first is no value of its own. Where the second stops, else 0.
+    std::size_t signed_slash_end(std::size_t at) const {
+        const std::size_t n = tokens_.size();
+        if (at + 2 >= n || tokens_[at].kind != TokenKind::Number || tokens_[at + 1].text != "/") return 0;
+        std::size_t next = at + 2;
+        const bool minus = tokens_[next].text == "-" || tokens_[next].text == "\u2212";
+        if (minus && tokens_[next].kind == TokenKind::Punct) ++next;
+        if (next >= n || tokens_[next].kind != TokenKind::Number || !std::isfinite(tokens_[next].number)) return 0;
+        if (!minus && tokens_[next].number >= 0.0) return 0;
+        return next + 1;
+    }
+
     static bool is_time(const units::Dim& dim) {
         units::Dim time;
         time.exponents[units::Dim::time] = units::Rational{1, 1};
@@ -2707,6 +2736,8 @@ private:
                 if ((end = spaced_groups_end(i + 2))) form = "with spaces between its digits";
                 else if ((end = expression_end(i + 2))) form = "against another value";
                 else if ((end = range_end(i + 2, false))) form = "as a range";
+                else if ((end = tilde_range_end(i + 2))) form = "as a range";
+                else if ((end = signed_slash_end(i + 2))) form = "as two numbers over a slash";
                 else if ((end = second_part_end(i + 2))) form = "in two parts";
                 if (end) {
                     used_[i] = used_[i + 1] = true;

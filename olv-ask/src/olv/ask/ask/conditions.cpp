@@ -2566,10 +2566,20 @@ private:
                   is_substance_word(normalize_word(q_.tokens[i - 1].lower)))))
                 continue;
             std::size_t k = i + 1;
-            while (k < q_.tokens.size() && k < i + 4 && q_.tokens[k].kind == TokenKind::Word && !is_separator(k) &&
-                   !is_stop_word(q_.tokens[k].lower))
+            // "Water, Antoine A = 8.07131": the fluid that heads the
+            // question and the label after its comma or colon.
+            const bool heads = i == 0 && k < q_.tokens.size() &&
+                (q_.tokens[k].text == "," || q_.tokens[k].text == ":");
+            if (heads) ++k;
+            const std::size_t label = k;
+            // There "A" before its "=" is a symbol, no article.
+            const auto symbol = [&](std::size_t j) {
+                return heads && j + 1 < q_.tokens.size() && q_.tokens[j + 1].text == "=";
+            };
+            while (k < q_.tokens.size() && k < label + 3 && q_.tokens[k].kind == TokenKind::Word && !is_separator(k) &&
+                   (!is_stop_word(q_.tokens[k].lower) || symbol(k)))
                 ++k;
-            if (k == i + 1 || k >= q_.tokens.size()) continue;
+            if (k == label || k >= q_.tokens.size()) continue;
             if (q_.tokens[k].text != "=" && q_.tokens[k].kind != TokenKind::Number) continue;
             name(t);
             // Whose value it is stays in doubt: it leaves the form.
@@ -2589,6 +2599,18 @@ private:
             if (is_coolant(named[0]) != is_coolant(named[1])) return std::nullopt;
         }
         if (named.size() < 2) return std::nullopt;
+        // A substance's own constants are given together: where one is
+        // labelled with a substance, all of them are of that one.
+        const auto own_constant = [&](const std::string& symbol) {
+            const pack::InputSpec* spec = input(symbol);
+            return spec && std::any_of(substance_constants.begin(), substance_constants.end(),
+                                       [&](std::string_view w) { return text_says(text_pieces(spec->meaning), w); });
+        };
+        if (std::any_of(labelled.begin(), labelled.end(), own_constant))
+            for (const PlacedValue& placed : q_.placed)
+                if (own_constant(placed.symbol) &&
+                    std::find(labelled.begin(), labelled.end(), placed.symbol) == labelled.end())
+                    labelled.push_back(placed.symbol);
         return ConditionDoubt{"the question gives values of " + named[0] + " and of " + named[1] +
                                   ", but this capability computes one fluid",
                               labelled};
@@ -3647,11 +3669,23 @@ private:
     // of 60 %", "filled to 60 %": the share of its size a vessel holds, said
     // by the word at `k`; the words that say it, else none.
     std::optional<std::string> fill_share_at(std::size_t k) const {
-        static constexpr std::array<std::string_view, 5> shares = {"half", "third", "thirds", "quarter", "quarters"};
+        // "partly full", "part-filled", "partially filled": a share not
+        // told, which still makes the value the vessel's size.
+        static constexpr std::array<std::string_view, 8> shares = {"half",    "third", "thirds",    "quarter",
+                                                                   "quarters", "part",  "partly", "partially"};
         static constexpr std::array<std::string_view, 3> filled = {"full", "filled", "level"};
+        static constexpr std::array<std::string_view, 6> untold = {"given", "known", "stated",
+                                                                   "specified", "recorded", "measured"};
         const std::size_t n = q_.tokens.size();
         const QuestionToken& t = q_.tokens[k];
         if (t.kind != TokenKind::Word) return std::nullopt;
+        // "liquid level not given", "level unknown": the vessel holds an
+        // amount the question does not tell, so its size is no contents.
+        if (t.lower == "level" && k + 1 < n) {
+            if (q_.tokens[k + 1].lower == "unknown") return "level unknown";
+            if (k + 2 < n && q_.tokens[k + 1].lower == "not" && is_one_of(q_.tokens[k + 2].lower, untold))
+                return "level not " + q_.tokens[k + 2].lower;
+        }
         const auto percent_at = [&](std::size_t j) {
             return j + 1 < n && q_.tokens[j].kind == TokenKind::Number &&
                 (q_.tokens[j + 1].text == "%" || q_.tokens[j + 1].lower == "percent");
@@ -4395,6 +4429,12 @@ private:
                     " is the vessel's capacity, not " + spec->symbol + ", the " + spec->meaning;
             }
         }
+        // "a kettle rated for 2000 kg", "a pump rated for 10 L/s": the most
+        // the thing is built to take, not what it holds or runs at.
+        if (placed.position >= 2 && q_.tokens[placed.position].kind == TokenKind::Number &&
+            q_.tokens[placed.position - 1].lower == "for" && q_.tokens[placed.position - 2].lower == "rated")
+            return "the question says 'rated for' of " + stated_value() + ", which is a rating, not " + spec->symbol +
+                ", the " + spec->meaning;
         if (q_.tokens[placed.position].kind == TokenKind::Number)
             if (auto w = share_of_named_whole(placed.position)) {
                 const std::string stated = stated_value();

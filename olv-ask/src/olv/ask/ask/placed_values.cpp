@@ -553,8 +553,11 @@ bool word_of(const QuestionToken& token, std::span<const std::string_view> words
 
 // Phrases right before a number that make it an estimate or a bound as
 // "about" or "at least" do: "of the order of 0.01", "in excess of 6",
-// "close to 1 atm".
-constexpr std::array<std::array<std::string_view, 4>, 13> near_phrases = {{
+// "close to 1 atm". "of the order of magnitude of 1e-3" says no more than
+// "of the order of" does; its last four words are matched.
+constexpr std::array<std::array<std::string_view, 4>, 15> near_phrases = {{
+    {"order", "of", "magnitude", "of"},
+    {"order", "of", "magnitude", ""},
     {"of", "the", "order", "of"},
     {"of", "order", "", ""},
     {"on", "the", "order", "of"},

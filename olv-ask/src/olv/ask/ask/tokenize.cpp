@@ -1047,7 +1047,7 @@ private:
             if (run.end > to || run.marks.size() > 1) return std::nullopt;
             item.append(run.groups.front());
             if (run.marks == U",") {
-                if (points_ || !comma_decimals_ || (may_group(run.groups[0], run.groups[1]) && run.groups[1] == U"000"))
+                if (points_ || !comma_decimals_ || may_be_thousands(run.groups[0], run.groups[1]))
                     return std::nullopt;
                 item.push_back(U'.');
                 item.append(run.groups[1]);
@@ -1209,6 +1209,13 @@ private:
         return lead.size() <= 3 && lead.front() != U'0' && after.size() == 3;
     }
 
+    // "1,000", "2,500": a group of three after a comma that ends in a zero may
+    // be thousands even where the question writes decimal commas, as a
+    // decimal is seldom written with a trailing zero; "2,339" is not.
+    static bool may_be_thousands(std::u32string_view lead, std::u32string_view after) {
+        return may_group(lead, after) && after.back() == U'0';
+    }
+
     // How the question writes its decimals: "0,8" and "2,5" can only be
     // decimal commas, "0.8" and "8.07131" only decimal points. Numbers that
     // may group thousands ("1,500", "5.000") and lists typed close
@@ -1250,9 +1257,8 @@ private:
             // decimal too, as one question keeps one decimal mark.
             if (points_ || !comma_decimals_) return 0;
             const std::u32string_view after = run.groups[1];
-            // "1,000": zeros after the comma say nothing of which it is, as
-            // after a point ("5.000"); it stays as written.
-            if (may_group(lead, after) && after == U"000") return 0;
+            // "1,000", "2,500": it stays as written.
+            if (may_be_thousands(lead, after)) return 0;
             text.append(lead);
             text.push_back(U'.');
             text.append(after);
