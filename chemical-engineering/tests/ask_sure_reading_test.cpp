@@ -6592,6 +6592,62 @@ TEST(SureReading, ACpOfTheJacketFluidOrOfAMaterialTheBatchIsNotIsNotTheBatchs) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "1000 kg of oil ... with hot oil at 120 °C in the jacket; oil cp 2.3": a
+// material that names both the batch and the jacket's medium does not tell
+// whose a cp said of it is, in any wording ("oil cp", "the oil has a cp
+// of", "Oil: cp =", the part after the jacket fluid's comma), and the form
+// leaves cp empty. A cp the batch's own naming gives ("1000 kg of oil (cp
+// 2.3)", "with a cp of"), a "batch cp", or an oil cp where steam heats the
+// oil, is the batch's.
+TEST(SureReading, ACpOfAMaterialNamingBothTheBatchAndTheMediumIsNotSurelyTheBatchs) {
+    constexpr const char* after = "chemeng_batch_heating_temperature";
+    constexpr const char* form = R"j({"m":"1000 kg","UA":"1.5 kW/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j";
+    constexpr const char* both = "names the oil both as the heating or cooling medium and otherwise";
+    const Refused refused[] = {
+        {"1000 kg of oil from 20 °C with hot oil at 120 °C in the jacket, oil cp 2.3 kJ/(kg K), UA = 1.5 kW/K. "
+         "Temperature after 1 h?",
+         after, both, form},
+        {"1000 kg of oil from 20 °C with hot oil at 120 °C in the jacket, cp 2.3 kJ/(kg K), UA = 1.5 kW/K. "
+         "Temperature after 1 h?",
+         after, both, form},
+        {"1000 kg of oil from 20 °C is heated with hot oil at 120 °C in the jacket; the oil has a cp of 2.3 kJ/(kg "
+         "K), UA = 1.5 kW/K. Temperature after 1 h?",
+         after, both, form},
+        {"1000 kg of oil from 20 °C is heated with hot oil at 120 °C in the jacket; the oil's cp is 2.3 kJ/(kg K), "
+         "UA = 1.5 kW/K. Temperature after 1 h?",
+         after, both, form},
+        {"1000 kg of water from 20 °C is heated with hot oil at 120 °C in the jacket; the oil has cp 2.3 kJ/(kg K), "
+         "UA = 1.5 kW/K. Temperature after 1 h?",
+         after, "the oil is the heating or cooling medium", form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    json::Value colon = ask_expect::asked("1000 kg of oil from 20 °C is heated with hot oil at 120 °C in the jacket. "
+                                          "Oil: cp = 2.3 kJ/(kg K). UA = 1.5 kW/K. Temperature after 1 h?");
+    EXPECT_EQ(colon["outcome"].as_string(), "NEEDS_INPUT") << json::write(colon);
+    EXPECT_FALSE(colon["inputs"].contains("cp")) << json::write(colon);
+
+    constexpr const char* with_cp =
+        R"j({"m":"1000 kg","cp":"2.3 kJ/(kg*K)","UA":"1.5 kW/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j";
+    const Answered answered[] = {
+        {"1000 kg of oil (cp 2.3 kJ/(kg K)) from 20 °C is heated with hot oil at 120 °C in the jacket, UA = 1.5 "
+         "kW/K. Temperature after 1 h?",
+         after, "T", with_cp},
+        {"1000 kg of oil with a cp of 2.3 kJ/(kg K) is heated from 20 °C with hot oil at 120 °C in the jacket, UA "
+         "= 1.5 kW/K. Temperature after 1 h?",
+         after, "T", with_cp},
+        {"1000 kg of oil from 20 °C is heated with hot oil at 120 °C in the jacket; batch cp 2.3 kJ/(kg K), UA = "
+         "1.5 kW/K. Temperature after 1 h?",
+         after, "T", with_cp},
+        {"1000 kg of oil, cp 2.3 kJ/(kg K), is heated from 20 °C with steam at 120 °C in the jacket, UA = 1.5 kW/K. "
+         "Temperature after 1 h?",
+         after, "T", with_cp},
+        {"1000 kg of oil from 20 °C is heated with steam at 120 °C in the jacket; the oil has a cp of 2.3 kJ/(kg K), "
+         "UA = 1.5 kW/K. Temperature after 1 h?",
+         after, "T", with_cp},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "glycol (cp 3.6 kJ/(kg K)) is pumped through the coil", "1.5 kg/s of
 // glycol (cp 3.6 ...) enters the coil": a cp in brackets after the fluid
 // sent through the coil, or after the fluid its flow is of, is the

@@ -3703,9 +3703,9 @@ private:
             doubt_value(input.symbol, *against);
             return;
         }
-        if (const std::optional<std::string> material = medium_material_before(symbol_at, input)) {
-            doubt_value(input.symbol, "the question says '" + *material + "' before " + input.symbol + ", and the " +
-                                          *material + " is the heating or cooling medium; " + input.symbol +
+        if (const std::optional<MediumMaterial> material = medium_material_before(symbol_at, input)) {
+            doubt_value(input.symbol, "the question says '" + material->material + "' before " + input.symbol +
+                                          ", and " + medium_material_said(*material) + "; " + input.symbol +
                                           " is the " + input.meaning);
             return;
         }
@@ -14143,6 +14143,14 @@ private:
         });
     }
 
+    // A material a value is said of that the question names as the heating
+    // or cooling medium; `also_named_otherwise` when it names it as
+    // something else too.
+    struct MediumMaterial {
+        std::string material;
+        bool also_named_otherwise = false;
+    };
+
     // "heated with hot oil at 250 °C; oil cp 2.3 kJ/(kg K)" for the cp of
     // the water heated, "cooled by 1.5 kg/s of cooling water ...; water cp
     // 4.18" for the batch's cp: the material named right before the symbol
@@ -14151,7 +14159,7 @@ private:
     // input of the held batch, where another input is of the medium, is
     // read so; a material the question also names as the batch ("800 kg of
     // oil ...; oil cp 2.0") is the batch's. Returns the material.
-    std::optional<std::string> medium_material_before(std::size_t symbol_at, const pack::InputSpec& input) const {
+    std::optional<MediumMaterial> medium_material_before(std::size_t symbol_at, const pack::InputSpec& input) const {
         if (symbol_at == 0) return std::nullopt;
         std::size_t at = symbol_at - 1;
         // "jacket oil at 120 °C, cp 2.3": a specific heat opening the part
@@ -14160,6 +14168,18 @@ private:
         // "jacket water at 15 °C whose cp is 4.18": the clause's own word
         // says the value is of the material it follows, after its
         // temperature if one stands between.
+        // "the oil has a cp of 2.3", "Oil: cp = 2.3": the verb of having or
+        // the heading's colon stands between the material and its value, as
+        // nothing does in "oil cp 2.3". "A batch of oil has cp 2.3" says
+        // itself that it is the batch.
+        if ((tokens_[at].lower == "a" || tokens_[at].lower == "an") && at > 0 &&
+            (tokens_[at - 1].lower == "has" || tokens_[at - 1].lower == "have"))
+            --at;
+        if ((tokens_[at].lower == "has" || tokens_[at].lower == "have" || tokens_[at].text == ":") && at > 0 &&
+            tokens_[at - 1].kind == TokenKind::Word && is_material_name(tokens_[at - 1].lower)) {
+            if (at >= 2 && tokens_[at - 2].lower == "of") return std::nullopt;
+            --at;
+        }
         bool whose = false;
         if (tokens_[at].lower == "whose" && at > 0) {
             std::size_t k = at;
@@ -14185,13 +14205,19 @@ private:
         return medium_material_at(at, input, !whose);
     }
 
-    // Whether the material named at `at` is, wherever the question names
-    // it, the heating or cooling medium of an input of the held batch
-    // (`input`): "cooled by water (cp 4.18 ...) at 15 °C". With
-    // `other_namings` only its namings elsewhere than `at` are weighed,
-    // which must then be at least one. Returns the material.
-    std::optional<std::string> medium_material_at(std::size_t at, const pack::InputSpec& input,
-                                                  bool other_namings) const {
+    // Whether the material named at `at` is the heating or cooling medium
+    // of an input of the held batch (`input`): "cooled by water (cp 4.18
+    // ...) at 15 °C". With `other_namings` only its namings elsewhere than
+    // `at` are weighed, which must then be at least one. Returns the
+    // material.
+    //
+    // "1000 kg of oil ... with hot oil at 120 °C in the jacket; oil cp 2.3":
+    // a material named as the medium and, elsewhere, as something else
+    // (a batch of the same material) does not tell whose the value is, so
+    // it is returned too, with `also_named_otherwise` set for the doubt to
+    // say so.
+    std::optional<MediumMaterial> medium_material_at(std::size_t at, const pack::InputSpec& input,
+                                                     bool other_namings) const {
         std::string material = tokens_[at].lower;
         for (std::string_view mark : {"'s", "\u2019s"})
             if (material.ends_with(mark)) material.resize(material.size() - mark.size());
@@ -14202,16 +14228,28 @@ private:
             }))
             return std::nullopt;
         bool medium = false;
+        bool otherwise = false;
         for (std::size_t j = 0; j < tokens_.size(); ++j) {
             if ((other_namings && j == at) || tokens_[j].kind != TokenKind::Word || tokens_[j].lower != material)
                 continue;
             // Another value said of the same material names no stream.
             if (j != at && j + 1 < tokens_.size() && input_of(tokens_[j + 1].text)) continue;
-            if (!named_as_medium(j)) return std::nullopt;
-            medium = true;
+            if (named_as_medium(j)) medium = true;
+            // The naming the value is said of, weighed itself, is the
+            // batch's: "1000 kg of oil (cp 2.3) ... hot oil in the jacket".
+            else if (j == at) return std::nullopt;
+            else otherwise = true;
         }
         if (!medium) return std::nullopt;
-        return material;
+        return MediumMaterial{std::move(material), otherwise};
+    }
+
+    // The doubt's words for a value said of the medium's material `named`.
+    static std::string medium_material_said(const MediumMaterial& named) {
+        if (named.also_named_otherwise)
+            return "the question names the " + named.material +
+                " both as the heating or cooling medium and otherwise, so the value is not surely the batch's";
+        return "the " + named.material + " is the heating or cooling medium";
     }
 
     // "A 1500 kg batch of solvent ..., solvent cp 1.9": the material the
@@ -14305,7 +14343,7 @@ private:
     // coil, which is the medium, so the value is not the batch's. Only a
     // naming that says so itself counts ("1360 kg of oil, cp 2.1" in a
     // jacketed kettle is the batch). Returns the material.
-    std::optional<std::string> jacket_fluid_before_comma(std::size_t at, const pack::InputSpec& input) const {
+    std::optional<MediumMaterial> jacket_fluid_before_comma(std::size_t at, const pack::InputSpec& input) const {
         if (!word_set_contains(input.meaning, "specific")) return std::nullopt;
         static constexpr std::array<std::string_view, 4> places = {"jacket", "coil", "jackets", "coils"};
         static constexpr std::array<std::string_view, 3> adjectives = {"cooling", "heating", "chilled"};
@@ -14320,7 +14358,7 @@ private:
             if (said.kind != TokenKind::Word || unit_text_[k] || is_stop_word(said.lower) ||
                 unicode::length(said.lower) < 3 || input_of(said.text) || names_other_stream(input, said.lower))
                 continue;
-            if (std::optional<std::string> material = medium_material_at(k, input, false)) return material;
+            if (std::optional<MediumMaterial> material = medium_material_at(k, input, false)) return material;
         }
         return std::nullopt;
     }
@@ -15538,9 +15576,11 @@ private:
                 // "The steam cp is 2010 J/(kg K)" for the batch's cp: the
                 // symbol said of another stream, right before the verb that
                 // gives the value, is that stream's own.
+                // "the oil has a cp of 2.3": "of" gives the value as "is" does.
                 std::size_t k = number.position;
                 while (k > 0 && (tokens_[k - 1].lower == "is" || tokens_[k - 1].lower == "was" ||
-                                 tokens_[k - 1].text == "=" || tokens_[k - 1].text == ":"))
+                                 tokens_[k - 1].text == "=" || tokens_[k - 1].text == ":" ||
+                                 (tokens_[k - 1].lower == "of" && k == number.position)))
                     --k;
                 // "a heating medium of cp 2.3 kJ/(kg K)": the stream the
                 // symbol is said to be of.
@@ -15557,15 +15597,15 @@ private:
                            symbol_pieces.contains(normalize_word(tokens_[k - 1].lower))) {
                     // "heated by a thermal oil with cp 2.3": the material
                     // the symbol is said to be of.
-                    const std::optional<std::string> material =
+                    const std::optional<MediumMaterial> material =
                         !linked ? medium_material_before(k - 1, *input)
                         : tokens_[owner].kind == TokenKind::Word && is_substance_word(tokens_[owner].lower)
                         ? medium_material_at(owner, *input, false)
                         : std::nullopt;
                     if (material) {
                         leave_empty(symbol);
-                        doubt("the question says '" + *material + "' before " + symbol + ", and the " + *material +
-                              " is the heating or cooling medium; " + symbol + " is the " + input->meaning);
+                        doubt("the question says '" + material->material + "' before " + symbol + ", and " +
+                              medium_material_said(*material) + "; " + symbol + " is the " + input->meaning);
                     } else if (const auto named = unnamed_material_before(k - 1, *input)) {
                         leave_empty(symbol);
                         doubt("the question says '" + named->first + "' before " + symbol + ", and the batch is of " +
@@ -26619,12 +26659,14 @@ private:
                 // "cooled by water (cp 4.18 ...) at 15 °C": a material the
                 // question names only as the medium.
                 else if (k > 0 && word(k - 1) && is_substance_word(tokens_[k - 1].lower))
-                    medium = medium_material_at(k - 1, *held, false).value_or("");
+                    if (const std::optional<MediumMaterial> named = medium_material_at(k - 1, *held, false))
+                        medium = named->material;
             }
             // "(water cp 4.18 ...)" where the water cools the batch: the
             // material said of the symbol in the bracket is the medium.
             if (medium.empty() && placed.position >= *open + 3 && tokens_[placed.position - 1].text == held->symbol)
-                medium = medium_material_before(placed.position - 1, *held).value_or("");
+                if (const std::optional<MediumMaterial> named = medium_material_before(placed.position - 1, *held))
+                    medium = named->material;
             if (medium.empty()) continue;
             std::string value = tokens_[placed.position].text;
             if (const std::optional<UnitReading> unit = read_unit_text(tokens_, placed.position))
