@@ -1679,6 +1679,32 @@ TEST(NamedResult, AControlResultNamedInPlainWordsIsRead) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Number of right-half-plane poles?" counts the poles the words place, as
+// "how many ... lie in the right half-plane?" does; "RHP" is the short form
+// of that place. A count that does not say which poles, of the left
+// half-plane, of zeros or of the open loop stays refused.
+TEST(NamedResult, ANumberOfPolesIsReadByTheirPlace) {
+    constexpr const char* loop = "chemeng_closed_loop_stability";
+    constexpr const char* loop_inputs = R"({"num":[2],"den":[1,4,5,2],"Kc":5.0})";
+    const std::string data = "Closed loop: num = [2], den = [1, 4, 5, 2], Kc = 5. ";
+    const std::string asked[] = {"Number of right-half-plane poles?", "Number of RHP closed-loop poles?",
+                                 "How many closed-loop poles in the RHP?",
+                                 "Number of right-half-plane closed-loop poles?"};
+    for (const std::string& words : asked) expect_answered({(data + words).c_str(), loop, "n_rhp", loop_inputs});
+    const struct {
+        const char* words;
+        const char* doubt;
+    } refused[] = {
+        {"Number of closed-loop poles?", "the question does not say which are counted"},
+        {"Number of LHP poles?", "'lhp'"},
+        {"Number of left-half-plane poles?", "'left'"},
+        {"Number of RHP zeros?", "'zero'"},
+        {"Number of open-loop RHP poles?", "'open'"},
+        {"Number of unstable poles?", "the question does not name a result this capability gives"},
+    };
+    for (const auto& q : refused) expect_refused({(data + q.words).c_str(), loop, q.doubt, loop_inputs});
+}
+
 // A result that is a deviation ("output deviation at time t") is the change
 // of its quantity since the step, and a question names it so ("output change
 // at t = 3 min"); "change" still names a result that is itself a change

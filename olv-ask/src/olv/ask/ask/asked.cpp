@@ -1,6 +1,7 @@
 // The phrase right after a question word that names what is asked: "What is
 // the heat duty of the condenser?" asks for heat duty of the condenser.
 #include "olv/ask/ask/reader.hpp"
+#include "olv/runtime/py/str_methods.hpp"
 
 #include <algorithm>
 
@@ -98,21 +99,24 @@ bool plain_word(const QuestionToken& token) {
 constexpr std::size_t max_head_words = 8;
 
 // "GIIP?", "What is the STOIIP?": the oilfield's short forms of the gas or
-// oil initially in place, written in capitals, stand for their words.
-struct InPlace {
+// oil initially in place, written in capitals, stand for their words; so
+// does the control engineer's "RHP" for the right half-plane the unstable
+// poles lie in.
+struct ShortForm {
     std::string_view acronym;
     std::array<std::string_view, 5> words; // empty after the last
 };
-constexpr std::array<InPlace, 5> in_place_forms = {{
+constexpr std::array<ShortForm, 6> short_forms = {{
     {"GIIP", {"gas", "initially", "in", "place", ""}},
     {"OGIP", {"original", "gas", "in", "place", ""}},
     {"OIIP", {"oil", "initially", "in", "place", ""}},
     {"STOIIP", {"stock-tank", "oil", "initially", "in", "place"}},
     {"OOIP", {"oil", "initially", "in", "place", ""}},
+    {"RHP", {"right", "half-plane", "", "", ""}},
 }};
 
-const InPlace* in_place_form(const QuestionToken& token) {
-    for (const InPlace& form : in_place_forms)
+const ShortForm* short_form(const QuestionToken& token) {
+    for (const ShortForm& form : short_forms)
         if (token.text == form.acronym) return &form;
     return nullptr;
 }
@@ -120,7 +124,16 @@ constexpr std::size_t max_of_words = 6;
 
 } // namespace
 
-bool in_place_acronym(const QuestionToken& token) { return in_place_form(token) != nullptr; }
+bool short_form_acronym(const QuestionToken& token) { return short_form(token) != nullptr; }
+
+std::vector<std::string> short_form_words(std::string_view word) {
+    std::vector<std::string> words;
+    for (const ShortForm& form : short_forms)
+        if (py::lower_text(form.acronym) == word)
+            for (std::string_view w : form.words)
+                if (!w.empty()) words.emplace_back(w);
+    return words;
+}
 
 AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start,
                          std::size_t end) {
@@ -189,7 +202,7 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
             if (phrase.head.size() >= max_head_words) break;
             continue;
         }
-        if (const InPlace* form = in_place_form(token); form && phrase.head.size() + 5 < max_head_words) {
+        if (const ShortForm* form = short_form(token); form && phrase.head.size() + 5 < max_head_words) {
             for (std::string_view w : form->words)
                 if (!w.empty()) {
                     phrase.head.emplace_back(w);

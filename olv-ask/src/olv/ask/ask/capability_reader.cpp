@@ -29399,6 +29399,11 @@ private:
             if (participle_of_read_value(phrase.of, k, phrase.head) || names_the_one_substance(word) ||
                 names_the_diffusing_substance(word))
                 continue;
+            // "Number of RHP poles?": a short form of the result's own words.
+            if (const std::vector<std::string> words = short_form_words(word); !words.empty() &&
+                std::all_of(words.begin(), words.end(),
+                            [&](const std::string& w) { return vocabulary.contains(normalize_word(w)); }))
+                continue;
             // "moles of water" of the result counted as H2O.
             if (word == "water" && answered_output() &&
                 amount_asked_of(procedure_, *answered_output(), phrase, asked_tokens_))
@@ -29652,11 +29657,9 @@ private:
             (w == "molar" || w == "mole" || w == "mol" || w == "ratio" || w == "basis");
     }
 
-    // "GIIP?": the short form the asked phrase read as the words of the
-    // result it names, once that result is read.
-    bool asked_in_place(std::size_t i) const {
-        return target_reading_.symbol && in_place_acronym(tokens_[i]);
-    }
+    // "GIIP?", "RHP poles?": the short form the asked phrase read as the
+    // words of the result it names, once that result is read.
+    bool asked_short_form(std::size_t i) const { return target_reading_.symbol && short_form_acronym(tokens_[i]); }
 
     void foreign_words() {
         if (!doc_) return;
@@ -29673,7 +29676,7 @@ private:
             if (reaction_species_read(i) || gas_of_stated_amount(i) || placed_text_value(i)) continue;
             if (formula_of_constants(w)) continue;
             if (equation_of_state_initials(i)) continue;
-            if (asked_in_place(i)) continue;
+            if (asked_short_form(i)) continue;
             if (index_.term_weights.contains(w) && !in_doc(w) && !name_initials(w)) return found(w);
         }
         const auto [start, end] = question_span(tokens_);
@@ -29697,7 +29700,7 @@ private:
                 if (counts_placed_list(i) || restates_zero_solute(i) || gas_of_stated_amount(i)) continue;
                 if (alike_of_placed_count(i)) continue;
                 if (partial_pressure_word(i)) continue;
-                if (asked_in_place(i)) continue;
+                if (asked_short_form(i)) continue;
                 // "Three equal 5 m^3 CSTRs in series": a count in words read
                 // as the value of the input that counts those things.
                 if (counts_read_.contains(i)) continue;

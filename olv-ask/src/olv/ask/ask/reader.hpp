@@ -486,9 +486,14 @@ struct AskedPhrase {
     std::size_t end = 0; // the token after the phrase
 };
 
-// "GIIP", "STOIIP": a short form of the gas or oil initially in place,
-// which the asked phrase reads as its words.
-bool in_place_acronym(const QuestionToken& token);
+// "GIIP", "STOIIP", "RHP": a short form of the gas or oil initially in
+// place or of the right half-plane, which the asked phrase reads as its
+// words.
+bool short_form_acronym(const QuestionToken& token);
+
+// The words a short form written in small letters ("rhp") stands for; none
+// for another word.
+std::vector<std::string> short_form_words(std::string_view word);
 
 // The noun phrase read from tokens [start, min(end, length)).
 AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start, std::size_t end);

@@ -865,6 +865,40 @@ std::vector<std::pair<std::size_t, std::string>> candidate_overlap(std::span<con
     return kept;
 }
 
+// "Number of right-half-plane poles?", "Number of RHP poles?": a count
+// asks for the one result that is the number of the things named after
+// "of", where each word said of them ("right-half-plane", or its short
+// form) is one of that result's own. Whether the words say which of the
+// things are counted is checked with the rest of the question. Words after
+// them ("in the rectifying section") may count other things, and leave the
+// reading to the asked words as a whole.
+const pack::OutputSpec* count_asked(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
+                                    const AskedPhrase& phrase) {
+    if (phrase.head.size() != 1 || normalize_word(phrase.head.front()) != "number" || phrase.of.empty()) return nullptr;
+    if (phrase.end < tokens.size() && tokens[phrase.end].text != "?" && tokens[phrase.end].text != ".") return nullptr;
+    std::vector<std::string> said;
+    for (const std::string& word : phrase.of) {
+        std::vector<std::string> words = short_form_words(word);
+        if (words.empty()) words.push_back(word);
+        for (const std::string& w : words)
+            for (const std::string& piece : hyphen_pieces(w))
+                if (!piece.empty() && !is_stop_word(piece)) said.push_back(normalize_word(piece));
+    }
+    if (said.empty()) return nullptr;
+    const pack::OutputSpec* counted = nullptr;
+    for (const pack::OutputSpec& output : procedure.outputs) {
+        const Tokens meaning = tokenize(output.meaning);
+        if (meaning.size() < 3 || meaning[0].lower != "number" || meaning[1].lower != "of") continue;
+        const std::vector<std::string> own = word_set(output.meaning);
+        if (!std::all_of(said.begin(), said.end(),
+                         [&](const std::string& w) { return std::find(own.begin(), own.end(), w) != own.end(); }))
+            continue;
+        if (counted) return nullptr;
+        counted = &output;
+    }
+    return counted;
+}
+
 bool is_time_unit_word(std::string_view word) {
     static constexpr std::array<std::string_view, 7> units = {"seconds", "minutes", "hours", "days",
                                                               "weeks",   "months",  "years"};
@@ -1142,6 +1176,8 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
     const AskedPhrase phrase = method_heading_skipped(procedure, tokens, asked_head_phrase(tokens, tokens.size()));
     if (const pack::OutputSpec* output = one_letter_symbol_asked(procedure, tokens, phrase))
         return {output->symbol, TargetWay::Symbol, {}};
+    if (const pack::OutputSpec* counted = count_asked(procedure, tokens, phrase))
+        return {counted->symbol, TargetWay::Words, {}};
     // "How many moles of air per mole of fuel?": the one result given in
     // that unit whose head is the thing counted.
     {
