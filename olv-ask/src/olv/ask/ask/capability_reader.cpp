@@ -13554,6 +13554,9 @@ private:
                       input.symbol + " is not");
                 continue;
             }
+            // "the well diameter is 0.6 ft": the size word the input's own
+            // label takes in ("well") still says the other extent.
+            if (!across && !turned) across = other_extent_factor(number, input);
             if (const std::optional<std::pair<std::string, std::string>> named =
                     number.paired ? std::nullopt : named_as_other_input(number, input)) {
                 std::string written = tokens_[number.position].text;
@@ -13576,7 +13579,9 @@ private:
                     used_[number.position - 1] = unit_text_[number.position - 1] = true;
             }
             // "diameter" before a radius's value is read with it, as its unit is.
-            if (across) used_[number.position - 1] = unit_text_[number.position - 1] = true;
+            if (across)
+                for (std::size_t k = extent_word_end(number.position) - 1; k < number.position; ++k)
+                    used_[k] = unit_text_[k] = true;
             placed_.push_back({input.symbol, number.position});
             if (number.paired) placed_.back().named = number.name;
             free_placed_.emplace_back(input.symbol, number);
@@ -13932,8 +13937,9 @@ private:
     // thing the input measures, written right before the value, is half
     // (or twice) the input. The factor, where the words name that thing so.
     std::optional<double> other_extent_factor(const FreeNumber& number, const pack::InputSpec& input) const {
-        const std::size_t i = number.position;
-        if (i < 2 || number.paired || !number.unit || number.percent || number.years) return std::nullopt;
+        if (number.paired || !number.unit || number.percent || number.years) return std::nullopt;
+        const std::size_t i = extent_word_end(number.position);
+        if (i < 2) return std::nullopt;
         const std::optional<units::Dim> own = kind_dim(input);
         if (!own || !dims_equal(*own, number.unit->unit.dim)) return std::nullopt;
         const std::string said = normalize_word(tokens_[i - 1].lower);
@@ -13961,6 +13967,16 @@ private:
         if (!is_one_word_of(thing, round) || std::find(things.begin(), things.end(), thing) == things.end())
             return std::nullopt;
         return said == "diameter" ? 0.5 : 2.0;
+    }
+
+    // "the well diameter is 0.6 ft", "a wellbore diameter of 0.6 ft": the
+    // size word and its value joined by a copula or "of" say the same as
+    // the size written right before it. Where the size word ends (one past
+    // it); the value's own position where nothing joins them.
+    std::size_t extent_word_end(std::size_t position) const {
+        if (position >= 3 && (tokens_[position - 1].lower == "is" || tokens_[position - 1].lower == "of"))
+            return position - 1;
+        return position;
     }
 
     // A value times a factor, in its own unit.
