@@ -28457,6 +28457,7 @@ private:
             insert_words(known, procedure_.name);
         else
             for (const std::string& w : name_owner_words(*target, start, end)) known.insert(w);
+        if (const std::optional<std::string> thing = flow_end_of_listed_result(*target)) known.insert(*thing);
         for (const std::string& keyword : procedure_.keywords) insert_words(known, keyword);
         for (const pack::InputSpec& input : procedure_.inputs)
             for (const std::string& choice : input.choices) known.insert(normalize_word(py::lower_text(choice)));
@@ -30297,6 +30298,35 @@ private:
                 return {};
         }
         return owner;
+    }
+
+    // "Steady radial flow of oil to a well (Darcy) and productivity index":
+    // a result the name lists beside the flow is of the one thing the flow
+    // goes to, so "the productivity index of the well" asks for it. The
+    // thing's word, where the name says it ("to a well") and the question
+    // tells no several of them apart ("well B", "well No. 2", "wells").
+    std::optional<std::string> flow_end_of_listed_result(const pack::OutputSpec& output) const {
+        const std::vector<std::string> name = name_words(procedure_.name);
+        const std::vector<std::string> own = meaning_head_words(output.meaning);
+        if (own.empty() || std::search(name.begin(), name.end(), own.begin(), own.end()) == name.end())
+            return std::nullopt;
+        std::optional<std::string> thing;
+        for (std::size_t k = 0; k + 2 < name.size(); ++k)
+            if (name[k] == "to" && (name[k + 1] == "a" || name[k + 1] == "the")) thing = normalize_word(name[k + 2]);
+        if (!thing) return std::nullopt;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word) continue;
+            if (tokens_[i].lower != *thing) {
+                if (normalize_word(tokens_[i].lower) == *thing) return std::nullopt;
+                continue;
+            }
+            if (i + 1 >= tokens_.size()) continue;
+            const QuestionToken& next = tokens_[i + 1];
+            if (next.kind == TokenKind::Number || next.text == "#" || next.lower == "no" || next.lower == "number" ||
+                (next.kind == TokenKind::Word && std::isupper(static_cast<unsigned char>(next.text[0])) != 0))
+                return std::nullopt;
+        }
+        return thing;
     }
 
     // Whether the result's meaning is the primary result's with another
