@@ -1439,6 +1439,7 @@ TEST(PlacedValues, TheSizeOfTheWellIsThatOfItsBore) {
         {well + "well radius 0.1 m. Rate q?", form + R"j(,"rw":"0.1 m"})j"},
         {well + "well diameter 0.2 m. Rate q?", form + R"j(,"rw":"0.1 m"})j"},
         // The size word joined to its value by a copula or "of".
+        {well + "the well radius is 0.1 m. Rate q?", form + R"j(,"rw":"0.1 m"})j"},
         {well + "the well diameter is 0.2 m. Rate q?", form + R"j(,"rw":"0.1 m"})j"},
         {well + "a wellbore diameter of 0.2 m. Rate q?", form + R"j(,"rw":"0.1 m"})j"},
         {"Radial flow: k = 50 md, h = 20 m, mu = 2 cP, pe = 200 bar, pw = 150 bar, the drainage diameter is 600 m, "
@@ -1456,6 +1457,8 @@ TEST(PlacedValues, TheSizeOfTheWellIsThatOfItsBore) {
         {well + "casing diameter 0.2 m. Rate q?", "it needs: rw"},
         {well + "the casing diameter is 0.2 m. Rate q?", "it needs: rw"},
         {well + "the observation well diameter is 0.2 m. Rate q?", "it needs: rw"},
+        {well + "the observation well radius is 0.1 m. Rate q?", "it needs: rw"},
+        {well + "the well casing radius is 0.1 m. Rate q?", "it needs: rw"},
         {well + "the well diameter is about 0.2 m. Rate q?", "it needs: rw"},
         {well + "the well depth is 0.2 m. Rate q?", "it needs: rw"},
     };

@@ -15508,9 +15508,12 @@ private:
                     // "a tank at 1 atm whose surface is 2 m above the inlet":
                     // the possessive that opens the clause says whose thing
                     // it is, not another quantity.
+                    // "the well radius is 0.1 m" says the wellbore's, as
+                    // "well radius 0.1 m" does.
                     for (const std::string& w : words)
                         if (!foreign && !label.contains(w) && unicode::length(w) >= 3 && !is_list_word(w) &&
-                            w != "whose" && w != "its" && w != "their")
+                            w != "whose" && w != "its" && w != "their" &&
+                            !(w == "well" && label.contains("wellbore") && well_size_before(number.position)))
                             foreign = w;
                 if (phrase || words.empty() ||
                     !std::all_of(words.begin(), words.end(), [&](const std::string& w) { return label.contains(w); }))
