@@ -3435,3 +3435,43 @@ TEST(NamedResult, ThePackingIsWhatAPackedHeightMeasures) {
     };
     for (const NearMiss& q : refused) expect_refused(q);
 }
+
+// "Steady radial flow of oil to a well (Darcy) and productivity index": the
+// productivity index the name lists is that of the one well the oil flows
+// to, so "of the well" asks for it as the bare name does. A well told apart
+// from others ("well B", "well 2", "the wells") or said to be another one
+// ("offset", "stimulated") is no more read than before.
+TEST(NamedResult, TheProductivityIndexIsOfTheWellTheFlowGoesTo) {
+    constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    constexpr const char* read =
+        R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j";
+    const auto asked = [](const char* words) {
+        return std::string("Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, "
+                           "re = 1000 ft, rw = 0.3 ft. ") +
+            words;
+    };
+    const std::string of_the = asked("Productivity index of the well?");
+    const std::string of_a = asked("What is the productivity index of a well?");
+    const std::string before = "Productivity index of the well: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, "
+                               "pw = 2500 psi, re = 1000 ft, rw = 0.3 ft?";
+    const Answered answered[] = {
+        {of_the.c_str(), darcy, "PI", read},
+        {of_a.c_str(), darcy, "PI", read},
+        {before.c_str(), darcy, "PI", read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string tagged = asked("Productivity index of well B?");
+    const std::string numbered = asked("Productivity index of well 2?");
+    const std::string plural = asked("Productivity index of each of the wells?");
+    const std::string offset = asked("Productivity index of the offset well?");
+    const std::string stimulated = asked("Productivity index of the stimulated well?");
+    const NearMiss refused[] = {
+        {tagged.c_str(), darcy, "well B", read},
+        {numbered.c_str(), darcy, "well 2", read},
+        {plural.c_str(), darcy, "the result PI is not about the asked 'well'", read},
+        {offset.c_str(), darcy, "the result PI is not about the asked 'offset'", "{}"},
+        {stimulated.c_str(), darcy, "stimulated", read},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}

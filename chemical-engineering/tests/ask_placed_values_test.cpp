@@ -1438,6 +1438,13 @@ TEST(PlacedValues, TheSizeOfTheWellIsThatOfItsBore) {
     const std::vector<std::pair<std::string, std::string>> answered = {
         {well + "well radius 0.1 m. Rate q?", form + R"j(,"rw":"0.1 m"})j"},
         {well + "well diameter 0.2 m. Rate q?", form + R"j(,"rw":"0.1 m"})j"},
+        // The size word joined to its value by a copula or "of".
+        {well + "the well radius is 0.1 m. Rate q?", form + R"j(,"rw":"0.1 m"})j"},
+        {well + "the well diameter is 0.2 m. Rate q?", form + R"j(,"rw":"0.1 m"})j"},
+        {well + "a wellbore diameter of 0.2 m. Rate q?", form + R"j(,"rw":"0.1 m"})j"},
+        {"Radial flow: k = 50 md, h = 20 m, mu = 2 cP, pe = 200 bar, pw = 150 bar, the drainage diameter is 600 m, "
+         "rw = 0.1 m. Rate q?",
+         form + R"j(,"rw":"0.1 m"})j"},
         {"Radial Darcy flow, k = 0.2 darcy, net pay 15 m, viscosity 0.8 mPa s, drainage pressure 250 bar, flowing "
          "pressure 200 bar, drainage radius 400 m, well radius 0.1 m, no skin. q?",
          R"j({"k":"0.2 darcy","h":"15 m","mu":"0.8 mPa*s","pe":"250 bar","pw":"200 bar","re":"400 m","rw":"0.1 m"})j"},
@@ -1448,6 +1455,12 @@ TEST(PlacedValues, TheSizeOfTheWellIsThatOfItsBore) {
         {well + "well spacing 0.1 m. Rate q?", "it needs: rw"},
         {well + "well 0.1 m. Rate q?", "it needs: rw"},
         {well + "casing diameter 0.2 m. Rate q?", "it needs: rw"},
+        {well + "the casing diameter is 0.2 m. Rate q?", "it needs: rw"},
+        {well + "the observation well diameter is 0.2 m. Rate q?", "it needs: rw"},
+        {well + "the observation well radius is 0.1 m. Rate q?", "it needs: rw"},
+        {well + "the well casing radius is 0.1 m. Rate q?", "it needs: rw"},
+        {well + "the well diameter is about 0.2 m. Rate q?", "it needs: rw"},
+        {well + "the well depth is 0.2 m. Rate q?", "it needs: rw"},
     };
     for (const auto& [question, doubt] : refused) expect_refused({question.c_str(), darcy, doubt, (form + "}").c_str()});
 }

@@ -13586,6 +13586,9 @@ private:
                       input.symbol + " is not");
                 continue;
             }
+            // "the well diameter is 0.6 ft": the size word the input's own
+            // label takes in ("well") still says the other extent.
+            if (!across && !turned) across = other_extent_factor(number, input);
             if (const std::optional<std::pair<std::string, std::string>> named =
                     number.paired ? std::nullopt : named_as_other_input(number, input)) {
                 std::string written = tokens_[number.position].text;
@@ -13608,7 +13611,9 @@ private:
                     used_[number.position - 1] = unit_text_[number.position - 1] = true;
             }
             // "diameter" before a radius's value is read with it, as its unit is.
-            if (across) used_[number.position - 1] = unit_text_[number.position - 1] = true;
+            if (across)
+                for (std::size_t k = extent_word_end(number.position) - 1; k < number.position; ++k)
+                    used_[k] = unit_text_[k] = true;
             placed_.push_back({input.symbol, number.position});
             if (number.paired) placed_.back().named = number.name;
             free_placed_.emplace_back(input.symbol, number);
@@ -13964,8 +13969,9 @@ private:
     // thing the input measures, written right before the value, is half
     // (or twice) the input. The factor, where the words name that thing so.
     std::optional<double> other_extent_factor(const FreeNumber& number, const pack::InputSpec& input) const {
-        const std::size_t i = number.position;
-        if (i < 2 || number.paired || !number.unit || number.percent || number.years) return std::nullopt;
+        if (number.paired || !number.unit || number.percent || number.years) return std::nullopt;
+        const std::size_t i = extent_word_end(number.position);
+        if (i < 2) return std::nullopt;
         const std::optional<units::Dim> own = kind_dim(input);
         if (!own || !dims_equal(*own, number.unit->unit.dim)) return std::nullopt;
         const std::string said = normalize_word(tokens_[i - 1].lower);
@@ -13993,6 +13999,16 @@ private:
         if (!is_one_word_of(thing, round) || std::find(things.begin(), things.end(), thing) == things.end())
             return std::nullopt;
         return said == "diameter" ? 0.5 : 2.0;
+    }
+
+    // "the well diameter is 0.6 ft", "a wellbore diameter of 0.6 ft": the
+    // size word and its value joined by a copula or "of" say the same as
+    // the size written right before it. Where the size word ends (one past
+    // it); the value's own position where nothing joins them.
+    std::size_t extent_word_end(std::size_t position) const {
+        if (position >= 3 && (tokens_[position - 1].lower == "is" || tokens_[position - 1].lower == "of"))
+            return position - 1;
+        return position;
     }
 
     // A value times a factor, in its own unit.
@@ -15562,9 +15578,12 @@ private:
                     // "a tank at 1 atm whose surface is 2 m above the inlet":
                     // the possessive that opens the clause says whose thing
                     // it is, not another quantity.
+                    // "the well radius is 0.1 m" says the wellbore's, as
+                    // "well radius 0.1 m" does.
                     for (const std::string& w : words)
                         if (!foreign && !label.contains(w) && unicode::length(w) >= 3 && !is_list_word(w) &&
-                            w != "whose" && w != "its" && w != "their")
+                            w != "whose" && w != "its" && w != "their" &&
+                            !(w == "well" && label.contains("wellbore") && well_size_before(number.position)))
                             foreign = w;
                 if (phrase || words.empty() ||
                     !std::all_of(words.begin(), words.end(), [&](const std::string& w) { return label.contains(w); }))
@@ -28595,6 +28614,7 @@ private:
             insert_words(known, procedure_.name);
         else
             for (const std::string& w : name_owner_words(*target, start, end)) known.insert(w);
+        if (const std::optional<std::string> thing = flow_end_of_listed_result(*target)) known.insert(*thing);
         for (const std::string& keyword : procedure_.keywords) insert_words(known, keyword);
         for (const pack::InputSpec& input : procedure_.inputs)
             for (const std::string& choice : input.choices) known.insert(normalize_word(py::lower_text(choice)));
@@ -30438,6 +30458,35 @@ private:
                 return {};
         }
         return owner;
+    }
+
+    // "Steady radial flow of oil to a well (Darcy) and productivity index":
+    // a result the name lists beside the flow is of the one thing the flow
+    // goes to, so "the productivity index of the well" asks for it. The
+    // thing's word, where the name says it ("to a well") and the question
+    // tells no several of them apart ("well B", "well No. 2", "wells").
+    std::optional<std::string> flow_end_of_listed_result(const pack::OutputSpec& output) const {
+        const std::vector<std::string> name = name_words(procedure_.name);
+        const std::vector<std::string> own = meaning_head_words(output.meaning);
+        if (own.empty() || std::search(name.begin(), name.end(), own.begin(), own.end()) == name.end())
+            return std::nullopt;
+        std::optional<std::string> thing;
+        for (std::size_t k = 0; k + 2 < name.size(); ++k)
+            if (name[k] == "to" && (name[k + 1] == "a" || name[k + 1] == "the")) thing = normalize_word(name[k + 2]);
+        if (!thing) return std::nullopt;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word) continue;
+            if (tokens_[i].lower != *thing) {
+                if (normalize_word(tokens_[i].lower) == *thing) return std::nullopt;
+                continue;
+            }
+            if (i + 1 >= tokens_.size()) continue;
+            const QuestionToken& next = tokens_[i + 1];
+            if (next.kind == TokenKind::Number || next.text == "#" || next.lower == "no" || next.lower == "number" ||
+                (next.kind == TokenKind::Word && std::isupper(static_cast<unsigned char>(next.text[0])) != 0))
+                return std::nullopt;
+        }
+        return thing;
     }
 
     // Whether the result's meaning is the primary result's with another
