@@ -4889,8 +4889,9 @@ private:
                 }
                 // "(The volume should be 6 m3.)": a sentence that writes no
                 // symbol may name a stated input by a word of its meaning,
-                // where the words name one alone.
-                if (names_any) return;
+                // where the words name one alone; only "should be" says the
+                // value named is the one put right.
+                if (names_any || tokens_[c].lower != "should") return;
                 std::vector<const pack::InputSpec*> meant;
                 for (std::size_t k = from + 1; k < end; ++k) {
                     // "the volume", not "the 5 above".
