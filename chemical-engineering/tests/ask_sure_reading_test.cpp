@@ -15782,3 +15782,90 @@ TEST(SureReading, ConstantsHeadedByAnotherSubstanceAreLeftOut) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// A correction of a value's unit alone ("65 °F, err, °C") or a second unit
+// offered for the same number ("0.002 1/min, or 1/s") leaves the value out
+// of the form, whether the value is written under its symbol or read by its
+// words; a number put right in the stated unit stays read.
+TEST(SureReading, AUnitPutRightOrOfferedTwiceLeavesTheValueOpen) {
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    const std::string water = "Water, Antoine A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC). ";
+    const std::string by_words = water + "Vapour pressure at 65 °F, err, °C?";
+    const std::string by_symbol = water + "Vapour pressure at T = 338.15 °C, err, K?";
+    const char* antoine_form = R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j";
+    const Refused refused[] = {
+        {by_words.c_str(), antoine, "the question corrects the unit of T ('65 °F, err, °C')", antoine_form},
+        // The kelvin written last leaves the units of the constants open as well.
+        {by_symbol.c_str(), antoine, "the question corrects the unit of T",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"base":"log10"})j"},
+        {"Batch heating: m = 800 kg, cp = 2.1 kJ/(kg K), UA = 1.2 kW/K, T_s = 393.15 °C, err, K; T0 = 15 °C, "
+         "t = 1 h. Temperature?",
+         heating, "the question corrects the unit of T_s",
+         R"j({"m":"800 kg","cp":"2.1 kJ/(kg*K)","UA":"1.2 kW/K","T0":"15 °C","t":"1 h"})j"},
+        {"Batch reactor, first order, k = 0.002 1/min, or 1/s, I forget. How long for 90 % conversion?", batch,
+         "the question gives k in 1/min or in 1/s"},
+        {"Batch reactor, first order, k = 0.002 1/s or 1/min. How long for 90 % conversion?", batch,
+         "the question gives k in 1/s or in 1/min"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string plain = water + "Vapour pressure at 65 °C?";
+    const Answered answered[] = {
+        {plain.c_str(), antoine, "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"65 °C"})j"},
+        {"Batch reactor, first order, k = 0.002 1/s, or rather 0.003 1/s. How long for 90 % conversion?", batch, "t",
+         R"j({"k":"0.003 1/s","X":0.9})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// Words that take a value back and give none in its place ("scratch that, a
+// bit lower", "(The volume should be smaller.)") leave it out of the form; a
+// filler that opens a sentence with a new value ("Err — 95 %") withdraws
+// every stated value it could be; a later sentence that names the input by
+// its meaning and gives one new value puts it in place.
+TEST(SureReading, AValueTakenBackWithoutAnotherIsLeftOpen) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* pfr = "chemeng_pfr_conversion_first_order";
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    const Refused refused[] = {
+        {"Fenske: relative volatility 2.5 (scratch that, a bit lower), xD = 0.95, xB = 0.05. Minimum number of "
+         "stages?",
+         fenske, "the question takes back alpha ('scratch that, a bit lower') and gives no other value",
+         R"j({"xD":0.95,"xB":0.05})j"},
+        {"Fenske: alpha = 2.5, make that a little higher, xD = 0.95, xB = 0.05. Minimum number of stages?", fenske,
+         "the question takes back alpha", R"j({"xD":0.95,"xB":0.05})j"},
+        {"PFR first order: V = 8 m3, v0 = 20 L/s, k = 0.003 1/s. Conversion? (The volume should be smaller.)", pfr,
+         "the question corrects V", R"j({"v0":"20 L/s","k":"0.003 1/s"})j"},
+        {"Batch reactor, first order, k = 0.002 1/s. How long for 90 % conversion? Err — 95 %.", batch,
+         "and does not say which; check the value of X", R"j({"k":"0.002 1/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"PFR first order: V = 8 m3, v0 = 20 L/s, k = 0.003 1/s. Conversion? (The volume should be 6 m3.)", pfr, "X",
+         R"j({"v0":"20 L/s","V":"6 m^3","k":"0.003 1/s"})j"},
+        {"Fenske: relative volatility 2.5, xD = 0.95, xB = 0.05. Minimum number of stages?", fenske, "Nmin",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "Head? I mean the hydraulic power": words of putting right after the
+// question that name another result leave the asked one unsure; saying the
+// asked result again ("x_out? I mean x_out of the liquid") does not.
+TEST(SureReading, AnAskedResultPutRightIsNotPicked) {
+    const Refused refused[] = {
+        {"Mass to mole: w = [0.4, 0.6], MW = [32.042, 18.015] g/mol. Mole fractions? I mean the mean molar mass.",
+         "chemeng_mass_to_mole_fractions",
+         "the question asks for one result and then says 'I mean the mean molar mass', so which result it asks is unsure",
+         R"j({"w":[0.4,0.6],"MW":[32.042,18.015]})j"},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3, Q = 20 L/s. Head? Or rather the hydraulic power.", pump,
+         "so which result it asks is unsure", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"20 L/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Pump: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3, Q = 20 L/s. Hydraulic power?", pump, "P_hydraulic",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"20 L/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

@@ -304,6 +304,7 @@ public:
         no_dead_time();
         inlet_clean_water();
         place_numbers();
+        corrections_of_placed_values();
         values_stated_at_another_state();
         later_corrections_read();
         roles_against_bracketed_symbols();
@@ -4405,6 +4406,40 @@ private:
             doubt("the question asks for one result and then says '" + said + "', so which result it asks is unsure");
             break;
         }
+        // "Mole fractions? I mean the mean molar mass.", "Head? Make that the
+        // power.": words of putting right after the question that go on
+        // with words, not a value, put the asked result right; which one
+        // is asked the reader does not pick.
+        for (std::size_t k = 1; k + 1 < n; ++k) {
+            if (tokens_[k - 1].text != "?") continue;
+            const std::size_t width = correction_words(k, true);
+            const std::size_t at = k + width;
+            if (!width || at >= n || tokens_[at].kind != TokenKind::Word || unit_text_[at] || word_value(tokens_[at]) ||
+                read_unit_text(tokens_, at - 1))
+                continue;
+            static constexpr std::array<std::string_view, 6> conditions = {"at", "for", "with", "in", "if", "when"};
+            if (is_one_word_of(tokens_[at].lower, conditions)) continue;
+            // "x_out? I mean x_out of the liquid" says the asked result
+            // again.
+            std::size_t named = at;
+            while (named + 1 < n && (tokens_[named].lower == "the" || tokens_[named].lower == "a")) ++named;
+            std::size_t asked = k - 1;
+            while (asked > 0 && !(tokens_[asked - 1].kind == TokenKind::Punct &&
+                                  (tokens_[asked - 1].text == "." || tokens_[asked - 1].text == "?" ||
+                                   tokens_[asked - 1].text == "!")))
+                --asked;
+            bool again = false;
+            for (std::size_t w = asked; w + 1 < k && !again; ++w) again = tokens_[w].lower == tokens_[named].lower;
+            if (again) continue;
+            std::size_t end = at;
+            while (end < n && !(tokens_[end].kind == TokenKind::Punct &&
+                                (tokens_[end].text == "." || tokens_[end].text == "?" || tokens_[end].text == "!")))
+                ++end;
+            std::string said;
+            for (std::size_t w = k; w < end; ++w) said += (w > k && tokens_[w].space_before ? " " : "") + tokens_[w].text;
+            doubt("the question asks for one result and then says '" + said + "', so which result it asks is unsure");
+            break;
+        }
     }
 
     // Words right after a stated value that give another one in its place:
@@ -4452,6 +4487,143 @@ private:
                 : 2;
         if (width && k + width < tokens_.size() && tokens_[k + width].text == ",") ++width;
         return width;
+    }
+
+    // Words at k that take a value back whatever follows them ("scratch
+    // that", "no wait", "make that", "or rather", "err"); "I mean" and
+    // "actually" also begin a clause that says more of the same value.
+    bool takes_back(std::size_t k) const {
+        if (k + 1 >= tokens_.size()) return false;
+        const std::string_view first = tokens_[k].lower;
+        const std::string_view second = tokens_[k + 1].lower;
+        return first == "scratch" || first == "err" || first == "erm" || first == "make" || first == "change" ||
+            first == "should" || (first == "or" && second == "rather") ||
+            (first == "no" && (second == "wait" || (k + 2 < tokens_.size() && tokens_[k + 2].lower == "wait")));
+    }
+
+    // Where the clause from k ends: at the end of the sentence, a closing
+    // bracket or the comma before the next value ("make that a little
+    // higher, xD = 0.95").
+    std::size_t clause_end(std::size_t k) const {
+        while (k < tokens_.size() &&
+               !(tokens_[k].kind == TokenKind::Punct &&
+                 (tokens_[k].text == "." || tokens_[k].text == "?" || tokens_[k].text == "!" || tokens_[k].text == ")" ||
+                  tokens_[k].text == ";" || tokens_[k].text == ",")))
+            ++k;
+        return k;
+    }
+
+    // Whether the clause from k gives a value: a number, a list or a word
+    // value.
+    bool value_in_clause(std::size_t k) const {
+        for (std::size_t end = clause_end(k); k < end; ++k)
+            if (tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List || word_value(tokens_[k]))
+                return true;
+        return false;
+    }
+
+    // A list's unit read into an input of its own ("lags 1, 1, 1 s" with
+    // the unit of time apart) is doubted with the list where the unit is.
+    void units_doubted_with(const PlacedValue& value, std::size_t end) {
+        for (const PlacedValue& other : placed_)
+            if (other.symbol != value.symbol && other.position > value.position && other.position < end)
+                doubt_value(other.symbol, "the question corrects the unit of " + value.symbol + "; check its value");
+    }
+
+    // Corrections of a value's unit, or of a value with no other given,
+    // for every value placed, those read by their words or alone as well
+    // ("vapour pressure at 65 °F, err, °C?", "relative volatility 2.5
+    // (scratch that, a bit lower)", "lags 1, 1, 1 s — make that minutes"
+    // with the unit of time an input of its own), and a sentence opened by
+    // a filler that gives a value no input is named for ("... for 90 %
+    // conversion? Err — 95 %."): each stated value the new one could be is
+    // left out of the form.
+    void corrections_of_placed_values() {
+        const std::vector<PlacedValue> placed = placed_;
+        for (const PlacedValue& value : placed) {
+            const pack::InputSpec* spec = input_of(value.symbol);
+            if (!spec || value.position >= tokens_.size() || unsure_.contains(spec->symbol)) continue;
+            const bool word = tokens_[value.position].kind == TokenKind::Word;
+            if (word && value.position == 0) continue;
+            const std::optional<UnitReading> stated_unit =
+                read_unit_text(tokens_, word ? value.position - 1 : value.position);
+            std::size_t k = word ? value.position + (stated_unit ? stated_unit->count : 1) : after_value(value.position);
+            // A value placed by its words leaves its unit unmarked as used.
+            if (!word && stated_unit) k = std::max(k, value.position + 1 + stated_unit->count);
+            if (!word && tokens_[value.position].kind == TokenKind::List)
+                while (k < tokens_.size() && unit_text_[k]) ++k;
+            const std::size_t base = k;
+            // "k = 0.002 1/min, or 1/s, I forget": a second unit of the same
+            // kind offered for the same number leaves the value open.
+            if (std::size_t o = k < tokens_.size() && tokens_[k].text == "," ? k + 1 : k;
+                stated_unit && o + 1 < tokens_.size() && tokens_[o].lower == "or")
+                if (const std::optional<UnitReading> other = read_unit_text(tokens_, o);
+                    other && !is_dimensionless(other->unit.dim) && dims_equal(stated_unit->unit.dim, other->unit.dim) &&
+                    !same_unit(stated_unit->unit, other->unit)) {
+                    doubt_value(spec->symbol, "the question gives " + spec->symbol + " in " + stated_unit->text +
+                                                  " or in " + other->text + "; check its value");
+                    units_doubted_with(value, k);
+                    continue;
+                }
+            if (k < tokens_.size() && (tokens_[k].text == "," || tokens_[k].text == ";" || tokens_[k].text == "(" || dash_at(k)))
+                ++k;
+            const bool separated = k > base;
+            const std::size_t width = correction_words(k, separated);
+            const std::size_t at = k + width;
+            // "T = 65 °F, err, °C", "lags 1, 1, 1 s — make that minutes": the
+            // words put the unit right and not the number; which of the two
+            // slipped, the words do not tell for sure.
+            if (width && stated_unit && at < tokens_.size() && tokens_[at].kind != TokenKind::Number &&
+                tokens_[at].kind != TokenKind::List && !is_dimensionless(stated_unit->unit.dim))
+                if (const std::optional<UnitReading> other = read_unit_text(tokens_, at - 1);
+                    other && dims_equal(stated_unit->unit.dim, other->unit.dim)) {
+                    std::string said = tokens_[value.position].text + " " + stated_unit->text;
+                    for (std::size_t w = separated ? k - 1 : k; w < at + other->count; ++w)
+                        said += (tokens_[w].space_before ? " " : "") + tokens_[w].text;
+                    doubt_value(spec->symbol, "the question corrects the unit of " + spec->symbol + " ('" + said +
+                                                  "'); check its value");
+                    units_doubted_with(value, k);
+                    continue;
+                }
+            // "alpha = 2.5 (scratch that, a bit lower)": words that take the
+            // value back and give none in its place.
+            if (width && takes_back(k) && !value_in_clause(at)) {
+                std::string said = tokens_[k].text;
+                for (std::size_t w = k + 1; w < clause_end(at); ++w)
+                    said += (tokens_[w].space_before ? " " : "") + tokens_[w].text;
+                doubt_value(spec->symbol, "the question takes back " + spec->symbol + " ('" + said +
+                                              "') and gives no other value; check its value");
+                continue;
+            }
+        }
+        const auto stop = [&](std::size_t k) {
+            return tokens_[k].kind == TokenKind::Punct &&
+                (tokens_[k].text == "." || tokens_[k].text == "?" || tokens_[k].text == "!");
+        };
+        for (std::size_t c = 1; c + 1 < tokens_.size(); ++c) {
+            if ((tokens_[c].lower != "err" && tokens_[c].lower != "erm") ||
+                !(stop(c - 1) || tokens_[c - 1].text == "("))
+                continue;
+            std::size_t end = c + 1;
+            while (end < tokens_.size() && !stop(end)) ++end;
+            for (std::size_t k = c + 1; k < end; ++k) {
+                // "Err — 95 %": the dash may have taken the number for a
+                // negative one; a number no input holds is still free.
+                if (unit_text_[k] || tokens_[k].kind != TokenKind::Number ||
+                    std::any_of(placed.begin(), placed.end(), [&](const PlacedValue& v) { return v.position == k; }))
+                    continue;
+                bool withdrawn = false;
+                for (const PlacedValue& value : placed) {
+                    const pack::InputSpec* spec = input_of(value.symbol);
+                    if (!spec || value.position >= c || !may_be_value_of(*spec, k)) continue;
+                    doubt_value(spec->symbol, "the question corrects a value ('" + tokens_[c].text + " " +
+                                                  tokens_[k].text + "') and does not say which; check the value of " +
+                                                  spec->symbol);
+                    withdrawn = true;
+                }
+                if (withdrawn) use_value_tokens(k, k + 1);
+            }
+        }
     }
 
     // Words before a number that make it a guess ("something like",
@@ -4588,6 +4760,7 @@ private:
             // written after a list is part of the stated value.
             if (tokens_[value.position].kind == TokenKind::List)
                 while (k < tokens_.size() && unit_text_[k]) ++k;
+            const std::optional<UnitReading> stated_unit = read_unit_text(tokens_, value.position);
             // "at T = 25 °C? No, 35 °C": a question mark may end the value
             // that the answer after it puts right.
             if (k < tokens_.size() &&
@@ -4644,7 +4817,6 @@ private:
             // "k = 0.1 1/min, no wait, 0.12": the new number right after the
             // words is the input's, though written without its unit; the
             // stated one's may or may not be meant.
-            const std::optional<UnitReading> stated_unit = read_unit_text(tokens_, value.position);
             if (tokens_[at].kind == TokenKind::Number && kind_dim(*spec) && stated_unit &&
                 !read_unit_text(tokens_, at)) {
                 doubt_value(spec->symbol, "the question corrects " + spec->symbol + " ('" + cue + " " +
@@ -4707,10 +4879,12 @@ private:
                                                   tokens_[at].text + "'); check its value");
             }
         }
-        static constexpr std::array<std::string_view, 13> cues = {"correction", "corrected", "edit",    "update",
-                                                                  "updated",    "mistyped",  "mistake", "typo",
-                                                                  "actually",   "erratum",   "oops",    "sorry",
-                                                                  "should"};
+        static constexpr std::array<std::string_view, 15> cues = {
+            "correction", "corrected", "edit",  "update", "updated", "mistyped", "mistake", "typo",
+            "actually",   "erratum",   "oops",  "sorry",  "should",  "err",      "erm"};
+        // "... for 90 % conversion? Err — 95 %.": a filler puts right what
+        // came before only where it opens the sentence.
+        static constexpr std::array<std::string_view, 2> opening_only = {"err", "erm"};
         // "actually" and "should be" change a value only where they name it.
         static constexpr std::array<std::string_view, 2> named_only = {"actually", "should"};
         const auto stop = [&](std::size_t k) {
@@ -4721,6 +4895,8 @@ private:
             if (tokens_[c].kind != TokenKind::Word || !is_one_word_of(tokens_[c].lower, cues)) continue;
             if (tokens_[c].lower == "should" &&
                 (c + 1 >= tokens_.size() || (tokens_[c + 1].lower != "be" && tokens_[c + 1].lower != "read")))
+                continue;
+            if (is_one_word_of(tokens_[c].lower, opening_only) && c > 0 && !stop(c - 1) && tokens_[c - 1].text != "(")
                 continue;
             std::size_t from = c;
             while (from > 0 && !stop(from - 1)) --from;
@@ -4742,6 +4918,27 @@ private:
                         return value.symbol == spec->symbol && (value.position < from || value.position >= end);
                     });
                     if (stated && std::find(named.begin(), named.end(), spec) == named.end()) named.push_back(spec);
+                }
+                // "(The volume should be 6 m3.)": a sentence that writes no
+                // symbol may name a stated input by a word of its meaning,
+                // where the words name one alone; only "should be" says the
+                // value named is the one put right.
+                if (names_any || tokens_[c].lower != "should") return;
+                std::vector<const pack::InputSpec*> meant;
+                for (std::size_t k = from + 1; k < end; ++k) {
+                    // "the volume", not "the 5 above".
+                    if (tokens_[k].kind != TokenKind::Word || unit_text_[k] || is_stop_word(tokens_[k].lower) ||
+                        tokens_[k - 1].lower != "the")
+                        continue;
+                    for (const pack::InputSpec* spec : inputs_named_by(k))
+                        if (std::find(meant.begin(), meant.end(), spec) == meant.end()) meant.push_back(spec);
+                }
+                if (meant.size() != 1) return;
+                if (std::any_of(placed.begin(), placed.end(), [&](const PlacedValue& value) {
+                        return value.symbol == meant.front()->symbol && (value.position < from || value.position >= end);
+                    })) {
+                    named = meant;
+                    names_any = true;
                 }
             };
             // "x = [0.3, 0.7], tau = [...] — wait, x should be [0.35, 0.65]":
