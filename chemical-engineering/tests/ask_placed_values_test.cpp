@@ -11293,3 +11293,26 @@ TEST(PlacedValues, AFeedThatStartsIsNoInitialState) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "A mixing tank holding 20 m3 of liquid": the amount a named vessel is
+// said to be holding is its liquid volume, as after "holds". A vessel's
+// size beside it stays unplaced, and "holding" before anything but an
+// amount tells nothing of the tank's volume.
+TEST(PlacedValues, TheAmountATankIsHoldingIsItsVolume) {
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    expect_answered({"Mixing tank holding 20 m3 of liquid, 0.01 m3/s in and out, inlet 500 mol/m3, starts at 0 mol/m3. "
+                     "Concentration after 1000 s?",
+                     tank, "C",
+                     R"j({"V":"20 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"});
+    const Refused refused[] = {
+        {"A 30 m3 mixing tank holding 20 m3 of liquid, 0.01 m3/s in and out, inlet 500 mol/m3, starts at 0 mol/m3. "
+         "Concentration after 1000 s?",
+         tank, "1 stated value(s) could not be placed",
+         R"j({"q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Mixing tank, the pump holding 20 m3 of liquid, q = 0.01 m3/s, inlet 500 mol/m3, C0 = 0. Concentration after "
+         "1000 s?",
+         tank, "the words before 20 say 'holding', which V is not",
+         R"j({"q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -15207,6 +15207,17 @@ private:
         return (w == "top" && product(k + 1)) || (product(k) && k > 0 && tokens_[k - 1].lower == "top");
     }
 
+    // A volume or a mass written at the position: an amount a vessel holds.
+    bool held_amount_at(std::size_t position) const {
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, position);
+        if (!unit) return false;
+        units::Dim volume;
+        volume.exponents[units::Dim::length] = units::Rational{3, 1};
+        units::Dim mass;
+        mass.exponents[units::Dim::mass] = units::Rational{1, 1};
+        return unit->unit.dim == volume || unit->unit.dim == mass;
+    }
+
     std::optional<std::string> foreign_words_before(std::size_t position, const WordSet& label) const {
         std::size_t counted = 0;
         for (std::size_t k = position; k-- > 0 && counted < 2;) {
@@ -15223,11 +15234,14 @@ private:
             if (token.lower == "and" || unit_text_[k] || is_stop_word(token.lower) ||
                 is_stop_word(normalize_word(token.lower)))
                 break;
-            // "A tank holds 1000 kg": a verb of holding right before the
-            // value says what the vessel before it holds; that vessel, not
-            // the verb, must be one the input is of.
+            // "A tank holds 1000 kg", "a mixing tank holding 20 m3": a verb
+            // of holding right before the value says what the vessel before
+            // it holds; that vessel, not the verb, must be one the input is
+            // of. "holding" tells the held amount only ("a jacket holding
+            // 120 degC water" says of what the jacket holds).
             if (const std::string verb = normalize_word(token.lower);
-                (verb == "hold" || verb == "contain") && k + 1 == position && k > 0 &&
+                (verb == "hold" || (verb == "holding" && held_amount_at(position)) || verb == "contain") &&
+                k + 1 == position && k > 0 &&
                 tokens_[k - 1].kind == TokenKind::Word && label.contains(normalize_word(tokens_[k - 1].lower)))
                 continue;
             // "a feed of 100 kmol/h containing 40 mol% methanol": right after
