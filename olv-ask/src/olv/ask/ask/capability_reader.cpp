@@ -13264,6 +13264,8 @@ private:
                                            [&](std::string_view s) { return w.word == normalize_word(s); });
                     });
                 }
+                else if (concentration_of_inflow(i))
+                    number.context.insert(number.context.begin(), ContextWord{"inlet", 1.0f});
                 if (const pack::InputSpec* charge = pure_species_charge(i))
                     number.context.insert(number.context.begin(),
                                           ContextWord{normalize_word(py::lower_text(charge->symbol)), 1.0f});
@@ -16036,6 +16038,41 @@ private:
                 if (t.kind != TokenKind::Word || unit_text_[j] || !is_one_word_of(t.lower, between)) break;
                 ++j;
             }
+        }
+        return false;
+    }
+
+    // "inflow 0.01 m3/s at 500 mol/m3", "Feed 2 L/s with 1 mol/L": a
+    // concentration told right after the volume flow of the stream named
+    // as a well-mixed tank's inflow or feed is that stream's, the inlet
+    // concentration. The outflow ("outflow 1 L/s at 300 mol/m3") leaves at
+    // the tank's own concentration, so only the inflow's words count, and
+    // only right before its flow ("inflow, outflow 1 L/s at" is not it).
+    bool concentration_of_inflow(std::size_t i) const {
+        static constexpr std::array<std::string_view, 3> inflow = {"inflow", "feed", "in"};
+        const pack::InputSpec* inlet = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (py::lower_text(input.meaning) == "inlet concentration") inlet = &input;
+        if (!inlet || i < 4 || (tokens_[i - 1].lower != "at" && tokens_[i - 1].lower != "with")) return false;
+        const std::optional<units::Dim> inlet_dim = kind_dim(*inlet);
+        const std::optional<UnitReading> own = read_unit_text(tokens_, i);
+        if (!inlet_dim || !own || !dims_equal(*inlet_dim, own->unit.dim)) return false;
+        units::Dim volume_flow;
+        volume_flow.exponents[units::Dim::length] = units::Rational{3, 1};
+        volume_flow.exponents[units::Dim::time] = units::Rational{-1, 1};
+        for (std::size_t j = i - 2; j > 0 && j + 12 > i; --j) {
+            if (tokens_[j].kind != TokenKind::Number) continue;
+            // The digits of a unit ("m^3/s") are numbers too: the flow is
+            // the one whose unit ends right before the "at".
+            const std::optional<UnitReading> flow = read_unit_text(tokens_, j);
+            if (!flow || j + 1 + flow->count != i - 1 || !(flow->unit.dim == volume_flow)) continue;
+            const QuestionToken& name = tokens_[j - 1];
+            if (name.kind != TokenKind::Word || !is_one_word_of(name.lower, inflow)) return false;
+            // "in" names the inflow only opening its own clause ("..., in
+            // 0.02 m3/s at 300 mol/m3, out 0.015 m3/s"), not "drained in 2 L/s".
+            if (name.lower == "in")
+                return j == 1 || tokens_[j - 2].kind == TokenKind::Punct;
+            return true;
         }
         return false;
     }
