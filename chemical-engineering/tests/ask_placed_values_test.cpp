@@ -11370,3 +11370,62 @@ TEST(PlacedValues, AProtectiveSettingIsNoOperatingValue) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// "A mixing tank holding 20 m3 of liquid": the amount a named vessel is
+// said to be holding is its liquid volume, as after "holds". A vessel's
+// size beside it stays unplaced, and "holding" before anything but an
+// amount tells nothing of the tank's volume.
+TEST(PlacedValues, TheAmountATankIsHoldingIsItsVolume) {
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    expect_answered({"Mixing tank holding 20 m3 of liquid, 0.01 m3/s in and out, inlet 500 mol/m3, starts at 0 mol/m3. "
+                     "Concentration after 1000 s?",
+                     tank, "C",
+                     R"j({"V":"20 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"});
+    const Refused refused[] = {
+        {"A 30 m3 mixing tank holding 20 m3 of liquid, 0.01 m3/s in and out, inlet 500 mol/m3, starts at 0 mol/m3. "
+         "Concentration after 1000 s?",
+         tank, "1 stated value(s) could not be placed",
+         R"j({"q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Mixing tank, the pump holding 20 m3 of liquid, q = 0.01 m3/s, inlet 500 mol/m3, C0 = 0. Concentration after "
+         "1000 s?",
+         tank, "the words before 20 say 'holding', which V is not",
+         R"j({"q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "inflow 0.01 m3/s at 500 mol/m3", "feed 0.01 m3/s at 500 mol/m3": the
+// concentration told right after the inflow's own flow is the inlet
+// concentration. The outflow leaves at the tank's concentration, and a
+// second concentration or an inlet concentration stated apart leaves the
+// value unplaced.
+TEST(PlacedValues, TheConcentrationAfterTheInflowIsTheInlets) {
+    constexpr const char* filling = "chemeng_variable_volume_tank";
+    constexpr const char* mixing = "chemeng_unsteady_mixing_tank";
+    const Answered answered[] = {
+        {"Tank: V0 = 10 m^3, inflow 0.01 m^3/s at 500 mol/m^3, outflow 0.008 m^3/s, C0 = 0 mol/m^3. Concentration "
+         "after 1000 s?",
+         filling, "C",
+         R"j({"V0":"10 m^3","q_in":"0.01 m^3/s","q_out":"0.008 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Tank: V0 = 2 m3, C0 = 0, inflow 3 L/s with 1 mol/L, outflow 1 L/s. Concentration after 10 min?", filling,
+         "C", R"j({"V0":"2 m^3","q_in":"3 L/s","q_out":"1 L/s","C_in":"1 mol/L","C0":"0 mol/m^3","t":"10 min"})j"},
+        {"Tank: V = 10 m^3, feed 0.01 m^3/s at 500 mol/m^3, C0 = 0 mol/m^3. Concentration after 1000 s?", mixing, "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Tank: V0 = 2 m3, C0 = 0, inflow 3 L/s, outflow 1 L/s with 1 mol/L. Concentration after 10 min?", filling,
+         "it needs: C_in", R"j({"V0":"2 m^3","q_in":"3 L/s","q_out":"1 L/s","C0":"0 mol/m^3","t":"10 min"})j"},
+        {"Tank: V0 = 2 m3, C0 = 0, inflow 3 L/s at 1 mol/L, outflow 1 L/s at 0.4 mol/L. Concentration after 10 min?",
+         filling, "it needs: C_in", R"j({"V0":"2 m^3","q_in":"3 L/s","q_out":"1 L/s","C0":"0 mol/m^3","t":"10 min"})j"},
+        {"Tank: V0 = 10 m^3, inflow 0.01 m^3/s at 500 mol/m^3 of A and 100 mol/m^3 of B, outflow 0.008 m^3/s, C0 = 0 "
+         "mol/m^3. Concentration after 1000 s?",
+         filling, "it needs: C_in"},
+        {"Tank: V0 = 10 m^3, inflow 0.01 m^3/s at 500 mol/m^3, outflow 0.008 m^3/s, C0 = 0 mol/m^3, C_in = 400 "
+         "mol/m^3. Concentration after 1000 s?",
+         filling, "1 stated value(s) could not be placed"},
+        {"Tank: V = 10 m^3, feed 0.01 m^3/s at about 500 mol/m^3, C0 = 0 mol/m^3. Concentration after 1000 s?", mixing,
+         "it needs: C_in"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

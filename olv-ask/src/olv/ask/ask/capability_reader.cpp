@@ -13493,6 +13493,8 @@ private:
                                            [&](std::string_view s) { return w.word == normalize_word(s); });
                     });
                 }
+                else if (concentration_of_inflow(i))
+                    number.context.insert(number.context.begin(), ContextWord{"inlet", 1.0f});
                 if (const pack::InputSpec* charge = pure_species_charge(i))
                     number.context.insert(number.context.begin(),
                                           ContextWord{normalize_word(py::lower_text(charge->symbol)), 1.0f});
@@ -15490,6 +15492,17 @@ private:
         return (w == "top" && product(k + 1)) || (product(k) && k > 0 && tokens_[k - 1].lower == "top");
     }
 
+    // A volume or a mass written at the position: an amount a vessel holds.
+    bool held_amount_at(std::size_t position) const {
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, position);
+        if (!unit) return false;
+        units::Dim volume;
+        volume.exponents[units::Dim::length] = units::Rational{3, 1};
+        units::Dim mass;
+        mass.exponents[units::Dim::mass] = units::Rational{1, 1};
+        return unit->unit.dim == volume || unit->unit.dim == mass;
+    }
+
     std::optional<std::string> foreign_words_before(std::size_t position, const WordSet& label) const {
         std::size_t counted = 0;
         for (std::size_t k = position; k-- > 0 && counted < 2;) {
@@ -15506,11 +15519,14 @@ private:
             if (token.lower == "and" || unit_text_[k] || is_stop_word(token.lower) ||
                 is_stop_word(normalize_word(token.lower)))
                 break;
-            // "A tank holds 1000 kg": a verb of holding right before the
-            // value says what the vessel before it holds; that vessel, not
-            // the verb, must be one the input is of.
+            // "A tank holds 1000 kg", "a mixing tank holding 20 m3": a verb
+            // of holding right before the value says what the vessel before
+            // it holds; that vessel, not the verb, must be one the input is
+            // of. "holding" tells the held amount only ("a jacket holding
+            // 120 degC water" says of what the jacket holds).
             if (const std::string verb = normalize_word(token.lower);
-                (verb == "hold" || verb == "contain") && k + 1 == position && k > 0 &&
+                (verb == "hold" || (verb == "holding" && held_amount_at(position)) || verb == "contain") &&
+                k + 1 == position && k > 0 &&
                 tokens_[k - 1].kind == TokenKind::Word && label.contains(normalize_word(tokens_[k - 1].lower)))
                 continue;
             // "a feed of 100 kmol/h containing 40 mol% methanol": right after
@@ -16310,6 +16326,41 @@ private:
                 if (t.kind != TokenKind::Word || unit_text_[j] || !is_one_word_of(t.lower, between)) break;
                 ++j;
             }
+        }
+        return false;
+    }
+
+    // "inflow 0.01 m3/s at 500 mol/m3", "Feed 2 L/s with 1 mol/L": a
+    // concentration told right after the volume flow of the stream named
+    // as a well-mixed tank's inflow or feed is that stream's, the inlet
+    // concentration. The outflow ("outflow 1 L/s at 300 mol/m3") leaves at
+    // the tank's own concentration, so only the inflow's words count, and
+    // only right before its flow ("inflow, outflow 1 L/s at" is not it).
+    bool concentration_of_inflow(std::size_t i) const {
+        static constexpr std::array<std::string_view, 3> inflow = {"inflow", "feed", "in"};
+        const pack::InputSpec* inlet = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (py::lower_text(input.meaning) == "inlet concentration") inlet = &input;
+        if (!inlet || i < 4 || (tokens_[i - 1].lower != "at" && tokens_[i - 1].lower != "with")) return false;
+        const std::optional<units::Dim> inlet_dim = kind_dim(*inlet);
+        const std::optional<UnitReading> own = read_unit_text(tokens_, i);
+        if (!inlet_dim || !own || !dims_equal(*inlet_dim, own->unit.dim)) return false;
+        units::Dim volume_flow;
+        volume_flow.exponents[units::Dim::length] = units::Rational{3, 1};
+        volume_flow.exponents[units::Dim::time] = units::Rational{-1, 1};
+        for (std::size_t j = i - 2; j > 0 && j + 12 > i; --j) {
+            if (tokens_[j].kind != TokenKind::Number) continue;
+            // The digits of a unit ("m^3/s") are numbers too: the flow is
+            // the one whose unit ends right before the "at".
+            const std::optional<UnitReading> flow = read_unit_text(tokens_, j);
+            if (!flow || j + 1 + flow->count != i - 1 || !(flow->unit.dim == volume_flow)) continue;
+            const QuestionToken& name = tokens_[j - 1];
+            if (name.kind != TokenKind::Word || !is_one_word_of(name.lower, inflow)) return false;
+            // "in" names the inflow only opening its own clause ("..., in
+            // 0.02 m3/s at 300 mol/m3, out 0.015 m3/s"), not "drained in 2 L/s".
+            if (name.lower == "in")
+                return j == 1 || tokens_[j - 2].kind == TokenKind::Punct;
+            return true;
         }
         return false;
     }
