@@ -216,9 +216,12 @@ TEST(PlacedValues, AMinusSignWithItsTurnedRelationIsTheNegativeHeight) {
 // A free height said below the very thing its input is measured above
 // ("discharge gauge 2 m below the suction gauge" for the elevation of the
 // discharge gauge above the suction gauge) is the input with its sign
-// turned. Another word for the relation, or a thing the meaning does not
-// name (a nozzle, "the pump" for the pump inlet), or the two things the
-// other way round, leave the height off the form.
+// turned. So is "lower than" (or "higher than" with the two things the
+// other way round) in a clause whose verb places the thing, and "below the
+// pump" for the pump inlet where a verb places the liquid or a remark names
+// the suction lift. A bare comparison or a bare "below the pump", a thing
+// the meaning does not name (a nozzle, the pump's discharge), or the two
+// things the other way round, leave the height off the form.
 TEST(PlacedValues, AHeightBelowWhatItsInputIsMeasuredAboveIsNegative) {
     constexpr const char* pump = "chemeng_pump_head";
     constexpr const char* pump_form = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j";
@@ -232,11 +235,25 @@ TEST(PlacedValues, AHeightBelowWhatItsInputIsMeasuredAboveIsNegative) {
     const std::string gauge_below = pump_question("discharge gauge 2 m below the suction gauge");
     const std::string gauge_is_below = pump_question("the discharge gauge is 2 m below the suction gauge");
     const std::string surface_below = npsh_question("liquid surface 1.5 m below the pump inlet");
+    const std::string is_lower = pump_question("the discharge gauge is 2 m lower than the suction gauge");
+    const std::string sits_higher = pump_question("the suction gauge sits 2 m higher than the discharge gauge");
+    const std::string being_below = pump_question("the discharge gauge being 2 m below the suction gauge");
+    const std::string is_below_pump = npsh_question("the liquid level is 1.5 m below the pump");
+    const std::string below_pump_lift = npsh_question("liquid level 1.5 m below the pump (suction lift)");
+    const std::string pump_above_liquid = npsh_question("the pump 1.5 m above the liquid");
+    constexpr const char* gauge_lower = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","dz":"-2 m"})j";
+    constexpr const char* lift =
+        R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"-1.5 m","h_f":"0.4 m"})j";
     const Answered answered[] = {
-        {gauge_below.c_str(), pump, "H", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","dz":"-2 m"})j"},
-        {gauge_is_below.c_str(), pump, "H", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","dz":"-2 m"})j"},
-        {surface_below.c_str(), npsh, "NPSHa",
-         R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"-1.5 m","h_f":"0.4 m"})j"},
+        {gauge_below.c_str(), pump, "H", gauge_lower},
+        {gauge_is_below.c_str(), pump, "H", gauge_lower},
+        {is_lower.c_str(), pump, "H", gauge_lower},
+        {sits_higher.c_str(), pump, "H", gauge_lower},
+        {being_below.c_str(), pump, "H", gauge_lower},
+        {surface_below.c_str(), npsh, "NPSHa", lift},
+        {is_below_pump.c_str(), npsh, "NPSHa", lift},
+        {below_pump_lift.c_str(), npsh, "NPSHa", lift},
+        {pump_above_liquid.c_str(), npsh, "NPSHa", lift},
     };
     for (const Answered& q : answered) expect_answered(q);
 
@@ -245,13 +262,69 @@ TEST(PlacedValues, AHeightBelowWhatItsInputIsMeasuredAboveIsNegative) {
     const std::string swapped = pump_question("suction gauge 2 m below the discharge gauge");
     const std::string more_words = pump_question("discharge gauge 2 m below the suction gauge level");
     const std::string below_pump = npsh_question("liquid surface 1.5 m below the pump");
+    const std::string swapped_lower = pump_question("the suction gauge is 2 m lower than the discharge gauge");
+    const std::string lower_nozzle = pump_question("the discharge gauge is 2 m lower than the suction nozzle");
+    const std::string below_discharge = npsh_question("the liquid level is 1.5 m below the pump discharge");
+    const std::string other_remark = npsh_question("liquid level 1.5 m below the pump (flooded suction)");
+    const std::string tank_liquid = npsh_question("tank liquid 1.5 m below the pump (suction lift)");
+    const std::string above_tank_liquid = npsh_question("the pump 1.5 m above the liquid in the tank");
     constexpr const char* npsh_form = R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","h_f":"0.4 m"})j";
     const Refused refused[] = {
         {lower_than.c_str(), pump, "the question says 'lower' of dz", pump_form},
+        {swapped_lower.c_str(), pump, "the question says 'lower' of dz", pump_form},
+        {lower_nozzle.c_str(), pump, "the question says 'lower' of dz", pump_form},
+        {below_discharge.c_str(), npsh, "the question says 'below' of 1.5, which z_s is not", npsh_form},
+        {other_remark.c_str(), npsh, "the question says 'below' of 1.5, which z_s is not", npsh_form},
+        {tank_liquid.c_str(), npsh, "the question says 'below' of 1.5, which z_s is not", npsh_form},
+        {above_tank_liquid.c_str(), npsh, "the question says 'pump above the' of z_s", npsh_form},
         {nozzle.c_str(), pump, "the question says 'below' of 2, which dz is not", pump_form},
         {swapped.c_str(), pump, "the question says 'below' of 2, which dz is not", pump_form},
         {more_words.c_str(), pump, "the question says 'below' of 2, which dz is not", pump_form},
         {below_pump.c_str(), npsh, "the question says 'below' of 1.5, which z_s is not", npsh_form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A verb that only says where a thing is ("sits", "stands", "lies") before
+// its height over another reads as "is" does, and a height's clause may end
+// with "and" and a new subject. The thing before the verb must still be the
+// input's, and the height must still be said over or under something.
+TEST(PlacedValues, AVerbThatPlacesAThingBeforeItsHeightIsRead) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const auto pump_question = [](const char* height) {
+        return std::string("Pump head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, ") + height + ". H?";
+    };
+    const auto npsh_question = [](const char* height) {
+        return std::string("NPSH available: p_s = 1 atm, p_v = 2.34 kPa, rho = 998 kg/m^3, ") + height + ". NPSHa?";
+    };
+    const std::string gauge_sits = pump_question("the discharge gauge sits 2 m above the suction gauge");
+    const std::string level_stands = npsh_question("the liquid level stands 4 m above the pump inlet, h_f = 0.5 m");
+    const std::string pump_sits_and =
+        npsh_question("the pump sits 1 m above the water surface and the friction loss is h_f = 0.5 m");
+    const std::string lies_below_and =
+        npsh_question("the liquid surface lies 3 m below the pump and the suction friction is h_f = 0.5 m");
+    const Answered answered[] = {
+        {gauge_sits.c_str(), pump, "H", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","dz":"2 m"})j"},
+        {level_stands.c_str(), npsh, "NPSHa",
+         R"j({"p_s":"1 atm","p_v":"2.34 kPa","rho":"998 kg/m^3","z_s":"4 m","h_f":"0.5 m"})j"},
+        {pump_sits_and.c_str(), npsh, "NPSHa",
+         R"j({"p_s":"1 atm","p_v":"2.34 kPa","rho":"998 kg/m^3","z_s":"-1 m","h_f":"0.5 m"})j"},
+        {lies_below_and.c_str(), npsh, "NPSHa",
+         R"j({"p_s":"1 atm","p_v":"2.34 kPa","rho":"998 kg/m^3","z_s":"-3 m","h_f":"0.5 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string tank_sits = pump_question("the discharge tank sits 2 m above the suction gauge");
+    const std::string tank_stands = npsh_question("the tank stands 4 m above the pump inlet, h_f = 0.5 m");
+    const std::string stands_high = npsh_question("the liquid level stands 4 m high, h_f = 0.5 m");
+    const std::string below_two = npsh_question("the liquid surface lies 3 m below the pump and tank B, h_f = 0.5 m");
+    constexpr const char* npsh_form = R"j({"p_s":"1 atm","p_v":"2.34 kPa","rho":"998 kg/m^3","h_f":"0.5 m"})j";
+    const Refused refused[] = {
+        {tank_sits.c_str(), pump, "the words before 2 say 'tank', which dz is not",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {tank_stands.c_str(), npsh, "the words before 4 say 'tank', which z_s is not", npsh_form},
+        {stands_high.c_str(), npsh, "the words before 4 say 'stand', which z_s is not", npsh_form},
+        {below_two.c_str(), npsh, "the question says 'below' of 3, which z_s is not", npsh_form},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -13809,6 +13809,11 @@ private:
                 if (number.position > 0 && is_one_word_of(tokens_[number.position - 1].lower, place_verbs))
                     used_[number.position - 1] = unit_text_[number.position - 1] = true;
             }
+            // "the discharge gauge sits 2 m above the suction gauge": the verb
+            // that places the thing is read with its height.
+            if (!turned && number.position > 0 && is_one_word_of(tokens_[number.position - 1].lower, place_verbs) &&
+                height_relation_after(number.position))
+                used_[number.position - 1] = unit_text_[number.position - 1] = true;
             // "diameter" before a radius's value is read with it, as its unit is.
             if (across)
                 for (std::size_t k = extent_word_end(number.position) - 1; k < number.position; ++k)
@@ -14000,14 +14005,14 @@ private:
     // order, with "below" (or "beneath") for "above", so the value is the
     // input's with the sign turned. Named the other way round ("the pump
     // sits 3 m above the liquid surface") the relation is the same turned.
-    // A thing named another way ("2 m below the pump", "the discharge
-    // nozzle") leaves what is measured from what unsure, and the doubt of
+    // A thing named another way ("the discharge nozzle", a bare "2 m below
+    // the pump") leaves what is measured from what unsure, and the doubt of
     // the opposite word stands. Two namings are the same point: a liquid's
     // "level" is its "surface", and a pump's "centreline" is the height its
     // inlet is taken at.
     // The end of the words that turn it, else 0.
     // Verbs that say where a thing is, before its height over another.
-    static constexpr std::array<std::string_view, 3> place_verbs = {"is", "sits", "lies"};
+    static constexpr std::array<std::string_view, 6> place_verbs = {"is", "sits", "lies", "stands", "sitting", "being"};
 
     std::size_t states_own_relation_below(const FreeNumber& number, const pack::InputSpec& input) const {
         const std::optional<units::Dim> dim = kind_dim(input);
@@ -14033,6 +14038,15 @@ private:
             return said == meant || (said == "level" && meant == "surface") ||
                 ((said == "centreline" || said == "centerline") && meant == "inlet");
         };
+        // A thing named up to `k` ends there: the clause ends, or "and" with
+        // a new subject starts the next statement ("1 m above the water
+        // surface and the suction line loses 0.6 m").
+        const auto thing_ends = [&](std::size_t k) {
+            if (k + 1 < tokens_.size() && tokens_[k].lower == "and" &&
+                is_one_word_of(tokens_[k + 1].lower, std::array<std::string_view, 4>{"the", "a", "an", "its"}))
+                return true;
+            return k >= tokens_.size() || tokens_[k].kind != TokenKind::Word;
+        };
         // The words of a thing read forwards from `k`, to its end (the
         // token after it), else 0. Its head noun must be said; the words
         // leading to it may be the meaning's or name the liquid ("the
@@ -14044,17 +14058,26 @@ private:
             if (surface && m1 - m0 == 2 && k < tokens_.size() && is_substance_word(tokens_[k].lower) &&
                 k + 1 < tokens_.size() && same_thing(tokens_[k + 1].lower, meaning[m1 - 1].lower))
                 k += 2;
+            // "the pump 3 m above the liquid": where a liquid stands is its
+            // surface.
+            else if (surface && m1 - m0 == 2 && meaning[m0].lower == "liquid" && k < tokens_.size() &&
+                     tokens_[k].lower == "liquid")
+                ++k;
             else
                 for (std::size_t m = m0; m < m1; ++m, ++k)
                     if (k >= tokens_.size() || !same_thing(tokens_[k].lower, meaning[m].lower)) return 0;
-            if (k < tokens_.size() && tokens_[k].kind == TokenKind::Word) return 0;
-            return k;
+            return thing_ends(k) ? k : 0;
         };
         // The words of a thing read backwards from the token before `j`:
         // where it starts, else npos. A liquid's surface may be named by its
         // head alone after "the", a separator or the start.
         const auto thing_before = [&](std::size_t j, std::size_t m0, std::size_t m1) -> std::size_t {
             const bool surface = meaning[m1 - 1].lower == "surface";
+            // "the liquid lies 2 m below the pump": the liquid's place is its
+            // surface, named so after "the", a separator or the start.
+            if (surface && m1 - m0 == 2 && meaning[m0].lower == "liquid" && j > 0 && tokens_[j - 1].lower == "liquid" &&
+                (j == 1 || tokens_[j - 2].lower == "the" || tokens_[j - 2].kind == TokenKind::Punct))
+                return j - 1;
             if (j == 0 || !same_thing(tokens_[j - 1].lower, meaning[m1 - 1].lower)) return std::string::npos;
             --j;
             std::size_t m = m1 - 1;
@@ -14069,13 +14092,45 @@ private:
         };
         std::size_t k = number.position + 1 + number.trailing;
         if (k >= tokens_.size()) return 0;
-        const std::string relation = tokens_[k].lower;
+        std::string relation = tokens_[k].lower;
+        // "the suction gauge sits 2 m higher than the discharge gauge": a
+        // comparison in a clause whose verb places the thing says "above"
+        // ("lower than": "below"). A bare "2 m lower than" beside a height
+        // may compare it with something else and is not read.
+        const bool placed_by_verb =
+            number.position > 0 && is_one_word_of(tokens_[number.position - 1].lower, place_verbs);
+        if ((relation == "higher" || relation == "lower") && placed_by_verb && k + 1 < tokens_.size() &&
+            tokens_[k + 1].lower == "than") {
+            relation = relation == "higher" ? "above" : "below";
+            ++k;
+        }
         if (relation != "below" && relation != "beneath" && relation != "above") return 0;
         // Before the value: the thing placed, with a verb of where it is.
         std::size_t j = number.position;
         if (j > 0 && is_one_word_of(tokens_[j - 1].lower, place_verbs)) --j;
+        // "the liquid level is 2 m below the pump", "level 2 m below the
+        // pump (suction lift)": the pump as a whole stands for its inlet, as
+        // it does above the liquid, where the meaning measures from the
+        // pump's inlet and a verb places the liquid or the remark names the
+        // suction lift that the turned sign is. A bare "level 2 m below the
+        // pump" may say where the tank stands rather than give the lift, and
+        // "below the pump discharge" names another point.
+        const auto pump_for_inlet = [&](std::size_t at) -> std::size_t {
+            if (last - from != 2 || meaning[from].lower != "pump" || meaning[last - 1].lower != "inlet") return 0;
+            if (at < tokens_.size() && tokens_[at].lower == "the") ++at;
+            if (at >= tokens_.size() || tokens_[at].lower != "pump" || !thing_ends(at + 1)) return 0;
+            if (placed_by_verb) return at + 1;
+            const std::vector<std::string> lift = negative_case_words(input);
+            std::size_t r = at + 1;
+            if (lift.empty() || r >= tokens_.size() || tokens_[r].text != "(") return 0;
+            ++r;
+            for (const std::string& w : lift)
+                if (r >= tokens_.size() || tokens_[r++].lower != w) return 0;
+            return r < tokens_.size() && tokens_[r].text == ")" ? at + 1 : 0;
+        };
         if (relation != "above") {
-            const std::size_t end = thing_at(k + 1, from, last);
+            std::size_t end = thing_at(k + 1, from, last);
+            if (end == 0) end = pump_for_inlet(k + 1);
             if (end == 0 || thing_before(j, first, above) == std::string::npos) return 0;
             return end;
         }
@@ -15503,6 +15558,17 @@ private:
         return unit->unit.dim == volume || unit->unit.dim == mass;
     }
 
+    // The value at `position` is a height said over or under a thing: its
+    // unit's words, then "above", "below", "beneath", "higher" or "lower".
+    bool height_relation_after(std::size_t position) const {
+        static constexpr std::array<std::string_view, 5> relations = {"above", "below", "beneath", "higher", "lower"};
+        for (std::size_t k = position + 1; k < tokens_.size() && k <= position + 3; ++k) {
+            if (is_one_word_of(tokens_[k].lower, relations)) return k > position + 1;
+            if (tokens_[k].kind != TokenKind::Word) return false;
+        }
+        return false;
+    }
+
     std::optional<std::string> foreign_words_before(std::size_t position, const WordSet& label) const {
         std::size_t counted = 0;
         for (std::size_t k = position; k-- > 0 && counted < 2;) {
@@ -15514,6 +15580,13 @@ private:
                     break;
                 continue;
             }
+            // "the discharge gauge sits 2 m above the suction gauge": a verb
+            // that only says where a thing is, before its height over or
+            // under another, is passed over; the words before it must still
+            // name the input. ("is" is a stop word, read below as ever.)
+            if (k + 1 == position && token.lower != "is" && is_one_word_of(token.lower, place_verbs) &&
+                height_relation_after(position))
+                continue;
             // A stop word ends the label ("for 95%", "after 5 yr"), in any of
             // its forms ("gives 90 % conversion").
             if (token.lower == "and" || unit_text_[k] || is_stop_word(token.lower) ||
