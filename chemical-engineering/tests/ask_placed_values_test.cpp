@@ -11502,3 +11502,30 @@ TEST(PlacedValues, TheConcentrationAfterTheInflowIsTheInlets) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// The radius of influence is how far out a well drains, whatever word of the
+// well goes with it ("the well radius of influence"): a value it names is no
+// wellbore radius. A wellbore or well radius said plainly stays read.
+TEST(PlacedValues, ARadiusOfInfluenceIsNoWellboreRadius) {
+    constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    constexpr const char* head = "Radial Darcy: k = 80 md, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, ";
+    const std::string of_well = std::string(head) + "re = 250 m, the well radius of influence is 0.1 m. Rate q?";
+    const std::string of_wells = std::string(head) + "re = 250 m, the well's radius of influence is 0.1 m. Rate q?";
+    const std::string well = std::string(head) + "re = 250 m, the well radius is 0.1 m. Rate q?";
+    const std::string wellbore = std::string(head) + "re = 250 m, wellbore radius 0.1 m. Rate q?";
+    constexpr const char* rest =
+        R"j({"k":"80 md","h":"12 m","mu":"1.8 cP","pe":"200 bar","pw":"150 bar","re":"250 m"})j";
+    constexpr const char* all =
+        R"j({"k":"80 md","h":"12 m","mu":"1.8 cP","pe":"200 bar","pw":"150 bar","re":"250 m","rw":"0.1 m"})j";
+    const Refused refused[] = {
+        {of_well.c_str(), darcy,
+         "the question gives 0.1 m as the radius of influence, the outer radius the well drains, not as rw", rest},
+        {of_wells.c_str(), darcy, "as the radius of influence", rest},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {well.c_str(), darcy, "q", all},
+        {wellbore.c_str(), darcy, "q", all},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

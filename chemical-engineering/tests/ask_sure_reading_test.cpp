@@ -15676,6 +15676,13 @@ TEST(SureReading, AVesselOfUntoldContentsGivesNoVolumeOrCharge) {
          "the question says 'level not given' of V", cstr_rest},
         {"A 30 m3 CSTR, level unknown; v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?", cstr,
          "the question says 'level unknown' of V", cstr_rest},
+        // The level said in a clause of its own, of a vessel named by its kind.
+        {"A 12 m3 CSTR; liquid level not known; v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?", cstr,
+         "the question says 'level not known' of the vessel, so 12 m3 is the vessel's capacity", cstr_rest},
+        {"A 20 m3 CSTR. The liquid level is not given. v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?", cstr,
+         "the question says 'level is not given' of the vessel", cstr_rest},
+        {"A 10 m3 PFR; level not stated; v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?",
+         "chemeng_pfr_conversion_first_order", "the question says 'level not stated' of the vessel", cstr_rest},
         {"A kettle rated for 2000 kg, part-filled with water at 20 °C (cp 4.18 kJ/(kg K)), steam at 120 °C, "
          "UA 1.5 kW/K. Time to 80 °C?",
          heating, "the question says 'rated for' of 2000 kg, which is a rating, not m"},
@@ -15684,6 +15691,8 @@ TEST(SureReading, AVesselOfUntoldContentsGivesNoVolumeOrCharge) {
     const Answered answered[] = {
         {"A 25 m3 CSTR, v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?", cstr, "X",
          R"j({"v0":"0.01 m^3/s","V":"25 m^3","k":"0.001 1/s"})j"},
+        {"A 12 m3 CSTR; v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?", cstr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"12 m^3","k":"0.001 1/s"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }
@@ -15815,6 +15824,34 @@ TEST(SureReading, AUnitPutRightOrOfferedTwiceLeavesTheValueOpen) {
          R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"65 °C"})j"},
         {"Batch reactor, first order, k = 0.002 1/s, or rather 0.003 1/s. How long for 90 % conversion?", batch, "t",
          R"j({"k":"0.003 1/s","X":0.9})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A unit an input of choices takes, written and then put right by words
+// that name another unit of its kind ("lags 1, 1, 1 s — make that minutes"),
+// leaves the choice and the values written in it out of the form: the words
+// do not tell whether the unit or the numbers slipped. A unit put right by a
+// number, or written once, stays read.
+TEST(SureReading, AUnitChoicePutRightIsLeftOpen) {
+    constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
+    const Refused refused[] = {
+        {"Ziegler-Nichols: K = 2, lags 1, 1, 1 s — make that minutes; PID. Kc?", zn,
+         "the question corrects the unit ('s - make that minutes'), so t_unit is not sure",
+         R"j({"K":2.0,"controller":"PID"})j"},
+        {"Ziegler-Nichols PID tuning: K = 0.8, lags 3, 2, 1 h — scratch that, minutes. Controller gain Kc?", zn,
+         "so t_unit is not sure", R"j({"K":0.8,"controller":"PID"})j"},
+        {"Ziegler-Nichols PID: K = 1.5, lags 2, 2, 2 min, I mean seconds. Kc?", zn, "so t_unit is not sure",
+         R"j({"K":1.5,"controller":"PID"})j"},
+        {"Ziegler-Nichols PI: K = 1.5, taus = [4, 2, 1] min, err, s. Ultimate gain?", zn, "t_unit",
+         R"j({"K":1.5,"controller":"PI"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Ziegler-Nichols: K = 2, lags 1, 1, 1 min; PID. Kc?", zn, "Kc",
+         R"j({"K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min","controller":"PID"})j"},
+        {"Ziegler-Nichols PI: K = 3, three lags of 4, 2 and 1 min. Integral time tauI?", zn, "tauI",
+         R"j({"K":3.0,"taus":[4.0,2.0,1.0],"t_unit":"min","controller":"PI"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

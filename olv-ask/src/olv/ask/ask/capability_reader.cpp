@@ -305,6 +305,7 @@ public:
         inlet_clean_water();
         place_numbers();
         corrections_of_placed_values();
+        unit_choices_corrected();
         values_stated_at_another_state();
         later_corrections_read();
         roles_against_bracketed_symbols();
@@ -432,6 +433,7 @@ public:
         values_said_of_a_contrasted_state();
         values_said_of_the_surroundings();
         values_at_protective_settings();
+        values_at_radius_of_influence();
         values_of_another_fluid();
         spans_of_agreements();
         flows_of_another_unit();
@@ -4528,6 +4530,51 @@ private:
         for (const PlacedValue& other : placed_)
             if (other.symbol != value.symbol && other.position > value.position && other.position < end)
                 doubt_value(other.symbol, "the question corrects the unit of " + value.symbol + "; check its value");
+    }
+
+    // "lags 1, 1, 1 s — make that minutes", "taus 3, 2, 1 h, err, min": a
+    // unit an input of choices takes (t_unit) written and then put right
+    // by words that name another unit of its kind. Whether the unit or
+    // the numbers slipped, the words do not tell for sure, so the choice
+    // stays open; read later from the words alone it would take the unit
+    // taken back.
+    void unit_choices_corrected() {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "choice" || unsure_.contains(input.symbol)) continue;
+            for (std::size_t i = 0; i + 1 < tokens_.size() && !unsure_.contains(input.symbol); ++i) {
+                const std::optional<UnitReading> stated = read_unit_text(tokens_, i);
+                if (!stated || is_dimensionless(stated->unit.dim)) continue;
+                if (std::none_of(input.choices.begin(), input.choices.end(), [&](const std::string& choice) {
+                        const auto unit = units::parse_unit(choice);
+                        return unit && same_unit(*unit, stated->unit);
+                    }))
+                    continue;
+                std::size_t k = i + 1 + stated->count;
+                const std::size_t base = k;
+                if (k < tokens_.size() &&
+                    (tokens_[k].text == "," || tokens_[k].text == ";" || tokens_[k].text == "(" || dash_at(k)))
+                    ++k;
+                const std::size_t width = correction_words(k, k > base);
+                const std::size_t at = k + width;
+                if (!width || at >= tokens_.size() || tokens_[at].kind == TokenKind::Number ||
+                    tokens_[at].kind == TokenKind::List)
+                    continue;
+                const std::optional<UnitReading> other = read_unit_text(tokens_, at - 1);
+                if (!other || !dims_equal(stated->unit.dim, other->unit.dim) || same_unit(stated->unit, other->unit))
+                    continue;
+                std::string said = stated->text;
+                for (std::size_t w = k > base ? k - 1 : k; w < at + other->count; ++w)
+                    said += (tokens_[w].space_before ? " " : "") + tokens_[w].text;
+                doubt_value(input.symbol, "the question corrects the unit ('" + said + "'), so " + input.symbol +
+                                              " is not sure; check its value");
+                // The values written in that unit ("time constants, in
+                // t_unit") may be what slipped instead.
+                for (const pack::InputSpec& spec : procedure_.inputs)
+                    if (values_.contains(spec.symbol) && !unsure_.contains(spec.symbol) &&
+                        meaning_names_symbol(spec.meaning, input.symbol))
+                        doubt_value(spec.symbol, "the question corrects the unit of " + spec.symbol + "; check its value");
+            }
+        }
     }
 
     // Corrections of a value's unit, or of a value with no other given,
@@ -27415,6 +27462,43 @@ private:
                 where.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(where.front())));
             doubt("the question gives " + strings::join(said.values, " and ") + " for " + where +
                   ", the surroundings, not for what it asks about (" + strings::join(said.symbols, "; ") + ")");
+        }
+    }
+
+    // "the well radius of influence is 0.1 m", "influence radius 250 m":
+    // the radius of influence is how far out the well drains, the outer
+    // radius, whatever word of the well goes with it. A value it names,
+    // placed in an input of another radius (the wellbore's), is not that
+    // input's; the form leaves it empty.
+    void values_at_radius_of_influence() {
+        const std::size_t n = tokens_.size();
+        for (const PlacedValue& placed : std::vector<PlacedValue>(placed_)) {
+            if (unsure_.contains(placed.symbol) || !values_.contains(placed.symbol)) continue;
+            const std::size_t p = placed.position;
+            if (p >= n || tokens_[p].kind != TokenKind::Number) continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input) continue;
+            const std::vector<std::string> meaning = word_set(input->meaning);
+            const auto says = [&](std::string_view w) { return std::find(meaning.begin(), meaning.end(), w) != meaning.end(); };
+            if (!says("radius") || says("drainage") || says("outer") || says("influence")) continue;
+            bool influence = false;
+            for (std::size_t k = p; k > 0 && !influence;) {
+                --k;
+                const QuestionToken& t = tokens_[k];
+                if (t.kind == TokenKind::Number || t.kind == TokenKind::List ||
+                    (t.kind == TokenKind::Punct && t.text != "'" && t.text != "-"))
+                    break;
+                influence = t.lower == "influence" &&
+                    ((k >= 2 && tokens_[k - 1].lower == "of" && tokens_[k - 2].lower == "radius") ||
+                     (k + 1 < n && tokens_[k + 1].lower == "radius"));
+            }
+            if (!influence) continue;
+            std::size_t unit_end = p + 1;
+            while (unit_end < n && unit_text_[unit_end]) ++unit_end;
+            leave_empty(placed.symbol);
+            doubt("the question gives " + written_text(p, unit_end) +
+                  " as the radius of influence, the outer radius the well drains, not as " + placed.symbol + " (the " +
+                  input->meaning + ")");
         }
     }
 

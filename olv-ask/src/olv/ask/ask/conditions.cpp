@@ -3681,10 +3681,14 @@ private:
         if (t.kind != TokenKind::Word) return std::nullopt;
         // "liquid level not given", "level unknown": the vessel holds an
         // amount the question does not tell, so its size is no contents.
+        // "The liquid level is not given", "level was unknown" say the same.
         if (t.lower == "level" && k + 1 < n) {
-            if (q_.tokens[k + 1].lower == "unknown") return "level unknown";
-            if (k + 2 < n && q_.tokens[k + 1].lower == "not" && is_one_of(q_.tokens[k + 2].lower, untold))
-                return "level not " + q_.tokens[k + 2].lower;
+            const bool verb = q_.tokens[k + 1].lower == "is" || q_.tokens[k + 1].lower == "was";
+            const std::size_t j = verb ? k + 2 : k + 1;
+            const std::string said = verb ? "level " + q_.tokens[k + 1].lower + " " : "level ";
+            if (j < n && q_.tokens[j].lower == "unknown") return said + "unknown";
+            if (j + 1 < n && q_.tokens[j].lower == "not" && is_one_of(q_.tokens[j + 1].lower, untold))
+                return said + "not " + q_.tokens[j + 1].lower;
         }
         const auto percent_at = [&](std::size_t j) {
             return j + 1 < n && q_.tokens[j].kind == TokenKind::Number &&
@@ -3715,8 +3719,11 @@ private:
     // the question. A volume set by its symbol, or said of the liquid
     // ("20 m3 of liquid"), is the contents'.
     std::optional<std::string> part_full_elsewhere(std::size_t position) const {
-        static constexpr std::array<std::string_view, 10> vessels = {
-            "tank", "tanks", "vessel", "vessels", "reactor", "reactors", "drum", "drums", "vat", "vats"};
+        // A reactor named by its kind ("a 12 m3 CSTR", "a 5 m3 kettle") is a
+        // vessel as well.
+        static constexpr std::array<std::string_view, 16> vessels = {
+            "tank", "tanks", "vessel", "vessels", "reactor", "reactors", "drum",    "drums",
+            "vat",  "vats",  "cstr",   "cstrs",   "pfr",     "pfrs",     "kettle", "kettles"};
         const std::size_t n = q_.tokens.size();
         if (position >= n || q_.tokens[position].kind != TokenKind::Number) return std::nullopt;
         std::size_t after = position + 1;
