@@ -6648,6 +6648,49 @@ TEST(SureReading, ACpOfAMaterialNamingBothTheBatchAndTheMediumIsNotSurelyTheBatc
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "the service fluid is at 110 °C with cp 2.3", "the heating water's cp is
+// 4.18", "glycol at 1.5 kg/s is pumped through the coil; glycol cp 3.6":
+// a cp given with the medium, said of a naming that calls itself the
+// medium, or of a material the batch is also of, is not surely the
+// batch's, and the form leaves cp empty. The batch's own clause with cp
+// ("1200 kg of syrup at 25 °C with cp 2.3") or the batch's material's cp
+// is the batch's.
+TEST(SureReading, ACpGivenWithTheMediumOrItsNamingIsNotTheBatchs) {
+    constexpr const char* after = "chemeng_batch_heating_temperature";
+    constexpr const char* time = "chemeng_batch_heating_time";
+    constexpr const char* syrup = R"j({"m":"1200 kg","UA":"900 W/K","t":"90 min"})j";
+    const Refused refused[] = {
+        {"Batch of 1200 kg of syrup at 25 °C; the service fluid is at 110 °C with cp 2.3 kJ/(kg K); UA = 900 W/K. "
+         "Syrup temperature after 90 min?",
+         after, "the question gives cp with the 'service fluid'", syrup},
+        {"Batch of 1200 kg of syrup at 25 °C; the heating medium is at 110 °C with cp 2.3 kJ/(kg K); UA = 900 W/K. "
+         "Syrup temperature after 90 min?",
+         after, "the question gives cp with the 'heating medium', and the medium is not the batch",
+         R"j({"m":"1200 kg","UA":"900 W/K","T_s":"110 °C","T0":"25 °C","t":"90 min"})j"},
+        {"Batch of 1200 kg of syrup at 25 °C; the hot oil is at 110 °C with cp 2.3 kJ/(kg K); UA = 900 W/K. Syrup "
+         "temperature after 90 min?",
+         after, "the question gives cp with the 'hot oil', and the batch is of syrup", syrup},
+        {"Heat 1500 kg of brine from 15 °C to 80 °C with steam at 120 °C; the heating water's cp is 4.18 kJ/(kg K); "
+         "UA = 2.5 kW/K. How long?",
+         time, "the water is the heating or cooling medium",
+         R"j({"m":"1500 kg","UA":"2.5 kW/K","T_s":"120 °C","T0":"15 °C","T":"80 °C"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"A batch of 1200 kg of syrup at 25 °C with cp 2.3 kJ/(kg K) is heated by steam at 110 °C; UA = 900 W/K. "
+         "Syrup temperature after 90 min?",
+         after, "T", R"j({"m":"1200 kg","cp":"2.3 kJ/(kg*K)","UA":"900 W/K","T_s":"110 °C","T0":"25 °C","t":"90 min"})j"},
+        {"The tank holds 1200 kg of syrup at 25 °C with cp 2.3 kJ/(kg K); the jacket fluid is at 110 °C; UA = 900 "
+         "W/K. Temperature after 90 min?",
+         after, "T", R"j({"m":"1200 kg","cp":"2.3 kJ/(kg*K)","UA":"900 W/K","T_s":"110 °C","T0":"25 °C","t":"90 min"})j"},
+        {"Heat 1500 kg of brine from 15 °C to 80 °C with steam at 120 °C; the brine's cp is 3.3 kJ/(kg K); UA = 2.5 "
+         "kW/K. How long?",
+         time, "t", R"j({"m":"1500 kg","cp":"3.3 kJ/(kg*K)","UA":"2.5 kW/K","T_s":"120 °C","T0":"15 °C","T":"80 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "glycol (cp 3.6 kJ/(kg K)) is pumped through the coil", "1.5 kg/s of
 // glycol (cp 3.6 ...) enters the coil": a cp in brackets after the fluid
 // sent through the coil, or after the fluid its flow is of, is the

@@ -3718,6 +3718,10 @@ private:
                                           " is the " + input.meaning);
             return;
         }
+        if (const std::optional<std::string> against = medium_subject_with(symbol_at, input)) {
+            doubt_value(input.symbol, *against);
+            return;
+        }
         // "solvent out YS = 0.01", "liquid out x2" for an input of the
         // entering stream: the stream's name and "out" right before the
         // symbol put its value at the other end, as "0.01 out" after it does.
@@ -14497,6 +14501,21 @@ private:
             if (at >= 2 && tokens_[at - 2].lower == "of") return std::nullopt;
             --at;
         }
+        // "the heating water's cp", "jacket water cp 4.18": the naming
+        // itself says it is the medium, whatever the question calls the
+        // same material elsewhere. "Heating water cp 4.18 from 20 °C"
+        // opening the question may be the verb, so an adjective counts
+        // only after an article or with the possessive.
+        if (at > 0 && tokens_[at].kind == TokenKind::Word && !unit_text_[at] && !input_of(tokens_[at].text)) {
+            static constexpr std::array<std::string_view, 5> articles = {"the", "a", "an", "its", "their"};
+            const std::string& before = tokens_[at - 1].lower;
+            const bool possessive = tokens_[at].lower.ends_with("'s") || tokens_[at].lower.ends_with("\u2019s");
+            const bool place = is_one_word_of(before, medium_places);
+            const bool adjective = is_one_word_of(before, medium_adjectives) &&
+                (possessive || (at >= 2 && is_one_word_of(tokens_[at - 2].lower, articles)));
+            if ((place || adjective) && names_other_stream(input, "steam"))
+                if (std::optional<MediumMaterial> material = medium_material_at(at, input, false)) return material;
+        }
         bool whose = false;
         if (tokens_[at].lower == "whose" && at > 0) {
             std::size_t k = at;
@@ -14547,7 +14566,10 @@ private:
         bool medium = false;
         bool otherwise = false;
         for (std::size_t j = 0; j < tokens_.size(); ++j) {
-            if ((other_namings && j == at) || tokens_[j].kind != TokenKind::Word || tokens_[j].lower != material)
+            // The naming at `at` itself counts as written ("the heating
+            // water's cp").
+            if ((other_namings && j == at) || tokens_[j].kind != TokenKind::Word ||
+                (j != at && tokens_[j].lower != material))
                 continue;
             // Another value said of the same material names no stream.
             if (j != at && j + 1 < tokens_.size() && input_of(tokens_[j + 1].text)) continue;
@@ -14604,6 +14626,104 @@ private:
         return held;
     }
 
+    // Words right before a material that name it the heating or cooling
+    // medium: "cooling water", "service fluid", "thermal oil", "jacket
+    // water", "oil in the coil".
+    static constexpr std::array<std::string_view, 5> medium_adjectives = {"cooling", "heating", "chilled", "service",
+                                                                          "thermal"};
+    static constexpr std::array<std::string_view, 4> medium_places = {"jacket", "coil", "jackets", "coils"};
+
+    // "the service fluid is at 110 °C with cp 2.3", "the jacket fluid, at
+    // 110 °C, with cp 2.3" for the batch's cp: a value given "with" the
+    // symbol is of what its clause is about, named from the clause's start
+    // to its verb, its temperature or its first number. Where that naming
+    // is the heating or cooling medium (a stream word such as "medium", or
+    // a material the question names as the medium), or a material other
+    // than the one the batch is said to be of ("hot oil" where the batch is
+    // of syrup), the value is not the batch's. A subject that names the
+    // batch ("Batch of 1200 kg of syrup at 25 °C with cp 2.3") keeps it.
+    // The doubt, where it is not the batch's.
+    std::optional<std::string> medium_subject_with(std::size_t symbol_at, const pack::InputSpec& input) const {
+        if (symbol_at < 2 || tokens_[symbol_at - 1].lower != "with") return std::nullopt;
+        static constexpr std::array<std::string_view, 3> batch_words = {"batch", "liquid", "contents"};
+        if (!word_set_contains(input.meaning, "specific") || !names_other_stream(input, "steam") ||
+            std::none_of(batch_words.begin(), batch_words.end(),
+                         [&](std::string_view w) { return word_set_contains(input.meaning, std::string(w)); }))
+            return std::nullopt;
+        static constexpr std::array<std::string_view, 11> verbs = {
+            "is", "was", "are", "at", "has", "enters", "flows", "circulates", "runs", "passes", "with"};
+        static constexpr std::array<std::string_view, 8> held = {"batch",  "tank",     "vessel", "liquid",
+                                                                 "charge", "contents", "kettle", "reactor"};
+        std::size_t start = symbol_at - 1;
+        while (start > 0 && !clause_mark_at(start - 1) && tokens_[start - 1].text != "(") --start;
+        // "the hot water, at 98 °C, with cp 4.2": a part holding only the
+        // subject's temperature or flow leaves the subject before its comma.
+        const auto only_state = [&](std::size_t from, std::size_t to) {
+            for (std::size_t k = from; k < to; ++k)
+                if (tokens_[k].lower != "at" && tokens_[k].text != "," && tokens_[k].kind != TokenKind::Number &&
+                    !unit_text_[k])
+                    return false;
+            return true;
+        };
+        for (int parts = 0; parts < 2 && start > 1 && tokens_[start - 1].text == "," &&
+                            only_state(start, symbol_at - 1);
+             ++parts) {
+            std::size_t k = start - 1;
+            while (k > 0 && !clause_mark_at(k - 1) && tokens_[k - 1].text != "(") --k;
+            start = k;
+        }
+        std::size_t end = start;
+        while (end < symbol_at - 1 && tokens_[end].kind != TokenKind::Number && !unit_text_[end] &&
+               !is_one_word_of(tokens_[end].lower, verbs))
+            ++end;
+        std::size_t from = start;
+        while (from < end && is_one_word_of(tokens_[from].lower, std::array<std::string_view, 3>{"the", "a", "an"}))
+            ++from;
+        const auto says = [&](std::size_t head, std::string_view what) {
+            return "the question gives " + input.symbol + " with the '" + written_text(from, head + 1) + "', and " +
+                std::string(what) + "; " + input.symbol + " is the " + input.meaning;
+        };
+        // "1 t of liquid with cp 4180": the batch named right before
+        // "with", past its own temperature, keeps the value.
+        std::size_t before = symbol_at - 1;
+        while (before > start && only_state(before - 1, before)) --before;
+        if (before > start && tokens_[before - 1].kind == TokenKind::Word &&
+            (is_one_word_of(tokens_[before - 1].lower, held) || held_batch_material(tokens_[before - 1].lower, input)))
+            return std::nullopt;
+        // The head of the naming, the last word, weighs first: "the jacket
+        // fluid" is the fluid, named by its jacket.
+        for (std::size_t j = end; j-- > start;) {
+            const QuestionToken& word = tokens_[j];
+            if (word.kind != TokenKind::Word || is_stop_word(word.lower) || input_of(word.text)) continue;
+            if (is_one_word_of(word.lower, held)) return std::nullopt;
+            if (names_other_stream(input, word.lower) && !is_material_name(word.lower))
+                return says(j, "the " + word.lower + " is not the batch");
+            if (!is_substance_word(word.lower) && word.lower != "fluid") continue;
+            if (const std::optional<MediumMaterial> material = medium_material_at(j, input, false))
+                return says(j, medium_material_said(*material));
+            if (!is_material_name(word.lower) || held_batch_material(word.lower, input)) continue;
+            if (const std::optional<std::string> batch = batch_material(); batch && *batch != word.lower)
+                return says(j, "the batch is of " + *batch);
+        }
+        return std::nullopt;
+    }
+
+    // "1000 kg of oil", "a batch of oil": the material the question says
+    // the batch is of, where it says so.
+    std::optional<std::string> batch_material() const {
+        static constexpr std::array<std::string_view, 6> masses = {"kg", "t", "tonnes", "tons", "lb", "g"};
+        static constexpr std::array<std::string_view, 3> holders = {"batch", "charge", "kettle"};
+        for (std::size_t j = 1; j + 1 < tokens_.size(); ++j) {
+            if (tokens_[j].lower != "of" || tokens_[j + 1].kind != TokenKind::Word || unit_text_[j + 1] ||
+                is_stop_word(tokens_[j + 1].lower) || unicode::length(tokens_[j + 1].lower) < 3)
+                continue;
+            const bool mass =
+                is_one_word_of(tokens_[j - 1].lower, masses) && j >= 2 && tokens_[j - 2].kind == TokenKind::Number;
+            if (mass || is_one_word_of(tokens_[j - 1].lower, holders)) return tokens_[j + 1].lower;
+        }
+        return std::nullopt;
+    }
+
     // Whether the naming at `j` is of the heating or cooling medium:
     // "cooling water", "heated with hot oil", "by 1.5 kg/s of water", "Hot
     // oil at 250 °C heats ...".
@@ -14613,8 +14733,8 @@ private:
                                                                      "warming", "warm",    "chill",  "jacketed"};
         static constexpr std::array<std::string_view, 6> active = {"heats", "cools", "warms",
                                                                    "chills", "heat", "cool"};
-        static constexpr std::array<std::string_view, 3> adjectives = {"cooling", "heating", "chilled"};
-        static constexpr std::array<std::string_view, 4> places = {"jacket", "coil", "jackets", "coils"};
+        const auto& adjectives = medium_adjectives;
+        const auto& places = medium_places;
         const auto clause_mark = [&](std::size_t k) {
             const std::string& t = tokens_[k].text;
             return tokens_[k].kind == TokenKind::Punct &&
@@ -14640,8 +14760,17 @@ private:
     // at `j` said to be in the jacket or coil.
     bool said_in_jacket_or_coil(std::size_t j) const {
         static constexpr std::array<std::string_view, 4> places = {"jacket", "coil", "jackets", "coils"};
-        for (std::size_t k = j + 1; k < tokens_.size() && k - j <= 8 && !clause_mark_at(k); ++k)
-            if (tokens_[k].lower == "of" || tokens_[k].lower == "by" || tokens_[k].lower == "is") return false;
+        // "glycol at 1.5 kg/s is pumped through the coil": a verb of
+        // sending after "is" still says where the naming goes; "is" before
+        // any other word ("oil is cooled by water in the coil") ends the
+        // naming's part.
+        static constexpr std::array<std::string_view, 7> sent = {"pumped", "circulated", "fed",     "passed",
+                                                                 "sent",   "supplied",   "recirculated"};
+        for (std::size_t k = j + 1; k < tokens_.size() && k - j <= 10 && !clause_mark_at(k); ++k)
+            if (tokens_[k].lower == "of" || tokens_[k].lower == "by" ||
+                ((tokens_[k].lower == "is" || tokens_[k].lower == "are") &&
+                 !(k + 1 < tokens_.size() && is_one_word_of(tokens_[k + 1].lower, sent))))
+                return false;
             else if (is_one_word_of(tokens_[k].lower, places) &&
                      (tokens_[k - 1].lower == "in" || tokens_[k - 1].lower == "through" ||
                       (k >= 2 && (tokens_[k - 2].lower == "in" || tokens_[k - 2].lower == "through"))))
@@ -15958,6 +16087,12 @@ private:
                         leave_empty(symbol);
                         doubt("the question says '" + material->material + "' before " + symbol + ", and " +
                               medium_material_said(*material) + "; " + symbol + " is the " + input->meaning);
+                    } else if (const std::optional<std::string> against =
+                                   linked ? medium_subject_with(k - 1, *input) : std::nullopt) {
+                        // "jacket water at 90 °C with cp 4.19 kJ/(kg K)
+                        // heats it": the value is of the clause's subject.
+                        leave_empty(symbol);
+                        doubt(*against);
                     } else if (const auto named = unnamed_material_before(k - 1, *input)) {
                         leave_empty(symbol);
                         doubt("the question says '" + named->first + "' before " + symbol + ", and the batch is of " +
