@@ -11444,6 +11444,94 @@ TEST(PlacedValues, AProtectiveSettingIsNoOperatingValue) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// The protection may be named by its hardware or by what it does: "the safety
+// valve is set at 8 bar", "the bursting disc is rated at", "the vacuum
+// breaker opens at", "the heater cuts in at", "the pressure switch stops the
+// pump at", "the high-pressure pilot is set at", "the ESD closes the inlet
+// at", "the trip point is". A pilot drum, a feed switched over and "at the
+// trip point" are no such settings.
+TEST(PlacedValues, AProtectionNamedByItsDeviceOrActionIsNoOperatingValue) {
+    constexpr const char* srk = "chemeng_srk";
+    constexpr const char* pr = "chemeng_peng_robinson";
+    constexpr const char* pr_inputs = R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K"})j";
+    constexpr const char* srk_at_400_k = R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.252,"T":"400 K"})j";
+    constexpr const char* srk_at_5_bar = R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.252,"P":"5 bar"})j";
+    const Refused refused[] = {
+        {"SRK for n-pentane in drum D-5 at 400 K; the safety valve is set at 8 bar. Tc = 469.7 K, Pc = 33.7 bar, "
+         "w = 0.252. Vapour Z?",
+         srk, "the question gives 8 bar as a relief setting, not as P (the pressure)", srk_at_400_k},
+        {"SRK for n-pentane in drum D-5 at 400 K; pressure safety valve lifts at 8 bar. Tc = 469.7 K, Pc = 33.7 bar, "
+         "w = 0.252. Vapour Z?",
+         srk, "the question gives 8 bar as a relief setting", srk_at_400_k},
+        {"Peng-Robinson for n-butane in V-4: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. The blowdown valve opens at "
+         "10 bar; T = 400 K. Vapour Z?",
+         pr, "the question gives 10 bar as a relief setting", pr_inputs},
+        {"Peng-Robinson for n-butane in V-4 at 400 K: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. The bursting disc is "
+         "rated at 10 bar. Vapour Z?",
+         pr, "the question gives 10 bar as a relief setting", pr_inputs},
+        {"Peng-Robinson for n-butane in V-4 at 400 K: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2; the high-pressure "
+         "trip point is 10 bar. Vapour Z?",
+         pr, "the question gives 10 bar as a trip setting", pr_inputs},
+        {"Peng-Robinson for n-butane in V-4 at 400 K: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2; the pressure-relief "
+         "device opens at 10 bar. Vapour Z?",
+         pr, "the question gives 10 bar as a relief setting", pr_inputs},
+        {"SRK for n-pentane in drum D-5 at 5 bar; the ESD closes the inlet at 450 K. Tc = 469.7 K, Pc = 33.7 bar, "
+         "w = 0.252. Vapour Z?",
+         srk, "the question gives 450 K as a trip setting, not as T", srk_at_5_bar},
+        {"SRK for n-pentane in drum D-5 at 5 bar; the burner management system shuts off the fuel at 450 K. "
+         "Tc = 469.7 K, Pc = 33.7 bar, w = 0.252. Vapour Z?",
+         srk, "the question gives 450 K as a trip setting", srk_at_5_bar},
+        {"SRK for n-pentane in drum D-5 at 400 K: Tc = 469.7 K, Pc = 33.7 bar, w = 0.252; a pressure switch stops the "
+         "feed pump at 8 bar. Vapour Z?",
+         srk, "the question gives 8 bar as a trip setting", srk_at_400_k},
+        {"Peng-Robinson for n-butane in V-4 at 10 bar: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2; high-temperature "
+         "cut-out at 400 K. Vapour Z?",
+         pr, "the question gives 400 K as a trip setting", R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"P":"10 bar"})j"},
+        {"Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). The drum heater is interlocked "
+         "off at 80 °C. Vapour pressure in the drum?",
+         "chemeng_antoine_vapour_pressure", "the question gives 80 °C as a trip setting, not as T",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
+        {"Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). The high-temperature switch opens "
+         "the vent at 80 °C. Vapour pressure in the drum?",
+         "chemeng_antoine_vapour_pressure", "the question gives 80 °C as a trip setting",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
+        {"Rackett liquid volume of benzene in TK-2: Tc = 562.05 K, Pc = 48.95 bar, Zc = 0.268; the tank heater cuts in "
+         "at 10 °C.",
+         "chemeng_rackett_liquid_volume", "the question gives 10 °C as a trip setting, not as T",
+         R"j({"Tc":"562.05 K","Pc":"48.95 bar","Zc":0.268})j"},
+        {"Ergun for bed R-2: dp = 3 mm, eps = 0.4, rho = 850 kg/m3, mu = 5 mPa s, vs = 0.2 m/s; the bed high-level "
+         "switch is at L = 2 m. dP?",
+         "chemeng_ergun_pressure_drop", "the question gives 2 m as a trip setting, not as L",
+         R"j({"dp":"3 mm","eps":0.4,"vs":"0.2 m/s","rho":"850 kg/m^3","mu":"5 mPa*s"})j"},
+        {"Gas-well back-pressure test: q = [100000, 200000, 320000] m3/day, pwf = [18, 15.5, 11] MPa; the flowline "
+         "high-pressure pilot is set at 20 MPa. AOF?",
+         "chemeng_gas_well_backpressure", "the question gives 20 MPa as a trip setting, not as pr",
+         R"j({"q":[100000,200000,320000],"pwf":[18,15.5,11],"q_unit":"m3_per_day","p_unit":"MPa"})j"},
+        {"Gas-well back-pressure test: q = [100000, 200000, 320000] m3/day, pwf = [18, 15.5, 11] MPa; the surface "
+         "safety valve shuts in the well at 20 MPa. AOF?",
+         "chemeng_gas_well_backpressure", "the question gives 20 MPa as a relief setting, not as pr",
+         R"j({"q":[100000,200000,320000],"pwf":[18,15.5,11],"q_unit":"m3_per_day","p_unit":"MPa"})j"},
+        // Asked at the trip point, the value is the asked state and stays.
+        {"Antoine for water (log10, mmHg, °C): A = 8.07131, B = 1730.63, C = 233.426. Vapour pressure at the trip point of "
+         "70 °C?",
+         "chemeng_antoine_vapour_pressure", "the question asks about 'point'",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"70 °C"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    // A pilot drum or a feed switched to the drum names no protection; the
+    // pressure stays on the form whatever else the reader doubts.
+    const Refused kept[] = {
+        {"SRK for n-pentane in the pilot drum at 400 K and 8 bar: Tc = 469.7 K, Pc = 33.7 bar, w = 0.252. Vapour Z?",
+         srk, "the question says 'pilot'",
+         R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.252,"T":"400 K","P":"8 bar"})j"},
+        {"SRK for n-pentane at 400 K and 8 bar after the feed is switched to drum D-5: Tc = 469.7 K, Pc = 33.7 bar, "
+         "w = 0.252. Vapour Z?",
+         srk, "the question says 'switched'",
+         R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.252,"T":"400 K","P":"8 bar"})j"},
+    };
+    for (const Refused& q : kept) expect_refused(q);
+}
+
 // "A mixing tank holding 20 m3 of liquid": the amount a named vessel is
 // said to be holding is its liquid volume, as after "holds". A vessel's
 // size beside it stays unplaced, and "holding" before anything but an

@@ -27650,11 +27650,25 @@ private:
         // The kind of protection a word of the clause names, if any.
         const auto protection_of = [&](std::size_t k) -> std::optional<std::string_view> {
             static constexpr std::array<std::string_view, 3> alarms = {"alarm", "alarms", "alarmed"};
-            static constexpr std::array<std::string_view, 6> trips = {"trip", "trips", "tripped",
-                                                                      "interlock", "interlocks", "shutdown"};
-            static constexpr std::array<std::string_view, 5> reliefs = {"psv", "prv", "relief", "rupture", "bursts"};
-            const std::string& w = tokens_[k].lower;
+            static constexpr std::array<std::string_view, 11> trips = {
+                "trip",   "trips", "tripped", "interlock", "interlocks", "interlocked",
+                "shutdown", "esd", "cutout",  "cut-out",   "cut-in"};
+            static constexpr std::array<std::string_view, 6> reliefs = {"psv",    "prv",     "relief",
+                                                                        "rupture", "bursts", "bursting"};
+            // What a switch or a pilot senses: "high-level switch",
+            // "pressure switch", "high-pressure pilot".
+            static constexpr std::array<std::string_view, 4> sensed = {"level", "pressure", "temperature", "flow"};
+            // A joined word names what its last part names: "pressure-relief",
+            // "high-level".
+            const auto last_part = [](const std::string& word) {
+                const std::size_t hyphen = word.rfind('-');
+                return hyphen == std::string::npos ? word : word.substr(hyphen + 1);
+            };
+            const std::string& whole = tokens_[k].lower;
+            const std::string w = is_one_word_of(whole, trips) ? whole : last_part(whole);
             const std::string& next = k + 1 < n ? tokens_[k + 1].lower : std::string();
+            const std::string& after_next = k + 2 < n ? tokens_[k + 2].lower : std::string();
+            const bool after_sensed = k > 0 && is_one_word_of(last_part(tokens_[k - 1].lower), sensed);
             if (is_one_word_of(w, alarms)) return "an alarm";
             // "a round trip" is a cycle of states, no protection.
             if (is_one_word_of(w, trips)) {
@@ -27662,10 +27676,23 @@ private:
                 return "a trip";
             }
             if (is_one_word_of(w, reliefs)) return "a relief";
-            // "shuts down", "cuts out": a "shut-in" well or a cut of a
-            // fraction is no protection.
-            if ((w == "shuts" || w == "shut") && next == "down") return "a trip";
+            // "safety valve", "blowdown valve": a boiler's blowdown alone is
+            // a flow, no protection.
+            if ((w == "safety" || w == "blowdown") && next == "valve") return "a relief";
+            // "vacuum breaker", "circuit breaker"; a vortex breaker is part
+            // of a vessel.
+            if (w == "breaker" && k > 0 && (tokens_[k - 1].lower == "vacuum" || tokens_[k - 1].lower == "circuit"))
+                return "a relief";
+            // "high-level switch", "the high-pressure pilot is set at": a
+            // pilot plant or a switch to another feed is no protection.
+            if ((w == "switch" || w == "pilot") && after_sensed) return "a trip";
+            // "shuts down", "cuts out", "shuts off the fuel", "the heater
+            // cuts in at": a "shut-in" well or a cut of a fraction is no
+            // protection.
+            if ((w == "shuts" || w == "shut") && (next == "down" || next == "off")) return "a trip";
             if ((w == "cuts" || w == "cut") && (next == "out" || next == "off")) return "a trip";
+            if ((w == "cuts" || w == "cut") && next == "in" && after_next == "at") return "a trip";
+            if (w == "cut" && next == "-" && (after_next == "out" || after_next == "in")) return "a trip";
             // Instrument tags: "PSHH", "TAH", "FAL", "PSV-4".
             const std::string& t = tokens_[k].text;
             if (tokens_[k].kind != TokenKind::Word || t.size() < 3 || t.size() > 4 ||
@@ -27703,8 +27730,12 @@ private:
                 if (is_one_word_of(t.lower, joining)) break;
                 protection = protection_of(k);
                 // "at the relief pressure of 10 bar": the asked state is
-                // the setting's.
-                if (protection && k + 1 < n && is_one_word_of(tokens_[k + 1].lower, states)) protection.reset();
+                // the setting's. "the trip point is 10 bar" names the
+                // setting itself; only "at the trip point" asks there.
+                if (protection && k + 1 < n && is_one_word_of(tokens_[k + 1].lower, states) &&
+                    (tokens_[k + 1].lower != "point" ||
+                     (k >= 2 && tokens_[k - 2].lower == "at" && tokens_[k - 1].lower == "the")))
+                    protection.reset();
             }
             if (!protection) continue;
             std::size_t unit_end = p + 1;
