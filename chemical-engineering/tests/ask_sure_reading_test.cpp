@@ -10301,6 +10301,43 @@ TEST(SureReading, AResultAskedForAnotherCaseIsADoubt) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "Well A-1: k = ... Flow rate of well B-2?", "Pump P-1: ... Head of pump
+// P-2?": two pieces of plant labelled alike are two items of a set, so the
+// values said of the one leave the form when the question asks of the
+// other. A label of another shape ("pump B" beside "pump P-101A", a spare)
+// and cases or designs of one thing keep the form whole; the described
+// item asked again keeps the answer.
+TEST(SureReading, ValuesOfAnotherItemOfASetLeaveTheForm) {
+    constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    constexpr const char* well_data = "k = 100 md, h = 10 m, mu = 1 cP, pe = 250 bar, pw = 200 bar, re = 300 m, rw = 0.1 m.";
+    constexpr const char* well_read =
+        R"j({"k":"100 md","h":"10 m","mu":"1 cP","pe":"250 bar","pw":"200 bar","re":"300 m","rw":"0.1 m"})j";
+    constexpr const char* pump = "chemeng_pump_head";
+    const std::string index_first = std::string("Productivity index of well B-2? Well A-1: ") + well_data;
+    const std::string rate_first = std::string("Flow rate of well B-2? Well A-1: ") + well_data;
+    const std::string data_first = std::string("Well W-1: ") + well_data + " What rate does well W-2 give?";
+    const Refused refused[] = {
+        {index_first.c_str(), darcy, "the question asks about well B-2, but its values are those of well A-1", "{}"},
+        {rate_first.c_str(), darcy, "the question asks about well B-2, but its values are those of well A-1", "{}"},
+        {data_first.c_str(), darcy, "the question asks about well W-2, but its values are those of well W-1", "{}"},
+        {"Pump 1: suction 1 bar, discharge 4 bar, water 1000 kg/m3. What head does pump 2 need?", pump,
+         "the question asks about pump 2, but its values are those of pump 1", "{}"},
+        {"Pump P-101A runs from 1.2 bar suction to 5 bar discharge on water (1000 kg/m3). What head would pump B "
+         "need?",
+         pump, "the question asks about pump B, but its values are those of pump P-101A",
+         R"j({"p1":"1.2 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"Design A: exponential decline, qi = 1000 bbl/day, Di = 0.3 1/yr, t = 2 yr. What rate will design B give?",
+         "chemeng_exponential_decline", "the question asks about design B, but its values are those of design A",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string same_well = std::string("Well A-1: ") + well_data + " What rate does well A-1 give?";
+    const Answered answered[] = {
+        {same_well.c_str(), darcy, "q", well_read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "New shaft power?", "Base case: ... New rate after t = 3 yr?", "What
 // would the minimum number of stages be otherwise?", "What would the shaft
 // power be in that case?": the asked clause names the result of a changed

@@ -22544,6 +22544,26 @@ private:
         if (words) doubt("the question after the one read is not read");
     }
 
+    // Two tags written alike ("A-1" and "B-2", "T-1" and "T-2"): letters
+    // where letters stand and digits where digits stand, run for run. A tag
+    // and a bare letter ("P-101A" and "B") are not alike: the letter may name
+    // the spare of the tagged item.
+    static bool same_series(const std::string& a, const std::string& b) {
+        const auto shape = [](const std::string& text) {
+            const std::size_t space = text.rfind(' ');
+            std::string tag = space == std::string::npos ? text : text.substr(space + 1);
+            std::string out;
+            for (const char c : tag) {
+                const char kind = (c >= '0' && c <= '9')                               ? '9'
+                                  : ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) ? 'A'
+                                                                                        : c;
+                if (out.empty() || out.back() != kind || (kind != '9' && kind != 'A')) out += kind;
+            }
+            return out;
+        };
+        return py::lower_text(a) != py::lower_text(b) && shape(a) == shape(b);
+    }
+
     void doubt_once(std::string text) {
         if (std::find(reading_.doubt.begin(), reading_.doubt.end(), text) == reading_.doubt.end())
             doubt(std::move(text));
@@ -27949,7 +27969,16 @@ private:
     // or a measure of change in the asking sentence). Which stated values
     // still hold for the asked vessel is then a guess, so none stays on the
     // form; without such words the form shows the described vessel whole.
+    // "Well A-1: k = ... Flow rate of well B-2?": two pieces of plant labelled
+    // alike are two items of a set side by side, not one item and its spare
+    // or its changed case, and no stated value is the asked one's.
     void described_vessel_values_said_otherwise() {
+        if (asked_beside_described_ && asked_sibling_of_described_) {
+            std::vector<std::string> placed;
+            for (const PlacedValue& value : placed_) placed.push_back(value.symbol);
+            for (const std::string& symbol : placed) leave_empty(symbol);
+            return;
+        }
         if (!asked_vessel_beside_described_) return;
         static constexpr std::array<std::string_view, 16> measures = {
             "twice", "half",   "times",  "double", "triple", "longer", "shorter", "larger",
@@ -28260,6 +28289,12 @@ private:
             // of one ("Base case: ... Output, other option?").
             if (!labelled && stated.empty()) continue;
             asked_beside_described_ = !stated.empty();
+            // Two cases or designs of one thing ("case A", "design B") share
+            // what the change leaves; two pieces of plant of a set ("well
+            // A-1", "well B-2") share nothing.
+            static constexpr std::array<std::string_view, 4> pieces = {"pump", "well", "unit", "train"};
+            asked_sibling_of_described_ = !stated.empty() && labelled &&
+                is_one_word_of(normalize_word(word(j)), pieces) && same_series(*asked, stated.front());
             doubt_once(stated.empty() ? "the question asks about " + *asked + ", whose values it does not state"
                                       : "the question asks about " + *asked + ", but its values are those of " +
                               stated.front());
@@ -32521,6 +32556,9 @@ private:
     // whose values leave the form where the question says how the asked one
     // differs.
     bool asked_vessel_beside_described_ = false;
+    // ... and the two are tagged alike ("well A-1" and "well B-2"): two
+    // items of one set, so no value of the one is the other's.
+    bool asked_sibling_of_described_ = false;
     // The tagged vessels the values are stated for, at the token that
     // names each, and the one of them the question asks about.
     std::vector<std::pair<std::size_t, std::string>> described_vessel_tags_;
