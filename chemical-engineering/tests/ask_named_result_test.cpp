@@ -93,7 +93,7 @@ TEST(NamedResult, AOneLetterSymbolAfterWordsThatDescribeIt) {
          "the asked 'liquid' is not a word of this capability", butane},
         // The constants are n-butane's, not those of the substance named.
         {"Virial Z for propane at 510 K and 25 bar; Tc 425.1 K, Pc 37.96 bar, omega 0.2", virial,
-         "the constants stated are n-butane's, not propane's", butane},
+         "the constants stated are n-butane's, not propane's", R"j({"T":"510 K","P":"25 bar"})j"},
         {"Peng-Robinson Z: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar.",
          "chemeng_peng_robinson", "the asked quantity is written as the symbol 'z'",
          R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
@@ -102,7 +102,7 @@ TEST(NamedResult, AOneLetterSymbolAfterWordsThatDescribeIt) {
          R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
         {"Peng-Robinson Z of propane vapour at 400 K and 10 bar: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2.",
          "chemeng_peng_robinson", "the constants stated are n-butane's, not propane's",
-         R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K","P":"10 bar"})j"},
+         R"j({"T":"400 K","P":"10 bar"})j"},
         // "Z: 0.87" states a value; the question asks for another result.
         {"Virial Z: 0.87 at T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. B?", virial,
          "could not be placed", butane},
@@ -211,11 +211,10 @@ TEST(NamedResult, TheOneSubstanceWhoseConstantsAreStated) {
         {"Antoine vapour pressure with A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg and degC) at T = 100 degC. "
          "What is the vapour pressure of the ethanol?",
          "chemeng_antoine_vapour_pressure", "the result Psat is not about the asked 'ethanol'",
-         R"({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 degC"})"},
+         R"({"T":"100 degC"})"},
         // Propane's critical temperature: not butane's.
         {"Rackett: T = 272.039 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Vm of butane?",
-         "chemeng_rackett_liquid_volume", "the result Vm is not about the asked 'butane'",
-         R"({"T":"272.039 K","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})"},
+         "chemeng_rackett_liquid_volume", "the result Vm is not about the asked 'butane'", R"({"T":"272.039 K"})"},
         // A correlation for non-polar substances may not hold for water.
         {"Lee-Kesler vapour pressure of water? T=373.15 K, Tc=647.1 K, Pc=220.64 bar, omega=0.344",
          "chemeng_lee_kesler_vapour_pressure", "the result Psat is not about the asked 'water'",
@@ -259,11 +258,10 @@ TEST(NamedResult, TheFormulaOfASubstanceWithKnownConstants) {
     const NearMiss refused[] = {
         {"Virial compressibility of CO2: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. What is "
          "the compressibility factor?",
-         virial, "the constants stated are n-butane's, not CO2's",
-         R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+         virial, "the constants stated are n-butane's, not CO2's", R"j({"T":"510 K","P":"25 bar"})j"},
         {"Virial compressibility of ethane: T = 320 K, P = 20 bar, Tc = 304.2 K, Pc = 73.83 bar, omega = 0.224. "
          "What is the compressibility factor?",
-         virial, "the constants stated are CO2's, not ethane's", co2},
+         virial, "the constants stated are CO2's, not ethane's", R"j({"T":"320 K","P":"20 bar"})j"},
         {"Virial compressibility of CO: T = 320 K, P = 20 bar, Tc = 304.2 K, Pc = 73.83 bar, omega = 0.224. What is "
          "the compressibility factor?",
          virial, "the question asks about 'co', which this capability does not mention", co2},
@@ -297,20 +295,17 @@ TEST(NamedResult, TheSubstanceNamedAnywhereMatchesItsConstants) {
     for (const Answered& q : answered) expect_answered(q);
     const NearMiss refused[] = {
         {"Peng-Robinson for n-butane at 400 K and 10 bar (Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152): vapour Z?",
-         "chemeng_peng_robinson", "the constants stated are propane's, not n-butane's",
-         R"({"Tc":"369.8 K","Pc":"42.48 bar","omega":0.152,"T":"400 K","P":"10 bar"})"},
+         "chemeng_peng_robinson", "the constants stated are propane's, not n-butane's", R"({"T":"400 K","P":"10 bar"})"},
         {"n-Butane at 400 K and 10 bar, Peng-Robinson (Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152): vapour Z?",
-         "chemeng_peng_robinson", "the constants stated are propane's, not n-Butane's",
-         R"({"Tc":"369.8 K","Pc":"42.48 bar","omega":0.152,"T":"400 K","P":"10 bar"})"},
+         "chemeng_peng_robinson", "the constants stated are propane's, not n-Butane's", R"({"T":"400 K","P":"10 bar"})"},
         {"SRK for iso-butane at 400 K and 10 bar (Tc = 425.1 K, Pc = 37.96 bar, omega = 0.200): vapour Z?",
-         "chemeng_srk", "the constants stated are n-butane's, not iso-butane's",
-         R"({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K","P":"10 bar"})"},
+         "chemeng_srk", "the constants stated are n-butane's, not iso-butane's", R"({"T":"400 K","P":"10 bar"})"},
         {"Lee-Kesler for cyclohexane at 400 K (Tc = 507.6 K, Pc = 30.25 bar, omega = 0.301): vapour pressure?",
          "chemeng_lee_kesler_vapour_pressure", "the constants stated are n-hexane's, not cyclohexane's",
-         R"({"T":"400 K","Tc":"507.6 K","Pc":"30.25 bar","omega":0.301})"},
+         R"({"T":"400 K"})"},
         {"Antoine for ethylbenzene at 100 °C (A = 6.95464, B = 1344.8, C = 219.482, mmHg, °C, log10): vapour pressure?",
          "chemeng_antoine_vapour_pressure", "the constants stated are toluene's, not ethylbenzene's",
-         R"({"A":6.95464,"B":1344.8,"C":219.482,"units":"mmHg_degC","base":"log10","T":"100 °C"})"},
+         R"({"T":"100 °C"})"},
         {"Lee-Kesler for methanol at 300 K (Tc = 512.6 K, Pc = 80.97 bar, omega = 0.564): vapour pressure?",
          "chemeng_lee_kesler_vapour_pressure", "methanol is polar; the capability assumes non-polar",
          R"({"T":"300 K","Tc":"512.6 K","Pc":"80.97 bar","omega":0.564})"},
@@ -546,8 +541,8 @@ TEST(NamedResult, TheSignOfAChangeOnTheBareHeatOfVaporisation) {
         {BENZENE "ΔHvap at the critical point?", riedel, "the question asks for the result 'at the critical point'",
          benzene},
         {BENZENE "ΔHvap_ref?", riedel, "the question does not name a result this capability gives", benzene},
-        {BENZENE "ΔHvap at the normal boiling point of ethanol?", riedel, "the constants stated are benzene's",
-         benzene},
+        // Benzene's constants leave the form of the ethanol asked about.
+        {BENZENE "ΔHvap at the normal boiling point of ethanol?", riedel, "the constants stated are benzene's", "{}"},
     };
     for (const NearMiss& q : refused) expect_refused(q);
 #undef BENZENE

@@ -2174,8 +2174,9 @@ TEST(StatedConditions, AnIdealGasIsNoRealGasModel) {
 // "SRK for propane ... Z of the vapour?": of a capability whose results are
 // each of one phase's root, "of the vapour" names the root asked, not a
 // second fluid beside propane. A second substance named so ("of butane",
-// "the vapour of water") still is one, and a capability without such roots
-// reads "of the liquid" as the fluid it is.
+// "the vapour of water") still is one, whose form keeps none of propane's
+// constants, and a capability without such roots reads "of the liquid" as
+// the fluid it is.
 TEST(StatedConditions, ThePhaseOfTheAskedRootIsNoSecondFluid) {
     constexpr const char* srk = "chemeng_srk";
     constexpr const char* pr = "chemeng_peng_robinson";
@@ -2197,10 +2198,10 @@ TEST(StatedConditions, ThePhaseOfTheAskedRootIsNoSecondFluid) {
     const Refused refused[] = {
         {"SRK for propane: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 350 K, P = 10 bar. What is Z of the "
          "vapour of butane?",
-         srk, "the question gives values of propane and of butane", propane},
+         srk, "the question gives values of propane and of butane", R"j({"T":"350 K","P":"10 bar"})j"},
         {"SRK for propane: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 350 K, P = 10 bar. Z of the vapour of "
          "water?",
-         srk, "the question gives values of propane and of water", propane},
+         srk, "the question gives values of propane and of water", R"j({"T":"350 K","P":"10 bar"})j"},
         {"Lee-Kesler for propane: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 300 K. Vapour pressure of the "
          "liquid?",
          "chemeng_lee_kesler_vapour_pressure", "the question gives values of propane and of liquid"},

@@ -15859,7 +15859,7 @@ TEST(SureReading, ConstantsHeadedByAnotherSubstanceAreLeftOut) {
         {"Water, Antoine A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC), T = 65 °C. Vapour pressure of "
          "the ethanol in the same tank?",
          antoine, "the question gives values of ethanol and of water, but this capability computes one fluid",
-         R"j({"units":"mmHg_degC","base":"log10","T":"65 °C"})j"},
+         R"j({"T":"65 °C"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
@@ -15868,6 +15868,38 @@ TEST(SureReading, ConstantsHeadedByAnotherSubstanceAreLeftOut) {
          antoine, "Psat", R"j({"A":8.20417,"B":1642.89,"C":230.3,"units":"mmHg_degC","base":"log10","T":"65 °C"})j"},
         {"Water, Antoine A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC), T = 65 °C. Vapour pressure?",
          antoine, "Psat", R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"65 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// Constants known to be one substance's ("Antoine constants for water",
+// "n-Butane: Tc = ...") in a question about another are none of the asked
+// one's, however they are labelled: all of them leave the form, with the
+// units they were fitted in. Asked of their own substance they stay read.
+TEST(SureReading, ConstantsOfAnotherSubstanceThanTheAskedOneAreLeftOut) {
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    constexpr const char* peng_robinson = "chemeng_peng_robinson";
+    constexpr const char* lee_kesler = "chemeng_lee_kesler_vapour_pressure";
+    const Refused refused[] = {
+        {"Antoine constants for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). What is the "
+         "vapour pressure of methanol at 50 °C?",
+         antoine, "not methanol's", R"j({"T":"50 °C"})j"},
+        {"Toluene Antoine (log10, mmHg, °C): A = 6.95464, B = 1344.8, C = 219.482. Benzene vapour pressure at 80 °C?",
+         antoine, "the constants stated are toluene's, not Benzene's", R"j({"T":"80 °C"})j"},
+        {"n-Butane: Tc = 425.1 K, Pc = 37.96 bar, ω = 0.2. Peng-Robinson vapour Z of propane at 300 K and 5 bar?",
+         peng_robinson, "the constants stated are n-butane's, not propane's", R"j({"T":"300 K","P":"5 bar"})j"},
+        {"n-Octane: Tc = 568.7 K, Pc = 24.9 bar, ω = 0.399. Lee-Kesler Psat of n-heptane at 400 K?", lee_kesler,
+         "the constants stated are n-octane's", R"j({"T":"400 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Antoine constants for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). What is the "
+         "vapour pressure of water at 50 °C?",
+         antoine, "Psat", R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"50 °C"})j"},
+        {"n-Butane: Tc = 425.1 K, Pc = 37.96 bar, ω = 0.2. Peng-Robinson vapour Z of n-butane at 300 K and 5 bar?",
+         peng_robinson, "Z_vapour", R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"300 K","P":"5 bar"})j"},
+        {"n-Octane: Tc = 568.7 K, Pc = 24.9 bar, ω = 0.399. Lee-Kesler Psat of n-octane at 400 K?", lee_kesler,
+         "Psat", R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

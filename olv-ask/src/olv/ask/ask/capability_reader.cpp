@@ -25379,6 +25379,14 @@ private:
             if (!owner || (tabled != known_constants.end() ? constants_agree(*tabled).has_value() : owned.compared < 2))
                 continue;
             doubt("the constants stated are " + shown(owner->name) + "'s, not " + token.text + "'s");
+            // They are another substance's, so none of them goes on the form
+            // of the one asked about.
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                const std::string meaning = py::lower_text(input.meaning);
+                if (meaning.find("critical") != std::string::npos || meaning.find("acentric") != std::string::npos ||
+                    meaning.find("antoine") != std::string::npos || meaning == "normal boiling point")
+                    leave_empty(input.symbol);
+            }
             return;
         }
     }
