@@ -4967,9 +4967,14 @@ private:
                 // it; where none or several do, while the words name some
                 // input, the new value belongs to a stated input they do not
                 // tie for sure (`untied`).
+                // "The 5 above should read 6" names the stated value by
+                // itself, not by words; one word ("the step") is read as
+                // before.
                 std::vector<std::string> subject;
-                bool names_some = false;
+                bool names_some = false, writes_value = false;
                 for (std::size_t k = from; k < c; ++k) {
+                    writes_value = writes_value || tokens_[k].kind == TokenKind::Number ||
+                        tokens_[k].kind == TokenKind::List;
                     if (tokens_[k].kind != TokenKind::Word || unit_text_[k] || is_stop_word(tokens_[k].lower)) continue;
                     subject.push_back(tokens_[k].lower);
                     for (const pack::InputSpec* spec : inputs_named_by(k)) {
@@ -4987,11 +4992,11 @@ private:
                 static constexpr std::array<std::string_view, 3> results = {"answer", "result", "output"};
                 const bool value_follows = c + 2 < end && tokens_[c + 1].lower == "be" &&
                     (tokens_[c + 2].kind == TokenKind::Number || tokens_[c + 2].kind == TokenKind::List);
-                if (!names_some && value_follows && !subject.empty() &&
+                if (!writes_value && !names_some && value_follows && !subject.empty() &&
                     std::none_of(subject.begin(), subject.end(),
                                  [&](const std::string& w) { return is_one_word_of(w, results); }))
                     untied = true;
-                if (names_some) {
+                if (!writes_value && names_some && subject.size() > 1) {
                     std::vector<const pack::InputSpec*> whole_subject;
                     for (const pack::InputSpec& spec : procedure_.inputs)
                         if (std::all_of(subject.begin(), subject.end(),
