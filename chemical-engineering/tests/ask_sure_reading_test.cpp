@@ -15999,6 +15999,51 @@ TEST(SureReading, AValueTakenBackWithoutAnotherIsLeftOpen) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "(The tank volume should be 6 m3.)": the words before "should" name the
+// input put right when one input's meaning holds them all; words that tie the
+// new value to no input for sure ("the static head", "the stage count") leave
+// every stated input it could be out of the form. A filler that says only
+// which way a value goes ("Err — somewhat more") takes back the value before
+// it, and a second list offered by "or" leaves the list open.
+TEST(SureReading, AValuePutRightByLooseWordsIsLeftOpen) {
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    constexpr const char* npsh = "chemeng_npsh_available";
+    const std::string mixing = "Mixing tank: V = 10 m3, q = 0.01 m3/s, C_in = 500 mol/m3, C0 = 100 mol/m3, t = 1000 s. C?";
+    const std::string npsh_data = "NPSH available: p_s = 1 atm, p_v = 2339 Pa, rho = 998 kg/m3, z_s = 3 m, h_f = 0.5 m. "
+                                  "NPSHa?";
+    const std::string static_head = npsh_data + " (The static head should be 2 m.)";
+    const std::string stage_count = "Kremser stripper: N = 5, S = 1.5, m = 3, x_in = 0.01, y_in = 0. Fraction stripped? "
+                                    "(The stage count should be 6.)";
+    const Refused refused[] = {
+        {static_head.c_str(), npsh, "the question corrects a value ('should') and does not say which; check the value of z_s",
+         R"j({"p_s":"1 atm","p_v":"2339 Pa","rho":"998 kg/m^3"})j"},
+        {stage_count.c_str(), "chemeng_kremser_stripper", "does not say which; check the value of N"},
+        {"First-order CSTR: v0 = 0.01 m3/s, k = 0.001 1/s, X = 90 %. Volume? Err — somewhat more.",
+         "chemeng_cstr_volume_first_order",
+         "the question takes back X ('Err - somewhat more') and gives no other value"},
+        {"Mixing tank holding 20 m3 of liquid — err, a bit less; 0.01 m3/s in and out, inflow at 500 mol/m3, starts "
+         "at 0 mol/m3. Concentration after 1000 s?",
+         tank, "the question takes back V"},
+        {"Mass to mole: w = [0.4, 0.6] or [0.5, 0.5], MW = [32.042, 18.015] g/mol. Mole fractions?",
+         "chemeng_mass_to_mole_fractions", "the question gives two values of w ('[0.4, 0.6] or [0.5, 0.5]'), not one value",
+         R"j({"MW":[32.042,18.015]})j"},
+        {"Proportional control: Kc = 4, K = 0.5, taus = [10] s or [12] s. Offset?", "chemeng_p_control_offset",
+         "the question gives two values of taus"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string tank_volume = mixing + " (The tank volume should be 6 m3.)";
+    const std::string friction = npsh_data + " (The friction head loss should be 1 m.)";
+    const Answered answered[] = {
+        {tank_volume.c_str(), tank, "C",
+         R"j({"V":"6 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"100 mol/m^3","t":"1000 s"})j"},
+        {friction.c_str(), npsh, "NPSHa",
+         R"j({"p_s":"1 atm","p_v":"2339 Pa","rho":"998 kg/m^3","z_s":"3 m","h_f":"1 m"})j"},
+        {"Mass to mole: w = [0.4, 0.6], MW = [32.042, 18.015] g/mol. Mole fractions?", "chemeng_mass_to_mole_fractions",
+         "z", R"j({"w":[0.4,0.6],"MW":[32.042,18.015]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "Head? I mean the hydraulic power": words of putting right after the
 // question that name another result leave the asked one unsure; saying the
 // asked result again ("x_out? I mean x_out of the liquid") does not.

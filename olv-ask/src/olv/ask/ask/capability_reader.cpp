@@ -4675,6 +4675,31 @@ private:
                 if (withdrawn) use_value_tokens(k, k + 1);
             }
         }
+        // "X = 90 %. Volume? Err — somewhat more.", "holding 20 m3 of liquid
+        // — err, a bit less": a filler set apart that goes on to say only
+        // which way the value goes takes back the last value stated before
+        // it, with none given in its place.
+        static constexpr std::array<std::string_view, 9> ways = {"more",    "less",   "higher", "lower", "larger",
+                                                                 "smaller", "bigger", "fewer",  "greater"};
+        for (std::size_t c = 1; c + 1 < tokens_.size(); ++c) {
+            if ((tokens_[c].lower != "err" && tokens_[c].lower != "erm") ||
+                !(stop(c - 1) || tokens_[c - 1].text == "(" || tokens_[c - 1].text == "," || dash_at(c - 1)))
+                continue;
+            const std::size_t start = tokens_[c + 1].text == "," ? c + 2 : c + 1;
+            const std::size_t end = clause_end(start);
+            if (value_in_clause(start)) continue;
+            bool way = false;
+            for (std::size_t k = start; k < end && !way; ++k) way = is_one_word_of(tokens_[k].lower, ways);
+            if (!way) continue;
+            const PlacedValue* last = nullptr;
+            for (const PlacedValue& value : placed)
+                if (value.position < c && (!last || value.position > last->position)) last = &value;
+            if (!last || !input_of(last->symbol) || unsure_.contains(last->symbol)) continue;
+            std::string said = tokens_[c].text;
+            for (std::size_t w = c + 1; w < end; ++w) said += (tokens_[w].space_before ? " " : "") + tokens_[w].text;
+            doubt_value(last->symbol, "the question takes back " + last->symbol + " ('" + said +
+                                          "') and gives no other value; check its value");
+        }
     }
 
     // Words before a number that make it a guess ("something like",
@@ -4955,10 +4980,13 @@ private:
             while (end < tokens_.size() && !stop(end)) ++end;
             // The inputs the sentence names whose value was stated before it.
             std::vector<const pack::InputSpec*> named;
-            bool names_any = false;
+            std::vector<const pack::InputSpec*> subject_named;
+            bool names_any = false, untied = false;
             const auto name_inputs = [&] {
                 named.clear();
+                subject_named.clear();
                 names_any = false;
+                untied = false;
                 for (std::size_t k = from; k < end; ++k) {
                     if (tokens_[k].kind != TokenKind::Word || unit_text_[k]) continue;
                     const pack::InputSpec* spec = assigned_input(tokens_[k], false);
@@ -4983,6 +5011,50 @@ private:
                         continue;
                     for (const pack::InputSpec* spec : inputs_named_by(k))
                         if (std::find(meant.begin(), meant.end(), spec) == meant.end()) meant.push_back(spec);
+                }
+                // "(The tank volume should be 6 m3.)", "(The static head
+                // should be 2 m.)": the words before "should" name the input
+                // put right. The one input whose meaning holds them all is
+                // it; where none or several do, while the words name some
+                // input, the new value belongs to a stated input they do not
+                // tie for sure (`untied`).
+                // "The 5 above should read 6" names the stated value by
+                // itself, not by words; one word ("the step") is read as
+                // before.
+                std::vector<std::string> subject;
+                bool names_some = false, writes_value = false;
+                for (std::size_t k = from; k < c; ++k) {
+                    writes_value = writes_value || tokens_[k].kind == TokenKind::Number ||
+                        tokens_[k].kind == TokenKind::List;
+                    if (tokens_[k].kind != TokenKind::Word || unit_text_[k] || is_stop_word(tokens_[k].lower)) continue;
+                    subject.push_back(tokens_[k].lower);
+                    for (const pack::InputSpec* spec : inputs_named_by(k)) {
+                        names_some = true;
+                        if (std::find(subject_named.begin(), subject_named.end(), spec) == subject_named.end() &&
+                            std::any_of(placed.begin(), placed.end(), [&](const PlacedValue& value) {
+                                return value.symbol == spec->symbol && (value.position < from || value.position >= end);
+                            }))
+                            subject_named.push_back(spec);
+                    }
+                }
+                // "(The stage count should be 6.)": words that name no input,
+                // right before the new value, still put a stated one right;
+                // which one is unsure.
+                static constexpr std::array<std::string_view, 3> results = {"answer", "result", "output"};
+                const bool value_follows = c + 2 < end && tokens_[c + 1].lower == "be" &&
+                    (tokens_[c + 2].kind == TokenKind::Number || tokens_[c + 2].kind == TokenKind::List);
+                if (!writes_value && !names_some && value_follows && !subject.empty() &&
+                    std::none_of(subject.begin(), subject.end(),
+                                 [&](const std::string& w) { return is_one_word_of(w, results); }))
+                    untied = true;
+                if (!writes_value && names_some && subject.size() > 1) {
+                    std::vector<const pack::InputSpec*> whole_subject;
+                    for (const pack::InputSpec& spec : procedure_.inputs)
+                        if (std::all_of(subject.begin(), subject.end(),
+                                        [&](const std::string& w) { return word_set_contains(spec.meaning, w); }))
+                            whole_subject.push_back(&spec);
+                    meant = whole_subject;
+                    if (meant.size() != 1) untied = true;
                 }
                 if (meant.size() != 1) return;
                 if (std::any_of(placed.begin(), placed.end(), [&](const PlacedValue& value) {
@@ -5013,7 +5085,10 @@ private:
                 if (token.kind == TokenKind::Number || token.kind == TokenKind::List || word_value(token))
                     given.push_back(k);
             }
-            if (named.empty() && (names_any || given.empty())) continue;
+            // "(The well radius should be smaller.)": no new value, so the
+            // stated inputs the words name are the ones taken back.
+            if (untied && given.empty()) named = subject_named;
+            if (named.empty() && (names_any || given.empty()) && !untied) continue;
             const std::string cue = tokens_[c].text;
             // One input stated before, named, and one new value of its kind
             // other than the withdrawn one ("the 2.5 for alpha was a typo,
@@ -5045,7 +5120,7 @@ private:
             // was wrong ("Update: the conversion is 0.9" may give X at last).
             for (const std::size_t k : given)
                 if (!named.empty() ||
-                    (!is_one_word_of(tokens_[c].lower, named_only) && withdraw_untied(k, from, end, cue)))
+                    ((!is_one_word_of(tokens_[c].lower, named_only) || untied) && withdraw_untied(k, from, end, cue)))
                     use_value_tokens(k, k + 1);
             c = end;
         }
@@ -5790,6 +5865,19 @@ private:
                         doubt_value(spec->symbol, "the question gives two values of " + spec->symbol + " ('" + words +
                                                       "'), not one value");
                     else doubt("the question gives two values ('" + words + "'), not one value");
+                    continue;
+                }
+            }
+            // "w = [0.4, 0.6] or [0.5, 0.5]", "taus = [10] s or [12] s": a
+            // second list offered for the same input leaves which one stands
+            // unsure, as two single values joined by "or" do.
+            if (!mark && spec && token.kind == TokenKind::List) {
+                std::size_t k = value_end(i);
+                while (k < tokens_.size() && unit_text_[k]) ++k;
+                if (k + 1 < tokens_.size() && tokens_[k].lower == "or" && tokens_[k + 1].kind == TokenKind::List) {
+                    doubt_value(spec->symbol, "the question gives two values of " + spec->symbol + " ('" +
+                                                  written_value(i) + " or " + written_value(k + 1) +
+                                                  "'), not one value");
                     continue;
                 }
             }
