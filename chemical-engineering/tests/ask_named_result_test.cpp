@@ -3461,12 +3461,17 @@ TEST(NamedResult, TheProductivityIndexIsOfTheWellTheFlowGoesTo) {
     const std::string plural = asked("Productivity index of each of the wells?");
     const std::string offset = asked("Productivity index of the offset well?");
     const std::string stimulated = asked("Productivity index of the stimulated well?");
+    const std::string observation = "Productivity index of an observation well: k = 100 md, h = 30 ft, mu = 1.5 cP, "
+                                    "pe = 3000 psi, pw = 2500 psi, re = 1000 ft, rw = 0.3 ft?";
+    const std::string injection = asked("Productivity index of the injection well?");
     const NearMiss refused[] = {
         {tagged.c_str(), darcy, "well B", read},
         {numbered.c_str(), darcy, "well 2", read},
         {plural.c_str(), darcy, "the result PI is not about the asked 'well'", read},
         {offset.c_str(), darcy, "the result PI is not about the asked 'offset'", "{}"},
         {stimulated.c_str(), darcy, "stimulated", read},
+        {observation.c_str(), darcy, "the result PI is not about the asked 'well'", read},
+        {injection.c_str(), darcy, "the result PI is not about the asked 'injection'", read},
     };
     for (const NearMiss& q : refused) expect_refused(q);
 }

@@ -31182,6 +31182,11 @@ private:
                 if (normalize_word(tokens_[i].lower) == *thing) return std::nullopt;
                 continue;
             }
+            // An observation or injection well is not the one the oil flows
+            // to: no productivity index is its.
+            static constexpr std::array<std::string_view, 5> other_kinds = {"observation", "monitoring", "injection",
+                                                                            "disposal", "injector"};
+            if (i > 0 && is_one_word_of(tokens_[i - 1].lower, other_kinds)) return std::nullopt;
             if (i + 1 >= tokens_.size()) continue;
             const QuestionToken& next = tokens_[i + 1];
             if (next.kind == TokenKind::Number || next.text == "#" || next.lower == "no" || next.lower == "number" ||
