@@ -4404,9 +4404,7 @@ private:
             if (tokens_[before].kind != TokenKind::Word || unit_text_[before]) continue;
             if (k + 3 < n && (tokens_[k + 3].kind == TokenKind::Number || tokens_[k + 3].kind == TokenKind::List)) continue;
             std::size_t end = k;
-            while (end < n && !(tokens_[end].kind == TokenKind::Punct &&
-                                (tokens_[end].text == "." || tokens_[end].text == "?" || tokens_[end].text == "!")))
-                ++end;
+            while (end < n && !full_stop_at(end)) ++end;
             std::string said;
             for (std::size_t w = k; w < end; ++w) said += (w > k && tokens_[w].space_before ? " " : "") + tokens_[w].text;
             doubt("the question asks for one result and then says '" + said + "', so which result it asks is unsure");
@@ -4430,17 +4428,12 @@ private:
             std::size_t named = at;
             while (named + 1 < n && (tokens_[named].lower == "the" || tokens_[named].lower == "a")) ++named;
             std::size_t asked = k - 1;
-            while (asked > 0 && !(tokens_[asked - 1].kind == TokenKind::Punct &&
-                                  (tokens_[asked - 1].text == "." || tokens_[asked - 1].text == "?" ||
-                                   tokens_[asked - 1].text == "!")))
-                --asked;
+            while (asked > 0 && !full_stop_at(asked - 1)) --asked;
             bool again = false;
             for (std::size_t w = asked; w + 1 < k && !again; ++w) again = tokens_[w].lower == tokens_[named].lower;
             if (again) continue;
             std::size_t end = at;
-            while (end < n && !(tokens_[end].kind == TokenKind::Punct &&
-                                (tokens_[end].text == "." || tokens_[end].text == "?" || tokens_[end].text == "!")))
-                ++end;
+            while (end < n && !full_stop_at(end)) ++end;
             std::string said;
             for (std::size_t w = k; w < end; ++w) said += (w > k && tokens_[w].space_before ? " " : "") + tokens_[w].text;
             doubt("the question asks for one result and then says '" + said + "', so which result it asks is unsure");
@@ -4505,6 +4498,13 @@ private:
         return first == "scratch" || first == "err" || first == "erm" || first == "make" || first == "change" ||
             first == "should" || (first == "or" && second == "rather") ||
             (first == "no" && (second == "wait" || (k + 2 < tokens_.size() && tokens_[k + 2].lower == "wait")));
+    }
+
+    // A full stop, question mark or exclamation mark at k: the end of a
+    // sentence, where a semicolon (unlike in sentence_end) goes on with it.
+    bool full_stop_at(std::size_t k) const {
+        return tokens_[k].kind == TokenKind::Punct &&
+            (tokens_[k].text == "." || tokens_[k].text == "?" || tokens_[k].text == "!");
     }
 
     // Where the clause from k ends: at the end of the sentence, a closing
@@ -4647,16 +4647,12 @@ private:
                 continue;
             }
         }
-        const auto stop = [&](std::size_t k) {
-            return tokens_[k].kind == TokenKind::Punct &&
-                (tokens_[k].text == "." || tokens_[k].text == "?" || tokens_[k].text == "!");
-        };
         for (std::size_t c = 1; c + 1 < tokens_.size(); ++c) {
             if ((tokens_[c].lower != "err" && tokens_[c].lower != "erm") ||
-                !(stop(c - 1) || tokens_[c - 1].text == "("))
+                !(full_stop_at(c - 1) || tokens_[c - 1].text == "("))
                 continue;
             std::size_t end = c + 1;
-            while (end < tokens_.size() && !stop(end)) ++end;
+            while (end < tokens_.size() && !full_stop_at(end)) ++end;
             for (std::size_t k = c + 1; k < end; ++k) {
                 // "Err — 95 %": the dash may have taken the number for a
                 // negative one; a number no input holds is still free.
@@ -4683,7 +4679,7 @@ private:
                                                                  "smaller", "bigger", "fewer",  "greater"};
         for (std::size_t c = 1; c + 1 < tokens_.size(); ++c) {
             if ((tokens_[c].lower != "err" && tokens_[c].lower != "erm") ||
-                !(stop(c - 1) || tokens_[c - 1].text == "(" || tokens_[c - 1].text == "," || dash_at(c - 1)))
+                !(full_stop_at(c - 1) || tokens_[c - 1].text == "(" || tokens_[c - 1].text == "," || dash_at(c - 1)))
                 continue;
             const std::size_t start = tokens_[c + 1].text == "," ? c + 2 : c + 1;
             const std::size_t end = clause_end(start);
@@ -4963,21 +4959,18 @@ private:
         static constexpr std::array<std::string_view, 2> opening_only = {"err", "erm"};
         // "actually" and "should be" change a value only where they name it.
         static constexpr std::array<std::string_view, 2> named_only = {"actually", "should"};
-        const auto stop = [&](std::size_t k) {
-            return tokens_[k].kind == TokenKind::Punct &&
-                (tokens_[k].text == "." || tokens_[k].text == "?" || tokens_[k].text == "!");
-        };
         for (std::size_t c = 0; c < tokens_.size(); ++c) {
             if (tokens_[c].kind != TokenKind::Word || !is_one_word_of(tokens_[c].lower, cues)) continue;
             if (tokens_[c].lower == "should" &&
                 (c + 1 >= tokens_.size() || (tokens_[c + 1].lower != "be" && tokens_[c + 1].lower != "read")))
                 continue;
-            if (is_one_word_of(tokens_[c].lower, opening_only) && c > 0 && !stop(c - 1) && tokens_[c - 1].text != "(")
+            if (is_one_word_of(tokens_[c].lower, opening_only) && c > 0 && !full_stop_at(c - 1) &&
+                tokens_[c - 1].text != "(")
                 continue;
             std::size_t from = c;
-            while (from > 0 && !stop(from - 1)) --from;
+            while (from > 0 && !full_stop_at(from - 1)) --from;
             std::size_t end = c + 1;
-            while (end < tokens_.size() && !stop(end)) ++end;
+            while (end < tokens_.size() && !full_stop_at(end)) ++end;
             // The inputs the sentence names whose value was stated before it.
             std::vector<const pack::InputSpec*> named;
             std::vector<const pack::InputSpec*> subject_named;
