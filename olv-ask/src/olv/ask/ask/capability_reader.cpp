@@ -4395,6 +4395,14 @@ private:
                                          "'); check the values");
         }
         const std::size_t n = tokens_.size();
+        // The words from k to the end of the sentence put the asked result
+        // right, and which one is asked the reader does not pick.
+        const auto result_put_right = [&](std::size_t k) {
+            std::size_t end = k;
+            while (end < n && !full_stop_at(end)) ++end;
+            doubt("the question asks for one result and then says '" + written_text(k, end) +
+                  "', so which result it asks is unsure");
+        };
         for (std::size_t k = 1; k + 2 < n; ++k) {
             if (tokens_[k].lower != "or" || (tokens_[k + 1].lower != "was" && tokens_[k + 1].lower != "is") ||
                 tokens_[k + 2].lower != "it")
@@ -4403,11 +4411,7 @@ private:
             if (before > 0 && (tokens_[before].text == "," || tokens_[before].text == "(")) --before;
             if (tokens_[before].kind != TokenKind::Word || unit_text_[before]) continue;
             if (k + 3 < n && (tokens_[k + 3].kind == TokenKind::Number || tokens_[k + 3].kind == TokenKind::List)) continue;
-            std::size_t end = k;
-            while (end < n && !full_stop_at(end)) ++end;
-            std::string said;
-            for (std::size_t w = k; w < end; ++w) said += (w > k && tokens_[w].space_before ? " " : "") + tokens_[w].text;
-            doubt("the question asks for one result and then says '" + said + "', so which result it asks is unsure");
+            result_put_right(k);
             break;
         }
         // "Mole fractions? I mean the mean molar mass.", "Head? Make that the
@@ -4432,11 +4436,7 @@ private:
             bool again = false;
             for (std::size_t w = asked; w + 1 < k && !again; ++w) again = tokens_[w].lower == tokens_[named].lower;
             if (again) continue;
-            std::size_t end = at;
-            while (end < n && !full_stop_at(end)) ++end;
-            std::string said;
-            for (std::size_t w = k; w < end; ++w) said += (w > k && tokens_[w].space_before ? " " : "") + tokens_[w].text;
-            doubt("the question asks for one result and then says '" + said + "', so which result it asks is unsure");
+            result_put_right(k);
             break;
         }
     }
