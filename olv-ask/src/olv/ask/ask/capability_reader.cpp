@@ -4639,10 +4639,8 @@ private:
             // "alpha = 2.5 (scratch that, a bit lower)": words that take the
             // value back and give none in its place.
             if (width && takes_back(k) && !value_in_clause(at)) {
-                std::string said = tokens_[k].text;
-                for (std::size_t w = k + 1; w < clause_end(at); ++w)
-                    said += (tokens_[w].space_before ? " " : "") + tokens_[w].text;
-                doubt_value(spec->symbol, "the question takes back " + spec->symbol + " ('" + said +
+                doubt_value(spec->symbol, "the question takes back " + spec->symbol + " ('" +
+                                              written_text(k, clause_end(at)) +
                                               "') and gives no other value; check its value");
                 continue;
             }
@@ -4691,9 +4689,7 @@ private:
             for (const PlacedValue& value : placed)
                 if (value.position < c && (!last || value.position > last->position)) last = &value;
             if (!last || !input_of(last->symbol) || unsure_.contains(last->symbol)) continue;
-            std::string said = tokens_[c].text;
-            for (std::size_t w = c + 1; w < end; ++w) said += (tokens_[w].space_before ? " " : "") + tokens_[w].text;
-            doubt_value(last->symbol, "the question takes back " + last->symbol + " ('" + said +
+            doubt_value(last->symbol, "the question takes back " + last->symbol + " ('" + written_text(c, end) +
                                           "') and gives no other value; check its value");
         }
     }
