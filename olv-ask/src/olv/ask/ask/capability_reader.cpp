@@ -14836,7 +14836,6 @@ private:
     // "hot oil at 120 °C in the jacket", "oil through the coil": the naming
     // at `j` said to be in the jacket or coil.
     bool said_in_jacket_or_coil(std::size_t j) const {
-        static constexpr std::array<std::string_view, 4> places = {"jacket", "coil", "jackets", "coils"};
         // "glycol at 1.5 kg/s is pumped through the coil": a verb of
         // sending after "is" still says where the naming goes; "is" before
         // any other word ("oil is cooled by water in the coil") ends the
@@ -14848,7 +14847,7 @@ private:
                 ((tokens_[k].lower == "is" || tokens_[k].lower == "are") &&
                  !(k + 1 < tokens_.size() && is_one_word_of(tokens_[k + 1].lower, sent))))
                 return false;
-            else if (is_one_word_of(tokens_[k].lower, places) &&
+            else if (is_one_word_of(tokens_[k].lower, medium_places) &&
                      (tokens_[k - 1].lower == "in" || tokens_[k - 1].lower == "through" ||
                       (k >= 2 && (tokens_[k - 2].lower == "in" || tokens_[k - 2].lower == "through"))))
                 return true;
@@ -14868,11 +14867,10 @@ private:
     // jacketed kettle is the batch). Returns the material.
     std::optional<MediumMaterial> jacket_fluid_before_comma(std::size_t at, const pack::InputSpec& input) const {
         if (!word_set_contains(input.meaning, "specific")) return std::nullopt;
-        static constexpr std::array<std::string_view, 4> places = {"jacket", "coil", "jackets", "coils"};
         static constexpr std::array<std::string_view, 3> adjectives = {"cooling", "heating", "chilled"};
         for (std::size_t k = at; k-- > 0 && at - k <= 12 && !clause_mark_at(k) && tokens_[k].text != "(" &&
                                  tokens_[k].text != ")";) {
-            const bool jacket_fluid = k > 0 && (is_one_word_of(tokens_[k - 1].lower, places) ||
+            const bool jacket_fluid = k > 0 && (is_one_word_of(tokens_[k - 1].lower, medium_places) ||
                                                 is_one_word_of(tokens_[k - 1].lower, adjectives));
             // "jacket oil at 120 °C", not "the jacket holds 1000 kg".
             const bool at_temperature = k + 1 < tokens_.size() && tokens_[k + 1].lower == "at";
