@@ -19125,6 +19125,14 @@ private:
         return true;
     }
 
+    // A constant of one substance's own: a critical constant, the acentric
+    // factor, an Antoine coefficient or the normal boiling point.
+    static bool is_substance_constant(const pack::InputSpec& input) {
+        const std::string meaning = py::lower_text(input.meaning);
+        return meaning.find("critical") != std::string::npos || meaning.find("acentric") != std::string::npos ||
+            meaning.find("antoine") != std::string::npos || meaning == "normal boiling point";
+    }
+
     // Constants of one substance and the state the result is at: no
     // list, no choice of a substance, every other input a critical
     // constant, the acentric factor, the boiling point or an Antoine
@@ -19138,9 +19146,7 @@ private:
             if (!input.choices.empty()) continue;
             const std::string meaning = py::lower_text(input.meaning);
             if (meaning == "temperature" || meaning == "pressure") continue;
-            if (meaning.find("critical") == std::string::npos && meaning.find("acentric") == std::string::npos &&
-                meaning.find("antoine") == std::string::npos && meaning != "normal boiling point")
-                return false;
+            if (!is_substance_constant(input)) return false;
         }
         for (const auto& value : values_)
             if (std::holds_alternative<engine::InputValue::Json>(value.second.value)) return false;
@@ -25456,12 +25462,8 @@ private:
             doubt("the constants stated are " + shown(owner->name) + "'s, not " + token.text + "'s");
             // They are another substance's, so none of them goes on the form
             // of the one asked about.
-            for (const pack::InputSpec& input : procedure_.inputs) {
-                const std::string meaning = py::lower_text(input.meaning);
-                if (meaning.find("critical") != std::string::npos || meaning.find("acentric") != std::string::npos ||
-                    meaning.find("antoine") != std::string::npos || meaning == "normal boiling point")
-                    leave_empty(input.symbol);
-            }
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (is_substance_constant(input)) leave_empty(input.symbol);
             return;
         }
     }
