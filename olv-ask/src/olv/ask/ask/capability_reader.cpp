@@ -14779,15 +14779,16 @@ private:
             if (const std::optional<MediumMaterial> material = medium_material_at(j, input, false))
                 return says(j, medium_material_said(*material));
             if (!is_material_name(word.lower) || held_batch_material(word.lower, input)) continue;
-            if (const std::optional<std::string> batch = batch_material(); batch && *batch != word.lower)
-                return says(j, "the batch is of " + *batch);
+            if (const std::optional<std::size_t> batch = batch_material_at();
+                batch && tokens_[*batch].lower != word.lower)
+                return says(j, "the batch is of " + tokens_[*batch].lower);
         }
         return std::nullopt;
     }
 
-    // "1000 kg of oil", "a batch of oil": the material the question says
-    // the batch is of, where it says so.
-    std::optional<std::string> batch_material() const {
+    // "1000 kg of oil", "a batch of oil": where the question names the
+    // material it says the batch is of, where it says so.
+    std::optional<std::size_t> batch_material_at() const {
         static constexpr std::array<std::string_view, 6> masses = {"kg", "t", "tonnes", "tons", "lb", "g"};
         static constexpr std::array<std::string_view, 3> holders = {"batch", "charge", "kettle"};
         for (std::size_t j = 1; j + 1 < tokens_.size(); ++j) {
@@ -14796,7 +14797,7 @@ private:
                 continue;
             const bool mass =
                 is_one_word_of(tokens_[j - 1].lower, masses) && j >= 2 && tokens_[j - 2].kind == TokenKind::Number;
-            if (mass || is_one_word_of(tokens_[j - 1].lower, holders)) return tokens_[j + 1].lower;
+            if (mass || is_one_word_of(tokens_[j - 1].lower, holders)) return j + 1;
         }
         return std::nullopt;
     }
@@ -14914,19 +14915,9 @@ private:
         for (std::size_t j = 0; j < tokens_.size(); ++j)
             if (j != at && tokens_[j].kind == TokenKind::Word && tokens_[j].lower == material) return std::nullopt;
         // "1000 kg of oil", "a batch of oil": the batch's material.
-        static constexpr std::array<std::string_view, 6> masses = {"kg", "t", "tonnes", "tons", "lb", "g"};
-        static constexpr std::array<std::string_view, 3> holders = {"batch", "charge", "kettle"};
-        for (std::size_t j = 1; j + 1 < tokens_.size(); ++j) {
-            if (tokens_[j].lower != "of" || tokens_[j + 1].kind != TokenKind::Word || unit_text_[j + 1] ||
-                is_stop_word(tokens_[j + 1].lower) || unicode::length(tokens_[j + 1].lower) < 3)
-                continue;
-            const bool mass = is_one_word_of(tokens_[j - 1].lower, masses) && j >= 2 &&
-                tokens_[j - 2].kind == TokenKind::Number;
-            if (!mass && !is_one_word_of(tokens_[j - 1].lower, holders)) continue;
-            if (tokens_[j + 1].lower == material) return std::nullopt;
-            return std::pair{material, tokens_[j + 1].text};
-        }
-        return std::nullopt;
+        const std::optional<std::size_t> batch = batch_material_at();
+        if (!batch || tokens_[*batch].lower == material) return std::nullopt;
+        return std::pair{material, tokens_[*batch].text};
     }
 
     // "XF = 0.1 kg/kg feed" for a ratio per kg carrier: a unit per kg with
