@@ -14634,12 +14634,7 @@ private:
         std::string material = tokens_[at].lower;
         for (std::string_view mark : {"'s", "\u2019s"})
             if (material.ends_with(mark)) material.resize(material.size() - mark.size());
-        if (!names_other_stream(input, "steam")) return std::nullopt;
-        static constexpr std::array<std::string_view, 3> batch_words = {"batch", "liquid", "contents"};
-        if (std::none_of(batch_words.begin(), batch_words.end(), [&](std::string_view w) {
-                return word_set_contains(input.meaning, std::string(w));
-            }))
-            return std::nullopt;
+        if (!held_batch_input(input)) return std::nullopt;
         bool medium = false;
         bool otherwise = false;
         for (std::size_t j = 0; j < tokens_.size(); ++j) {
@@ -14668,16 +14663,23 @@ private:
         return "the " + named.material + " is the heating or cooling medium";
     }
 
+    // Words of a meaning that make the input the held batch's.
+    static constexpr std::array<std::string_view, 3> batch_meaning_words = {"batch", "liquid", "contents"};
+
+    // Whether the input is of the held batch, where another input is of
+    // the heating or cooling medium.
+    bool held_batch_input(const pack::InputSpec& input) const {
+        return names_other_stream(input, "steam") &&
+            std::any_of(batch_meaning_words.begin(), batch_meaning_words.end(),
+                        [&](std::string_view w) { return word_set_contains(input.meaning, w); });
+    }
+
     // "A 1500 kg batch of solvent ..., solvent cp 1.9": the material the
     // question names as what the batch or its mass is of, and never as the
     // heating or cooling medium, is the batch itself, so a value said of it
     // is of an input of the held batch (`input`).
     bool held_batch_material(std::string_view word, const pack::InputSpec& input) const {
-        static constexpr std::array<std::string_view, 3> batch_words = {"batch", "liquid", "contents"};
-        if (!names_other_stream(input, "steam") ||
-            std::none_of(batch_words.begin(), batch_words.end(),
-                         [&](std::string_view w) { return word_set_contains(input.meaning, std::string(w)); }))
-            return false;
+        if (!held_batch_input(input)) return false;
         bool held = false;
         for (std::size_t j = 0; j < tokens_.size(); ++j) {
             if (tokens_[j].kind != TokenKind::Word || tokens_[j].lower != word) continue;
@@ -14693,7 +14695,7 @@ private:
                 return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& in) {
                     const std::optional<units::Dim> dim = kind_dim(in);
                     return in.kind == "mass" && dim && dims_equal(unit->unit.dim, *dim) &&
-                        std::any_of(batch_words.begin(), batch_words.end(), [&](std::string_view w) {
+                        std::any_of(batch_meaning_words.begin(), batch_meaning_words.end(), [&](std::string_view w) {
                                return word_set_contains(in.meaning, std::string(w));
                            });
                 });
@@ -14722,11 +14724,7 @@ private:
     // The doubt, where it is not the batch's.
     std::optional<std::string> medium_subject_with(std::size_t symbol_at, const pack::InputSpec& input) const {
         if (symbol_at < 2 || tokens_[symbol_at - 1].lower != "with") return std::nullopt;
-        static constexpr std::array<std::string_view, 3> batch_words = {"batch", "liquid", "contents"};
-        if (!word_set_contains(input.meaning, "specific") || !names_other_stream(input, "steam") ||
-            std::none_of(batch_words.begin(), batch_words.end(),
-                         [&](std::string_view w) { return word_set_contains(input.meaning, std::string(w)); }))
-            return std::nullopt;
+        if (!word_set_contains(input.meaning, "specific") || !held_batch_input(input)) return std::nullopt;
         static constexpr std::array<std::string_view, 11> verbs = {
             "is", "was", "are", "at", "has", "enters", "flows", "circulates", "runs", "passes", "with"};
         static constexpr std::array<std::string_view, 8> held = {"batch",  "tank",     "vessel", "liquid",
@@ -14893,12 +14891,7 @@ private:
     // and the batch's.
     std::optional<std::pair<std::string, std::string>> unnamed_material_before(std::size_t symbol_at,
                                                                                 const pack::InputSpec& input) const {
-        if (symbol_at == 0 || !names_other_stream(input, "steam")) return std::nullopt;
-        static constexpr std::array<std::string_view, 3> batch_words = {"batch", "liquid", "contents"};
-        if (std::none_of(batch_words.begin(), batch_words.end(), [&](std::string_view w) {
-                return word_set_contains(input.meaning, std::string(w));
-            }))
-            return std::nullopt;
+        if (symbol_at == 0 || !held_batch_input(input)) return std::nullopt;
         // A material's own property, which a material named tells whose.
         if (!word_set_contains(input.meaning, "specific")) return std::nullopt;
         const std::size_t at = symbol_at - 1;
