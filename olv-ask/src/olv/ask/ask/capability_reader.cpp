@@ -14141,6 +14141,9 @@ private:
     // The end of the words that turn it, else 0.
     // Verbs that say where a thing is, before its height over another.
     static constexpr std::array<std::string_view, 6> place_verbs = {"is", "sits", "lies", "stands", "sitting", "being"};
+    // Words after a height that say it is over or under another thing.
+    static constexpr std::array<std::string_view, 5> height_relations = {"above", "below", "beneath", "higher",
+                                                                         "lower"};
 
     std::size_t states_own_relation_below(const FreeNumber& number, const pack::InputSpec& input) const {
         const std::optional<units::Dim> dim = kind_dim(input);
@@ -14326,9 +14329,8 @@ private:
         static constexpr std::array<std::string_view, 5> plain = {"a", "the", "with", "of", "for"};
         // "a suction lift of 3 m above the pump inlet" says a place as well,
         // against the case.
-        static constexpr std::array<std::string_view, 5> places = {"above", "below", "beneath", "higher", "lower"};
         const std::size_t after = number.position + 1 + number.trailing;
-        if (after < tokens_.size() && is_one_word_of(tokens_[after].lower, places)) return false;
+        if (after < tokens_.size() && is_one_word_of(tokens_[after].lower, height_relations)) return false;
         const auto plain_before = [&](std::size_t k) {
             if (k == 0) return true;
             const QuestionToken& t = tokens_[k - 1];
@@ -15796,9 +15798,8 @@ private:
     // The value at `position` is a height said over or under a thing: its
     // unit's words, then "above", "below", "beneath", "higher" or "lower".
     bool height_relation_after(std::size_t position) const {
-        static constexpr std::array<std::string_view, 5> relations = {"above", "below", "beneath", "higher", "lower"};
         for (std::size_t k = position + 1; k < tokens_.size() && k <= position + 3; ++k) {
-            if (is_one_word_of(tokens_[k].lower, relations)) return k > position + 1;
+            if (is_one_word_of(tokens_[k].lower, height_relations)) return k > position + 1;
             if (tokens_[k].kind != TokenKind::Word) return false;
         }
         return false;
