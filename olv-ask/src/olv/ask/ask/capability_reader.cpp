@@ -4639,9 +4639,9 @@ private:
             // "alpha = 2.5 (scratch that, a bit lower)": words that take the
             // value back and give none in its place.
             if (width && takes_back(k) && !value_in_clause(at)) {
-                doubt_value(spec->symbol, "the question takes back " + spec->symbol + " ('" +
-                                              written_text(k, clause_end(at)) +
-                                              "') and gives no other value; check its value");
+                doubt_value(spec->symbol,
+                            "the question takes back " + spec->symbol + " ('" + written_text(k, clause_end(at)) +
+                                "') and gives no other value; check its value");
                 continue;
             }
         }
@@ -4689,8 +4689,9 @@ private:
             for (const PlacedValue& value : placed)
                 if (value.position < c && (!last || value.position > last->position)) last = &value;
             if (!last || !input_of(last->symbol) || unsure_.contains(last->symbol)) continue;
-            doubt_value(last->symbol, "the question takes back " + last->symbol + " ('" + written_text(c, end) +
-                                          "') and gives no other value; check its value");
+            doubt_value(last->symbol,
+                        "the question takes back " + last->symbol + " ('" + written_text(c, end) +
+                            "') and gives no other value; check its value");
         }
     }
 
@@ -14697,9 +14698,8 @@ private:
                 return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& in) {
                     const std::optional<units::Dim> dim = kind_dim(in);
                     return in.kind == "mass" && dim && dims_equal(unit->unit.dim, *dim) &&
-                        std::any_of(batch_meaning_words.begin(), batch_meaning_words.end(), [&](std::string_view w) {
-                               return word_set_contains(in.meaning, std::string(w));
-                           });
+                        std::any_of(batch_meaning_words.begin(), batch_meaning_words.end(),
+                                    [&](std::string_view w) { return word_set_contains(in.meaning, std::string(w)); });
                 });
             };
             if (tokens_[k].lower == "batch" || batch_mass()) held = true;
@@ -14871,8 +14871,9 @@ private:
         static constexpr std::array<std::string_view, 3> adjectives = {"cooling", "heating", "chilled"};
         for (std::size_t k = at; k-- > 0 && at - k <= 12 && !clause_mark_at(k) && tokens_[k].text != "(" &&
                                  tokens_[k].text != ")";) {
-            const bool jacket_fluid = k > 0 && (is_one_word_of(tokens_[k - 1].lower, medium_places) ||
-                                                is_one_word_of(tokens_[k - 1].lower, adjectives));
+            const bool jacket_fluid = k > 0 &&
+                (is_one_word_of(tokens_[k - 1].lower, medium_places) ||
+                 is_one_word_of(tokens_[k - 1].lower, adjectives));
             // "jacket oil at 120 °C", not "the jacket holds 1000 kg".
             const bool at_temperature = k + 1 < tokens_.size() && tokens_[k + 1].lower == "at";
             if (!(jacket_fluid && at_temperature) && !said_in_jacket_or_coil(k)) continue;
