@@ -4500,6 +4500,13 @@ private:
             (first == "no" && (second == "wait" || (k + 2 < tokens_.size() && tokens_[k + 2].lower == "wait")));
     }
 
+    // A comma, semicolon, opening bracket or dash at k that sets words of
+    // putting right apart from the value before them.
+    bool correction_separator_at(std::size_t k) const {
+        return k < tokens_.size() &&
+            (tokens_[k].text == "," || tokens_[k].text == ";" || tokens_[k].text == "(" || dash_at(k));
+    }
+
     // A full stop, question mark or exclamation mark at k: the end of a
     // sentence, where a semicolon (unlike in sentence_end) goes on with it.
     bool full_stop_at(std::size_t k) const {
@@ -4555,9 +4562,7 @@ private:
                     continue;
                 std::size_t k = i + 1 + stated->count;
                 const std::size_t base = k;
-                if (k < tokens_.size() &&
-                    (tokens_[k].text == "," || tokens_[k].text == ";" || tokens_[k].text == "(" || dash_at(k)))
-                    ++k;
+                if (correction_separator_at(k)) ++k;
                 const std::size_t width = correction_words(k, k > base);
                 const std::size_t at = k + width;
                 if (!width || at >= tokens_.size() || tokens_[at].kind == TokenKind::Number ||
@@ -4616,8 +4621,7 @@ private:
                     units_doubted_with(value, k);
                     continue;
                 }
-            if (k < tokens_.size() && (tokens_[k].text == "," || tokens_[k].text == ";" || tokens_[k].text == "(" || dash_at(k)))
-                ++k;
+            if (correction_separator_at(k)) ++k;
             const bool separated = k > base;
             const std::size_t width = correction_words(k, separated);
             const std::size_t at = k + width;
@@ -4832,9 +4836,8 @@ private:
             const std::optional<UnitReading> stated_unit = read_unit_text(tokens_, value.position);
             // "at T = 25 °C? No, 35 °C": a question mark may end the value
             // that the answer after it puts right.
-            if (k < tokens_.size() &&
-                (tokens_[k].text == "," || tokens_[k].text == ";" || tokens_[k].text == "(" || dash_at(k) ||
-                 (tokens_[k].text == "?" && k + 1 < tokens_.size() && tokens_[k + 1].lower == "no")))
+            if (correction_separator_at(k) ||
+                (k + 1 < tokens_.size() && tokens_[k].text == "?" && tokens_[k + 1].lower == "no"))
                 ++k;
             const bool separated = k > after_value(value.position);
             const std::size_t width = correction_words(k, separated);
