@@ -2150,7 +2150,8 @@ private:
 
     // "xB = 0.05 ~ 0.06", "eta = 0.70～0.75": two numbers joined by a tilde
     // are the ends of a range, as "60~70 °C" is; the first is no value of
-    // its own. Where the second number stops, else 0.
+    // its own. Where the second number stops, else 0. Unlike range_end's
+    // dash, a tilde is never a minus, so no unit need say it is a range.
     std::size_t tilde_range_end(std::size_t at) const {
         const std::size_t n = tokens_.size();
         if (at >= n || tokens_[at].kind != TokenKind::Number) return 0;
