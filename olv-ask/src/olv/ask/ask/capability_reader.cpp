@@ -2150,7 +2150,8 @@ private:
 
     // "xB = 0.05 ~ 0.06", "eta = 0.70～0.75": two numbers joined by a tilde
     // are the ends of a range, as "60~70 °C" is; the first is no value of
-    // its own. Where the second number stops, else 0.
+    // its own. Where the second number stops, else 0. Unlike range_end's
+    // dash, a tilde is never a minus, so no unit need say it is a range.
     std::size_t tilde_range_end(std::size_t at) const {
         const std::size_t n = tokens_.size();
         if (at >= n || tokens_[at].kind != TokenKind::Number) return 0;
@@ -4395,6 +4396,14 @@ private:
                                          "'); check the values");
         }
         const std::size_t n = tokens_.size();
+        // The words from k to the end of the sentence put the asked result
+        // right, and which one is asked the reader does not pick.
+        const auto result_put_right = [&](std::size_t k) {
+            std::size_t end = k;
+            while (end < n && !full_stop_at(end)) ++end;
+            doubt("the question asks for one result and then says '" + written_text(k, end) +
+                  "', so which result it asks is unsure");
+        };
         for (std::size_t k = 1; k + 2 < n; ++k) {
             if (tokens_[k].lower != "or" || (tokens_[k + 1].lower != "was" && tokens_[k + 1].lower != "is") ||
                 tokens_[k + 2].lower != "it")
@@ -4403,13 +4412,7 @@ private:
             if (before > 0 && (tokens_[before].text == "," || tokens_[before].text == "(")) --before;
             if (tokens_[before].kind != TokenKind::Word || unit_text_[before]) continue;
             if (k + 3 < n && (tokens_[k + 3].kind == TokenKind::Number || tokens_[k + 3].kind == TokenKind::List)) continue;
-            std::size_t end = k;
-            while (end < n && !(tokens_[end].kind == TokenKind::Punct &&
-                                (tokens_[end].text == "." || tokens_[end].text == "?" || tokens_[end].text == "!")))
-                ++end;
-            std::string said;
-            for (std::size_t w = k; w < end; ++w) said += (w > k && tokens_[w].space_before ? " " : "") + tokens_[w].text;
-            doubt("the question asks for one result and then says '" + said + "', so which result it asks is unsure");
+            result_put_right(k);
             break;
         }
         // "Mole fractions? I mean the mean molar mass.", "Head? Make that the
@@ -4430,20 +4433,11 @@ private:
             std::size_t named = at;
             while (named + 1 < n && (tokens_[named].lower == "the" || tokens_[named].lower == "a")) ++named;
             std::size_t asked = k - 1;
-            while (asked > 0 && !(tokens_[asked - 1].kind == TokenKind::Punct &&
-                                  (tokens_[asked - 1].text == "." || tokens_[asked - 1].text == "?" ||
-                                   tokens_[asked - 1].text == "!")))
-                --asked;
+            while (asked > 0 && !full_stop_at(asked - 1)) --asked;
             bool again = false;
             for (std::size_t w = asked; w + 1 < k && !again; ++w) again = tokens_[w].lower == tokens_[named].lower;
             if (again) continue;
-            std::size_t end = at;
-            while (end < n && !(tokens_[end].kind == TokenKind::Punct &&
-                                (tokens_[end].text == "." || tokens_[end].text == "?" || tokens_[end].text == "!")))
-                ++end;
-            std::string said;
-            for (std::size_t w = k; w < end; ++w) said += (w > k && tokens_[w].space_before ? " " : "") + tokens_[w].text;
-            doubt("the question asks for one result and then says '" + said + "', so which result it asks is unsure");
+            result_put_right(k);
             break;
         }
     }
@@ -4507,6 +4501,20 @@ private:
             (first == "no" && (second == "wait" || (k + 2 < tokens_.size() && tokens_[k + 2].lower == "wait")));
     }
 
+    // A comma, semicolon, opening bracket or dash at k that sets words of
+    // putting right apart from the value before them.
+    bool correction_separator_at(std::size_t k) const {
+        return k < tokens_.size() &&
+            (tokens_[k].text == "," || tokens_[k].text == ";" || tokens_[k].text == "(" || dash_at(k));
+    }
+
+    // A full stop, question mark or exclamation mark at k: the end of a
+    // sentence, where a semicolon (unlike in sentence_end) goes on with it.
+    bool full_stop_at(std::size_t k) const {
+        return tokens_[k].kind == TokenKind::Punct &&
+            (tokens_[k].text == "." || tokens_[k].text == "?" || tokens_[k].text == "!");
+    }
+
     // Where the clause from k ends: at the end of the sentence, a closing
     // bracket or the comma before the next value ("make that a little
     // higher, xD = 0.95").
@@ -4555,9 +4563,7 @@ private:
                     continue;
                 std::size_t k = i + 1 + stated->count;
                 const std::size_t base = k;
-                if (k < tokens_.size() &&
-                    (tokens_[k].text == "," || tokens_[k].text == ";" || tokens_[k].text == "(" || dash_at(k)))
-                    ++k;
+                if (correction_separator_at(k)) ++k;
                 const std::size_t width = correction_words(k, k > base);
                 const std::size_t at = k + width;
                 if (!width || at >= tokens_.size() || tokens_[at].kind == TokenKind::Number ||
@@ -4616,8 +4622,7 @@ private:
                     units_doubted_with(value, k);
                     continue;
                 }
-            if (k < tokens_.size() && (tokens_[k].text == "," || tokens_[k].text == ";" || tokens_[k].text == "(" || dash_at(k)))
-                ++k;
+            if (correction_separator_at(k)) ++k;
             const bool separated = k > base;
             const std::size_t width = correction_words(k, separated);
             const std::size_t at = k + width;
@@ -4639,24 +4644,18 @@ private:
             // "alpha = 2.5 (scratch that, a bit lower)": words that take the
             // value back and give none in its place.
             if (width && takes_back(k) && !value_in_clause(at)) {
-                std::string said = tokens_[k].text;
-                for (std::size_t w = k + 1; w < clause_end(at); ++w)
-                    said += (tokens_[w].space_before ? " " : "") + tokens_[w].text;
-                doubt_value(spec->symbol, "the question takes back " + spec->symbol + " ('" + said +
-                                              "') and gives no other value; check its value");
+                doubt_value(spec->symbol,
+                            "the question takes back " + spec->symbol + " ('" + written_text(k, clause_end(at)) +
+                                "') and gives no other value; check its value");
                 continue;
             }
         }
-        const auto stop = [&](std::size_t k) {
-            return tokens_[k].kind == TokenKind::Punct &&
-                (tokens_[k].text == "." || tokens_[k].text == "?" || tokens_[k].text == "!");
-        };
         for (std::size_t c = 1; c + 1 < tokens_.size(); ++c) {
             if ((tokens_[c].lower != "err" && tokens_[c].lower != "erm") ||
-                !(stop(c - 1) || tokens_[c - 1].text == "("))
+                !(full_stop_at(c - 1) || tokens_[c - 1].text == "("))
                 continue;
             std::size_t end = c + 1;
-            while (end < tokens_.size() && !stop(end)) ++end;
+            while (end < tokens_.size() && !full_stop_at(end)) ++end;
             for (std::size_t k = c + 1; k < end; ++k) {
                 // "Err — 95 %": the dash may have taken the number for a
                 // negative one; a number no input holds is still free.
@@ -4683,7 +4682,7 @@ private:
                                                                  "smaller", "bigger", "fewer",  "greater"};
         for (std::size_t c = 1; c + 1 < tokens_.size(); ++c) {
             if ((tokens_[c].lower != "err" && tokens_[c].lower != "erm") ||
-                !(stop(c - 1) || tokens_[c - 1].text == "(" || tokens_[c - 1].text == "," || dash_at(c - 1)))
+                !(full_stop_at(c - 1) || tokens_[c - 1].text == "(" || tokens_[c - 1].text == "," || dash_at(c - 1)))
                 continue;
             const std::size_t start = tokens_[c + 1].text == "," ? c + 2 : c + 1;
             const std::size_t end = clause_end(start);
@@ -4695,10 +4694,9 @@ private:
             for (const PlacedValue& value : placed)
                 if (value.position < c && (!last || value.position > last->position)) last = &value;
             if (!last || !input_of(last->symbol) || unsure_.contains(last->symbol)) continue;
-            std::string said = tokens_[c].text;
-            for (std::size_t w = c + 1; w < end; ++w) said += (tokens_[w].space_before ? " " : "") + tokens_[w].text;
-            doubt_value(last->symbol, "the question takes back " + last->symbol + " ('" + said +
-                                          "') and gives no other value; check its value");
+            doubt_value(last->symbol,
+                        "the question takes back " + last->symbol + " ('" + written_text(c, end) +
+                            "') and gives no other value; check its value");
         }
     }
 
@@ -4839,9 +4837,8 @@ private:
             const std::optional<UnitReading> stated_unit = read_unit_text(tokens_, value.position);
             // "at T = 25 °C? No, 35 °C": a question mark may end the value
             // that the answer after it puts right.
-            if (k < tokens_.size() &&
-                (tokens_[k].text == "," || tokens_[k].text == ";" || tokens_[k].text == "(" || dash_at(k) ||
-                 (tokens_[k].text == "?" && k + 1 < tokens_.size() && tokens_[k + 1].lower == "no")))
+            if (correction_separator_at(k) ||
+                (k + 1 < tokens_.size() && tokens_[k].text == "?" && tokens_[k + 1].lower == "no"))
                 ++k;
             const bool separated = k > after_value(value.position);
             const std::size_t width = correction_words(k, separated);
@@ -4963,21 +4960,18 @@ private:
         static constexpr std::array<std::string_view, 2> opening_only = {"err", "erm"};
         // "actually" and "should be" change a value only where they name it.
         static constexpr std::array<std::string_view, 2> named_only = {"actually", "should"};
-        const auto stop = [&](std::size_t k) {
-            return tokens_[k].kind == TokenKind::Punct &&
-                (tokens_[k].text == "." || tokens_[k].text == "?" || tokens_[k].text == "!");
-        };
         for (std::size_t c = 0; c < tokens_.size(); ++c) {
             if (tokens_[c].kind != TokenKind::Word || !is_one_word_of(tokens_[c].lower, cues)) continue;
             if (tokens_[c].lower == "should" &&
                 (c + 1 >= tokens_.size() || (tokens_[c + 1].lower != "be" && tokens_[c + 1].lower != "read")))
                 continue;
-            if (is_one_word_of(tokens_[c].lower, opening_only) && c > 0 && !stop(c - 1) && tokens_[c - 1].text != "(")
+            if (is_one_word_of(tokens_[c].lower, opening_only) && c > 0 && !full_stop_at(c - 1) &&
+                tokens_[c - 1].text != "(")
                 continue;
             std::size_t from = c;
-            while (from > 0 && !stop(from - 1)) --from;
+            while (from > 0 && !full_stop_at(from - 1)) --from;
             std::size_t end = c + 1;
-            while (end < tokens_.size() && !stop(end)) ++end;
+            while (end < tokens_.size() && !full_stop_at(end)) ++end;
             // The inputs the sentence names whose value was stated before it.
             std::vector<const pack::InputSpec*> named;
             std::vector<const pack::InputSpec*> subject_named;
@@ -14152,6 +14146,9 @@ private:
     // The end of the words that turn it, else 0.
     // Verbs that say where a thing is, before its height over another.
     static constexpr std::array<std::string_view, 6> place_verbs = {"is", "sits", "lies", "stands", "sitting", "being"};
+    // Words after a height that say it is over or under another thing.
+    static constexpr std::array<std::string_view, 5> height_relations = {"above", "below", "beneath", "higher",
+                                                                         "lower"};
 
     std::size_t states_own_relation_below(const FreeNumber& number, const pack::InputSpec& input) const {
         const std::optional<units::Dim> dim = kind_dim(input);
@@ -14337,9 +14334,8 @@ private:
         static constexpr std::array<std::string_view, 5> plain = {"a", "the", "with", "of", "for"};
         // "a suction lift of 3 m above the pump inlet" says a place as well,
         // against the case.
-        static constexpr std::array<std::string_view, 5> places = {"above", "below", "beneath", "higher", "lower"};
         const std::size_t after = number.position + 1 + number.trailing;
-        if (after < tokens_.size() && is_one_word_of(tokens_[after].lower, places)) return false;
+        if (after < tokens_.size() && is_one_word_of(tokens_[after].lower, height_relations)) return false;
         const auto plain_before = [&](std::size_t k) {
             if (k == 0) return true;
             const QuestionToken& t = tokens_[k - 1];
@@ -14645,12 +14641,7 @@ private:
         std::string material = tokens_[at].lower;
         for (std::string_view mark : {"'s", "\u2019s"})
             if (material.ends_with(mark)) material.resize(material.size() - mark.size());
-        if (!names_other_stream(input, "steam")) return std::nullopt;
-        static constexpr std::array<std::string_view, 3> batch_words = {"batch", "liquid", "contents"};
-        if (std::none_of(batch_words.begin(), batch_words.end(), [&](std::string_view w) {
-                return word_set_contains(input.meaning, std::string(w));
-            }))
-            return std::nullopt;
+        if (!held_batch_input(input)) return std::nullopt;
         bool medium = false;
         bool otherwise = false;
         for (std::size_t j = 0; j < tokens_.size(); ++j) {
@@ -14679,16 +14670,23 @@ private:
         return "the " + named.material + " is the heating or cooling medium";
     }
 
+    // Words of a meaning that make the input the held batch's.
+    static constexpr std::array<std::string_view, 3> batch_meaning_words = {"batch", "liquid", "contents"};
+
+    // Whether the input is of the held batch, where another input is of
+    // the heating or cooling medium.
+    bool held_batch_input(const pack::InputSpec& input) const {
+        return names_other_stream(input, "steam") &&
+            std::any_of(batch_meaning_words.begin(), batch_meaning_words.end(),
+                        [&](std::string_view w) { return word_set_contains(input.meaning, w); });
+    }
+
     // "A 1500 kg batch of solvent ..., solvent cp 1.9": the material the
     // question names as what the batch or its mass is of, and never as the
     // heating or cooling medium, is the batch itself, so a value said of it
     // is of an input of the held batch (`input`).
     bool held_batch_material(std::string_view word, const pack::InputSpec& input) const {
-        static constexpr std::array<std::string_view, 3> batch_words = {"batch", "liquid", "contents"};
-        if (!names_other_stream(input, "steam") ||
-            std::none_of(batch_words.begin(), batch_words.end(),
-                         [&](std::string_view w) { return word_set_contains(input.meaning, std::string(w)); }))
-            return false;
+        if (!held_batch_input(input)) return false;
         bool held = false;
         for (std::size_t j = 0; j < tokens_.size(); ++j) {
             if (tokens_[j].kind != TokenKind::Word || tokens_[j].lower != word) continue;
@@ -14704,9 +14702,8 @@ private:
                 return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& in) {
                     const std::optional<units::Dim> dim = kind_dim(in);
                     return in.kind == "mass" && dim && dims_equal(unit->unit.dim, *dim) &&
-                        std::any_of(batch_words.begin(), batch_words.end(), [&](std::string_view w) {
-                               return word_set_contains(in.meaning, std::string(w));
-                           });
+                        std::any_of(batch_meaning_words.begin(), batch_meaning_words.end(),
+                                    [&](std::string_view w) { return word_set_contains(in.meaning, std::string(w)); });
                 });
             };
             if (tokens_[k].lower == "batch" || batch_mass()) held = true;
@@ -14733,11 +14730,7 @@ private:
     // The doubt, where it is not the batch's.
     std::optional<std::string> medium_subject_with(std::size_t symbol_at, const pack::InputSpec& input) const {
         if (symbol_at < 2 || tokens_[symbol_at - 1].lower != "with") return std::nullopt;
-        static constexpr std::array<std::string_view, 3> batch_words = {"batch", "liquid", "contents"};
-        if (!word_set_contains(input.meaning, "specific") || !names_other_stream(input, "steam") ||
-            std::none_of(batch_words.begin(), batch_words.end(),
-                         [&](std::string_view w) { return word_set_contains(input.meaning, std::string(w)); }))
-            return std::nullopt;
+        if (!word_set_contains(input.meaning, "specific") || !held_batch_input(input)) return std::nullopt;
         static constexpr std::array<std::string_view, 11> verbs = {
             "is", "was", "are", "at", "has", "enters", "flows", "circulates", "runs", "passes", "with"};
         static constexpr std::array<std::string_view, 8> held = {"batch",  "tank",     "vessel", "liquid",
@@ -14790,15 +14783,16 @@ private:
             if (const std::optional<MediumMaterial> material = medium_material_at(j, input, false))
                 return says(j, medium_material_said(*material));
             if (!is_material_name(word.lower) || held_batch_material(word.lower, input)) continue;
-            if (const std::optional<std::string> batch = batch_material(); batch && *batch != word.lower)
-                return says(j, "the batch is of " + *batch);
+            if (const std::optional<std::size_t> batch = batch_material_at();
+                batch && tokens_[*batch].lower != word.lower)
+                return says(j, "the batch is of " + tokens_[*batch].lower);
         }
         return std::nullopt;
     }
 
-    // "1000 kg of oil", "a batch of oil": the material the question says
-    // the batch is of, where it says so.
-    std::optional<std::string> batch_material() const {
+    // "1000 kg of oil", "a batch of oil": where the question names the
+    // material it says the batch is of, where it says so.
+    std::optional<std::size_t> batch_material_at() const {
         static constexpr std::array<std::string_view, 6> masses = {"kg", "t", "tonnes", "tons", "lb", "g"};
         static constexpr std::array<std::string_view, 3> holders = {"batch", "charge", "kettle"};
         for (std::size_t j = 1; j + 1 < tokens_.size(); ++j) {
@@ -14807,7 +14801,7 @@ private:
                 continue;
             const bool mass =
                 is_one_word_of(tokens_[j - 1].lower, masses) && j >= 2 && tokens_[j - 2].kind == TokenKind::Number;
-            if (mass || is_one_word_of(tokens_[j - 1].lower, holders)) return tokens_[j + 1].lower;
+            if (mass || is_one_word_of(tokens_[j - 1].lower, holders)) return j + 1;
         }
         return std::nullopt;
     }
@@ -14847,7 +14841,6 @@ private:
     // "hot oil at 120 °C in the jacket", "oil through the coil": the naming
     // at `j` said to be in the jacket or coil.
     bool said_in_jacket_or_coil(std::size_t j) const {
-        static constexpr std::array<std::string_view, 4> places = {"jacket", "coil", "jackets", "coils"};
         // "glycol at 1.5 kg/s is pumped through the coil": a verb of
         // sending after "is" still says where the naming goes; "is" before
         // any other word ("oil is cooled by water in the coil") ends the
@@ -14859,7 +14852,7 @@ private:
                 ((tokens_[k].lower == "is" || tokens_[k].lower == "are") &&
                  !(k + 1 < tokens_.size() && is_one_word_of(tokens_[k + 1].lower, sent))))
                 return false;
-            else if (is_one_word_of(tokens_[k].lower, places) &&
+            else if (is_one_word_of(tokens_[k].lower, medium_places) &&
                      (tokens_[k - 1].lower == "in" || tokens_[k - 1].lower == "through" ||
                       (k >= 2 && (tokens_[k - 2].lower == "in" || tokens_[k - 2].lower == "through"))))
                 return true;
@@ -14879,12 +14872,12 @@ private:
     // jacketed kettle is the batch). Returns the material.
     std::optional<MediumMaterial> jacket_fluid_before_comma(std::size_t at, const pack::InputSpec& input) const {
         if (!word_set_contains(input.meaning, "specific")) return std::nullopt;
-        static constexpr std::array<std::string_view, 4> places = {"jacket", "coil", "jackets", "coils"};
         static constexpr std::array<std::string_view, 3> adjectives = {"cooling", "heating", "chilled"};
         for (std::size_t k = at; k-- > 0 && at - k <= 12 && !clause_mark_at(k) && tokens_[k].text != "(" &&
                                  tokens_[k].text != ")";) {
-            const bool jacket_fluid = k > 0 && (is_one_word_of(tokens_[k - 1].lower, places) ||
-                                                is_one_word_of(tokens_[k - 1].lower, adjectives));
+            const bool jacket_fluid = k > 0 &&
+                (is_one_word_of(tokens_[k - 1].lower, medium_places) ||
+                 is_one_word_of(tokens_[k - 1].lower, adjectives));
             // "jacket oil at 120 °C", not "the jacket holds 1000 kg".
             const bool at_temperature = k + 1 < tokens_.size() && tokens_[k + 1].lower == "at";
             if (!(jacket_fluid && at_temperature) && !said_in_jacket_or_coil(k)) continue;
@@ -14905,12 +14898,7 @@ private:
     // and the batch's.
     std::optional<std::pair<std::string, std::string>> unnamed_material_before(std::size_t symbol_at,
                                                                                 const pack::InputSpec& input) const {
-        if (symbol_at == 0 || !names_other_stream(input, "steam")) return std::nullopt;
-        static constexpr std::array<std::string_view, 3> batch_words = {"batch", "liquid", "contents"};
-        if (std::none_of(batch_words.begin(), batch_words.end(), [&](std::string_view w) {
-                return word_set_contains(input.meaning, std::string(w));
-            }))
-            return std::nullopt;
+        if (symbol_at == 0 || !held_batch_input(input)) return std::nullopt;
         // A material's own property, which a material named tells whose.
         if (!word_set_contains(input.meaning, "specific")) return std::nullopt;
         const std::size_t at = symbol_at - 1;
@@ -14927,19 +14915,9 @@ private:
         for (std::size_t j = 0; j < tokens_.size(); ++j)
             if (j != at && tokens_[j].kind == TokenKind::Word && tokens_[j].lower == material) return std::nullopt;
         // "1000 kg of oil", "a batch of oil": the batch's material.
-        static constexpr std::array<std::string_view, 6> masses = {"kg", "t", "tonnes", "tons", "lb", "g"};
-        static constexpr std::array<std::string_view, 3> holders = {"batch", "charge", "kettle"};
-        for (std::size_t j = 1; j + 1 < tokens_.size(); ++j) {
-            if (tokens_[j].lower != "of" || tokens_[j + 1].kind != TokenKind::Word || unit_text_[j + 1] ||
-                is_stop_word(tokens_[j + 1].lower) || unicode::length(tokens_[j + 1].lower) < 3)
-                continue;
-            const bool mass = is_one_word_of(tokens_[j - 1].lower, masses) && j >= 2 &&
-                tokens_[j - 2].kind == TokenKind::Number;
-            if (!mass && !is_one_word_of(tokens_[j - 1].lower, holders)) continue;
-            if (tokens_[j + 1].lower == material) return std::nullopt;
-            return std::pair{material, tokens_[j + 1].text};
-        }
-        return std::nullopt;
+        const std::optional<std::size_t> batch = batch_material_at();
+        if (!batch || tokens_[*batch].lower == material) return std::nullopt;
+        return std::pair{material, tokens_[*batch].text};
     }
 
     // "XF = 0.1 kg/kg feed" for a ratio per kg carrier: a unit per kg with
@@ -15825,9 +15803,8 @@ private:
     // The value at `position` is a height said over or under a thing: its
     // unit's words, then "above", "below", "beneath", "higher" or "lower".
     bool height_relation_after(std::size_t position) const {
-        static constexpr std::array<std::string_view, 5> relations = {"above", "below", "beneath", "higher", "lower"};
         for (std::size_t k = position + 1; k < tokens_.size() && k <= position + 3; ++k) {
-            if (is_one_word_of(tokens_[k].lower, relations)) return k > position + 1;
+            if (is_one_word_of(tokens_[k].lower, height_relations)) return k > position + 1;
             if (tokens_[k].kind != TokenKind::Word) return false;
         }
         return false;
@@ -19138,6 +19115,14 @@ private:
         return true;
     }
 
+    // A constant of one substance's own: a critical constant, the acentric
+    // factor, an Antoine coefficient or the normal boiling point.
+    static bool is_substance_constant(const pack::InputSpec& input) {
+        const std::string meaning = py::lower_text(input.meaning);
+        return meaning.find("critical") != std::string::npos || meaning.find("acentric") != std::string::npos ||
+            meaning.find("antoine") != std::string::npos || meaning == "normal boiling point";
+    }
+
     // Constants of one substance and the state the result is at: no
     // list, no choice of a substance, every other input a critical
     // constant, the acentric factor, the boiling point or an Antoine
@@ -19151,9 +19136,7 @@ private:
             if (!input.choices.empty()) continue;
             const std::string meaning = py::lower_text(input.meaning);
             if (meaning == "temperature" || meaning == "pressure") continue;
-            if (meaning.find("critical") == std::string::npos && meaning.find("acentric") == std::string::npos &&
-                meaning.find("antoine") == std::string::npos && meaning != "normal boiling point")
-                return false;
+            if (!is_substance_constant(input)) return false;
         }
         for (const auto& value : values_)
             if (std::holds_alternative<engine::InputValue::Json>(value.second.value)) return false;
@@ -25469,12 +25452,8 @@ private:
             doubt("the constants stated are " + shown(owner->name) + "'s, not " + token.text + "'s");
             // They are another substance's, so none of them goes on the form
             // of the one asked about.
-            for (const pack::InputSpec& input : procedure_.inputs) {
-                const std::string meaning = py::lower_text(input.meaning);
-                if (meaning.find("critical") != std::string::npos || meaning.find("acentric") != std::string::npos ||
-                    meaning.find("antoine") != std::string::npos || meaning == "normal boiling point")
-                    leave_empty(input.symbol);
-            }
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (is_substance_constant(input)) leave_empty(input.symbol);
             return;
         }
     }

@@ -1663,6 +1663,15 @@ private:
         return nullptr;
     }
 
+    // Whether the input of `symbol` is a constant of a substance's own.
+    bool substance_constant(std::string_view symbol) const {
+        const pack::InputSpec* spec = input(symbol);
+        if (!spec) return false;
+        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        return std::any_of(substance_constants.begin(), substance_constants.end(),
+                           [&](std::string_view w) { return text_says(meaning, w); });
+    }
+
     bool is_separator(std::size_t i) const {
         const QuestionToken& t = q_.tokens[i];
         if (t.kind == TokenKind::Punct)
@@ -2601,14 +2610,10 @@ private:
         if (named.size() < 2) return std::nullopt;
         // A substance's own constants are given together: where one is
         // labelled with a substance, all of them are of that one.
-        const auto own_constant = [&](const std::string& symbol) {
-            const pack::InputSpec* spec = input(symbol);
-            return spec && std::any_of(substance_constants.begin(), substance_constants.end(),
-                                       [&](std::string_view w) { return text_says(text_pieces(spec->meaning), w); });
-        };
-        if (std::any_of(labelled.begin(), labelled.end(), own_constant))
+        if (std::any_of(labelled.begin(), labelled.end(),
+                        [&](const std::string& symbol) { return substance_constant(symbol); }))
             for (const PlacedValue& placed : q_.placed)
-                if (own_constant(placed.symbol) &&
+                if (substance_constant(placed.symbol) &&
                     std::find(labelled.begin(), labelled.end(), placed.symbol) == labelled.end())
                     labelled.push_back(placed.symbol);
         return ConditionDoubt{"the question gives values of " + named[0] + " and of " + named[1] +
@@ -2656,16 +2661,9 @@ private:
     // value said of the substance is left out.
     std::optional<ConditionDoubt> substance_of_one_value() const {
         if (!of_one_fluid()) return std::nullopt;
-        const auto constant = [&](const PlacedValue& placed) {
-            const pack::InputSpec* spec = input(placed.symbol);
-            if (!spec) return false;
-            const std::vector<std::string> meaning = text_pieces(spec->meaning);
-            return std::any_of(substance_constants.begin(), substance_constants.end(),
-                               [&](std::string_view w) { return text_says(meaning, w); });
-        };
         std::vector<const PlacedValue*> constants;
         for (const PlacedValue& placed : q_.placed)
-            if (constant(placed)) constants.push_back(&placed);
+            if (substance_constant(placed.symbol)) constants.push_back(&placed);
         if (constants.size() < 2) return std::nullopt;
         const std::size_t n = q_.tokens.size();
         const auto substance_at = [&](std::size_t k) {
