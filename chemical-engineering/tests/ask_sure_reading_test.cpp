@@ -15777,6 +15777,57 @@ TEST(SureReading, AVesselOfUntoldContentsGivesNoVolumeOrCharge) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A vessel said to hold less than its size, or an amount not told ("not
+// full", "partly empty", "at an unknown level", "level somewhere near 80 %",
+// a nameplate size), gives its size, not its liquid volume: the form leaves
+// it out. A vessel said to be full, or said nothing of, keeps it.
+TEST(SureReading, AVesselNotSaidFullGivesNoLiquidVolume) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* rest = "; v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?";
+    constexpr const char* kept = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j";
+    const struct {
+        const char* vessel;
+        const char* doubt;
+    } untold[] = {
+        {"A 25 m3 CSTR, not full", "the question says 'not full' of V"},
+        {"A 25 m3 CSTR, not completely full", "the question says 'not completely full' of V"},
+        {"A 25 m3 CSTR, less than full", "the question says 'less than full' of V"},
+        {"A 25 m3 CSTR, under-filled", "the question says 'under-filled' of V"},
+        {"A 25 m3 CSTR, not empty", "the question says 'not empty' of V"},
+        {"A 25 m3 CSTR, partly empty", "the question says 'partly empty' of V"},
+        {"A 25 m3 CSTR, half-empty", "the question says 'half-empty' of V"},
+        {"A 25 m3 CSTR, 90 % empty", "the question says '90 % empty' of V"},
+        {"A 25 m3 (nameplate) CSTR at an unknown level", "the question says 'unknown level' of V"},
+        {"A 25 m3 CSTR at an unmeasured level", "the question says 'unmeasured level' of V"},
+        {"A 25 m3 CSTR, liquid level uncertain", "the question says 'level uncertain' of V"},
+        {"A 25 m3 CSTR, liquid level somewhere near 80 %", "the question says 'level somewhere near 80 %' of V"},
+        {"A 25 m3 CSTR, level 80 %", "the question says 'level 80 %' of V"},
+        {"A 25 m3 CSTR, level around 3/4", "the question says 'level around 3/4' of V"},
+        {"A 25 m3 CSTR filled to roughly 70 %", "the question says 'filled to roughly 70 %' of V"},
+        {"A 25 m3 (nameplate) CSTR", "the question says 'nameplate' of 25 m3, which is the vessel's size, not V"},
+    };
+    for (const auto& q : untold) {
+        const std::string question = std::string(q.vessel) + rest;
+        expect_refused({question.c_str(), cstr, q.doubt, kept});
+    }
+    expect_refused({"A 2 m3 PFR running partly empty; v0 = 5 L/s, first-order k = 0.004 1/s. Conversion?",
+                    "chemeng_pfr_conversion_first_order", "the question says 'partly empty' of V",
+                    R"j({"v0":"5 L/s","k":"0.004 1/s"})j"});
+    expect_refused({"A 10 m3 mixing tank, not full; q = 0.01 m3/s of 500 mol/m3 feed, initially clean, t = 1000 s. "
+                    "Outlet concentration?",
+                    "chemeng_unsteady_mixing_tank", "the question says 'not full' of V",
+                    R"j({"q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"});
+
+    // Full, or nothing said of the level: the size is the liquid volume,
+    // kept on the form where the wording of the fullness is not read.
+    constexpr const char* full = R"j({"v0":"0.01 m^3/s","V":"25 m^3","k":"0.001 1/s"})j";
+    expect_answered({"A 25 m3 CSTR; v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?", cstr, "X", full});
+    for (const char* vessel : {"A 25 m3 CSTR, liquid full", "A 25 m3 CSTR, completely full"}) {
+        const std::string question = std::string(vessel) + rest;
+        expect_refused({question.c_str(), cstr, "which this capability does not take into account", full});
+    }
+}
+
 // "of the order of magnitude of 1e-3" says a magnitude as "of the order of"
 // does; "of order" alone after a reaction is its order.
 TEST(SureReading, AnOrderOfMagnitudeIsNoValue) {
@@ -15846,6 +15897,39 @@ TEST(SureReading, ACommaBeforeThreeDigitsEndingInZeroMayGroupThousands) {
     const Answered answered[] = {
         {"Exponential decline: qi = 1,234 bbl/d, Di = 0,3 1/yr, t = 2,5 yr. Rate?", decline, "q",
          R"j({"qi":"1.234 bbl/day","Di":"0.3 1/yr","t":"2.5 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// In a question of decimal commas a point before three digits ("101.325 Pa"
+// beside "2,339 kPa") may group thousands as well as part decimals: the value
+// stays off the form. Points before groups of three and one comma before the
+// decimals ("1.013,25 mbar") can only be thousands and a decimal comma; a
+// point among decimal points stays a decimal.
+TEST(SureReading, APointBesideDecimalCommasMayGroupThousands) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    const Refused refused[] = {
+        {"NPSHa: p_s = 101.325 Pa, p_v = 2,339 kPa, ρ = 998 kg/m³, z_s = −1,5 m, h_f = 0,4 m.", npsh,
+         "the value of p_s is written with a point that may group thousands",
+         R"j({"p_v":"2.339 kPa","rho":"998 kg/m³","z_s":"-1.5 m","h_f":"0.4 m"})j"},
+        {"NPSH available with p_s = 1,2 bar, p_v = 12.350 Pa, rho = 985 kg/m3, z_s = 2,5 m, h_f = 0,6 m?", npsh,
+         "the value of p_v is written with a point that may group thousands",
+         R"j({"p_s":"1.2 bar","rho":"985 kg/m^3","z_s":"2.5 m","h_f":"0.6 m"})j"},
+        // Thousands and a decimal comma beside a decimal point: the marks mix.
+        {"NPSHa: p_s = 1.013,25 mbar, p_v = 2.339 kPa, rho = 998 kg/m3, z_s = 1 m, h_f = 0.4 m.", npsh,
+         "the value of p_s is written with a comma", R"j({"p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"1 m","h_f":"0.4 m"})j"},
+        // Alone, nothing else tells the question's marks.
+        {"Pump from 1 bar to 4 bar, rho = 1.000,5 kg/m3. Head?", "chemeng_pump_head",
+         "the value of rho is written with a point that may group thousands", R"j({"p1":"1 bar","p2":"4 bar"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"NPSH available: p_s = 101.325 kPa, p_v = 2.339 kPa, rho = 998 kg/m3, z_s = -1.5 m, h_f = 0.4 m?", npsh,
+         "NPSHa", R"j({"p_s":"101.325 kPa","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"-1.5 m","h_f":"0.4 m"})j"},
+        {"NPSH available: p_s = 1.013,25 mbar, p_v = 2,339 kPa, rho = 998 kg/m3, z_s = -1,5 m, h_f = 0,4 m?", npsh,
+         "NPSHa", R"j({"p_s":"1013.25 mbar","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"-1.5 m","h_f":"0.4 m"})j"},
+        {"Pump from 1,5 bar to 4 bar, rho = 1.000,5 kg/m3. Head?", "chemeng_pump_head", "",
+         R"j({"p1":"1.5 bar","p2":"4 bar","rho":"1000.5 kg/m^3"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

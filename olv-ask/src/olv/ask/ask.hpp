@@ -52,6 +52,10 @@ struct QuestionToken {
     // thousands marks ("568,7", "1,250,000"); a parenthesised list with a
     // comma between two digits and no space after it ("(6,9, 1211)").
     bool commas_read = false;
+    // A Number token with one point before three digits, in a question that
+    // writes its decimals with commas ("101.325 Pa" beside "2,339 kPa"): the
+    // point may group thousands as well as part the decimals.
+    bool point_may_group = false;
     // A Number token read from a quotient of plain numbers ("3/4" for 0.75):
     // the quotient as written; empty for any other.
     std::string quotient;

@@ -1385,8 +1385,11 @@ private:
     }
 
     // "5.000 kg": the point may group thousands (5000) or close the digits
-    // (5); the zeros after it say nothing of which.
+    // (5); the zeros after it say nothing of which. In a question of decimal
+    // commas ("101.325 Pa" beside "0,4 m") any point before three digits
+    // may group them.
     static bool thousands_point(const QuestionToken& token) {
+        if (token.point_may_group) return true;
         std::string_view text = token.text;
         if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
         const std::size_t point = text.find('.');

@@ -3639,7 +3639,7 @@ private:
     // its unit, in the same sentence and before the next value: the value is
     // the size of the vessel, of which the liquid in it is a share.
     std::optional<std::string> part_full_after(std::size_t position) const {
-        static constexpr std::array<std::string_view, 3> filled = {"full", "filled", "level"};
+        static constexpr std::array<std::string_view, 4> filled = {"full", "filled", "level", "empty"};
         const std::size_t n = q_.tokens.size();
         for (std::size_t k = position + 1, seen = 0; k < n && seen < 8; ++k) {
             const QuestionToken& t = q_.tokens[k];
@@ -3671,12 +3671,48 @@ private:
         // told, which still makes the value the vessel's size.
         static constexpr std::array<std::string_view, 8> shares = {"half",    "third", "thirds",    "quarter",
                                                                    "quarters", "part",  "partly", "partially"};
-        static constexpr std::array<std::string_view, 3> filled = {"full", "filled", "level"};
+        static constexpr std::array<std::string_view, 4> filled = {"full", "filled", "level", "empty"};
         static constexpr std::array<std::string_view, 6> untold = {"given", "known", "stated",
                                                                    "specified", "recorded", "measured"};
+        // "at an unknown level", "level uncertain", "a varying level": a
+        // level the question does not pin down.
+        static constexpr std::array<std::string_view, 11> unsure_level = {
+            "unknown",   "unmeasured", "unstated", "unspecified", "uncertain", "undetermined",
+            "unrecorded", "untold",    "variable", "varying",     "fluctuating"};
+        // "level somewhere near 80 %", "filled to about half": hedge words
+        // between a level or a filling and the share it names.
+        static constexpr std::array<std::string_view, 17> hedges = {
+            "somewhere", "near",  "about",    "around",   "roughly", "approximately", "approx", "nearly", "almost",
+            "close",     "to",    "some",     "perhaps",  "maybe",   "possibly",      "probably", "~"};
         const std::size_t n = q_.tokens.size();
         const QuestionToken& t = q_.tokens[k];
         if (t.kind != TokenKind::Word) return std::nullopt;
+        const std::vector<std::string_view> pieces = split(t.lower, '-');
+        // "not full", "not completely full", "never filled", "not empty",
+        // "less than full", "under-filled": the vessel holds less than its
+        // size, or some amount the question does not tell.
+        if (pieces.back() == "full" || pieces.back() == "filled" || pieces.back() == "empty") {
+            static constexpr std::array<std::string_view, 10> adverbs = {
+                "completely", "quite", "entirely", "fully", "totally", "always", "kept", "run", "be", "been"};
+            std::size_t j = k;
+            while (j > 0 && j + 2 > k && is_one_of(q_.tokens[j - 1].lower, adverbs)) --j;
+            const auto said_from = [&](std::size_t from) {
+                std::string said;
+                for (std::size_t m = from; m <= k; ++m) said += (m > from ? " " : "") + q_.tokens[m].lower;
+                return said;
+            };
+            if (j > 0 && (q_.tokens[j - 1].lower == "not" || q_.tokens[j - 1].lower == "never"))
+                return said_from(j - 1);
+            if (j > 1 && q_.tokens[j - 2].lower == "less" && q_.tokens[j - 1].lower == "than")
+                return said_from(j - 2);
+            if (pieces.size() > 1 && (pieces.front() == "under" || pieces.front() == "un")) return t.lower;
+        }
+        if (t.lower == "underfilled" || t.lower == "unfilled") return t.lower;
+        // "at an unknown level", "an unknown liquid level".
+        if (t.lower == "level" && k >= 1) {
+            const std::size_t j = k >= 2 && q_.tokens[k - 1].lower == "liquid" ? k - 2 : k - 1;
+            if (is_one_of(q_.tokens[j].lower, unsure_level)) return q_.tokens[j].lower + " level";
+        }
         // "liquid level not given", "level unknown": the vessel holds an
         // amount the question does not tell, so its size is no contents.
         // "The liquid level is not given", "level was unknown" say the same.
@@ -3684,7 +3720,7 @@ private:
             const bool verb = q_.tokens[k + 1].lower == "is" || q_.tokens[k + 1].lower == "was";
             const std::size_t j = verb ? k + 2 : k + 1;
             const std::string said = verb ? "level " + q_.tokens[k + 1].lower + " " : "level ";
-            if (j < n && q_.tokens[j].lower == "unknown") return said + "unknown";
+            if (j < n && is_one_of(q_.tokens[j].lower, unsure_level)) return said + q_.tokens[j].lower;
             if (j + 1 < n && q_.tokens[j].lower == "not" && is_one_of(q_.tokens[j + 1].lower, untold))
                 return said + "not " + q_.tokens[j + 1].lower;
         }
@@ -3692,17 +3728,31 @@ private:
             return j + 1 < n && q_.tokens[j].kind == TokenKind::Number &&
                 (q_.tokens[j + 1].text == "%" || q_.tokens[j + 1].lower == "percent");
         };
-        const std::vector<std::string_view> pieces = split(t.lower, '-');
         if (!is_one_of(pieces.back(), filled)) return std::nullopt;
         if (pieces.size() > 1 && is_one_of(pieces[pieces.size() - 2], shares)) return t.lower;
-        // "filled to half", "full to 60 %", "level of 60 %": the share after.
+        // "filled to half", "full to 60 %", "level of 60 %", "level 80 %",
+        // "level somewhere near 80 %", "filled to about 60 %": the share
+        // after, hedged or not.
         const bool level = pieces.back() == "level";
         const std::string_view link = level ? "of" : "to";
-        if (k + 2 < n && q_.tokens[k + 1].lower == link) {
-            if (is_one_of(split(q_.tokens[k + 2].lower, '-').back(), shares))
-                return t.lower + " " + std::string(link) + " " + q_.tokens[k + 2].lower;
-            if (percent_at(k + 2))
-                return t.lower + " " + std::string(link) + " " + q_.tokens[k + 2].text + " " + q_.tokens[k + 3].text;
+        std::size_t j = k + 1;
+        std::string said = t.lower;
+        if (j < n && (q_.tokens[j].lower == link || (level && (q_.tokens[j].lower == "at" || q_.tokens[j].lower == "is" ||
+                                                               q_.tokens[j].lower == "was"))))
+            said += " " + q_.tokens[j++].lower;
+        const bool linked = j > k + 1 || level;
+        while (j < n && j < k + 5 && is_one_of(q_.tokens[j].lower, hedges)) said += " " + q_.tokens[j++].text;
+        if (linked && j < n) {
+            if (is_one_of(split(q_.tokens[j].lower, '-').back(), shares)) return said + " " + q_.tokens[j].lower;
+            if (percent_at(j)) return said + " " + q_.tokens[j].text + " " + q_.tokens[j + 1].text;
+            // "level around 3/4": a share written as a fraction, read as
+            // one number or left as its digits and the slash.
+            if (q_.tokens[j].kind == TokenKind::Number && !q_.tokens[j].quotient.empty())
+                return said + " " + q_.tokens[j].quotient;
+            if (j + 2 < n && q_.tokens[j].kind == TokenKind::Number && q_.tokens[j + 1].text == "/" &&
+                !q_.tokens[j + 1].space_before && !q_.tokens[j + 2].space_before &&
+                q_.tokens[j + 2].kind == TokenKind::Number)
+                return said + " " + q_.tokens[j].text + "/" + q_.tokens[j + 2].text;
         }
         if (k == 0) return std::nullopt;
         const QuestionToken& before = q_.tokens[k - 1];
@@ -4457,6 +4507,20 @@ private:
             const bool before = placed.position > 0 && q_.tokens[placed.position - 1].lower == "nominal";
             if (after || before)
                 return "the question says 'nominal' of " + spec->symbol + ", which is the " + spec->meaning;
+        }
+        // "a 25 m3 (nameplate) CSTR", "nameplate 25 m3": the size stamped on
+        // the vessel, of which the liquid it holds may be any part.
+        if (text_says(meaning, "volume") && !text_says(meaning, "full") &&
+            q_.tokens[placed.position].kind == TokenKind::Number) {
+            const std::size_t n = q_.tokens.size();
+            std::size_t k = placed.position + 1;
+            while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+            if (k < n && q_.tokens[k].text == "(") ++k;
+            const bool after = k < n && q_.tokens[k].lower == "nameplate";
+            const bool before = placed.position > 0 && q_.tokens[placed.position - 1].lower == "nameplate";
+            if (after || before)
+                return "the question says 'nameplate' of " + stated_value() + ", which is the vessel's size, not " +
+                    spec->symbol + ", the " + spec->meaning;
         }
         // "ε would be 1 for pure A", "if the feed were pure A, eps = 1": a
         // value said of another case than the question's.

@@ -495,6 +495,8 @@ private:
         if (kind == TokenKind::Number) {
             token.commas_read = commas_read_;
             commas_read_ = false;
+            token.point_may_group = point_may_group_;
+            point_may_group_ = false;
             token.quotient = std::move(quotient_);
             quotient_.clear();
         }
@@ -1229,11 +1231,39 @@ private:
             const DigitRun run = digit_run(i);
             if (run.marks == U",") {
                 if (!may_group(run.groups[0], run.groups[1])) comma_decimals_ = true;
+            } else if (point_thousands_comma_decimals(run)) {
+                // "1.000,5" alone may still be a slip for "1.000, 5": only
+                // the question's other decimals tell its marks.
             } else if (run.marks.find(U'.') != std::u32string::npos) {
                 points_ = points_ || run.marks != U"." || !may_group(run.groups[0], run.groups[1]);
             }
             i = std::max(run.end, i + 1);
         }
+    }
+
+    // "101.325 Pa" in a question that writes "2,339 kPa" and "0,4 m": one
+    // point before three digits, in a question whose decimals are written
+    // with commas and none surely with points, may group thousands (101325)
+    // as well as part the decimals (101.325). Neither is sure.
+    bool point_groups(std::size_t digits) const {
+        if (points_ || !comma_decimals_) return false;
+        const DigitRun run = digit_run(digits);
+        return run.marks == U"." && !run.groups[0].empty() && may_group(run.groups[0], run.groups[1]);
+    }
+
+    // "1.013,25", "12.500,5": points before groups of three and one comma
+    // before the decimals, read as points that group thousands and a
+    // decimal comma where the question writes its other decimals with
+    // commas (a point that parted decimals would have no thousands after
+    // it). Alone, "1.000,5" may be "1.000, 5" typed close.
+    static bool point_thousands_comma_decimals(const DigitRun& run) {
+        const std::size_t marks = run.marks.size();
+        if (marks < 2 || run.marks.back() != U',' || run.groups[0].empty() || run.groups[0].size() > 3 ||
+            run.groups[0].front() == U'0')
+            return false;
+        for (std::size_t g = 1; g < marks; ++g)
+            if (run.marks[g - 1] != U'.' || run.groups[g].size() != 3) return false;
+        return true;
     }
 
     // "2,5 mm", "1,250,000 L", "1,000.5 kg": a number with commas between
@@ -1248,6 +1278,15 @@ private:
     // where it ends, else 0.
     std::size_t comma_number(std::size_t digits, std::u32string& text) const {
         const DigitRun run = digit_run(digits);
+        // "1.013,25 mbar": 1013.25 where the question writes its other
+        // decimals with commas and none with points.
+        if (point_thousands_comma_decimals(run)) {
+            if (points_ || !comma_decimals_) return 0;
+            for (std::size_t g = 0; g + 1 < run.groups.size(); ++g) text.append(run.groups[g]);
+            text.push_back(U'.');
+            text.append(run.groups.back());
+            return run.end;
+        }
         if (run.marks.empty() || run.marks.front() != U',') return 0;
         const std::u32string_view lead = run.groups.front();
         if (run.marks == U",") {
@@ -1626,6 +1665,7 @@ private:
             }
             bool plain = body.find(U'.') == std::u32string::npos;
             if (plain && exists(p + 1) && c_[p] == U'.' && is_ascii_digit(c_[p + 1])) {
+                point_may_group_ = point_groups(digits);
                 ++p;
                 plain = false;
                 body.push_back(U'.');
@@ -1735,6 +1775,7 @@ private:
     bool points_ = false;         // the question writes "0.8": decimal points
     bool comma_runs_same_ = true; // every list run over commas holds as many items
     bool commas_read_ = false;    // the number being pushed had its commas read
+    bool point_may_group_ = false; // the number being pushed has a point that may group thousands
     std::string quotient_;        // the quotient the number being pushed was read from
     std::size_t k_ = 0;
     bool space_before_ = false;
