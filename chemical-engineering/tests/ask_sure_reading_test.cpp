@@ -6739,6 +6739,49 @@ TEST(SureReading, ACpInBracketsAfterTheFluidInTheCoilIsTheCoolants) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "Coil cooling: water is pumped through the coil at 1.5 kg/s, cp 4.18":
+// a fluid that opens its clause and is said to go through the coil is the
+// coolant, so a cp in that clause is cp_c and the batch's own cp, said in
+// its clause, stays cp. Neither fluid's cp goes on the other's field,
+// however the clauses are ordered or worded.
+TEST(SureReading, ACpInTheClauseOfTheFluidSentThroughTheCoilIsTheCoolants) {
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    constexpr const char* both_cps =
+        R"j({"cp":"2.8 kJ/(kg*K)","W":"1.5 kg/s","cp_c":"4.18 kJ/(kg*K)","UA":"2.5 kW/K","T0":"90 °C","t":"1 h"})j";
+    const Refused refused[] = {
+        // The batch's mass after its bare name is not read for sure.
+        {"Coil cooling: water is pumped through the coil at 1.5 kg/s, cp 4.18 kJ/(kg K), entering at 20 °C; batch "
+         "3000 kg, cp 2.8 kJ/(kg K), initially at 90 °C; UA = 2.5 kW/K. Batch temperature after 1 h?",
+         coil, "it needs: M", both_cps},
+        {"Coil cooling: water is pumped through the coil at 1.5 kg/s, with cp 4.18 kJ/(kg K), entering at 20 °C; "
+         "batch 3000 kg, cp 2.8 kJ/(kg K), initially at 90 °C; UA = 2.5 kW/K. Batch temperature after 1 h?",
+         coil, "it needs: M", both_cps},
+        {"Coil cooling: the batch of 3000 kg has cp 2.8 kJ/(kg K) and starts at 90 °C; water flows through the coil "
+         "at 1.5 kg/s with cp 4.18 kJ/(kg K), entering at 20 °C; UA = 2.5 kW/K. Batch temperature after 1 h?",
+         coil, "it needs: M",
+         R"j({"cp":"2.8 kJ/(kg*K)","W":"1.5 kg/s","cp_c":"4.18 kJ/(kg*K)","t_in":"20 °C","UA":"2.5 kW/K","T0":"90 °C","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    constexpr const char* read_whole =
+        R"j({"M":"3000 kg","cp":"2.8 kJ/(kg*K)","W":"1.5 kg/s","cp_c":"4.18 kJ/(kg*K)","t_in":"20 °C","UA":"2.5 kW/K","T0":"90 °C","t":"1 h"})j";
+    const Answered answered[] = {
+        {"Coil cooling: water flows through the coil at 1.5 kg/s, cp 4.18 kJ/(kg K), t_in = 20 °C; M = 3000 kg, "
+         "cp = 2.8 kJ/(kg K), T0 = 90 °C, UA = 2.5 kW/K. Batch temperature after 1 h?",
+         coil, "T", read_whole},
+        {"Batch cooling: M = 3000 kg, cp = 2.8 kJ/(kg K), T0 = 90 °C; water is pumped through the coil at 1.5 kg/s, "
+         "cp 4.18 kJ/(kg K), t_in = 20 °C; UA = 2.5 kW/K. Batch temperature after 1 h?",
+         coil, "T", read_whole},
+        {"Coil cooling: glycol is pumped through the coil at 1.5 kg/s, cp 3.6 kJ/(kg K), entering at -5 °C; "
+         "M = 3000 kg, cp = 2.8 kJ/(kg K), T0 = 90 °C; UA = 2.5 kW/K. Batch temperature after 1 h?",
+         coil, "T",
+         R"j({"M":"3000 kg","cp":"2.8 kJ/(kg*K)","W":"1.5 kg/s","cp_c":"3.6 kJ/(kg*K)","t_in":"-5 °C","UA":"2.5 kW/K","T0":"90 °C","t":"1 h"})j"},
+        {"A 3000 kg batch (cp 2.8 kJ/(kg K)) at 90 °C is cooled by 1.5 kg/s of water (cp 4.18 kJ/(kg K)) entering "
+         "a coil at 20 °C; UA = 2.5 kW/K. Batch temperature after 1 h?",
+         coil, "T", read_whole},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "heated by steam (cp 2.1 kJ/(kg K))", "Steam at 150 °C (cp 2.0 ...)
 // heats", "by hot water at 90 °C (cp 4.18 ...)", "(steam cp 2.0 ...)": a
 // value in brackets after the heating medium's name, or said of the medium
@@ -15964,6 +16007,7 @@ TEST(SureReading, ConstantsOfAnotherSubstanceThanTheAskedOneAreLeftOut) {
     constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
     constexpr const char* peng_robinson = "chemeng_peng_robinson";
     constexpr const char* lee_kesler = "chemeng_lee_kesler_vapour_pressure";
+    constexpr const char* watson = "chemeng_watson_heat_of_vaporization";
     const Refused refused[] = {
         {"Antoine constants for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). What is the "
          "vapour pressure of methanol at 50 °C?",
@@ -15974,6 +16018,11 @@ TEST(SureReading, ConstantsOfAnotherSubstanceThanTheAskedOneAreLeftOut) {
          peng_robinson, "the constants stated are n-butane's, not propane's", R"j({"T":"300 K","P":"5 bar"})j"},
         {"n-Octane: Tc = 568.7 K, Pc = 24.9 bar, ω = 0.399. Lee-Kesler Psat of n-heptane at 400 K?", lee_kesler,
          "the constants stated are n-octane's", R"j({"T":"400 K"})j"},
+        // The temperature water's heat of vaporisation is known at is water's too.
+        {"Water: Hvap = 40.656 kJ/mol at 373.15 K, Tc = 647.1 K. Watson Hvap of ammonia at 250 K?", watson,
+         "the question gives values of ammonia and of water", R"j({"T":"250 K"})j"},
+        {"Ethanol: Hvap = 38.56 kJ/mol at 351.4 K, Tc = 513.9 K. Watson heat of vaporisation of water at 320 K?",
+         watson, "the question gives values of", R"j({"T":"320 K"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
@@ -15984,6 +16033,115 @@ TEST(SureReading, ConstantsOfAnotherSubstanceThanTheAskedOneAreLeftOut) {
          peng_robinson, "Z_vapour", R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"300 K","P":"5 bar"})j"},
         {"n-Octane: Tc = 568.7 K, Pc = 24.9 bar, ω = 0.399. Lee-Kesler Psat of n-octane at 400 K?", lee_kesler,
          "Psat", R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
+        {"Water: Hvap = 40.656 kJ/mol at 373.15 K, Tc = 647.1 K. Watson Hvap at 330 K?", watson, "Hvap",
+         R"j({"T":"330 K","T_ref":"373.15 K","Hvap_ref":"40.656 kJ/mol","Tc":"647.1 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "Water, Antoine A = ... Boiling point of the brine?": a salt solution
+// boils above the pure liquid, so the pure liquid's constants are none of
+// the solution's, with the point a constant is known at. They leave the
+// form; the asked pressure or temperature stays. The pure liquid asked, or
+// said to be free of salt, keeps them.
+TEST(SureReading, APureLiquidsConstantsAreNotASolutions) {
+    constexpr const char* boiling = "chemeng_antoine_boiling_temperature";
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    constexpr const char* watson = "chemeng_watson_heat_of_vaporization";
+    const Refused refused[] = {
+        {"Water, Antoine A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). Boiling point of the brine at "
+         "500 mmHg?",
+         boiling, "the question says 'brine', while this capability's constants are of a pure substance",
+         R"j({"P":"500 mmHg"})j"},
+        {"Antoine constants of water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). Vapour pressure of "
+         "the seawater at 60 °C?",
+         antoine, "the question says 'seawater'", R"j({"T":"60 °C"})j"},
+        {"Water: Hvap = 40.656 kJ/mol at 373.15 K, Tc = 647.1 K. Watson Hvap of the brine at 330 K?", watson,
+         "the question says 'brine'", R"j({"T":"330 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Water, Antoine A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). Boiling point of the water at "
+         "500 mmHg?",
+         boiling, "Tsat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"500 mmHg"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "(The feed should be 40 % light.)": a word that names several stated
+// inputs (the feed's flow and its composition) puts right those the new
+// value can be a value of, and does not say how the value is meant, so
+// that input is left open and the others stay. Words that name the one
+// input ("the feed flow") still put the new value in its place.
+TEST(SureReading, AValuePutRightByAWordOfSeveralInputsIsLeftOpen) {
+    constexpr const char* separator = "chemeng_binary_separator_balance";
+    const std::string column = "Binary column: F = 100 mol/s, zF = 0.45, xD = 0.95, xB = 0.05. Distillate flow? ";
+    const std::string light = column + "(The feed should be 40 % light.)";
+    const std::string flow = column + "(The feed should be 120 mol/s.)";
+    const std::string named = column + "(The feed flow should be 120 mol/s.)";
+    const Refused refused[] = {
+        {light.c_str(), separator, "the question corrects zF ('should'); check its value",
+         R"j({"F":"100 mol/s","xD":0.95,"xB":0.05})j"},
+        {flow.c_str(), separator, "the question corrects F ('should'); check its value",
+         R"j({"zF":0.45,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {named.c_str(), separator, "D", R"j({"F":"120 mol/s","zF":0.45,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "Mixing tank A: ... Concentration in tank B after 1000 s?": vessels
+// labelled alike are two vessels side by side, so the values stated of the
+// one leave the form when the question asks of the other; the time in the
+// asking sentence is the asked vessel's and stays. The described vessel
+// asked again keeps the answer.
+TEST(SureReading, ValuesOfAnotherLabelledVesselLeaveTheForm) {
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    constexpr const char* tank_data = "V = 10 m3, q = 0.01 m3/s, C_in = 500 mol/m3, C0 = 100 mol/m3.";
+    const std::string letters = std::string("Mixing tank A: ") + tank_data + " Concentration in tank B after 1000 s?";
+    const std::string tags = std::string("Tank T-1: ") + tank_data + " Concentration in tank T-2 after 1000 s?";
+    const std::string numbers =
+        std::string("Mixing tank 1: ") + tank_data + " What is the concentration in tank 2 after 1000 s?";
+    const Refused refused[] = {
+        {letters.c_str(), tank, "the question asks about tank B, but its values are those of tank A",
+         R"j({"t":"1000 s"})j"},
+        // Tags with a number are told apart by the checks of tagged items.
+        {tags.c_str(), tank, "another item than the one it asks about", R"j({"t":"1000 s"})j"},
+        {numbers.c_str(), tank, "another item than the one it asks about", R"j({"t":"1000 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string same = std::string("Mixing tank A: ") + tank_data + " Concentration in tank A after 1000 s?";
+    const Answered answered[] = {
+        {same.c_str(), tank, "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"100 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "Productivity index of the offset well: k = ..., all for the producer.":
+// a closing remark that gives all the values to one item, while the
+// question asks about an item it names otherwise, leaves them out of the
+// form. A remark that names the asked item, or a plain "the well" asked,
+// says nothing of the kind.
+TEST(SureReading, ValuesAllGivenToAnotherItemLeaveTheForm) {
+    constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    constexpr const char* well_data = "k = 100 md, h = 10 m, mu = 1 cP, pe = 250 bar, pw = 200 bar, re = 300 m, rw = 0.1 m";
+    const std::string producer = std::string("Productivity index of the offset well: ") + well_data + ", all for the producer.";
+    const std::string old_well = std::string("Productivity index of the new well: ") + well_data + ", all for the old well.";
+    const Refused refused[] = {
+        {producer.c_str(), darcy, "the question gives its values as all for the producer, but asks about the offset well",
+         "{}"},
+        {old_well.c_str(), darcy, "the question gives its values as all for the old well, but asks about the new well",
+         "{}"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string plain = std::string("Productivity index of the well: ") + well_data + ".";
+    const Answered answered[] = {
+        {plain.c_str(), darcy, "PI",
+         R"j({"k":"100 md","h":"10 m","mu":"1 cP","pe":"250 bar","pw":"200 bar","re":"300 m","rw":"0.1 m"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

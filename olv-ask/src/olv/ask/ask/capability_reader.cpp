@@ -419,6 +419,7 @@ public:
         asked_of_other_stream(asked);
         asked_for_other_item();
         asked_about_other_case();
+        values_all_said_of_another_item();
         values_of_a_second_case();
         described_vessel_values_said_otherwise();
         asked_of_unstated_case();
@@ -3207,6 +3208,15 @@ private:
                 stream = "coolant";
                 break;
             }
+            // "Coil cooling: water is pumped through the coil at 1.5 kg/s,
+            // cp 4.18": a material opening its clause and said to go
+            // through the coil is the coolant as "coil water" is.
+            if (tokens_[k].kind == TokenKind::Word && is_material_name(tokens_[k].lower) &&
+                (k == 0 || is_one_word_of(tokens_[k - 1].text, std::array<std::string_view, 5>{";", ".", ":", "?", "!"})) &&
+                said_through_coil(k)) {
+                stream = "coolant";
+                break;
+            }
             if ((stream = stream_named_at(k))) {
                 if (!stream_heads_clause(k, label, assigned)) return std::nullopt;
                 break;
@@ -5085,12 +5095,24 @@ private:
             // "(The well radius should be smaller.)": no new value, so the
             // stated inputs the words name are the ones taken back.
             if (untied && given.empty()) named = subject_named;
+            // "(The feed should be 40 % light.)": a word that names several
+            // stated inputs (the feed's flow and its composition) puts right
+            // the ones the new value can be a value of. The word does not say
+            // how the value is meant ("40 % light", "40 % more"), so the
+            // input is left open rather than read anew.
+            bool named_by_kind = false;
+            if (named.empty() && !names_any && !untied && tokens_[c].lower == "should" && given.size() == 1)
+                for (const pack::InputSpec* spec : subject_named)
+                    if (may_be_value_of(*spec, given.front())) {
+                        named.push_back(spec);
+                        named_by_kind = true;
+                    }
             if (named.empty() && (names_any || given.empty()) && !untied) continue;
             const std::string cue = tokens_[c].text;
             // One input stated before, named, and one new value of its kind
             // other than the withdrawn one ("the 2.5 for alpha was a typo,
             // use 3"): the words tie the value to the input.
-            if (named.size() == 1) {
+            if (named.size() == 1 && !named_by_kind) {
                 const auto stated = std::find_if(placed.begin(), placed.end(), [&](const PlacedValue& value) {
                     return value.symbol == named.front()->symbol && (value.position < from || value.position >= end);
                 });
@@ -14859,6 +14881,16 @@ private:
                      (tokens_[k - 1].lower == "in" || tokens_[k - 1].lower == "through" ||
                       (k >= 2 && (tokens_[k - 2].lower == "in" || tokens_[k - 2].lower == "through"))))
                 return true;
+        return false;
+    }
+
+    // "water is pumped through the coil", "water flows through the coil":
+    // the naming at `j` said to go in or through the coil, not the jacket,
+    // whose fluid a coil-cooling capability does not name.
+    bool said_through_coil(std::size_t j) const {
+        if (!said_in_jacket_or_coil(j)) return false;
+        for (std::size_t k = j + 1; k < tokens_.size() && k - j <= 10 && !clause_mark_at(k); ++k)
+            if (tokens_[k].lower == "coil" || tokens_[k].lower == "coils") return true;
         return false;
     }
 
@@ -28191,6 +28223,101 @@ private:
         }
     }
 
+    // "Mixing tank A: V = 10 m3, ... Concentration in tank B after
+    // 1000 s?": vessels of one kind told apart by a letter alone ("tank A"
+    // and "tank B") are two vessels side by side, as wells A-1 and B-2 are,
+    // not one vessel and its changed case, and the asking sentence names one
+    // whose values the question does not state. None of the values stated
+    // of the other is the asked one's; a value in the asking sentence (the
+    // time it is asked at) is. Tags with a number ("R-20", "R-21") are read
+    // by the checks of tagged vessels. Returns whether it doubted.
+    template <typename LabelAfter>
+    bool other_labelled_vessel_asked(std::size_t start, std::size_t end, const LabelAfter& label_after) {
+        static constexpr std::array<std::string_view, 7> vessels = {"reactor", "tank",     "vessel", "kettle",
+                                                                    "drum",    "absorber", "cstr"};
+        const std::size_t n = tokens_.size();
+        const auto vessel_at = [&](std::size_t j) {
+            return tokens_[j].kind == TokenKind::Word && is_one_word_of(normalize_word(tokens_[j].lower), vessels);
+        };
+        std::vector<std::pair<std::string, std::string>> stated; // the noun and its label
+        for (std::size_t j = 0; j < n; ++j)
+            if ((j < start || j >= end) && vessel_at(j))
+                if (const std::optional<std::string> label = label_after(j))
+                    stated.emplace_back(normalize_word(tokens_[j].lower), *label);
+        if (stated.empty()) return false;
+        for (std::size_t j = start; j < end; ++j) {
+            if (!vessel_at(j)) continue;
+            const std::optional<std::string> label = label_after(j);
+            if (!label) continue;
+            const auto lettered = [](const std::string& text) {
+                return std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+            };
+            if (!lettered(*label)) continue;
+            const std::string noun = normalize_word(tokens_[j].lower);
+            const auto same_vessel = [&](const auto& s) { return py::lower_text(s.second) == py::lower_text(*label); };
+            if (std::any_of(stated.begin(), stated.end(), same_vessel)) return false;
+            const auto alike = std::find_if(stated.begin(), stated.end(), [&](const auto& s) {
+                return s.first == noun && lettered(s.second) && same_series(s.second, *label);
+            });
+            if (alike == stated.end()) return false;
+            std::vector<std::string> described;
+            for (const PlacedValue& value : placed_)
+                if (value.position < start || value.position >= end) described.push_back(value.symbol);
+            for (const std::string& symbol : described) leave_empty(symbol);
+            asked_beside_described_ = true;
+            doubt_once("the question asks about " + tokens_[j].text + " " + *label + ", but its values are those of " +
+                       tokens_[j].text + " " + alike->second);
+            return true;
+        }
+        return false;
+    }
+
+    // "Productivity index of the offset well: k = 100 md, ..., rw = 0.1 m,
+    // all for the producer.": a closing remark that gives the values as a
+    // whole to one item, where the question asks about an item it names
+    // otherwise (a qualified one, "the offset well"), gives them to another
+    // item than the asked one. None of them is the asked item's.
+    void values_all_said_of_another_item() {
+        static constexpr std::array<std::string_view, 9> things = {"well",   "pump",   "reactor", "tank", "vessel",
+                                                                   "column", "unit",   "line",    "pipe"};
+        static constexpr std::array<std::string_view, 5> marks = {".", "?", "!", ";", ")"};
+        const std::size_t n = tokens_.size();
+        if (placed_.empty()) return;
+        std::size_t first_value = n;
+        for (const PlacedValue& value : placed_) first_value = std::min(first_value, value.position);
+        for (std::size_t r = 1; r + 2 < n; ++r) {
+            if (tokens_[r].lower != "all" || (tokens_[r - 1].text != "," && tokens_[r - 1].text != ";" &&
+                                              tokens_[r - 1].text != "("))
+                continue;
+            if (tokens_[r + 1].lower != "for" && tokens_[r + 1].lower != "of") continue;
+            std::size_t k = r + 2;
+            if (k < n && (tokens_[k].lower == "the" || tokens_[k].lower == "a")) ++k;
+            std::size_t stop = k;
+            while (stop < n && tokens_[stop].kind == TokenKind::Word && !unit_text_[stop]) ++stop;
+            if (stop == k || (stop < n && !is_one_word_of(tokens_[stop].text, marks))) continue;
+            const std::string owner = written_text(k, stop);
+            // The asked item, named before the values with a word that
+            // sets it apart ("the offset well"), and not the remark's: the
+            // remark names it by that word, or by its noun alone ("all for
+            // the well"); "all for the old well" names another.
+            for (std::size_t j = 1; j < first_value && j < r; ++j) {
+                if (tokens_[j].kind != TokenKind::Word || !is_one_word_of(normalize_word(tokens_[j].lower), things))
+                    continue;
+                const QuestionToken& qualifier = tokens_[j - 1];
+                if (qualifier.kind != TokenKind::Word || is_stop_word(qualifier.lower) || unit_text_[j - 1]) continue;
+                bool same = stop - k == 1 && normalize_word(tokens_[k].lower) == normalize_word(tokens_[j].lower);
+                for (std::size_t w = k; w < stop; ++w) same = same || tokens_[w].lower == qualifier.lower;
+                if (same) continue;
+                std::vector<std::string> described;
+                for (const PlacedValue& value : placed_) described.push_back(value.symbol);
+                for (const std::string& symbol : described) leave_empty(symbol);
+                doubt_once("the question gives its values as all for the " + owner + ", but asks about the " +
+                           qualifier.text + " " + tokens_[j].text);
+                return;
+            }
+        }
+    }
+
     void asked_about_other_case() {
         // Nouns a qualifier or a label makes one case of several.
         static constexpr std::array<std::string_view, 6> case_nouns = {"case",        "option",  "scenario",
@@ -28228,9 +28355,6 @@ private:
         std::size_t start = span_start;
         while (start > 0 && !is_one_word_of(tokens_[start - 1].text, std::array<std::string_view, 4>{".", "?", "!", ";"}))
             --start;
-        // A value in the asking sentence may be the asked case's own.
-        for (std::size_t k = start; k < end; ++k)
-            if (tokens_[k].kind == TokenKind::Number && !item_label_at(k)) return;
         // The label after a noun at j, as written ("B", "2", "P-101A").
         const auto label_after = [&](std::size_t j) -> std::optional<std::string> {
             if (!item_label_at(j + 1)) return std::nullopt;
@@ -28244,6 +28368,10 @@ private:
             }
             return label;
         };
+        if (other_labelled_vessel_asked(start, end, label_after)) return;
+        // A value in the asking sentence may be the asked case's own.
+        for (std::size_t k = start; k < end; ++k)
+            if (tokens_[k].kind == TokenKind::Number && !item_label_at(k)) return;
         const auto qualifier_before = [&](std::size_t j) -> std::string {
             const std::string w = j > 0 ? word(j - 1) : std::string();
             if (w.empty() || is_stop_word(w) || is_one_word_of(w, described_case) || assigned_at(tokens_, j - 1))

@@ -1602,7 +1602,7 @@ private:
         if (auto d = reversed_reversible()) return with_doubted(std::move(*d));
         if (auto d = batch_at_steady_state()) return general(d);
         if (auto d = feed_into_batch()) return general(d);
-        if (auto d = solution_for_pure_substance()) return general(d);
+        if (auto d = solution_for_pure_substance()) return with_doubted(std::move(*d));
         if (auto d = wet_fuel()) return general(d);
         if (auto d = phase_against_asked()) return general(d);
         if (auto d = two_substances()) return with_doubted(std::move(*d));
@@ -2521,6 +2521,7 @@ private:
         if (!of_one_fluid()) return std::nullopt;
         std::vector<std::string> named;
         std::vector<std::string> labelled;
+        std::vector<std::string> labellers; // the substances that label a stated value
         const auto name_word = [&](const std::string& word) {
             if (std::find(named.begin(), named.end(), word) == named.end()) named.push_back(word);
         };
@@ -2591,6 +2592,7 @@ private:
             if (k == label || k >= q_.tokens.size()) continue;
             if (q_.tokens[k].text != "=" && q_.tokens[k].kind != TokenKind::Number) continue;
             name(t);
+            if (std::find(labellers.begin(), labellers.end(), w) == labellers.end()) labellers.push_back(w);
             // Whose value it is stays in doubt: it leaves the form.
             const std::size_t at = q_.tokens[k].text == "=" ? k + 1 : k;
             for (const PlacedValue& placed : q_.placed)
@@ -2609,11 +2611,20 @@ private:
         }
         if (named.size() < 2) return std::nullopt;
         // A substance's own constants are given together: where one is
-        // labelled with a substance, all of them are of that one.
-        if (std::any_of(labelled.begin(), labelled.end(),
-                        [&](const std::string& symbol) { return substance_constant(symbol); }))
+        // labelled with a substance, all of them are of that one, with the
+        // point a constant holds at ("Hvap = 40.656 kJ/mol at 373.15 K").
+        // Only where the labelled values are all one substance's: with
+        // values of both ("water Hvap ... at 100 °C, ethanol Tc"), the
+        // point may be the asked one's.
+        std::vector<std::string> constants = substance_constant_symbols();
+        if (labellers.size() > 1)
+            std::erase_if(constants, [&](const std::string& symbol) { return !substance_constant(symbol); });
+        const auto own_constant = [&](const std::string& symbol) {
+            return std::find(constants.begin(), constants.end(), symbol) != constants.end();
+        };
+        if (std::any_of(labelled.begin(), labelled.end(), own_constant))
             for (const PlacedValue& placed : q_.placed)
-                if (substance_constant(placed.symbol) &&
+                if (own_constant(placed.symbol) &&
                     std::find(labelled.begin(), labelled.end(), placed.symbol) == labelled.end())
                     labelled.push_back(placed.symbol);
         return ConditionDoubt{"the question gives values of " + named[0] + " and of " + named[1] +
@@ -9573,10 +9584,37 @@ private:
         return std::nullopt;
     }
 
+    // The inputs that are one substance's constants (critical point,
+    // acentric factor, Antoine coefficients, a heat of vaporisation), with
+    // the point a constant is known at: the input its meaning holds it at
+    // ("heat of vaporisation at T_ref") is that substance's as well.
+    std::vector<std::string> substance_constant_symbols() const {
+        std::vector<std::string> symbols;
+        for (const pack::InputSpec& spec : q_.procedure.inputs)
+            if (substance_constant(spec.symbol)) symbols.push_back(spec.symbol);
+        const std::size_t constants = symbols.size();
+        for (const pack::InputSpec& spec : q_.procedure.inputs)
+            for (std::size_t n = 0; n < constants; ++n) {
+                const pack::InputSpec* constant = input(symbols[n]);
+                const std::string at = "at " + spec.symbol;
+                const std::size_t found = constant ? constant->meaning.find(at) : std::string::npos;
+                // "at T_ref" names T_ref, not T.
+                const std::size_t after = found + at.size();
+                if (found == std::string::npos ||
+                    (after < constant->meaning.size() &&
+                     (std::isalnum(static_cast<unsigned char>(constant->meaning[after])) != 0 ||
+                      constant->meaning[after] == '_')))
+                    continue;
+                if (std::find(symbols.begin(), symbols.end(), spec.symbol) == symbols.end()) symbols.push_back(spec.symbol);
+            }
+        return symbols;
+    }
+
     // "Brine." beside the constants of a pure-substance correlation: a salt
     // solution or a mixture boils higher and has a lower vapour pressure than
-    // the pure liquid the constants were fitted for.
-    std::optional<std::string> solution_for_pure_substance() const {
+    // the pure liquid the constants were fitted for, so the constants stated
+    // are the pure liquid's and none of the solution's: they leave the form.
+    std::optional<ConditionDoubt> solution_for_pure_substance() const {
         static constexpr std::array<std::string_view, 7> correlations = {
             "antoine", "riedel", "watson", "rackett", "kesler", "clausius", "clapeyron"};
         const std::vector<std::string> name = text_pieces(q_.procedure.name);
@@ -9600,9 +9638,16 @@ private:
             if (denied_before(k)) continue;
             std::string unused;
             if (accounts_for(word, unused)) continue;
-            return "the question says '" + std::string(t.lower) +
-                "', while this capability's constants are of a pure substance; a solution's vapour pressure is "
-                "lower and its boiling point higher";
+            // A salt solution named ("brine", "salt solution") is the liquid
+            // asked about, whose constants these are not; air dissolved in
+            // the liquid or a slurry of it leaves whose they are open.
+            static constexpr std::array<std::string_view, 9> salt_solutions = {
+                "brine", "brines", "seawater", "saline", "salt", "salty", "salted", "solution", "solutions"};
+            return ConditionDoubt{"the question says '" + std::string(t.lower) +
+                                      "', while this capability's constants are of a pure substance; a solution's "
+                                      "vapour pressure is lower and its boiling point higher",
+                                  is_one_of(word, salt_solutions) ? substance_constant_symbols()
+                                                                  : std::vector<std::string>{}};
         }
         return std::nullopt;
     }
