@@ -10564,6 +10564,80 @@ TEST(PlacedValues, AValueSaidOfAnotherItemStaysOffTheForm) {
     for (const Answered& a : answered) expect_answered(a);
 }
 
+// Items of one kind told apart by their place ("the first ..., the
+// second ..."), by tags ("P-101 ..., P-102 ...") or, among counted items, by
+// a word of their own ("two heaters, the first ... the propane heater"):
+// a value said in the clause of another item than the asked one stays off
+// the form, and so does one of several placed items when none is asked.
+// Values said before the items are told apart, of each or both of them, or
+// of the asked item, stay; a place that is a time ("the first 20 min") or
+// one item alone names no other item.
+TEST(PlacedValues, AValueSaidOfAnotherOfSeveralItemsStaysOffTheForm) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* heat = "chemeng_sensible_heat_cp_polynomial";
+    const Refused refused[] = {
+        {"Two batches, first-order; the first has k = 0.05 1/min and runs 30 min, the second runs 45 min. "
+         "Conversion of the second?",
+         "chemeng_batch_conversion_first_order",
+         "the question gives k for the first batch, another item than the one it asks about", "{}"},
+        {"Two pumps: P-101 moves water (1000 kg/m3) from 1 bar to 4 bar, P-102 moves toluene from 2 bar to 6 bar. "
+         "Head of P-102?",
+         pump, "the question gives rho for P-101, another item than the one it asks about", "{}"},
+        {"Two pumps: P-1 handles water (1000 kg/m3) at 0.01 m3/s; P-2 handles brine from 1 bar to 4 bar. Head of "
+         "P-2?",
+         pump, "the question gives rho for P-1, another item", R"j({"p1":"1 bar","p2":"4 bar"})j"},
+        {"Two furnaces: the first burns methane with 15 % excess air; the second burns propane. Dry CO2 fraction in "
+         "the second's flue gas?",
+         flue, "the question gives excess_air for the first furnace, another item than the one it asks about", "{}"},
+        {"Methane and propane burn in two heaters, the first with 20 % excess air. Dry-basis CO2 fraction in the "
+         "propane heater's flue gas?",
+         flue, "the question gives excess_air for the first heater, another item", "{}"},
+        {"Sensible heat, cp = a + bT in J/(mol K), a = 29, b = 0.002: two streams of 10 mol and 5 mol, the first "
+         "from 300 K to 500 K. Heat for the second?",
+         heat, "the question gives T1 for the first stream, another item", R"j({"a":29.0,"b":0.002})j"},
+        // An amount after the place is no time: the clause is still the first's.
+        {"Sensible heat with cp = a + bT, a = 29, b = 0.002 (J/(mol K)): two streams, the first 10 mol from 300 K "
+         "to 400 K, the second 4 mol. Heat for the second?",
+         heat, "the question gives T2 for the first stream, another item", R"j({"a":29.0})j"},
+        {"Minimum reflux: the first feed is saturated liquid at zF = 0.5, the second is vapour at zF = 0.3; alpha = "
+         "2.5, xD = 0.95. Rmin?",
+         "chemeng_binary_minimum_reflux",
+         "the question gives values of several items by their place, q for the first feed, and does not say which "
+         "item it asks about",
+         R"j({"alpha":2.5,"xD":0.95})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    // Refused for other words ("the second" names no result), the form
+    // keeps the asked item's values and those of all items.
+    const Refused kept[] = {
+        {"Two pumps: P-101 moves toluene from 2 bar to 6 bar, P-102 moves water (1000 kg/m3) from 1 bar to 4 bar. "
+         "Head of P-102?",
+         pump, "", R"j({"rho":"1000 kg/m^3"})j"},
+        {"Two batches, both first-order with k = 0.05 1/min; the first runs 30 min, the second runs 45 min. "
+         "Conversion of the second?",
+         "chemeng_batch_conversion_first_order", "", R"j({"k":"0.05 1/min"})j"},
+        {"Two furnaces: the first burns propane with 20 % excess air; the second burns methane. Dry CO2 fraction in "
+         "the first's flue gas?",
+         flue, "", R"j({"excess_air":0.2})j"},
+        {"Two furnaces both burn methane with 15 % excess air. Dry CO2 fraction in the second's flue gas?", flue, "",
+         R"j({"fuel":"CH4","excess_air":0.15})j"},
+    };
+    for (const Refused& q : kept) {
+        expect_refused(q);
+        EXPECT_EQ(ask_expect::asked(q.question)["message"].as_string().find("another item"), std::string::npos) << q.question;
+    }
+    const Answered answered[] = {
+        {"Pump head: water (1000 kg/m3) from 1 bar to 4 bar. Head?", pump, "",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"First-order batch: k = 0.05 1/min; the first sample is taken at t = 30 min. Conversion?",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"0.05 1/min","t":"30 min"})j"},
+        {"Minimum reflux: the feed is saturated liquid at zF = 0.5; alpha = 2.5, xD = 0.95. Rmin?",
+         "chemeng_binary_minimum_reflux", "Rmin", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}
+
 // A value tied by the words after it to one item ("V = 20 m3 in reactor
 // R-2", "theta = 60 s on loop 3", "rho = 850 kg/m3 is for pump 2") or by a
 // clause it heads ("loop 5 has taus = ...") is that item's: asked about

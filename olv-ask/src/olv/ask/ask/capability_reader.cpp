@@ -18986,6 +18986,7 @@ private:
             for (const std::string& word : word_set(input.meaning))
                 if (!case_words.contains(word) && unicode::length(word) >= 3) own.insert(word);
             std::vector<double> said;
+            std::optional<std::size_t> said_at;
             for (const auto& [value, words] : cases) {
                 for (std::size_t i = 0; i < tokens_.size(); ++i) {
                     const std::size_t span = case_written_at(i, words);
@@ -19038,6 +19039,7 @@ private:
                     if (point && !point_is_the_state(i, span)) continue;
                     if (beside && !numbered) {
                         said.push_back(value);
+                        if (!said_at) said_at = i;
                         if (point)
                             for (std::size_t k = i; k < i + span; ++k) case_point_at_.insert(k);
                     } else said.push_back(std::nan(""));
@@ -19048,6 +19050,7 @@ private:
             if (input.type == "integer")
                 values_.insert_or_assign(input.symbol, engine::InputValue::Int{static_cast<long long>(said.front())});
             else values_.insert_or_assign(input.symbol, engine::InputValue::Float{said.front()});
+            if (said_at) case_said_at_.insert_or_assign(input.symbol, *said_at);
         }
     }
 
@@ -26840,6 +26843,16 @@ private:
     // item's value. Words that name the asked item ("new", "this", "now")
     // nearer the value, or the same tag or word in the asking clause, keep
     // the value the asked item's.
+    // "Two batches; the first has k = ..., the second runs 45 min.
+    // Conversion of the second?", "the first burns methane with 15 % excess
+    // air; ... in the second's flue gas?": items of one kind told apart by
+    // their place in the question ("the first", "the second's") are such
+    // items as well, and so is one of counted items named by a word of its
+    // own ("two heaters, the first with ... the propane heater's"). Where
+    // the question states values of several items by their places and asks
+    // of none by name ("the first feed ..., the second ...; Rmin?"), which
+    // item's values hold is a guess. Values said before the items are told
+    // apart, or of each of them, are all items'.
     void values_said_of_other_item() {
         static constexpr std::array<std::string_view, 22> things = {
             "batch",  "drum",    "reboiler", "condenser", "controller", "tube",   "separator", "stream",
@@ -26866,7 +26879,57 @@ private:
             std::string kind, key;
             std::size_t after = 0;
         };
+        // "the first", "the second's", "the first feed": an item by its
+        // place, of kind "place". "The first-order k", "the first 10 min",
+        // "the first hour" name no item.
+        const auto place_at = [&](std::size_t j) -> std::optional<Named> {
+            static constexpr std::array<std::string_view, 5> places = {"first", "second", "third", "fourth",
+                                                                       "fifth"};
+            static constexpr std::array<std::string_view, 16> no_items = {
+                "order", "law",  "time",   "hour",      "minute", "day",  "week", "month",
+                "year",  "period", "moment", "derivative", "term", "step", "few", "half"};
+            if (j + 1 >= n || tokens_[j].lower != "the" || tokens_[j + 1].kind != TokenKind::Word) return std::nullopt;
+            std::string word = tokens_[j + 1].lower;
+            std::size_t after = j + 2;
+            if (word.ends_with("'s")) word.resize(word.size() - 2);
+            else if (word.ends_with("\u2019s")) word.resize(word.size() - std::string_view("\u2019s").size());
+            else if (after + 1 < n && (tokens_[after].text == "'" || tokens_[after].text == "\u2019") &&
+                     !tokens_[after].space_before && tokens_[after + 1].lower == "s")
+                after += 2;
+            const auto r = std::find(places.begin(), places.end(), word);
+            if (r == places.end()) return std::nullopt;
+            // "the first 10 min" is a time; "the first 10 mol" an item and
+            // its amount.
+            const auto time_span = [&](std::size_t k) {
+                const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+                units::Dim duration;
+                duration.exponents[units::Dim::time] = units::Rational{1, 1};
+                return !unit || dims_equal(unit->unit.dim, duration);
+            };
+            if (after < n && after == j + 2) {
+                const QuestionToken& next = tokens_[after];
+                if ((next.kind == TokenKind::Number && time_span(after)) || next.kind == TokenKind::List ||
+                    (next.text == "-" && !next.space_before) ||
+                    (next.kind == TokenKind::Word && is_one_word_of(normalize_word(next.lower), no_items)))
+                    return std::nullopt;
+            }
+            // "the first feed": the noun of the item, where it follows. "The
+            // first run", "the second case" tell cases of one item apart,
+            // which the values of a case are read for.
+            static constexpr std::array<std::string_view, 6> more = {"feed", "stream", "layer", "charge", "fuel", "product"};
+            static constexpr std::array<std::string_view, 8> cases = {"run",     "case",   "test",     "trial",
+                                                                      "example", "problem", "scenario", "option"};
+            if (after == j + 2 && after < n && tokens_[after].kind == TokenKind::Word) {
+                const std::string noun = normalize_word(tokens_[after].lower);
+                // Singular alone: "the first runs at 25 %" is a verb.
+                if (is_one_word_of(tokens_[after].lower, cases)) return std::nullopt;
+                if (is_one_word_of(noun, item_nouns) || is_one_word_of(noun, things) || is_one_word_of(noun, more))
+                    ++after;
+            }
+            return Named{"place", "#" + std::to_string(r - places.begin() + 1), after};
+        };
         const auto named_at = [&](std::size_t j) -> std::optional<Named> {
+            if (const auto t = place_at(j)) return t;
             if (const auto t = plant_tag_at(j)) {
                 const std::size_t space = t->first.find(' ');
                 const std::string bare = space == std::string::npos ? t->first : t->first.substr(space + 1);
@@ -26904,33 +26967,87 @@ private:
             if (const auto m = named_at(k)) asked.push_back(*m);
             asked_words.insert(tokens_[k].lower);
         }
+        // Items in a row: told by place, or numbered ("pump #2"). "The
+        // second" and "pump 2" are alike, "the first" and "the second
+        // pump" are not.
+        const auto in_row = [](const Named& x) { return x.kind == "place" || x.key.find('#') != std::string::npos; };
+        const auto rank_of = [](const Named& x) {
+            const std::size_t hash = x.key.find('#');
+            return hash == std::string::npos ? std::string() : x.key.substr(hash);
+        };
+        const auto kin = [&](const Named& a, const Named& b) {
+            return a.kind == b.kind || ((a.kind == "place" || b.kind == "place") && in_row(a) && in_row(b));
+        };
+        const auto alike = [&](const Named& a, const Named& b) {
+            return a.key == b.key || (kin(a, b) && !rank_of(a).empty() && rank_of(a) == rank_of(b));
+        };
+        // "Two heaters": the noun of counted items, which the asking clause
+        // may name with a word of its own ("the propane heater's flue gas").
+        static constexpr std::array<std::string_view, 5> counts = {"two", "three", "four", "five", "several"};
+        static constexpr std::array<std::string_view, 4> all_items = {"each", "both", "all", "either"};
+        std::string counted;
+        for (std::size_t k = 0; k + 1 < n && counted.empty(); ++k)
+            if (is_one_word_of(tokens_[k].lower, counts) && tokens_[k + 1].kind == TokenKind::Word &&
+                !unit_text_[k + 1] && normalize_word(tokens_[k + 1].lower) != tokens_[k + 1].lower)
+                counted = normalize_word(tokens_[k + 1].lower);
+        const bool row_asked = std::any_of(asked.begin(), asked.end(), in_row);
+        bool all_asked = false;
+        for (std::size_t k = start; k < end && k < n; ++k) all_asked = all_asked || is_one_word_of(tokens_[k].lower, all_items);
+        if (!counted.empty() && !row_asked && !all_asked)
+            for (std::size_t k = start + 1; k < end && k < n; ++k) {
+                std::string word = tokens_[k].lower;
+                if (word.ends_with("'s")) word.resize(word.size() - 2);
+                const QuestionToken& before = tokens_[k - 1];
+                if (normalize_word(word) != counted || before.kind != TokenKind::Word || unit_text_[k - 1] ||
+                    is_one_word_of(before.lower, std::array<std::string_view, 8>{"the", "a", "an", "one", "each", "per",
+                                                                                 "same", "other"}))
+                    continue;
+                asked.push_back(Named{"place", "the " + before.lower + " " + counted, k + 1});
+                break;
+            }
+        // Places stated outside the asking clause; two or more of them with
+        // none asked leave which item is asked unsaid.
+        std::set<std::string> places;
+        for (std::size_t k = 0; k < n; ++k)
+            if (k < start || k >= end)
+                if (const auto m = place_at(k)) places.insert(m->key);
+        const bool unsaid = places.size() >= 2 && asked.empty() && !all_asked;
         bool contrast = false;
         for (const QuestionToken& t : tokens_) contrast = contrast || is_one_word_of(t.lower, own_words);
-        for (const PlacedValue& placed : placed_) {
+        // A value read from the words of a case stands where they do.
+        std::vector<PlacedValue> values = placed_;
+        for (const auto& [symbol, at] : case_said_at_)
+            if (values_.contains(symbol) &&
+                std::none_of(values.begin(), values.end(), [&](const PlacedValue& v) { return v.symbol == symbol; }))
+                values.push_back({symbol, at, std::nullopt});
+        for (const PlacedValue& placed : values) {
             if (unsure_.contains(placed.symbol)) continue;
             const std::size_t p = placed.position;
             if (p >= n || (p >= start && p < end)) continue;
             std::optional<std::pair<std::size_t, std::size_t>> said;
+            bool which = false;
             std::size_t depth = 0;
             for (std::size_t k = p; k-- > 0;) {
                 const QuestionToken& t = tokens_[k];
                 if (t.text == ")") { ++depth; continue; }
+                // "P-101 moves water (1000 kg/m3)": a value in brackets is of
+                // the item its clause names.
                 if (t.text == "(") {
-                    if (depth == 0) break;
-                    --depth;
+                    if (depth > 0) --depth;
                     continue;
                 }
                 if (depth > 0) continue;
                 if (t.kind == TokenKind::Punct && is_one_word_of(t.text, std::array<std::string_view, 4>{".", "?", "!", ";"}))
                     break;
-                if (is_one_word_of(t.lower, own_words)) break;
+                if (is_one_word_of(t.lower, own_words) || is_one_word_of(t.lower, all_items)) break;
                 if (const auto m = named_at(k); m && k + 1 < n) {
                     // "alpha = 2.5 in column C-3, xD = 0.95": an item after a
                     // value of its clause ties that value, not those after it.
                     if (ties_value_before(k)) break;
-                    const bool same_kind = std::any_of(asked.begin(), asked.end(), [&](const Named& a) { return a.kind == m->kind; });
-                    const bool same = std::any_of(asked.begin(), asked.end(), [&](const Named& a) { return a.key == m->key; });
+                    const bool same_kind = std::any_of(asked.begin(), asked.end(), [&](const Named& a) { return kin(a, *m); });
+                    const bool same = std::any_of(asked.begin(), asked.end(), [&](const Named& a) { return alike(a, *m); });
                     if (same_kind && !same) said = std::pair{k, m->after};
+                    else if (unsaid && m->kind == "place") said = std::pair{k, m->after}, which = true;
                     break;
                 }
                 if (const auto a = apart_at(k)) {
@@ -26952,9 +27069,14 @@ private:
             // "Reactor R-1" opening a sentence is "reactor R-1" within the doubt.
             if (!capitals(tokens_[from]))
                 written[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(written[0])));
+            // "the first" of "two batches" is "the first batch".
+            if (const auto place = place_at(said->first); place && !counted.empty() && place->after == said->first + 2)
+                written += " " + counted;
             leave_empty(placed.symbol);
-            doubt("the question gives " + placed.symbol + " for " + written +
-                  ", another item than the one it asks about");
+            doubt_once(which ? "the question gives values of several items by their place, " + placed.symbol + " for " +
+                                   written + ", and does not say which item it asks about"
+                             : "the question gives " + placed.symbol + " for " + written +
+                                   ", another item than the one it asks about");
         }
     }
 
@@ -32840,6 +32962,9 @@ private:
     std::set<std::size_t> clean_tank_at_;
     // The words that say a pump's gauges are level (read_level_gauges).
     std::set<std::size_t> level_gauges_at_;
+    // Where the case an input's value was read from is written ("the first
+    // feed is saturated liquid": q at "saturated"), by the input's symbol.
+    std::map<std::string, std::size_t> case_said_at_;
     // Tokens of words read as a value: "pure solvent" of a solute fraction
     // of zero. Empty when none are.
     std::vector<bool> read_as_value_;
