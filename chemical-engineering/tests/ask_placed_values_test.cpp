@@ -11724,11 +11724,15 @@ TEST(PlacedValues, ValuesBeforeASecondItemAreTheFirstsUnlessTheSame) {
     const Refused refused[] = {
         {"Hyperbolic decline: qi = 800 STB/day, Di = 0.4 1/yr, b = 0.5; a second well with the same Di starts at 1600 "
          "STB/day. Rate of the second after 2 yr?",
-         decline, "the question asks about the second well, and b is given of the first one",
+         decline, "the question asks about the second well, and qi is given of the first one",
          R"j({"Di":"0.4 1/yr","t":"2 yr"})j"},
         {"Hyperbolic decline: qi = 800 STB/day, Di = 0.4 1/yr, b = 0.5; a second well with the same Di and b starts "
          "at 1600 STB/day. Rate of the second after 2 yr?",
          decline, "of which it states 1600 STB/day: qi may be that value", R"j({"Di":"0.4 1/yr","b":0.5,"t":"2 yr"})j"},
+        // "decline" is a word of Di as much as of b: only "b" tells which.
+        {"Hyperbolic decline: qi = 800 STB/day, Di = 0.4 1/yr, b = 0.5; a second well with the same decline exponent b "
+         "starts at 1600 STB/day. Rate of the second after 2 yr?",
+         decline, "the question asks about the second well, and", R"j({"b":0.5,"t":"2 yr"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     expect_answered({"Hyperbolic decline: qi = 800 STB/day, Di = 0.4 1/yr, b = 0.5. Rate after 2 yr?", decline, "q",

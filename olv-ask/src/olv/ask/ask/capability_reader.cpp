@@ -29153,10 +29153,17 @@ private:
                 if (!is_stop_word(t.lower)) same.insert(normalize_word(t.lower));
             }
         }
+        // A word of several inputs' labels ("the same decline exponent b":
+        // "decline") tells none of them.
         const auto said_same = [&](const pack::InputSpec& input) {
             if (std::find(same_symbols.begin(), same_symbols.end(), input.symbol) != same_symbols.end()) return true;
             const WordSet label = input_label_words(input);
-            return std::any_of(same.begin(), same.end(), [&](const std::string& w) { return label.contains(w); });
+            return std::any_of(same.begin(), same.end(), [&](const std::string& w) {
+                return label.contains(w) &&
+                    std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& other) {
+                        return input_label_words(other).contains(w);
+                    }) == 1;
+            });
         };
         std::vector<std::string> first;
         for (const PlacedValue& value : placed_) {
