@@ -11691,3 +11691,124 @@ TEST(PlacedValues, ARadiusOfInfluenceIsNoWellboreRadius) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// The names before a run of values ("Tc and Pc are 425.1 and 37.96
+// respectively") are the run's: a value before them whose words run on into
+// them is not named by them. Where the run's values have no unit the names
+// do not place them, and the value before stays off the inputs they name.
+// A "respectively" that goes on to say whose the run's values are ("for the
+// injector"), of a thing the capability does not compute for, leaves them
+// off the form.
+TEST(PlacedValues, TheNamesOfARunNameNoValueBeforeIt) {
+    constexpr const char* kesler = "chemeng_lee_kesler_vapour_pressure";
+    constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    const Refused refused[] = {
+        {"Truncated virial for n-butane at 510 K: Tc and Pc are 425.1 and 37.96 respectively; omega 0.2; pressure "
+         "25 bar. Z?",
+         "chemeng_virial_compressibility", "the values 425.1 and 37.96 are given to 'Tc and Pc are' together",
+         R"j({"omega":0.2})j"},
+        {"Lee-Kesler for toluene at 400 K: Tc and Pc are 591.8 and 41.06 respectively, omega 0.262. Vapour pressure?",
+         kesler, "the values 591.8 and 41.06 are given to 'Tc and Pc are' together", R"j({"omega":0.262})j"},
+        {"Lee-Kesler for toluene at 400 K with Tc and Pc of 591.8 and 41.06 respectively, omega 0.262. Vapour "
+         "pressure?",
+         kesler, "the values 591.8 and 41.06 are given to 'Tc and Pc of' together", R"j({"omega":0.262})j"},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP; pe and pw are 2500 psi and 3000 psi respectively for "
+         "the injector; re = 1000 ft, rw = 0.3 ft. Production rate of the producer?",
+         darcy, "the question gives 2500 'respectively for the injector', and 'injector' is not said of pe",
+         R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","re":"1000 ft","rw":"0.3 ft"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Lee-Kesler for toluene at 400 K: the critical temperature and pressure are 591.8 K and 41.06 bar, omega "
+         "0.262. Vapour pressure?",
+         kesler, "Psat", R"j({"T":"400 K","Tc":"591.8 K","Pc":"41.06 bar","omega":0.262})j"},
+        {"Lee-Kesler vapour pressure of toluene: Tc and Pc are 591.8 K and 41.06 bar respectively, omega 0.262, "
+         "T = 400 K.",
+         kesler, "Psat", R"j({"T":"400 K","Tc":"591.8 K","Pc":"41.06 bar","omega":0.262})j"},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP; pe and pw are 2500 psi and 1000 psi respectively for "
+         "the well; re = 1000 ft, rw = 0.3 ft. Flow rate?",
+         darcy, "q",
+         R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"2500 psi","pw":"1000 psi","re":"1000 ft","rw":"0.3 ft"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "0.03 m3/s in all", "a total of 4 m2", "0.03 m3/s between them": a value
+// of several items together is no value of the one item asked ("one pump",
+// "each", "per press"), whose share is not stated. Of one item, or with no
+// one item asked, the value stays read.
+TEST(PlacedValues, AWholeOfSeveralIsNoValueOfTheOneAsked) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* filtration = "chemeng_cake_filtration_volume";
+    constexpr const char* pressures = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    const Refused refused[] = {
+        {"Two identical pumps in parallel move water (1000 kg/m3) from 1 bar to 4 bar, delivering 0.03 m3/s in all. "
+         "Hydraulic power of one pump?",
+         pump, "the question gives '0.03 m3/s in all', a whole of several, and asks of 'one pump', whose Q it does not "
+               "state",
+         pressures},
+        {"Two pumps in parallel move water (1000 kg/m3) from 1 bar to 4 bar, delivering a total of 0.03 m3/s. "
+         "Hydraulic power of each pump?",
+         pump, "a whole of several, and asks of 'each pump'", pressures},
+        {"Two pumps in parallel move water (1000 kg/m3) from 1 bar to 4 bar, delivering 0.03 m3/s together. What is "
+         "the hydraulic power per pump?",
+         pump, "the question gives '0.03 m3/s together', a whole of several", pressures},
+        {"Cake filtration on two presses, 4 m2 in all, dP = 1 bar, mu = 0.001 Pa s, alpha = 1e11 m/kg, c = 20 kg/m3, "
+         "Rm = 1e10 1/m. Filtrate from each after 10 min?",
+         filtration, "the question gives '4 m2 in all', a whole of several, and asks of 'each', whose A it does not "
+                     "state",
+         R"j({"dP":"1 bar","mu":"0.001 Pa*s","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    expect_answered({"A pump moves water (1000 kg/m3) from 1 bar to 4 bar, delivering 0.03 m3/s. Hydraulic power?",
+                     pump, "P_hydraulic", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.03 m^3/s"})j"});
+}
+
+// An item after another in series ("T-2", "the second tank") takes in what
+// leaves the one before it: the feed of the line is not its inlet, and the
+// form leaves the inlet out. A capability of the whole line reads its feed.
+TEST(PlacedValues, TheFeedIsNoInletOfALaterItemInSeries) {
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    const Refused refused[] = {
+        {"Two mixing tanks in series, T-1 of 10 m3 and T-2 of 20 m3, with 0.01 m3/s through; feed 500 mol/m3, both "
+         "start clean. Concentration leaving T-2 after 1000 s?",
+         tank, "the question asks about T-2, after another in series, whose inlet is what leaves the one before it: "
+               "its C_in is not stated",
+         R"j({"q":"0.01 m^3/s","t":"1000 s"})j"},
+        {"Two mixing tanks in series, 10 m3 each, with 0.01 m3/s through; feed 500 mol/m3, both start clean. "
+         "Concentration leaving the second tank after 1000 s?",
+         tank, "the question asks about the second tank, after another in series", R"j({"q":"0.01 m^3/s","t":"1000 s"})j"},
+        {"Three stirred tanks in series, each 10 m3, with 0.01 m3/s through; feed 500 mol/m3, all start clean. "
+         "Concentration leaving the last tank after 1000 s?",
+         "chemeng_cstrs_in_series_second_order", "it needs: k",
+         R"j({"v0":"0.01 m^3/s","V":"10 m^3","CA0":"500 mol/m^3","N":3})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    expect_answered({"A mixing tank of 10 m3 with 0.01 m3/s through; feed 500 mol/m3, starts clean. Concentration "
+                     "after 1000 s?",
+                     tank, "C",
+                     R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"});
+}
+
+// "qi = 800 STB/day, Di = 0.4 1/yr, b = 0.5; a second well with the same Di
+// ... Rate of the second?": the values before the second item are the
+// first's, and only those said "the same" are the second's too.
+TEST(PlacedValues, ValuesBeforeASecondItemAreTheFirstsUnlessTheSame) {
+    constexpr const char* decline = "chemeng_hyperbolic_decline";
+    const Refused refused[] = {
+        {"Hyperbolic decline: qi = 800 STB/day, Di = 0.4 1/yr, b = 0.5; a second well with the same Di starts at 1600 "
+         "STB/day. Rate of the second after 2 yr?",
+         decline, "the question asks about the second well, and qi is given of the first one",
+         R"j({"Di":"0.4 1/yr","t":"2 yr"})j"},
+        {"Hyperbolic decline: qi = 800 STB/day, Di = 0.4 1/yr, b = 0.5; a second well with the same Di and b starts "
+         "at 1600 STB/day. Rate of the second after 2 yr?",
+         decline, "of which it states 1600 STB/day: qi may be that value", R"j({"Di":"0.4 1/yr","b":0.5,"t":"2 yr"})j"},
+        // "decline" is a word of Di as much as of b: only "b" tells which.
+        {"Hyperbolic decline: qi = 800 STB/day, Di = 0.4 1/yr, b = 0.5; a second well with the same decline exponent b "
+         "starts at 1600 STB/day. Rate of the second after 2 yr?",
+         decline, "the question asks about the second well, and", R"j({"b":0.5,"t":"2 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    expect_answered({"Hyperbolic decline: qi = 800 STB/day, Di = 0.4 1/yr, b = 0.5. Rate after 2 yr?", decline, "q",
+                     R"j({"qi":"800 STB/day","Di":"0.4 1/yr","b":0.5,"t":"2 yr"})j"});
+}

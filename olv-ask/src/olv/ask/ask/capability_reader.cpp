@@ -444,6 +444,9 @@ public:
         values_of_replaced_vessel();
         asked_about_other_year();
         values_changed_in_words();
+        whole_asked_of_one();
+        inlet_of_later_in_series();
+        values_of_first_beside_second();
         values_said_not();
         asked_time_offset();
         monthly_rate_over_months();
@@ -12502,6 +12505,10 @@ private:
         // "at the bottom the gas and liquid ...": a place or stream word
         // before the first joint name, said of this later name too.
         std::optional<std::size_t> shared_place;
+        // "pe and pw are 2500 and 3000 psi respectively for the injector":
+        // the words after "respectively" that say whose the run's values
+        // are, first and last token.
+        std::optional<std::pair<std::size_t, std::size_t>> owner;
     };
 
     // "Minimum reflux for alpha 2.5, zF 0.5", "Fenske minimum trays: alpha
@@ -12606,6 +12613,7 @@ private:
                 if (names.size() < 2) continue;
             } else {
                 std::reverse(names.begin(), names.end());
+                drop_run_names_from_before(numbers, start, names.front().front());
             }
             // Units written once after the last value are every value's
             // ("pressures 5 and 1 bar").
@@ -12701,7 +12709,11 @@ private:
                 read_as_value_.resize(tokens_.size(), false);
                 for (std::size_t k = names.front().front(); k <= names.back().back(); ++k) read_as_value_[k] = true;
                 const std::size_t after = end.position + 1 + end.trailing;
-                if (after < tokens_.size() && tokens_[after].lower == "respectively") used_[after] = read_as_value_[after] = true;
+                if (after < tokens_.size() && tokens_[after].lower == "respectively") {
+                    used_[after] = read_as_value_[after] = true;
+                    if (const auto owner = owner_after_respectively(after))
+                        for (std::size_t r = start; r <= last; ++r) numbers[r].owner = owner;
+                }
                 // Names after the run: the words from the values' unit on,
                 // "for" among them, are the values' own.
                 if (respectively)
@@ -12721,6 +12733,48 @@ private:
         }
         std::size_t r = 0;
         std::erase_if(numbers, [&](const FreeNumber&) { return dropped[r++]; });
+    }
+
+    // "... respectively for the injector", "respectively, of the old well":
+    // the words after a "respectively" that closes a run named before it
+    // say whose all its values are. Their first and last token, if any.
+    std::optional<std::pair<std::size_t, std::size_t>> owner_after_respectively(std::size_t at) const {
+        static constexpr std::array<std::string_view, 3> leads = {"for", "of", "in"};
+        std::size_t k = at + 1;
+        if (k < tokens_.size() && tokens_[k].text == ",") ++k;
+        if (k >= tokens_.size() || !is_one_word_of(tokens_[k].lower, leads)) return std::nullopt;
+        const std::size_t first = k + 1;
+        std::size_t end = first;
+        while (end < tokens_.size() && end < first + 5 && tokens_[end].kind == TokenKind::Word && !unit_text_[end] &&
+               tokens_[end].lower != "and")
+            ++end;
+        if (end == first) return std::nullopt;
+        return std::pair{first, end - 1};
+    }
+
+    // The names before a run of values are the run's own, whether or not
+    // they tell which value is whose: a value before them whose words run
+    // on into them ("at 510 K: Tc and Pc are 425.1 and 37.96 respectively")
+    // is not named by them, and read with them it would take the name of a
+    // value of the run.
+    void drop_run_names_from_before(std::vector<FreeNumber>& numbers, std::size_t start, std::size_t first_name) const {
+        const auto same = [](const ContextWord& a, const ContextWord& b) {
+            return a.word == b.word && a.weight == b.weight;
+        };
+        for (std::size_t r = 0; r < start; ++r) {
+            FreeNumber& number = numbers[r];
+            if (number.position + 1 + number.trailing >= first_name) continue;
+            std::vector<ContextWord> names = context_words(tokens_, tokens_.size(), number.position, number.trailing);
+            for (const ContextWord& w : context_words(tokens_, first_name, number.position, number.trailing))
+                if (const auto it = std::find_if(names.begin(), names.end(), [&](const ContextWord& o) { return same(o, w); });
+                    it != names.end())
+                    names.erase(it);
+            for (const ContextWord& w : names) {
+                const auto it = std::find_if(number.context.rbegin(), number.context.rend(),
+                                             [&](const ContextWord& o) { return same(o, w); });
+                if (it != number.context.rend()) number.context.erase(std::next(it).base());
+            }
+        }
     }
 
     // The names a run of values is given to after it, read only where a
@@ -12843,6 +12897,19 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3) continue;
                 if (!label.contains(w) && !is_one_word_of(w, carrying)) return tokens_[k].text;
+            }
+        return std::nullopt;
+    }
+
+    // A word of the owner a "respectively" gives a run ("for the
+    // injector") that neither the input's words nor the capability's texts
+    // hold: the values are of a thing the capability does not compute for.
+    std::optional<std::string> foreign_owner_word(const FreeNumber& number, const WordSet& label) const {
+        for (std::size_t k = number.owner->first; k <= number.owner->second; ++k)
+            for (std::string_view piece : name_pieces(tokens_[k])) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (w.empty() || is_stop_word(w) || unicode::length(w) < 3) continue;
+                if (!label.contains(w) && !in_doc(w)) return tokens_[k].text;
             }
         return std::nullopt;
     }
@@ -13927,6 +13994,16 @@ private:
                           input.symbol + " is the " + input.meaning);
                     continue;
                 }
+                // "respectively for the injector": the run is of an item
+                // this capability does not write of, not of the one it
+                // computes for.
+                if (number.owner && doc_)
+                    if (const std::optional<std::string> other = foreign_owner_word(number, labels[c])) {
+                        doubt("the question gives " + tokens_[number.position].text + " 'respectively " +
+                              written_text(number.owner->first - 1, number.owner->second + 1) + "', and '" + *other +
+                              "' is not said of " + input.symbol);
+                        continue;
+                    }
                 if (const std::optional<std::string> other = foreign_name_word(number, labels[c])) {
                     doubt("the question calls " + tokens_[number.position].text + " '" +
                           written_text(number.name.first, number.name.second + 1) + "', and '" + *other +
@@ -29126,6 +29203,212 @@ private:
                            written_text(u, u + 1 + unit->count) + ": " + spec->symbol + " may be that value");
             }
         }
+    }
+
+    // "Two pumps in parallel deliver 0.03 m3/s in all. Hydraulic power of
+    // one pump?", "two presses, 4 m2 in all ... Filtrate from each?": a
+    // value said of several items together is their whole, while the
+    // question asks of one of them. That one's share of the whole is not
+    // stated (the items need not share it equally), so the form leaves the
+    // value out. "Together", "for both" and "overall" make a whole only of
+    // an amount that adds up over items (a flow, an area, a volume, a
+    // power): "4 bar for both" is each one's pressure.
+    void whole_asked_of_one() {
+        static constexpr std::array<std::string_view, 20> items = {
+            "pump",   "press",  "well",   "tank",    "unit",   "train", "line",   "reactor", "vessel", "exchanger",
+            "filter", "fan",    "blower", "compressor", "cell", "module", "bed",  "column",  "heater", "cooler"};
+        static constexpr std::array<std::string_view, 5> one_words = {"each", "apiece", "either", "single",
+                                                                      "individual"};
+        const std::size_t n = tokens_.size();
+        const auto [ask_start, ask_end] = question_span(tokens_);
+        const auto word = [&](std::size_t k) -> std::string {
+            return k < n && tokens_[k].kind == TokenKind::Word && !unit_text_[k] ? tokens_[k].lower : std::string();
+        };
+        // The item noun at k, or after "of (the)" there ("one of the pumps").
+        const auto item_at = [&](std::size_t k) {
+            if (word(k) == "of") ++k;
+            if (word(k) == "the" || word(k) == "these" || word(k) == "those") ++k;
+            return is_one_word_of(normalize_word(word(k)), items);
+        };
+        // The words that ask of one item: "each", "one pump", "per press",
+        // "a single well"; "each" alone stands for the items, "each
+        // component" for no item of plant.
+        std::optional<std::string> one;
+        for (std::size_t k = ask_start; k < ask_end && !one; ++k) {
+            const std::string w = word(k);
+            if (w.empty()) continue;
+            if (is_one_word_of(w, one_words) && (item_at(k + 1) || word(k + 1).empty() ||
+                                                 is_one_word_of(word(k + 1), connective_words)))
+                one = w;
+            if ((w == "one" || w == "per" || is_one_word_of(w, one_words)) && item_at(k + 1))
+                one = written_text(k, std::min(k + 2, n));
+        }
+        if (!one) return;
+        const auto additive = [](const units::Dim& dim) {
+            for (const char* text : {"m^3/s", "kg/s", "mol/s", "m^2", "m^3", "kg", "mol", "W", "J"})
+                if (const auto unit = units::parse_unit(text); unit && dims_equal(unit->dim, dim)) return true;
+            return false;
+        };
+        using Mark = std::pair<std::array<std::string_view, 2>, bool>; // the words, and whether any amount's
+        static constexpr std::array<Mark, 11> after_marks = {{{{"in", "all"}, true},
+                                                              {{"in", "total"}, true},
+                                                              {{"altogether", ""}, true},
+                                                              {{"all", "together"}, true},
+                                                              {{"all", "told"}, true},
+                                                              {{"combined", ""}, true},
+                                                              {{"between", "them"}, true},
+                                                              {{"together", ""}, false},
+                                                              {{"for", "both"}, false},
+                                                              {{"overall", ""}, false},
+                                                              {{"total", ""}, false}}};
+        const auto mark_at = [&](std::size_t k, const Mark& mark) {
+            return word(k) == mark.first[0] && (mark.first[1].empty() || word(k + 1) == mark.first[1]);
+        };
+        for (const PlacedValue& value : placed_) {
+            const pack::InputSpec* spec = input_of(value.symbol);
+            const std::size_t at = value.position;
+            if (!spec || at >= n || tokens_[at].kind != TokenKind::Number || (at >= ask_start && at < ask_end)) continue;
+            const std::string meaning = py::lower_text(spec->meaning);
+            if (word_set_contains(meaning, "total") || word_set_contains(meaning, "combined") ||
+                word_set_contains(meaning, "all") || word_set_contains(meaning, "each"))
+                continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+            const bool adds = unit && additive(unit->unit.dim);
+            std::size_t past = at + 1;
+            while (past < n && unit_text_[past]) ++past;
+            std::optional<std::string> said;
+            for (const Mark& mark : after_marks)
+                if ((mark.second || adds) && mark_at(past, mark)) {
+                    said = written_text(at, past + (mark.first[1].empty() ? 1 : 2));
+                    break;
+                }
+            // "a total of 4 m2", "a combined 0.03 m3/s", "in all 4 m2".
+            if (!said && at >= 2 &&
+                ((word(at - 2) == "total" && word(at - 1) == "of") || (word(at - 2) == "in" && word(at - 1) == "all") ||
+                 (word(at - 2) == "in" && word(at - 1) == "total")))
+                said = written_text(at - 2, past);
+            if (!said && at >= 1 && word(at - 1) == "combined") said = written_text(at - 1, past);
+            if (!said) continue;
+            leave_empty(spec->symbol);
+            doubt_once("the question gives '" + *said + "', a whole of several, and asks of '" + *one + "', whose " +
+                       spec->symbol + " it does not state");
+        }
+    }
+
+    // "Two mixing tanks in series, T-1 ... and T-2 ...; feed 500 mol/m3.
+    // Concentration leaving T-2?", "the outlet of the second reactor": an
+    // item after another in series takes in what leaves the one before it,
+    // not the feed of the line. A value of the feed stands for the asked
+    // item's inlet only as a guess, and the form leaves it out; the flow
+    // through the line is the same through every item.
+    void inlet_of_later_in_series() {
+        static constexpr std::array<std::string_view, 7> later = {"second", "third",  "fourth", "last",
+                                                                  "final",  "downstream", "latter"};
+        static constexpr std::array<std::string_view, 8> vessels = {"tank",   "reactor", "cstr",  "vessel",
+                                                                    "stage",  "mixer",   "effect", "kettle"};
+        static constexpr std::array<std::string_view, 4> inlet_words = {"inlet", "feed", "entering", "incoming"};
+        // A capability of items in series computes the line from its feed.
+        if (doc_ && doc_writes("series")) return;
+        const std::size_t n = tokens_.size();
+        const auto [ask_start, ask_end] = question_span(tokens_);
+        bool series = false;
+        for (std::size_t k = 0; k + 1 < n; ++k)
+            series = series || (tokens_[k].lower == "in" && tokens_[k + 1].lower == "series");
+        if (!series) return;
+        // A tag written as capitals, a hyphen and a number or letters ("T-1").
+        const auto tag_at = [&](std::size_t k) -> std::optional<std::string> {
+            if (k + 2 >= n || !capitals(tokens_[k]) || tokens_[k + 1].text != "-" || tokens_[k + 1].space_before ||
+                tokens_[k + 2].space_before || tokens_[k + 2].kind == TokenKind::Punct)
+                return std::nullopt;
+            return tokens_[k].text + "-" + tokens_[k + 2].text;
+        };
+        std::optional<std::string> first_tag;
+        for (std::size_t k = 0; k < ask_start && !first_tag; ++k) first_tag = tag_at(k);
+        std::optional<std::string> asked;
+        for (std::size_t k = ask_start; k < ask_end && !asked; ++k) {
+            if (const std::optional<std::string> tag = tag_at(k);
+                tag && first_tag && same_series(*tag, *first_tag))
+                asked = *tag;
+            else if (k + 1 < ask_end && is_one_word_of(tokens_[k].lower, later) &&
+                     is_one_word_of(normalize_word(tokens_[k + 1].lower), vessels))
+                asked = "the " + tokens_[k].lower + " " + tokens_[k + 1].lower;
+        }
+        if (!asked) return;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const Tokens meaning = tokenize(input.meaning);
+            bool inlet = false, flow = false;
+            for (const QuestionToken& t : meaning) {
+                inlet = inlet || is_one_word_of(t.lower, inlet_words);
+                flow = flow || t.lower.find("flow") != std::string::npos;
+            }
+            if (!inlet || flow) continue;
+            if (std::none_of(reading_.inputs.begin(), reading_.inputs.end(),
+                             [&](const auto& read) { return read.first == input.symbol; }))
+                continue;
+            leave_empty(input.symbol);
+            doubt_once("the question asks about " + *asked + ", after another in series, whose inlet is what leaves "
+                       "the one before it: its " + input.symbol + " is not stated");
+        }
+    }
+
+    // "qi = 800 STB/day, Di = 0.4 1/yr, b = 0.5; a second well with the
+    // same Di starts at 1600 STB/day. Rate of the second?": the values
+    // before "a second ..." are the first item's, and of them only those
+    // the clause says are "the same" are the second's too. The rest stay
+    // off the form of the asked second item.
+    void values_of_first_beside_second() {
+        const std::size_t n = tokens_.size();
+        const auto [ask_start, ask_end] = question_span(tokens_);
+        bool second_asked = false;
+        for (std::size_t k = ask_start; k < ask_end; ++k)
+            second_asked = second_asked || tokens_[k].lower == "second" || tokens_[k].lower == "latter";
+        if (!second_asked) return;
+        std::optional<std::size_t> second;
+        for (std::size_t k = 1; k + 1 < ask_start && !second; ++k)
+            if (tokens_[k].lower == "second" && (tokens_[k - 1].lower == "a" || tokens_[k - 1].lower == "the") &&
+                tokens_[k + 1].kind == TokenKind::Word && !unit_text_[k + 1])
+                second = k - 1;
+        if (!second) return;
+        // The words said to be the same, up to the clause's end.
+        WordSet same;
+        std::vector<std::string> same_symbols;
+        for (std::size_t k = *second; k < ask_start; ++k) {
+            if (tokens_[k].kind == TokenKind::Punct && std::string_view(".;?!").find(tokens_[k].text) != std::string_view::npos)
+                break;
+            if (tokens_[k].lower != "same") continue;
+            for (std::size_t j = k + 1; j < n && j < k + 8; ++j) {
+                const QuestionToken& t = tokens_[j];
+                if (t.kind != TokenKind::Word || unit_text_[j] ||
+                    (t.lower != "and" && is_one_word_of(t.lower, connective_words)))
+                    break;
+                same_symbols.push_back(t.text);
+                if (!is_stop_word(t.lower)) same.insert(normalize_word(t.lower));
+            }
+        }
+        // A word of several inputs' labels ("the same decline exponent b":
+        // "decline") tells none of them.
+        const auto said_same = [&](const pack::InputSpec& input) {
+            if (std::find(same_symbols.begin(), same_symbols.end(), input.symbol) != same_symbols.end()) return true;
+            const WordSet label = input_label_words(input);
+            return std::any_of(same.begin(), same.end(), [&](const std::string& w) {
+                return label.contains(w) &&
+                    std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& other) {
+                        return input_label_words(other).contains(w);
+                    }) == 1;
+            });
+        };
+        std::vector<std::string> first;
+        for (const PlacedValue& value : placed_) {
+            const pack::InputSpec* spec = input_of(value.symbol);
+            if (!spec || value.position >= *second || said_same(*spec) ||
+                std::find(first.begin(), first.end(), spec->symbol) != first.end())
+                continue;
+            first.push_back(spec->symbol);
+        }
+        for (const std::string& symbol : first) leave_empty(symbol);
+        if (!first.empty())
+            doubt_once("the question asks about the second " + tokens_[*second + 2].text + ", and " + first.front() +
+                       " is given of the first one");
     }
 
     // "NPSHa at the higher flow?", "the conversion with a longer bed": a
