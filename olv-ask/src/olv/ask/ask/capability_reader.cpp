@@ -29355,7 +29355,9 @@ private:
     // same Di starts at 1600 STB/day. Rate of the second?": the values
     // before "a second ..." are the first item's, and of them only those
     // the clause says are "the same" are the second's too. The rest stay
-    // off the form of the asked second item.
+    // off the form of the asked second item. "The first ... the second"
+    // tells apart items named together, whose values said of both stay:
+    // that reading is the one of values said of another item.
     void values_of_first_beside_second() {
         const std::size_t n = tokens_.size();
         const auto [ask_start, ask_end] = question_span(tokens_);
@@ -29365,7 +29367,7 @@ private:
         if (!second_asked) return;
         std::optional<std::size_t> second;
         for (std::size_t k = 1; k + 1 < ask_start && !second; ++k)
-            if (tokens_[k].lower == "second" && (tokens_[k - 1].lower == "a" || tokens_[k - 1].lower == "the") &&
+            if (tokens_[k].lower == "second" && tokens_[k - 1].lower == "a" &&
                 tokens_[k + 1].kind == TokenKind::Word && !unit_text_[k + 1])
                 second = k - 1;
         if (!second) return;
