@@ -11606,6 +11606,126 @@ TEST(PlacedValues, AProtectionNamedByItsDeviceOrActionIsNoOperatingValue) {
     for (const Refused& q : kept) expect_refused(q);
 }
 
+// "the jacket steam controller set point is 110 °C", "design excess air
+// 20 %", "rated for a dP of 70 kPa", "nominal filter area 2.5 m2", "pressure
+// limited to 8 bar", "the well's allowable is 1000 bbl/day": a set point, a
+// design value, a rating, a nominal value or a limit says what the plant was
+// set, built or allowed for, not where it runs, and stays off the form. Said
+// where the process is put at it ("operated at its design velocity", "steam
+// at its set point"), and named by the input itself ("nominal decline"), the
+// value stays.
+TEST(PlacedValues, ASetPointDesignRatingOrLimitIsNoOperatingValue) {
+    constexpr const char* filtration = "chemeng_cake_filtration_volume";
+    constexpr const char* decline = "chemeng_exponential_decline";
+    const Refused refused[] = {
+        {"Batch heating: m = 2000 kg, cp = 4.18 kJ/(kg K), UA = 4 kW/K, T0 = 10 °C; the jacket steam controller set "
+         "point is 110 °C. Time to reach 60 °C?",
+         "chemeng_batch_heating_time",
+         "the question gives 110 °C as a set point, not as T_s (the temperature of the heating or cooling medium)",
+         R"j({"m":"2000 kg","cp":"4.18 kJ/(kg*K)","UA":"4 kW/K","T0":"10 °C","T":"60 °C"})j"},
+        {"Equimolar counterdiffusion at 101.325 kPa, the cell's temperature set point 298.15 K: D = 2.3e-5 m2/s, "
+         "L = 0.1 m, yA1 = 0.2, yA2 = 0.05. NA?",
+         "chemeng_equimolar_counterdiffusion", "the question gives 298.15 K as a set point, not as T",
+         R"j({"D":"2.3e-5 m^2/s","P":"101.325 kPa","L":"0.1 m","yA1":0.2,"yA2":0.05})j"},
+        {"Methane burner, design excess air 15 %. Dry O2 fraction in the flue gas?", "chemeng_combustion_flue_gas",
+         "the question gives 15 % as a design value, not as excess_air", R"j({"fuel":"CH4"})j"},
+        {"Exponential decline: design initial rate 1000 bbl/day, Di = 0.3 1/yr. Rate after 2 yr?", decline,
+         "the question gives 1000 bbl/day as a design value, not as qi", R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Cake filtration: A = 2.5 m2, the press is rated for dP = 70 kPa, mu = 0.001 Pa s, alpha = 2e11 m/kg, "
+         "c = 15 kg/m3, Rm = 5e10 1/m. Filtrate volume after 30 min?",
+         filtration, "the question gives 70 kPa as a rating, not as dP",
+         R"j({"A":"2.5 m^2","mu":"0.001 Pa*s","alpha":"2e11 m/kg","c":"15 kg/m^3","Rm":"5e10 1/m","t":"30 min"})j"},
+        {"McCabe-Thiele: alpha = 2.5, zF = 0.5, q = 1, xD = 0.95, xB = 0.05; the reflux pump is rated for R = 2. "
+         "Stages?",
+         "chemeng_mccabe_thiele_stages", "the question gives 2 as a rating, not as R",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05})j"},
+        {"Filtration at constant 70 kPa: nominal filter area 2.5 m2 (part blinded), mu = 0.001 Pa s, alpha = 2e11 "
+         "m/kg, c = 15 kg/m3, Rm = 5e10 1/m. Filtrate volume after 30 min?",
+         filtration, "the question gives 2.5 m2 as a nominal value, not as A"},
+        {"SRK for n-pentane at 400 K, pressure limited to 8 bar: Tc = 469.7 K, Pc = 33.7 bar, w = 0.252. Vapour Z?",
+         "chemeng_srk", "the question gives 8 bar as a limit, not as P (the pressure)",
+         R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.252,"T":"400 K"})j"},
+        {"Mixing tank holding 10 m3, q = 0.01 m3/s, inlet concentration limited to 500 mol/m3, C0 = 0. Concentration "
+         "after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "the question gives 500 mol/m3 as a limit, not as C_in",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C0":"0 mol/m^3","t":"1000 s"})j"},
+        // The aside in brackets is passed over back to the allowable.
+        {"Exponential decline: the well's allowable (maximum permitted rate) is 1000 bbl/d, nominal decline 0.3 "
+         "1/yr. Rate after 2 years?",
+         decline, "the question gives 1000 bbl/d as an allowed limit, not as qi", R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Batch heating: m = 2000 kg, cp = 4.18 kJ/(kg K), UA = 4 kW/K, T0 = 10 °C, steam at its set point of "
+         "110 °C. Time to reach 60 °C?",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"2000 kg","cp":"4.18 kJ/(kg*K)","UA":"4 kW/K","T_s":"110 °C","T0":"10 °C","T":"60 °C"})j"},
+        {"Ergun: 0.8 mm particles, voidage 0.4, water (1000 kg/m3, 0.001 Pa s), 1 m bed, operated at its design "
+         "superficial velocity of 0.05 m/s. Pressure drop?",
+         "chemeng_ergun_pressure_drop", "dP",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
+        {"Exponential decline: qi = 1000 bbl/day, nominal decline 0.3 1/yr. Rate after 2 yr?", decline, "q",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Mixing tank holding 10 m3, q = 0.01 m3/s, inlet concentration 500 mol/m3, C0 = 0. Concentration after "
+         "1000 s?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "k = 0.002 1/s at the design temperature of 340 K; the batch runs at
+// 320 K": a value stated at a design, rated or set condition, beside another
+// value of the same kind for the process, is of another case and stays off
+// the form. With no second value the condition is the process's, and the
+// value stays whatever else is doubted.
+TEST(PlacedValues, AValueAtADesignConditionBesideAnotherIsOfAnotherCase) {
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    const Refused refused[] = {
+        {"First-order batch reactor: k = 0.002 1/s at the design temperature of 340 K; the batch runs at 320 K. Time "
+         "for 80 % conversion?",
+         batch, "the question gives k = 0.002 1/s at the design temperature of 340 K, a condition other than the stated "
+                "320 K",
+         R"j({"X":0.8})j"},
+        {"First-order batch reactor: k = 0.002 1/s at the rated temperature of 340 K, but the batch is run at 320 K. "
+         "Time for 80 % conversion?",
+         batch, "a condition other than the stated 320 K", R"j({"X":0.8})j"},
+        {"CSTR: first-order k = 0.001 1/s at its set point of 350 K, the reactor now at 340 K, v0 = 0.01 m3/s, "
+         "V = 20 m3. Conversion?",
+         "chemeng_cstr_conversion_first_order", "a condition other than the stated 340 K",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Refused kept[] = {
+        {"First-order batch reactor: k = 0.002 1/s at the design temperature of 340 K. Time for 80 % conversion?",
+         batch, "1 stated value(s) could not be placed", R"j({"k":"0.002 1/s","X":0.8})j"},
+    };
+    for (const Refused& q : kept) expect_refused(q);
+}
+
+// "Rate if the drawdown is limited to 300 psi?": the asked case is set by a
+// value no input takes, and the stated values of its kind (pe and pw) are of
+// the stated case, which the form leaves empty.
+TEST(PlacedValues, AnAskedCaseSetByAnUnplacedValueLeavesTheStatedOnesEmpty) {
+    constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    constexpr const char* head =
+        "Radial flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, rw = 0.3 ft. ";
+    const std::string limited = std::string(head) + "Rate if the drawdown is limited to 300 psi?";
+    const std::string capped = std::string(head) + "Rate if the drawdown is capped at 300 psi?";
+    constexpr const char* rest = R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","re":"1000 ft","rw":"0.3 ft"})j";
+    const Refused refused[] = {
+        {limited.c_str(), darcy,
+         "the question asks for the case 'if the drawdown is limited to 300 psi', which the stated pe and pw need not "
+         "be",
+         rest},
+        {capped.c_str(), darcy, "which the stated pe and pw need not be", rest},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string plain = std::string(head) + "Rate?";
+    expect_answered({plain.c_str(), darcy, "q",
+                     R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j"});
+}
+
 // "A mixing tank holding 20 m3 of liquid": the amount a named vessel is
 // said to be holding is its liquid volume, as after "holds". A vessel's
 // size beside it stays unplaced, and "holding" before anything but an

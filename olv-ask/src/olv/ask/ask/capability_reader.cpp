@@ -434,6 +434,8 @@ public:
         values_said_of_a_contrasted_state();
         values_said_of_the_surroundings();
         values_at_protective_settings();
+        values_at_a_setting_of_another_case();
+        values_beside_an_unplaced_supposition();
         values_at_radius_of_influence();
         values_of_another_fluid();
         spans_of_agreements();
@@ -27929,6 +27931,109 @@ private:
         }
     }
 
+    // "k = 0.001 1/s at the design temperature of 350 K; the batch runs at
+    // 330 K": a value stated at a design, rated or set condition belongs to
+    // that condition. Where the question gives the process another value
+    // of the same kind, the stated one is of another case, and the form
+    // leaves it empty. Without such a second value the condition is the
+    // one asked about, and the value stays.
+    void values_at_a_setting_of_another_case() {
+        const std::size_t n = tokens_.size();
+        static constexpr std::array<std::string_view, 4> determiners = {"the", "its", "their", "a"};
+        const auto ends_clause = [&](std::size_t k) {
+            const QuestionToken& t = tokens_[k];
+            return t.kind == TokenKind::Punct &&
+                (t.text == "." || t.text == ";" || t.text == "?" || t.text == "!" || t.text == "," || t.text == ":");
+        };
+        for (const PlacedValue& placed : std::vector<PlacedValue>(placed_)) {
+            if (unsure_.contains(placed.symbol) || !values_.contains(placed.symbol)) continue;
+            const std::size_t p = placed.position;
+            if (p >= n || tokens_[p].kind != TokenKind::Number) continue;
+            std::size_t k = p + 1;
+            while (k < n && unit_text_[k]) ++k;
+            if (k >= n || tokens_[k].lower != "at") continue;
+            std::size_t setting = k + 1;
+            while (setting < n && is_one_word_of(tokens_[setting].lower, determiners)) ++setting;
+            if (setting >= n) continue;
+            const std::string& w = tokens_[setting].lower;
+            if (!(w == "design" || w == "rated" || w == "nominal" || w == "setpoint" || w == "set-point" ||
+                  (w == "set" && setting + 1 < n && tokens_[setting + 1].lower == "point")))
+                continue;
+            // The condition's own value, in the same clause.
+            std::optional<std::size_t> condition;
+            for (std::size_t j = setting + 1; j < n && !ends_clause(j) && !condition; ++j)
+                if (tokens_[j].kind == TokenKind::Number) condition = j;
+            if (!condition) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, *condition);
+            if (!unit) continue;
+            std::size_t condition_end = *condition + 1;
+            while (condition_end < n && unit_text_[condition_end]) ++condition_end;
+            // Another value of the condition's kind, outside the phrase.
+            std::optional<std::size_t> other;
+            for (std::size_t j = 0; j < n && !other; ++j) {
+                if (tokens_[j].kind != TokenKind::Number || (j >= p && j < condition_end)) continue;
+                const std::optional<UnitReading> own = read_unit_text(tokens_, j);
+                if (own && dims_equal(own->unit.dim, unit->unit.dim) && tokens_[j].text != tokens_[*condition].text)
+                    other = j;
+            }
+            if (!other) continue;
+            std::size_t other_end = *other + 1;
+            while (other_end < n && unit_text_[other_end]) ++other_end;
+            leave_empty(placed.symbol);
+            doubt("the question gives " + placed.symbol + " = " + written_text(p, condition_end) +
+                  ", a condition other than the stated " + written_text(*other, other_end));
+        }
+    }
+
+    // "pw = 2500 psi ... Rate if the drawdown is limited to 300 psi?": the
+    // question asks for a case it sets by a value no input takes. The
+    // values it states of that value's kind are of the stated case, which
+    // the asked one need not share: the form leaves them empty. A critical
+    // constant is the substance's, in any case.
+    void values_beside_an_unplaced_supposition() {
+        static constexpr std::array<std::string_view, 16> setting_verbs = {
+            "limited", "set",     "held",    "kept",    "raised",  "lowered", "increased", "reduced",
+            "cut",     "dropped", "changed", "fixed",   "capped",  "restricted", "brought", "adjusted"};
+        const std::size_t n = tokens_.size();
+        const auto [ask_start, ask_end] = question_span(tokens_);
+        const auto placed_at = [&](std::size_t at) {
+            return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& v) { return v.position == at; });
+        };
+        for (std::size_t i = ask_start; i < ask_end && i < n; ++i) {
+            if (tokens_[i].lower != "if") continue;
+            std::optional<std::size_t> value;
+            for (std::size_t j = i + 1; j + 2 < ask_end && j + 2 < n && !value; ++j) {
+                if (tokens_[j].kind == TokenKind::Punct || tokens_[j].kind == TokenKind::Number) break;
+                if (is_one_word_of(tokens_[j].lower, setting_verbs) &&
+                    (tokens_[j + 1].lower == "to" || tokens_[j + 1].lower == "at") &&
+                    tokens_[j + 2].kind == TokenKind::Number)
+                    value = j + 2;
+            }
+            if (!value || placed_at(*value)) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, *value);
+            if (!unit) continue;
+            std::size_t value_end = *value + 1;
+            while (value_end < n && unit_text_[value_end]) ++value_end;
+            std::vector<std::string> stated;
+            for (const PlacedValue& placed : std::vector<PlacedValue>(placed_)) {
+                if (unsure_.contains(placed.symbol) || !values_.contains(placed.symbol)) continue;
+                if (placed.position >= ask_start && placed.position < ask_end) continue;
+                const pack::InputSpec* input = input_of(placed.symbol);
+                if (!input) continue;
+                const std::optional<units::Dim> dim = kind_dim(*input);
+                if (!dim || !dims_equal(*dim, unit->unit.dim) || content_word_set(input->meaning).contains("critical"))
+                    continue;
+                if (std::find(stated.begin(), stated.end(), placed.symbol) == stated.end())
+                    stated.push_back(placed.symbol);
+                leave_empty(placed.symbol);
+            }
+            if (stated.empty()) continue;
+            doubt("the question asks for the case '" + written_text(i, value_end) + "', which the stated " +
+                  strings::join(stated, " and ") + " need not be");
+            return;
+        }
+    }
+
     // "the well radius of influence is 0.1 m", "influence radius 250 m":
     // the radius of influence is how far out the well drains, the outer
     // radius, whatever word of the well goes with it. A value it names,
@@ -27974,6 +28079,16 @@ private:
     // would make of it. The form leaves such an input empty. "at the relief
     // pressure of 10 bar" puts what the question asks about at the setting,
     // and the value stays.
+    //
+    // So do the other settings a plant is given: "the controller set point
+    // is 110 °C", "design temperature of 400 K", "rated for a dP of 70 kPa",
+    // "nominal filter area 2.5 m2", "pressure limited to 20 bar", "the
+    // allowable is 1000 bbl/d". A controller may lag or be overridden, a
+    // design or a rating is what the plant was built for, a limit is what
+    // it must not pass: none says where it runs. "runs at its set point of
+    // 350 K", "operated at its design velocity of 0.05 m/s" put the process
+    // there, and the value stays; so does a value the input itself is named
+    // by ("nominal decline 0.3 1/yr" is the decline rate).
     void values_at_protective_settings() {
         const std::size_t n = tokens_.size();
         // The kind of protection a word of the clause names, if any.
@@ -28034,6 +28149,47 @@ private:
                 return rest[0] == 'A' ? "an alarm" : "a trip";
             return std::nullopt;
         };
+        // The kind of setting other than a protection a word of the clause
+        // names, if any: "set point", "design", "rated", "nominal", "limit",
+        // "allowable".
+        const auto setting_of = [&](std::size_t k) -> std::optional<std::string_view> {
+            const std::string& w = tokens_[k].lower;
+            const std::string& next = k + 1 < n ? tokens_[k + 1].lower : std::string();
+            if (w == "setpoint" || w == "set-point" || (w == "set" && next == "point")) return "a set point";
+            // "design temperature", "design excess air"; "design a column
+            // for" is the verb.
+            static constexpr std::array<std::string_view, 10> not_a_design_noun = {
+                "a", "an", "the", "for", "of", "to", "and", "or", "it", "its"};
+            if (w == "design" && k + 1 < n && tokens_[k + 1].kind == TokenKind::Word &&
+                !is_one_word_of(next, not_a_design_noun))
+                return "a design value";
+            if (w == "rated" || w == "rating" || w == "nameplate") return "a rating";
+            if (w == "nominal") return "a nominal value";
+            // "the limiting reactant" is no limit of the plant.
+            if (w == "limit" || w == "limits" || w == "limited") return "a limit";
+            if (w == "allowable" || w == "permissible" || w == "admissible") return "an allowed limit";
+            return std::nullopt;
+        };
+        // "at its set point of 350 K", "reaches the reactor inlet set point":
+        // the words before the setting put the process at it.
+        const auto process_at_setting = [&](std::size_t k) {
+            static constexpr std::array<std::string_view, 10> determiners = {
+                "the", "its", "their", "a", "an", "this", "that", "his", "her", "our"};
+            static constexpr std::array<std::string_view, 6> to_the_setting = {"at", "to", "reach",
+                                                                               "reaches", "reached", "hits"};
+            static constexpr std::array<std::string_view, 14> not_a_modifier = {
+                "whose", "which", "that", "with", "of", "for", "and", "in", "on", "by", "is", "are", "has", "have"};
+            std::size_t modifiers = 0;
+            while (k > 0) {
+                --k;
+                const QuestionToken& t = tokens_[k];
+                if (t.kind != TokenKind::Word) return false;
+                if (is_one_word_of(t.lower, to_the_setting)) return true;
+                if (is_one_word_of(t.lower, determiners)) continue;
+                if (is_one_word_of(t.lower, not_a_modifier) || ++modifiers > 2) return false;
+            }
+            return false;
+        };
         static constexpr std::array<std::string_view, 4> joining = {"and", "while", "but", "whereas"};
         static constexpr std::array<std::string_view, 6> states = {"pressure", "temperature", "conditions",
                                                                    "condition", "point",    "level"};
@@ -28043,37 +28199,56 @@ private:
             if (p >= n || tokens_[p].kind != TokenKind::Number) continue;
             const pack::InputSpec* input = input_of(placed.symbol);
             if (!input) continue;
+            const std::vector<std::string> own_words = word_set(input->meaning);
             // The words before the value in its clause, back to another
             // value: "relief at 8 bar and operating at 5 bar" gives 5 bar
-            // to the plant. A tag's number ("PSV-4") is no value.
-            std::optional<std::string_view> protection;
+            // to the plant. A tag's number ("PSV-4") is no value. An aside
+            // in brackets is passed over: "the allowable (maximum permitted
+            // rate) is 1000 bbl/d".
+            std::optional<std::string> setting;
+            std::optional<std::string> plain_setting;
             std::size_t k = p;
-            while (k > 0 && !protection) {
+            while (k > 0 && !setting) {
                 --k;
                 const QuestionToken& t = tokens_[k];
+                if (t.kind == TokenKind::Punct && t.text == ")") {
+                    std::size_t open = k;
+                    while (open > 0 && tokens_[open].text != "(") --open;
+                    if (tokens_[open].text != "(") break;
+                    k = open;
+                    continue;
+                }
                 if (t.kind == TokenKind::Punct &&
                     (t.text == "." || t.text == ";" || t.text == "?" || t.text == "!" || t.text == "," ||
-                     t.text == ":" || t.text == "(" || t.text == ")"))
+                     t.text == ":" || t.text == "("))
                     break;
                 if (t.kind == TokenKind::Number && !(k > 0 && tokens_[k - 1].text == "-" && !t.space_before)) break;
                 if (is_one_word_of(t.lower, joining)) break;
-                protection = protection_of(k);
-                // "at the relief pressure of 10 bar": the asked state is
-                // the setting's. "the trip point is 10 bar" names the
-                // setting itself; only "at the trip point" asks there.
-                if (protection && k + 1 < n && is_one_word_of(tokens_[k + 1].lower, states) &&
-                    (tokens_[k + 1].lower != "point" ||
-                     (k >= 2 && tokens_[k - 2].lower == "at" && tokens_[k - 1].lower == "the")))
-                    protection.reset();
+                if (const std::optional<std::string_view> protection = protection_of(k)) {
+                    // "at the relief pressure of 10 bar": the asked state is
+                    // the setting's. "the trip point is 10 bar" names the
+                    // setting itself; only "at the trip point" asks there.
+                    if (!(k + 1 < n && is_one_word_of(tokens_[k + 1].lower, states) &&
+                          (tokens_[k + 1].lower != "point" ||
+                           (k >= 2 && tokens_[k - 2].lower == "at" && tokens_[k - 1].lower == "the"))))
+                        setting = std::string(*protection) + " setting";
+                } else if (const std::optional<std::string_view> other = setting_of(k); other && !plain_setting) {
+                    if (std::find(own_words.begin(), own_words.end(), tokens_[k].lower) == own_words.end() &&
+                        !process_at_setting(k))
+                        plain_setting = std::string(*other);
+                }
             }
-            if (!protection) continue;
+            // A protection named further back says what the setting is:
+            // "the bursting disc is rated at 10 bar" is a relief setting.
+            if (!setting) setting = plain_setting;
+            if (!setting) continue;
             std::size_t unit_end = p + 1;
             while (unit_end < n && unit_text_[unit_end]) ++unit_end;
             // The input's meaning without its remarks in brackets.
             const std::string meaning = input->meaning.substr(0, input->meaning.find(" ("));
             leave_empty(placed.symbol);
-            doubt("the question gives " + written_text(p, unit_end) + " as " + std::string(*protection) +
-                  " setting, not as " + placed.symbol + " (the " + meaning + ")");
+            doubt("the question gives " + written_text(p, unit_end) + " as " + *setting + ", not as " +
+                  placed.symbol + " (the " + meaning + ")");
         }
     }
 
