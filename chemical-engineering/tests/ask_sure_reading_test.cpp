@@ -16305,3 +16305,220 @@ TEST(SureReading, AnAskedResultPutRightIsNotPicked) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// "Closed-system CSTR", "Separator balance for a closed system": no matter
+// crosses a closed system, and the capability's balance has a feed, an
+// inflow or an outlet; one of the two is not the person's. A batch in a
+// closed system is the batch's own case, and a closed vessel is a lid.
+TEST(SureReading, AClosedSystemIsNoBalanceWithStreams) {
+    constexpr const char* filling = "chemeng_variable_volume_tank";
+    constexpr const char* filling_inputs =
+        R"j({"V0":"1 m^3","q_in":"2 L/s","q_out":"1 L/s","C_in":"1000 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j";
+    constexpr const char* why = "the question says 'closed system', but this capability's model has streams flowing "
+                                "in and out";
+    const Refused refused[] = {
+        {"Variable-volume tank in a closed system: V0 = 1 m3, q_in = 2 L/s, q_out = 1 L/s, C_in = 1000 mol/m3, "
+         "C0 = 0 mol/m3, t = 1000 s. C?",
+         filling,
+         "closed system', but this capability's model has streams flowing in and out (q_in is the "
+         "volumetric inflow)",
+         filling_inputs},
+        {"Mixing tank, closed-system balance: V = 10 m3, q = 0.01 m3/s, C_in = 500 mol/m3, C0 = 0 mol/m3, t = "
+         "1000 s. C?",
+         "chemeng_unsteady_mixing_tank", why,
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Separator balance for a closed system: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. D?", separator,
+         "(F is the feed molar flow)", separator_inputs},
+        {"PFR, first order, closed system: V = 4 m3, v0 = 0.5 m3/h, k = 0.3 1/h. Conversion?",
+         "chemeng_pfr_conversion_first_order", why, R"j({"v0":"0.5 m^3/h","V":"4 m^3","k":"0.3 1/h"})j"},
+        // The name says where the result is: at an outlet.
+        {"Adiabatic reactor in a closed system: n0 = [1, 1, 0], nu = [-1, -1, 1], cp = [[32, 0.008], [30, 0.005], "
+         "[50, 0.015]], dH = -45 kJ/mol, T_ref = 298.15 K, T_in = 350 K, key = 1, X = 0.6. T_out?",
+         "chemeng_adiabatic_reactor_temperature", "(Adiabatic reactor outlet temperature)"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Filling tank: V0 = 1 m3, q_in = 2 L/s, q_out = 1 L/s, C_in = 1000 mol/m3, C0 = 0 mol/m3, t = 1000 s. C?",
+         filling, "C", filling_inputs},
+        {"Separator balance at steady state: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. D?", separator, "D",
+         separator_inputs},
+        {"Batch heating of a stirred tank in a closed system: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = "
+         "400 K, T0 = 300 K, t = 1 h. T?",
+         heating, "T", heating_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "Filling tank at constant volume", "Filling tank at steady state",
+// "decline at constant rate": the capability's result is a value at the
+// time t that changes with t, so a process said to keep it, or to be at
+// steady state, asks another answer. A value the capability takes as one
+// input ("mixing tank at constant volume"), a constant decline rate (the
+// exponential model's own), a steady state the tank leaves, and a steady
+// state of a steady model stay answered.
+TEST(SureReading, SteadyOrConstantSaidOfAResultThatChangesWithTime) {
+    constexpr const char* filling = "chemeng_variable_volume_tank";
+    constexpr const char* filling_inputs =
+        R"j({"V0":"500 L","q_in":"2 L/min","q_out":"0.5 L/min","C_in":"3 mol/L","C0":"0 mol/L","t":"60 min"})j";
+    constexpr const char* decline = "chemeng_exponential_decline";
+    constexpr const char* decline_inputs = R"j({"qi":"900 STB/day","Di":"0.25 1/yr","t":"3 yr"})j";
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    constexpr const char* tank_inputs =
+        R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j";
+    const Refused refused[] = {
+        {"Filling tank at constant volume: V0 = 500 L, q_in = 2 L/min, q_out = 0.5 L/min, C_in = 3 mol/L, C0 = 0 "
+         "mol/L, t = 60 min. C?",
+         filling,
+         "the question says 'at constant volume', but this capability lets it change (V0 is the liquid "
+         "volume at t = 0; V is the liquid volume at time t)",
+         filling_inputs},
+        {"Filling tank at steady state: V0 = 500 L, q_in = 2 L/min, q_out = 0.5 L/min, C_in = 3 mol/L, C0 = 0 mol/L, "
+         "t = 60 min. C?",
+         filling, "the question says 'steady state', but C is the concentration at time t, which changes with time",
+         filling_inputs},
+        {"Draining tank, steady-state operation: V0 = 500 L, q_in = 0.5 L/min, q_out = 2 L/min, C_in = 3 mol/L, C0 = "
+         "0 mol/L, t = 60 min. Volume?",
+         filling, "the question says 'steady state', but V is the liquid volume at time t"},
+        {"Exponential decline at constant rate: qi = 900 STB/day, Di = 0.25 1/yr, t = 3 yr. q?", decline,
+         "the question says 'at constant rate', but this capability lets it change", decline_inputs},
+        {"Exponential decline, steady state: qi = 900 STB/day, Di = 0.25 1/yr, t = 3 yr. q?", decline,
+         "the question says 'steady state', but q is the rate at time t", decline_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Mixing tank at constant volume: V = 10 m3, q = 0.01 m3/s, C_in = 500 mol/m3, C0 = 0 mol/m3, t = 1000 s. C?",
+         tank, "C", tank_inputs},
+        {"Exponential decline at a constant decline rate: qi = 900 STB/day, Di = 0.25 1/yr, t = 3 yr. q?", decline, "q",
+         decline_inputs},
+        {"Tank initially at steady state, then filling: V0 = 500 L, q_in = 2 L/min, q_out = 0.5 L/min, C_in = 3 "
+         "mol/L, C0 = 0 mol/L, t = 60 min. C?",
+         filling, "C", filling_inputs},
+        {"Filling tank with steady inflow and outflow: V0 = 500 L, q_in = 2 L/min, q_out = 0.5 L/min, C_in = 3 "
+         "mol/L, C0 = 0 mol/L, t = 60 min. C?",
+         filling, "C", filling_inputs},
+        {"CSTR at steady state, first order: V = 4 m3, v0 = 0.5 m3/h, k = 0.3 1/h. Conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"0.5 m^3/h","V":"4 m^3","k":"0.3 1/h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "on a water-free basis", "dry basis", "solvent-free basis": shares or
+// flows counted without one component, where the capability takes the
+// whole of what it is given; whether the values or the result are the free
+// ones is unsure. A capability that gives a dry-basis result, and the
+// whole (wet) basis, stay answered.
+TEST(SureReading, ABasisThatLeavesAComponentOut) {
+    constexpr const char* fractions = "chemeng_mass_to_mole_fractions";
+    constexpr const char* fraction_inputs = R"j({"w":[0.3,0.7],"MW":[46.07,18.02]})j";
+    constexpr const char* why = "a basis that leaves a component out, which this capability does not take into "
+                                "account";
+    const Refused refused[] = {
+        {"Mass-to-mole conversion on a water-free basis: w = [0.3, 0.7] (ethanol, water), MW = [46.07, 18.02] g/mol. "
+         "Mole fractions?",
+         fractions, "the question says 'water-free basis', a basis that leaves a component out", fraction_inputs},
+        {"Mass to mole: w = [0.3, 0.7], MW = [46.07, 18.02] g/mol. Mole fractions on a dry basis?", fractions, why,
+         fraction_inputs},
+        {"Separator balance on a solvent-free basis: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. D?", separator,
+         "the question says 'solvent-free basis'", separator_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Mass to mole on a wet basis: w = [0.3, 0.7] (ethanol, water), MW = [46.07, 18.02] g/mol. Mole fractions?",
+         fractions, "z", fraction_inputs},
+        {"Complete combustion of propane with 25 % excess air. Dry-basis CO2 mole fraction in the flue gas?",
+         "chemeng_combustion_flue_gas", "y_CO2_dry", R"j({"fuel":"C3H8","excess_air":0.25})j"},
+        {"Propane burnt with 20 % excess air: CO2 mole fraction in the dry flue gas?", "chemeng_combustion_flue_gas",
+         "y_CO2_dry", R"j({"fuel":"C3H8","excess_air":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A recycle reactor returns part of its outlet as it leaves; a recycle of
+// separated reactant ("only unreacted A is recycled", "pure A recycled",
+// "through a separator") is another loop, whose conversion the stated ratio
+// does not give. Pure A in the fresh feed is no recycle of it, and a loop
+// with a separator of its own (recycle and purge) takes it.
+TEST(SureReading, ASeparatedRecycleIsNoRecycleOfTheOutlet) {
+    constexpr const char* recycle = "chemeng_recycle_reactor_first_order";
+    constexpr const char* recycle_inputs = R"j({"v0":"0.002 m^3/s","V":"5 m^3","k":"0.0015 1/s","R":1.5})j";
+    constexpr const char* why = "of the recycle, but this capability returns part of the outlet as it leaves, with "
+                                "no separation in the loop";
+    const std::string data = "Recycle PFR, first order: V = 5 m3, fresh feed 0.002 m3/s, k = 0.0015 1/s, ";
+    const std::string separation =
+        data + "recycle ratio 1.5 with product separation so only unreacted A is recycled. Conversion?";
+    const std::string pure = data + "recycle ratio 1.5, pure A recycled. Conversion?";
+    const std::string stream = data + "recycle ratio 1.5, the recycle stream is pure A. Conversion?";
+    const std::string unconverted = data + "recycle ratio 1.5; only unconverted A goes back. Conversion?";
+    const Refused refused[] = {
+        {separation.c_str(), recycle, "the question says 'separation' of the recycle", recycle_inputs},
+        {pure.c_str(), recycle, "the question says 'pure' of the recycle", recycle_inputs},
+        {stream.c_str(), recycle, "the question says 'pure' of the recycle", recycle_inputs},
+        {unconverted.c_str(), recycle, why, recycle_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string plain = data + "recycle ratio 1.5. Conversion?";
+    const std::string fresh =
+        "Recycle PFR, first order: V = 5 m3, fresh feed of pure A 0.002 m3/s, k = 0.0015 1/s, recycle ratio 1.5. "
+        "Conversion?";
+    const Answered answered[] = {
+        {plain.c_str(), recycle, "X", recycle_inputs},
+        {fresh.c_str(), recycle, "X", recycle_inputs},
+        {"Recycle with purge: fresh feed 100 mol/s at 98 % A (rest inert), single-pass conversion 25 %, purge 10 % of "
+         "the separator overhead. Recycle flow?",
+         purge, "R", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// The two limits of a column: Fenske's fewest stages are at total reflux,
+// Underwood's least reflux needs endless stages; the one said of the
+// other's capability asks what it does not give.
+TEST(SureReading, TotalAndMinimumRefluxAreTheColumnsTwoLimits) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* fenske_inputs = R"j({"alpha":2.4,"xD":0.98,"xB":0.03})j";
+    constexpr const char* underwood = "chemeng_binary_minimum_reflux";
+    constexpr const char* underwood_inputs = R"j({"alpha":2.4,"zF":0.45,"xD":0.97,"q":1.0})j";
+    const Refused refused[] = {
+        {"Fenske minimum stages at minimum reflux: alpha = 2.4, xD = 0.98, xB = 0.03. Nmin?", fenske,
+         "the question says 'minimum reflux'", fenske_inputs},
+        {"Underwood minimum reflux for a binary at total reflux: alpha = 2.4, zF = 0.45, xD = 0.97, q = 1.", underwood,
+         "total reflux", underwood_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Fenske minimum stages at total reflux: alpha = 2.4, xD = 0.98, xB = 0.03. Nmin?", fenske, "Nmin",
+         fenske_inputs},
+        {"Underwood minimum reflux for a binary: alpha = 2.4, zF = 0.45, xD = 0.97, q = 1.", underwood, "Rmin",
+         underwood_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "Reversible batch at equilibrium: ..., t = 15 min. X?": the capability
+// gives the conversion at t and at equilibrium, and a question that says
+// both the state and the time asks one of them without saying which. The
+// equilibrium result asked, or no equilibrium said, stays answered.
+TEST(SureReading, AtEquilibriumBesideAResultAtATime) {
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    constexpr const char* reversible_inputs =
+        R"j({"k1":"0.05 1/min","k2":"0.02 1/min","CA0":"2 mol/L","CB0":"0 mol/L","t":"15 min"})j";
+    const std::string data = "k1 = 0.05 1/min, k2 = 0.02 1/min, CA0 = 2 mol/L, CB0 = 0 mol/L, t = 15 min. ";
+    const std::string at = "Reversible first-order batch at equilibrium: " + data + "X?";
+    const std::string run_to = "Reversible first-order batch run to equilibrium: " + data + "CA?";
+    const Refused refused[] = {
+        {at.c_str(), reversible,
+         "the question says 'at equilibrium', but X is the conversion of A at t, before equilibrium; the result at "
+         "equilibrium is X_eq",
+         reversible_inputs},
+        {run_to.c_str(), reversible, "the question says 'to equilibrium', but CA is the concentration of A at t",
+         reversible_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string plain = "Reversible first-order batch: " + data + "X?";
+    const std::string asked_eq = "Reversible first-order batch: " + data + "Conversion at equilibrium?";
+    const Answered answered[] = {
+        {plain.c_str(), reversible, "X", reversible_inputs},
+        {asked_eq.c_str(), reversible, "X_eq", reversible_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

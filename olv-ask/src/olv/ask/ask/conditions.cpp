@@ -155,6 +155,9 @@ const std::vector<Contrast>& contrasts() {
          {{"position form", "positional form", "position algorithm"},
           {"velocity form", "incremental form", "velocity algorithm", "incremental algorithm"}}},
         {model_scope, {{"binary", "two component"}, {"multicomponent", "multi component", "ternary"}}},
+        // The two limits of a column: the fewest stages, at total reflux,
+        // and the least reflux, with endless stages.
+        {model_scope, {{"total reflux", "infinite reflux"}, {"minimum reflux"}}},
         // How a well's rate declines: at a constant fraction, or with a
         // decline that itself slows down.
         {model_scope,
@@ -1602,9 +1605,12 @@ private:
         if (auto d = reversed_reversible()) return with_doubted(std::move(*d));
         if (auto d = batch_at_steady_state()) return general(d);
         if (auto d = feed_into_batch()) return general(d);
+        if (auto d = closed_system_with_streams()) return general(d);
+        if (auto d = basis_without_a_component()) return general(d);
         if (auto d = solution_for_pure_substance()) return with_doubted(std::move(*d));
         if (auto d = wet_fuel()) return general(d);
         if (auto d = phase_against_asked()) return general(d);
+        if (auto d = equilibrium_against_asked()) return general(d);
         if (auto d = two_substances()) return with_doubted(std::move(*d));
         if (auto d = substance_of_one_value()) return with_doubted(std::move(*d));
         if (auto d = substance_against_concentration()) return with_doubted(std::move(*d));
@@ -2012,6 +2018,7 @@ private:
     // "recycled with 0.005 kg solute/kg solvent" states the recycled
     // stream's content, which an input of the capability takes.
     std::optional<ConditionDoubt> stated_recycle() const {
+        if (auto d = separated_recycle()) return d;
         static constexpr std::array<std::string_view, 6> recycling = {"recycle",      "recycled",     "recycling",
                                                                       "recirculated", "recirculation", "recycles"};
         static constexpr std::array<std::string_view, 6> denying = {"no", "without", "not", "zero", "nil", "never"};
@@ -2042,6 +2049,64 @@ private:
                 if (same_clause) doubt.symbols.push_back(flow->symbol);
             }
             return doubt;
+        }
+        return std::nullopt;
+    }
+
+    // "recycle ratio 1.5 with product separation so only unreacted A is
+    // recycled", "pure A recycled", "the recycle passes a separator": a
+    // capability that models a recycle with no separator in the loop
+    // returns part of the outlet as it leaves, product and all. A recycle of
+    // separated reactant dilutes the feed less and converts more, so the
+    // stated ratio answers another loop. "without separation" leaves the
+    // loop as it is; "unreacted" in the asked words asks a result.
+    std::optional<ConditionDoubt> separated_recycle() const {
+        std::string unused;
+        if (!accounts_for("recycle", unused)) return std::nullopt;
+        for (std::string_view own : {"separator", "separation", "separated", "separate"})
+            if (texts_say(vocabulary_, own)) return std::nullopt;
+        static constexpr std::array<std::string_view, 8> separating = {"separator", "separators", "separation",
+                                                                       "separated", "separating", "separates",
+                                                                       "unreacted", "unconverted"};
+        static constexpr std::array<std::string_view, 3> returned = {"recycled", "returned", "recirculated"};
+        static constexpr std::array<std::string_view, 2> only = {"pure", "only"};
+        const std::size_t n = q_.tokens.size();
+        const auto [start, end] = question_span(q_.tokens);
+        // The word that says what the recycle holds, joined to the word of
+        // recycling by words of the stream's content alone: "pure A
+        // recycled", "only unreacted reactant is returned", "the recycle
+        // stream is pure A". "recycle fed with pure A" joins them by a feed.
+        static constexpr std::array<std::string_view, 10> joining = {"is",       "are",      "being",      "stream",
+                                                                     "of",       "contains", "containing", "holds",
+                                                                     "reactant", "reactants"};
+        const auto between = [&](std::size_t from, std::size_t to) {
+            for (std::size_t j = from + 1; j < to; ++j) {
+                const QuestionToken& w = q_.tokens[j];
+                if (w.kind != TokenKind::Word || assigned(j)) return false;
+                if (!is_one_of(w.lower, joining) && !is_species_letter(w.text) && !is_substance_word(w.lower))
+                    return false;
+            }
+            return true;
+        };
+        const auto soon_after = [&](std::size_t k,
+                                    std::span<const std::string_view> words) -> std::optional<std::size_t> {
+            for (std::size_t j = k + 1; j < n && j <= k + 3; ++j)
+                if (q_.tokens[j].kind == TokenKind::Word && is_one_of(q_.tokens[j].lower, words) && between(k, j))
+                    return j;
+            return std::nullopt;
+        };
+        for (std::size_t k = 0; k < n; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || assigned(k) || denied_before(k)) continue;
+            std::optional<std::size_t> said;
+            if (is_one_of(t.lower, separating) && !(k >= start && k < end)) said = k;
+            else if (is_one_of(t.lower, only) && soon_after(k, returned)) said = k;
+            else if (t.lower == "recycle" || is_one_of(t.lower, returned)) said = soon_after(k, only);
+            if (!said) continue;
+            return ConditionDoubt{"the question says '" + q_.tokens[*said].text +
+                                      "' of the recycle, but this capability returns part of the outlet as it "
+                                      "leaves, with no separation in the loop",
+                                  {}};
         }
         return std::nullopt;
     }
@@ -3112,7 +3177,8 @@ private:
     // calls non-isothermal has no temperature the question may fix. Each
     // asks for another model's answer. An assumption the capability makes
     // ("assuming constant cp", "the steam temperature constant") asks for
-    // nothing else.
+    // nothing else. "A filling tank at constant volume", "decline at
+    // constant rate" say it of the process as plainly as an assumption.
     std::optional<std::string> assumed_otherwise() const {
         static constexpr std::array<std::string_view, 10> after_quantity = {"with",  "in",     "over",       "through",
                                                                             "along", "across", "throughout", "during",
@@ -3151,7 +3217,19 @@ private:
         };
         for (std::size_t opener = 0; opener < n; ++opener) {
             const QuestionToken& o = q_.tokens[opener];
-            if (o.kind != TokenKind::Word || !is_one_of(o.lower, assumption_openers)) continue;
+            // "at constant volume", "at a constant rate": a condition said of
+            // the process as an assumption is. "coolant entering at a
+            // constant temperature" says it of a stream where it enters.
+            static constexpr std::array<std::string_view, 6> streaming = {"enters",   "enter",    "fed",
+                                                                          "supplied", "admitted", "injected"};
+            const bool at_constant = o.lower == "at" &&
+                ((opener + 1 < n && q_.tokens[opener + 1].lower == "constant") ||
+                 (opener + 2 < n && q_.tokens[opener + 1].lower == "a" && q_.tokens[opener + 2].lower == "constant")) &&
+                !(opener > 0 &&
+                  (is_one_of(q_.tokens[opener - 1].lower, state_words) ||
+                   is_one_of(q_.tokens[opener - 1].lower, leaving_words) ||
+                   is_one_of(q_.tokens[opener - 1].lower, streaming)));
+            if (o.kind != TokenKind::Word || (!is_one_of(o.lower, assumption_openers) && !at_constant)) continue;
             std::size_t to = opener + 1;
             while (to < n && !clause_end(to)) ++to;
             if (to == opener + 1 || holds_value(opener + 1, to)) continue;
@@ -9493,15 +9571,54 @@ private:
     }
 
     // "a batch reactor at steady state": a batch runs through time and has
-    // no steady state, so the question describes another vessel.
+    // no steady state, so the question describes another vessel. So does
+    // "Filling tank at steady state" of a capability whose results are
+    // values at a time t (a volume, a concentration, a rate that changes
+    // with t): at steady state nothing changes, and the answer at t is
+    // another. A steady state the system leaves ("initially at steady
+    // state", "at steady state when the feed is stepped") is its start, and
+    // "steady-state gain" names a value, not the system's state.
     std::optional<std::string> batch_at_steady_state() const {
-        if (!text_says(text_pieces(q_.procedure.name), "batch")) return std::nullopt;
         static constexpr std::array<std::string_view, 3> not_steady = {"pseudo", "quasi", "semi"};
-        for (std::size_t i = 0; i + 1 < all_.size(); ++i)
-            if (all_[i].text == "steady" && all_[i + 1].text == "state" &&
-                (i == 0 || !is_one_of(all_[i - 1].text, not_steady)))
-                return std::string("the question says 'steady state' of a batch, which runs through time and has "
-                                   "none");
+        const auto at_steady_state = [&](std::size_t i) {
+            return all_[i].text == "steady" && all_[i + 1].text == "state" &&
+                (i == 0 || !is_one_of(all_[i - 1].text, not_steady));
+        };
+        if (text_says(text_pieces(q_.procedure.name), "batch")) {
+            for (std::size_t i = 0; i + 1 < all_.size(); ++i)
+                if (at_steady_state(i))
+                    return std::string("the question says 'steady state' of a batch, which runs through time and "
+                                       "has none");
+            return std::nullopt;
+        }
+        const pack::OutputSpec* changing = nullptr;
+        for (const pack::OutputSpec& out : q_.procedure.outputs) {
+            const std::vector<std::string> meaning = text_pieces(out.meaning);
+            if (!text_says(meaning, "at time t") && !text_says(meaning, "at t")) continue;
+            if (!changing || (q_.target && &out == q_.target)) changing = &out;
+        }
+        if (!changing) return std::nullopt;
+        static constexpr std::array<std::string_view, 11> leaving = {"initially", "initial", "originally", "previously",
+                                                                     "before",    "until",   "step",       "stepped",
+                                                                     "suddenly",  "changed", "switched"};
+        if (std::any_of(all_.begin(), all_.end(), [](const Word& w) { return is_one_of(w.text, leaving); }))
+            return std::nullopt;
+        // The words the capability's values are named with: "steady-state
+        // concentration" asks a value.
+        std::vector<std::vector<std::string>> named;
+        for (const pack::InputSpec& in : q_.procedure.inputs) named.push_back(text_pieces(in.meaning));
+        for (const pack::OutputSpec& out : q_.procedure.outputs) named.push_back(text_pieces(out.meaning));
+        static constexpr std::array<std::string_view, 6> values = {"gain",  "offset", "error",
+                                                                   "value", "output", "response"};
+        for (std::size_t i = 0; i + 1 < all_.size(); ++i) {
+            if (!at_steady_state(i)) continue;
+            if (i + 2 < all_.size() && all_[i + 2].token == all_[i + 1].token + 1) {
+                const std::string& next = all_[i + 2].text;
+                if (is_one_of(next, values) || (!is_stop_word(next) && texts_say(named, next))) continue;
+            }
+            return "the question says 'steady state', but " + changing->symbol + " is the " + changing->meaning +
+                ", which changes with time";
+        }
         return std::nullopt;
     }
 
@@ -9610,6 +9727,42 @@ private:
         return symbols;
     }
 
+    // "Closed-system CSTR", "Filling tank in a closed system": the other way
+    // round, a system that no matter crosses said of a capability whose
+    // balance has streams in and out (a feed, an inflow, an outflow, or a
+    // product at an outlet). Either the words or the flows are not the
+    // person's; each gives another answer. A closed vessel or tank
+    // ("pumped from a closed tank") is a lid, not a balance, and is left
+    // alone; "not a closed system" denies it.
+    std::optional<std::string> closed_system_with_streams() const {
+        static constexpr std::array<std::string_view, 5> stream_words = {"feed", "inflow", "outflow", "flow in",
+                                                                         "product"};
+        std::string stream;
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            if (spec.kind.find("flow") == std::string::npos) continue;
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            if (std::any_of(stream_words.begin(), stream_words.end(),
+                            [&](std::string_view w) { return text_says(meaning, w); })) {
+                stream = spec.symbol + " is the " + spec.meaning;
+                break;
+            }
+        }
+        const std::vector<std::string> name = text_pieces(q_.procedure.name);
+        if (stream.empty() && (text_says(name, "outlet") || text_says(name, "inlet"))) stream = q_.procedure.name;
+        if (stream.empty()) return std::nullopt;
+        const std::vector<std::string> question = texts_of(all_);
+        for (std::size_t from = 0;;) {
+            const auto at = find_spelling(
+                question.size(), [&](std::size_t i) -> const std::string& { return question[i]; }, "closed system",
+                from);
+            if (!at) return std::nullopt;
+            from = *at + 1;
+            if (denied_before(all_[*at].token)) continue;
+            return "the question says 'closed system', but this capability's model has streams flowing in and out (" +
+                stream + ")";
+        }
+    }
+
     // "Brine." beside the constants of a pure-substance correlation: a salt
     // solution or a mixture boils higher and has a lower vapour pressure than
     // the pure liquid the constants were fitted for, so the constants stated
@@ -9707,6 +9860,36 @@ private:
             (liquid ? "liquid " : "vapour ") + q_.target->symbol.substr(0, cut);
     }
 
+    // "Reversible batch at equilibrium: ..., t = 15 min. X?": where a
+    // capability gives a result at the time t and another at equilibrium,
+    // a question that says the system is at equilibrium and gives a time
+    // asks one of the two, and the words do not tell which. "equilibrium
+    // constant" names a value, not the state.
+    std::optional<std::string> equilibrium_against_asked() const {
+        if (!q_.target) return std::nullopt;
+        const std::vector<std::string> asked = text_pieces(q_.target->meaning);
+        if (text_says(asked, "equilibrium") || (!text_says(asked, "at t") && !text_says(asked, "at time t")))
+            return std::nullopt;
+        const pack::OutputSpec* at_equilibrium = nullptr;
+        for (const pack::OutputSpec& out : q_.procedure.outputs)
+            if (text_says(text_pieces(out.meaning), "equilibrium")) at_equilibrium = &out;
+        if (!at_equilibrium) return std::nullopt;
+        static constexpr std::array<std::string_view, 4> linking = {"at", "in", "to", "until"};
+        const std::size_t n = q_.tokens.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || t.lower != "equilibrium") continue;
+            if (k + 1 < n && (q_.tokens[k + 1].lower == "constant" || q_.tokens[k + 1].lower == "constants")) continue;
+            if (denied_before(k)) continue;
+            const std::string said =
+                (k > 0 && is_one_of(q_.tokens[k - 1].lower, linking) ? q_.tokens[k - 1].lower + " " : "") + t.lower;
+            return "the question says '" + said + "', but " + q_.target->symbol + " is the " + q_.target->meaning +
+                ", before equilibrium; the result at equilibrium is " + at_equilibrium->symbol + ", the " +
+                at_equilibrium->meaning;
+        }
+        return std::nullopt;
+    }
+
     // "Wet fuel.", "The methane is saturated with water.": water carried in
     // with the fuel or the air takes heat and adds to the flue gas, while a
     // combustion capability burns a dry fuel in dry air. "wet basis" and
@@ -9751,6 +9934,34 @@ private:
             }
             if (denied_before(k) || sentence_has(k, of_results)) continue;
             return "the question says '" + said + "', while this capability burns a dry fuel in dry air";
+        }
+        return std::nullopt;
+    }
+
+    // "on a water-free basis", "dry basis", "solvent-free basis": shares or
+    // flows counted without one component. A capability that takes every
+    // component it is given, or flows and fractions of the whole stream,
+    // gives the answer on the whole basis; whether the stated values or the
+    // asked result are the free ones the words leave unsure. A capability
+    // whose own words name the basis ("dry-basis fraction", "solute-free
+    // carrier") takes it.
+    std::optional<std::string> basis_without_a_component() const {
+        const std::string basis = normalize_word("basis");
+        const std::string free = normalize_word("free");
+        for (std::size_t i = 0; i + 1 < all_.size(); ++i) {
+            if (all_[i + 1].text != basis) continue;
+            std::string said;
+            if (all_[i].text == normalize_word("dry")) said = "dry";
+            else if (all_[i].text == free && i > 0 && !is_stop_word(all_[i - 1].text))
+                said = all_[i - 1].text + " free";
+            if (said.empty() || texts_say(vocabulary_, said)) continue;
+            const std::size_t first = all_[said == "dry" ? i : i - 1].token;
+            if (denied_before(first)) continue;
+            std::string written;
+            for (std::size_t k = first; k <= all_[i + 1].token; ++k)
+                written += (written.empty() || !q_.tokens[k].space_before ? "" : " ") + q_.tokens[k].text;
+            return "the question says '" + written +
+                "', a basis that leaves a component out, which this capability does not take into account";
         }
         return std::nullopt;
     }
