@@ -3434,27 +3434,73 @@ TEST(PlacedValues, NamesGivenValuesOverSemicolonsInOneAssignmentStayOff) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
-// "y1, y2 = 0.02, 0.001": the name nearest to the first number is the last
-// one, so a run of names given a run of numbers in one assignment stays off
-// the form; the same values given one by one, or numbers after a unit that
-// ends the name before, are read.
-TEST(PlacedValues, NamesGivenNumbersInOneAssignmentAreNotPairedByGuess) {
+// "y1, y2 = 0.02, 0.001", "Tc, Pc = 425.1 K, 37.96 bar": a run of symbols
+// given as many values over commas in one assignment pairs them in order,
+// though the name nearest to the first value is the last one. Counts that
+// differ, a name given twice, a value that does not fit its input's kind
+// (units swapped, a unit on the last value only, a percent), and words
+// after the run that may tie it to one item or case leave the whole run
+// off the form.
+TEST(PlacedValues, NamesGivenNumbersInOneAssignmentPairInOrder) {
     constexpr const char* absorber = "chemeng_absorber_transfer_units";
     constexpr const char* rest = R"j("x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m")j";
     const std::string all = std::string(R"j({"y1":0.02,"y2":0.001,)j") + rest + "}";
     const std::string kept = std::string("{") + rest + "}";
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* virial_read = R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j";
+    constexpr const char* virial_kept = R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j";
+    const auto virial_with = [](const char* state) {
+        return std::string("Virial Z for n-butane: Tc, Pc = 425.1 K, 37.96 bar; ") + state + "; omega = 0.2.";
+    };
+    const std::string virial_plain = virial_with("T, P = 510 K, 25 bar"),
+                      virial_swapped = virial_with("T, P = 25 bar, 510 K"),
+                      virial_item = virial_with("T, P = 510 K, 25 bar at the inlet"),
+                      virial_remark = virial_with("T, P = 510 K, 25 bar (pilot plant)"),
+                      virial_gauge = virial_with("T, P = 510 K, 25 bar g"),
+                      virial_other = virial_with("T, Pr = 510 K, 0.66");
     const Answered answered[] = {
         {"Packed absorber with y1 = 0.02, y2 = 0.001; x2 = 0; m = 1.2; A = 1.5; HOG = 0.6 m. Packed height?",
          absorber, "Z", all.c_str()},
+        {"Packed absorber with y1, y2 = 0.02, 0.001; x2 = 0; m = 1.2; A = 1.5; HOG = 0.6 m. Packed height?", absorber,
+         "Z", all.c_str()},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s, T0 = 120 degC, 20 degC, t = 1 h. "
+         "Temperature?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        {virial_plain.c_str(), virial, "Z", virial_read},
+        {"Fenske: alpha, xD, xB = 2.5, 0.98, 0.02. Minimum stages?", "chemeng_fenske_minimum_stages", "Nmin",
+         R"j({"alpha":2.5,"xD":0.98,"xB":0.02})j"},
+        {"Rackett: propane, Tc, Pc, Zc = 369.83 K, 42.48 bar, 0.2763. Saturated liquid molar volume at 272.039 K?",
+         "chemeng_rackett_liquid_volume", "Vm", R"j({"T":"272.039 K","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
-        {"Packed absorber with y1, y2 = 0.02, 0.001; x2 = 0; m = 1.2; A = 1.5; HOG = 0.6 m. Packed height?", absorber,
-         "the values 0.02, 0.001 are given to y1, y2 in one assignment", kept.c_str()},
-        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s, T0 = 120 degC, 20 degC, t = 1 h. "
+        {"Packed absorber with y1, y2, x2 = 0.02, 0.001; m = 1.2; A = 1.5; HOG = 0.6 m. Packed height?", absorber,
+         "which name 3 things for 2 values", R"j({"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+        {"Packed absorber with y1, y2 = 0.02, 0.001, 0.003; x2 = 0; m = 1.2; A = 1.5; HOG = 0.6 m. Packed height?",
+         absorber, "it needs: y1, y2", kept.c_str()},
+        {"Packed absorber with y1, y1 = 0.02, 0.001; x2 = 0; m = 1.2; A = 1.5; HOG = 0.6 m. Packed height?", absorber,
+         "the values 0.02, 0.001 are given to y1, y1 in one assignment", kept.c_str()},
+        {"Packed absorber with y1, y2 = 0.02, 0.001 for the second column; x2 = 0; m = 1.2; A = 1.5; HOG = 0.6 m. "
+         "Packed height?",
+         absorber, "the values 0.02, 0.001 are given to y1, y2 in one assignment", kept.c_str()},
+        {virial_swapped.c_str(), virial, "the values 25, 510 are given to T, P in one assignment", virial_kept},
+        {virial_item.c_str(), virial, "the values 510, 25 are given to T, P in one assignment", virial_kept},
+        {virial_remark.c_str(), virial, "the values 510, 25 are given to T, P in one assignment", virial_kept},
+        {virial_gauge.c_str(), virial, "the values 510, 25 are given to T, P in one assignment", virial_kept},
+        {virial_other.c_str(), virial, "the values 510, 0.66 are given to T, Pr in one assignment", virial_kept},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s, T0 = 120, 20 degC, t = 1 h. "
          "Temperature?",
          "chemeng_batch_heating_temperature", "the values 120, 20 are given to T_s, T0 in one assignment",
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+        {"Fenske: alpha, xD, xB = 2.5, 98 %, 0.02. Minimum stages?", "chemeng_fenske_minimum_stages",
+         "are given to alpha, xD, xB in one assignment", "{}"},
+        {"Second-order CSTR: V, v0 = 500 L, 2 L; k = 0.3 L/(mol*min); CA0 = 1.5 mol/L. Conversion?",
+         "chemeng_cstr_conversion_second_order", "the values 500, 2 are given to V, v0 in one assignment",
+         R"j({"k":"0.3 L/(mol*min)","CA0":"1.5 mol/L"})j"},
+        {"Second-order CSTR: V, v0 = 500 L, 2 L/min each; k = 0.3 L/(mol*min); CA0 = 1.5 mol/L. Conversion?",
+         "chemeng_cstr_conversion_second_order", "the values 500, 2 are given to V, v0 in one assignment",
+         R"j({"k":"0.3 L/(mol*min)","CA0":"1.5 mol/L"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -9880,9 +9880,9 @@ TEST(SureReading, ALineAssigningARunOfNamesPairsThemInOrder) {
     const std::string one_bracket =
         question("(m, cp, UA) = 1000 kg, 4180 J/(kg K), 2000 W/K\n(T_s, T0, t) = (120 degC, 20 degC, 1 h)");
     const Refused refused[] = {
-        {fewer.c_str(), heating, "it needs: m, T_s, T0, t"},
+        {fewer.c_str(), heating, "which name 6 things for 5 values", "{}"},
         {twice.c_str(), heating, "in one assignment, which this reader does not pair", "{}"},
-        {range.c_str(), heating, "it needs: m, T_s, T0, t"},
+        {range.c_str(), heating, "which name 6 things for 4 values", "{}"},
         {one_unit.c_str(), heating, "the values 120, 20 are given to T_s, T0 in one assignment",
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
         {one_bracket.c_str(), heating, "it needs: m"},
@@ -16521,4 +16521,67 @@ TEST(SureReading, AtEquilibriumBesideAResultAtATime) {
         {asked_eq.c_str(), reversible, "X_eq", reversible_inputs},
     };
     for (const Answered& q : answered) expect_answered(q);
+}
+
+// "Tc and Pc are, respectively, 425.1 K and 37.96 bar", "k and t are,
+// respectively, 3.2e-4 1/s and 2 h", "a and b of 29 and 0.002
+// respectively": names joined before a run of as many values, with
+// "respectively" set off by commas before the values or written after them,
+// give the values in the names' order, a name that is an input's own symbol
+// being that input. A unit swapped against the names, counts that differ, a
+// bare number for a dimensioned input, and words after the run that may tie
+// it to one item or case ("for well W-1", "in the lab", "for nitrogen")
+// leave the run off the form.
+TEST(SureReading, NamesBeforeARunGivenRespectivelyPairInOrder) {
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    constexpr const char* decline = "chemeng_hyperbolic_decline";
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const ask_expect::Answered answered[] = {
+        {"SRK for methane: the critical temperature and pressure are, respectively, 190.6 K and 45.99 bar; omega = "
+         "0.012; T = 250 K, P = 50 bar. Vapour compressibility?",
+         "chemeng_srk", "Z_vapour",
+         R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.012,"T":"250 K","P":"50 bar"})j"},
+        {"Lee-Kesler: T, Tc, Pc and omega are, respectively, 400 K, 568.7 K, 24.9 bar and 0.399. Vapour pressure?",
+         "chemeng_lee_kesler_vapour_pressure", "Psat",
+         R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
+        {"Batch, first order: k and t are, respectively, 3.2e-4 1/s and 2 h. Conversion?", batch, "X",
+         R"j({"k":"3.2e-4 1/s","t":"2 h"})j"},
+        {"Pump on water (1000 kg/m3): the suction and discharge pressures are, respectively, 1 bar and 4 bar. Head?",
+         pump, "", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump on water (1000 kg/m3): the suction and discharge pressures are, respectively, 1 and 4 bar. Head?", pump,
+         "", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Sensible heat: 10 mol; cp = a + bT J/(mol K) with a and b of 29 and 0.002 respectively; from 300 K to 500 K. "
+         "Q?",
+         sensible, "Q", R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K; T_s and T0 are 120 and 20 °C respectively; "
+         "t = 1 h. Temperature?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+    const ask_expect::Refused refused[] = {
+        {"Batch, first order: k and t are, respectively, 2 h and 3.2e-4 1/s. Conversion?", batch,
+         "the names do not tell surely which value is whose", "{}"},
+        {"Batch, first order: k and t are, respectively, 3.2e-4 1/s and 2 h for reactor R-2. Conversion?", batch,
+         "with words after them that may tie them to one item or case", "{}"},
+        {"Hyperbolic decline: qi and Di are, respectively, 1000 bbl/day and 0.5 1/yr for well W-1; b = 0.5; rate "
+         "after 2 yr?",
+         decline, "with words after them that may tie them to one item or case", R"j({"b":0.5,"t":"2 yr"})j"},
+        {"Pump on water (1000 kg/m3): the suction and discharge pressures are, respectively, 1 bar and 4 bar for P-1. "
+         "Head?",
+         pump, "with words after them that may tie them to one item or case", R"j({"rho":"1000 kg/m^3"})j"},
+        {"Pump on water (1000 kg/m3): the suction and discharge pressures are, respectively, 1 and 4. Head?", pump,
+         "it needs: p1, p2", R"j({"rho":"1000 kg/m^3"})j"},
+        {"Lee-Kesler: T, Tc and Pc are, respectively, 400 K, 568.7 K, 24.9 bar and 0.399. Vapour pressure?",
+         "chemeng_lee_kesler_vapour_pressure", "which name 3 things for 4 values", "{}"},
+        {"Sensible heat, cp = a + bT in J/(mol K): a and b are 29 and 0.002 respectively for nitrogen; 10 mol of "
+         "oxygen from 300 K to 500 K. Q?",
+         sensible, "with words after them that may tie them to one item or case"},
+        {"Column: F = 100 kmol/h, zF = 0.4; the distillate and bottoms mole fractions are, respectively, 0.95 and 0.05 "
+         "in the lab. D?",
+         "chemeng_binary_separator_balance", "with words after them that may tie them to one item or case",
+         R"j({"F":"100 kmol/h","zF":0.4})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
 }

@@ -2523,19 +2523,106 @@ private:
         while (comma(after(numbers.back())) && after(numbers.back()) + 1 < tokens_.size() &&
                tokens_[after(numbers.back()) + 1].kind == TokenKind::Number && numbers.size() < names.size())
             numbers.push_back(after(numbers.back()) + 1);
-        if (names.size() < 2 || numbers.size() != names.size()) return false;
+        // A name before a single value may head the line ("mmHg/°C, A =
+        // 8.07131", "carrier F, S = 25 kg/s"): only a run of values is
+        // given to the run of names.
+        if (names.size() < 2 || numbers.size() < 2 || numbers.size() > names.size()) return false;
+        if (numbers.size() == names.size() && pair_joint_numbers(names, numbers)) return true;
         std::string symbols, values;
         for (std::size_t n = 0; n < names.size(); ++n) {
             used_[names[n]] = true;
-            use_value_tokens(numbers[n], numbers[n] + 1);
             if (const pack::InputSpec* spec = assigned_input(tokens_[names[n]], false)) unsure_.insert(spec->symbol);
             symbols += (n ? ", " : "") + tokens_[names[n]].text;
+        }
+        for (std::size_t n = 0; n < numbers.size(); ++n) {
+            use_value_tokens(numbers[n], numbers[n] + 1);
             values += (n ? ", " : "") + tokens_[numbers[n]].text;
         }
         used_[i + 1] = true;
-        reading_.unread += names.size();
-        doubt("the values " + values + " are given to " + symbols +
-              " in one assignment, which this reader does not pair");
+        reading_.unread += numbers.size();
+        // "y1, y2, x2 = 0.02, 0.001": fewer values than names leave which
+        // name has none a guess; the one nearest would take the first.
+        doubt(numbers.size() == names.size()
+                  ? "the values " + values + " are given to " + symbols +
+                        " in one assignment, which this reader does not pair"
+                  : "the values " + values + " are given to " + symbols + ", which name " +
+                        std::to_string(names.size()) + " things for " + std::to_string(numbers.size()) + " values");
+        return true;
+    }
+
+    // "Tc, Pc = 190.6 K, 45.99 bar", "xD, xB = 0.95, 0.05": the names and
+    // the values are written in the same order, so each value is its
+    // name's where the reading leaves nothing to guess: commas alone part
+    // both runs (a semicolon or a comma may be a decimal mark), every name
+    // is a distinct input's, every value fits its input's kind (a unit of
+    // its dimension, a bare number for a pure one), and the clause ends
+    // after the last value or goes on to another assignment. Words after the run ("for the drum", "at the inlet", a
+    // remark in parentheses) may tie the whole run to one item or case, so
+    // it is not paired then. Whether it was placed.
+    bool pair_joint_numbers(const std::vector<std::size_t>& names, const std::vector<std::size_t>& numbers) {
+        for (std::size_t n = 0; n + 1 < names.size(); ++n)
+            if (tokens_[names[n] + 1].text != ",") return false;
+        for (std::size_t n = 0; n + 1 < numbers.size(); ++n) {
+            std::size_t k = numbers[n] + 1;
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, numbers[n])) k += unit->count;
+            if (tokens_[k].text != ",") return false;
+        }
+        std::vector<const pack::InputSpec*> inputs;
+        for (std::size_t name : names) {
+            const pack::InputSpec* input = assigned_input(tokens_[name], false);
+            if (!input || !is_number_type(input->type) || holds_one(*input) ||
+                std::find(inputs.begin(), inputs.end(), input) != inputs.end() ||
+                symbol_in_other_stream(name, *input, true))
+                return false;
+            inputs.push_back(input);
+        }
+        // The clause must end after the last value, or go on to another
+        // symbol's value.
+        const std::optional<UnitReading> last_unit = read_unit_text(tokens_, numbers.back());
+        const std::size_t end = numbers.back() + 1 + (last_unit ? last_unit->count : 0);
+        if (end < tokens_.size()) {
+            const QuestionToken& t = tokens_[end];
+            const bool closes = t.text == "." || t.text == ";" || t.text == "?" || t.text == "!";
+            const bool goes_on = (t.text == "," || t.lower == "and") && end + 2 < tokens_.size() &&
+                tokens_[end + 1].kind == TokenKind::Word && tokens_[end + 2].text == "=";
+            if (!closes && !goes_on) return false;
+        }
+        // Each value must fit its input as written: a unit written on some
+        // values only ("T_s, T0 = 120, 20 degC") leaves which ones it is of
+        // a guess.
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            const QuestionToken& value = tokens_[numbers[n]];
+            // "0,95, 0,05": a comma inside a value may be a decimal mark or
+            // part the run itself.
+            if (value.kind != TokenKind::Number || value.text.find(',') != std::string::npos ||
+                percent_after(numbers[n]) || family_limit(tokens_[names[n]], value))
+                return false;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, numbers[n]);
+            if (const std::optional<units::Dim> dim = kind_dim(*inputs[n])) {
+                if (!unit || !dims_equal(unit->unit.dim, *dim)) return false;
+            } else if (unit) {
+                return false;
+            }
+        }
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            const pack::InputSpec& input = *inputs[n];
+            std::optional<engine::InputValue> value = assigned_value(input, numbers[n]);
+            used_[names[n]] = true;
+            if (n + 1 < names.size()) used_[names[n] + 1] = true;
+            if (!value) {
+                use_value_tokens(numbers[n], numbers[n] + 1);
+                ++reading_.unread;
+                unsure_.insert(input.symbol);
+                continue;
+            }
+            if (values_.contains(input.symbol)) doubt_value(input.symbol, input.symbol + " is given twice");
+            values_.insert_or_assign(input.symbol, std::move(*value));
+            used_[numbers[n]] = true;
+            if (n + 1 < numbers.size()) used_[numbers[n + 1] - 1] = true;
+            placed_.push_back({input.symbol, numbers[n]});
+            if (n + 1 == names.size()) qualified_value(input, numbers[n]);
+        }
+        used_[names.back() + 1] = true;
         return true;
     }
 
@@ -12588,7 +12675,17 @@ private:
             std::vector<std::vector<std::size_t>> names(1);
             bool joint = false;
             std::size_t words = 0;
-            for (std::size_t k = numbers[start].position; k-- > 0 && words < 14;) {
+            // "Tc and Pc are, respectively, 425.1 K and 37.96 bar": a
+            // "respectively" set off by commas before the run says the
+            // names before it are in the values' order.
+            std::optional<std::size_t> respectively_before;
+            std::size_t from = numbers[start].position;
+            if (from >= 3 && tokens_[from - 1].text == "," && tokens_[from - 2].lower == "respectively" &&
+                tokens_[from - 3].text == "," && !used_[from - 2]) {
+                respectively_before = from - 2;
+                from -= 3;
+            }
+            for (std::size_t k = from; k-- > 0 && words < 14;) {
                 const QuestionToken& t = tokens_[k];
                 if (t.lower == "and" || (t.text == "," && joint)) {
                     if (names.back().empty() || names.size() == count) break;
@@ -12610,6 +12707,7 @@ private:
             // "0.3 and 0.1 1/min for B -> C and A -> B respectively": the
             // names after the run, in the same order.
             std::optional<std::size_t> respectively;
+            if (respectively_before && (!joint || names.size() < 2)) continue;
             if (!joint || names.size() < 2) {
                 names = names_after_run(numbers[last], count, respectively);
                 if (names.size() < 2) continue;
@@ -12647,6 +12745,7 @@ private:
                         break;
                     }
             std::vector<std::size_t> chosen;
+            bool by_symbol = false;
             if (names.size() == count) {
                 for (std::size_t n = 0; n < count; ++n) {
                     const FreeNumber& number = numbers[start + n];
@@ -12668,6 +12767,14 @@ private:
                         top = 1.0f;
                         telling.clear();
                     }
+                    // "T_s, T0 and T are 120, 20 and 80 °C": a name that is
+                    // an input's own symbol, written exactly, is that input.
+                    if (const std::optional<std::size_t> own = input_of_own_symbol(names[n], open, inputs)) {
+                        best = own;
+                        top = 1.0f;
+                        telling.clear();
+                        by_symbol = true;
+                    }
                     for (std::size_t c : telling.empty() ? std::vector<std::size_t>{} : open) {
                         const float s = match_score(telling, labels[c], index_.term_weights);
                         if (s > top) {
@@ -12684,7 +12791,21 @@ private:
                     chosen.push_back(*best);
                 }
             }
-            if (chosen.size() == count) {
+            // Words after the run ("for well W-1", "in the lab", "at 60
+            // °C") may tie it to one item or case. A run paired by the
+            // newer readings (a "respectively" before the values, names
+            // that are symbols) is not paired where such words follow it or
+            // its closing "respectively".
+            bool tied = false;
+            if (chosen.size() == count && (respectively_before || by_symbol)) {
+                static constexpr std::array<std::string_view, 8> leads = {"for", "in", "of", "at",
+                                                                          "on", "from", "with", "("};
+                std::size_t after = respectively ? *respectively + 1 : end.position + 1 + end.trailing;
+                if (after < tokens_.size() && tokens_[after].lower == "respectively") ++after;
+                if (after < tokens_.size() && tokens_[after].text == ",") ++after;
+                tied = after < tokens_.size() && is_one_word_of(tokens_[after].lower, leads);
+            }
+            if (chosen.size() == count && !tied) {
                 // "bottom gas and liquid", "the leaving gas and solvent": a
                 // place word before the first name's noun is said of every
                 // name that has none of its own.
@@ -12716,6 +12837,11 @@ private:
                     if (const auto owner = owner_after_respectively(after))
                         for (std::size_t r = start; r <= last; ++r) numbers[r].owner = owner;
                 }
+                // ", respectively," between the names and the values is
+                // read with them too.
+                if (respectively_before)
+                    for (std::size_t k = *respectively_before - 1; k <= *respectively_before + 1; ++k)
+                        used_[k] = read_as_value_[k] = true;
                 // Names after the run: the words from the values' unit on,
                 // "for" among them, are the values' own.
                 if (respectively)
@@ -12727,7 +12853,9 @@ private:
                 dropped[r] = true;
                 ++reading_.unread;
             }
-            doubt(names.size() == count
+            doubt(tied ? "the values " + values + " are given to '" + named +
+                             "' with words after them that may tie them to one item or case"
+                  : names.size() == count
                       ? "the values " + values + " are given to '" + named +
                             "' together, and the names do not tell surely which value is whose"
                       : "the values " + values + " are given to '" + named + "', which name " +
@@ -12829,6 +12957,28 @@ private:
         if (k == tokens_.size()) close();
         if (!closed.empty()) respectively = closed.back().back();
         return closed;
+    }
+
+    // The input a name in a joint run is the own symbol of ("Tc" in "Tc
+    // and Pc of 425.1 K and 37.96 bar"), written exactly, among `open`;
+    // the verb or "of" that links it to the values is no part of it. A
+    // name of any other word is told by its words instead.
+    std::optional<std::size_t> input_of_own_symbol(const std::vector<std::size_t>& name,
+                                                   const std::vector<std::size_t>& open,
+                                                   const std::vector<const pack::InputSpec*>& inputs) const {
+        static constexpr std::array<std::string_view, 6> linking = {"are", "is", "were", "was", "of", "be"};
+        std::optional<std::size_t> symbol;
+        for (std::size_t k : name) {
+            if (is_one_word_of(tokens_[k].lower, linking)) continue;
+            if (symbol) return std::nullopt;
+            symbol = k;
+        }
+        if (!symbol) return std::nullopt;
+        const pack::InputSpec* spec = own_symbol_input(tokens_[*symbol]);
+        if (!spec || spec->symbol != tokens_[*symbol].text) return std::nullopt;
+        for (std::size_t c : open)
+            if (inputs[c] == spec) return c;
+        return std::nullopt;
     }
 
     // The input a name written as a reaction step ("A -> B") stands for:
