@@ -11880,8 +11880,12 @@ TEST(PlacedValues, TheNamesOfARunNameNoValueBeforeIt) {
          kesler, "the values 591.8 and 41.06 are given to 'Tc and Pc of' together", R"j({"omega":0.262})j"},
         {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP; pe and pw are 2500 psi and 3000 psi respectively for "
          "the injector; re = 1000 ft, rw = 0.3 ft. Production rate of the producer?",
-         darcy, "the question gives 2500 'respectively for the injector', and 'injector' is not said of pe",
+         darcy, "the values 2500 and 3000 are given to 'pe and pw are' with words after them that may tie them",
          R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","re":"1000 ft","rw":"0.3 ft"})j"},
+        {"Pump on water (1000 kg/m3): the suction and discharge pressures are 1 bar and 4 bar respectively for the "
+         "booster. Head?",
+         "chemeng_pump_head", "the question gives 1 'respectively for the booster', and 'booster' is not said of p1",
+         R"j({"rho":"1000 kg/m^3"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {

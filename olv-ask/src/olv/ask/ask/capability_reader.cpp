@@ -12804,6 +12804,24 @@ private:
                 if (after < tokens_.size() && tokens_[after].lower == "respectively") ++after;
                 if (after < tokens_.size() && tokens_[after].text == ",") ++after;
                 tied = after < tokens_.size() && is_one_word_of(tokens_[after].lower, leads);
+                // "respectively for the well": words the capability writes
+                // of, with no tag, number or further clause, name the item it
+                // computes for; an owner it does not write of ("for the
+                // injector") is doubted where the values are placed.
+                if (tied && doc_ && (tokens_[after].lower == "for" || tokens_[after].lower == "of")) {
+                    std::size_t k = after + 1;
+                    bool plain = true, any = false;
+                    for (; k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !unit_text_[k]; ++k) {
+                        const std::string w = normalize_word(tokens_[k].lower);
+                        if (is_stop_word(w)) continue;
+                        any = true;
+                        plain = plain && unicode::length(w) >= 3 && in_doc(w) &&
+                            std::none_of(w.begin(), w.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+                    }
+                    const bool closes = k >= tokens_.size() ||
+                        (tokens_[k].kind == TokenKind::Punct && std::string_view(",;.?!").find(tokens_[k].text) != std::string_view::npos);
+                    if (any && plain && closes) tied = false;
+                }
             }
             if (chosen.size() == count && !tied) {
                 // "bottom gas and liquid", "the leaving gas and solvent": a
