@@ -10378,6 +10378,10 @@ TEST(PlacedValues, AValueTaggedAsAnotherItemOfPlant) {
          "is the concentration in the tank?",
          "chemeng_unsteady_mixing_tank", "the question gives q as T-102's, and does not say",
          R"j({"V":"10 m^3","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        // A run closed by "respectively for" a tag is all that item's.
+        {"Pump on water (1000 kg/m3); discharge and suction pressures of 4 bar and 1 bar respectively for P-1. Head "
+         "of P-2?",
+         pump, "the question gives p2 as P-1's, another item", R"j({"rho":"1000 kg/m^3"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     constexpr const char* pump_all = R"j({"p1":"200 kPa","p2":"900 kPa","rho":"998 kg/m^3","Q":"72 m^3/h","eta":0.7})j";
@@ -10395,7 +10399,9 @@ TEST(PlacedValues, AValueTaggedAsAnotherItemOfPlant) {
         {"NPSH available: tank surface at 101.325 kPa abs, water vapour pressure 2.339 kPa, rho 998 kg/m3, surface 2 "
          "m above the pump inlet, suction friction 0.5 m (P-102).",
          "chemeng_npsh_available", "NPSHa",
-         R"j({"p_s":"101.325 kPa","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+         R"j({"p_s":"101.325 kPa","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},        {"Pump P-1 on water (1000 kg/m3); discharge and suction pressures of 4 bar and 1 bar respectively for P-1. "
+         "Total head?",
+         pump, "H", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
     };
     for (const Answered& a : answered) expect_answered(a);
 }

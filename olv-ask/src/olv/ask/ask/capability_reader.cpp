@@ -26583,6 +26583,20 @@ private:
                  tokens_[k].text == ",") &&
                 k + 2 < n && tokens_[k + 1].lower == "that" && tokens_[k + 2].lower == "is")
                 if (const auto t = plant_tag_at(k + 3)) return std::pair{k + 3, *t};
+            // "4 bar and 1 bar respectively for P-1": a run of values closed
+            // by "respectively for" a tag is all that item's.
+            for (std::size_t j = k; j < n && j < k + 16; ++j) {
+                const QuestionToken& t = tokens_[j];
+                if (t.lower == "respectively") {
+                    std::size_t f = j + 1;
+                    if (f < n && tokens_[f].text == ",") ++f;
+                    if (f < n && (tokens_[f].lower == "for" || tokens_[f].lower == "of"))
+                        if (const auto tag = plant_tag_at(f + 1)) return std::pair{f + 1, *tag};
+                    break;
+                }
+                if (t.kind != TokenKind::Number && !unit_text_[j] && t.lower != "and" && t.text != "," && t.text != "%")
+                    break;
+            }
             return std::nullopt;
         };
         std::vector<Tagged> tagged;
