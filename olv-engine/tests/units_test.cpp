@@ -286,10 +286,11 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"J/(kg*°C)", {0, 2, -2, 0, -1, 0, 0, 0}, 1.0}, Accepted{"1/°C", {0, 0, 0, 0, -1, 0, 0, 0}, 1.0},
         Accepted{"1/°F", {0, 0, 0, 0, -1, 0, 0, 0}, 1.0 / (5.0 / 9.0)},
         Accepted{"(°C)/s", {0, 0, -1, 0, 1, 0, 0, 0}, 1.0}, Accepted{"degF*s", {0, 0, 1, 0, 1, 0, 0, 0}, 5.0 / 9.0},
-        Accepted{"inch", kM, 0.0254}, Accepted{"inch^2", {0, 2, 0, 0, 0, 0, 0, 0}, 0.0254 * 0.0254},
+        Accepted{"inch", kM, 0.0254}, Accepted{"inch^2", {0, 2, 0, 0, 0, 0, 0, 0}, 0.0254 * 0.0254, 0.0, ones, true},
         Accepted{"USgal", m3, 0.003785411784}, Accepted{"impgal", m3, 0.00454609},
         Accepted{"USgal/min", {0, 3, -1, 0, 0, 0, 0, 0}, 0.003785411784 / 60.0},
-        Accepted{"kgf/cm^2", pressure, 98066.5}, Accepted{"kgf/m^2", pressure, 9.80665},
+        Accepted{"kgf/cm^2", pressure, 98066.5, 0.0, ones, true},
+        Accepted{"kgf/m^2", pressure, 9.80665, 0.0, ones, true},
         Accepted{"week", kS, 604800.0}),
     param_names::spelled_as<&Accepted::text>);
 
