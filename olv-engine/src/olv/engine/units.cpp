@@ -198,6 +198,9 @@ constexpr UnitEntry unit_table[] = {
     // either, 20 % apart, and is not a unit.
     {"USgal", {0, 3, 0, 0, 0, 0, 0, 0}, 0.003785411784, false},
     {"impgal", {0, 3, 0, 0, 0, 0, 0, 0}, 0.00454609, false},
+    // The short ton of 2000 pounds. A bare "ton" names it, the long ton of
+    // 2240 pounds or the tonne, and is not a unit.
+    {"shortton", mass, 907.18474, false},
 };
 
 // Symbols outside the table: they never take a prefix. Degrees Celsius and

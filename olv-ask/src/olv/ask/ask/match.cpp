@@ -612,7 +612,7 @@ struct SpeltUnit {
     std::string_view unit;
 };
 
-constexpr std::array<SpeltUnit, 107> spelt_units = {{
+constexpr std::array<SpeltUnit, 105> spelt_units = {{
     {"mole", "percent", "%"},
     {"mol", "percent", "%"},
     {"degree", "celsius", "degC"},
@@ -721,10 +721,10 @@ constexpr std::array<SpeltUnit, 107> spelt_units = {{
     {"inches", "", "inch"},
     {"week", "", "week"},
     {"weeks", "", "week"},
+    // The millidarcy spelt out; a plural of the darcy itself stays unread,
+    // as the typed "darcies" does.
     {"millidarcy", "", "md"},
     {"millidarcies", "", "md"},
-    {"darcy", "", "darcy"},
-    {"darcies", "", "darcy"},
     // The poise is a gram per centimetre-second, a tenth of a Pa s.
     {"poise", "", "g/(cm*s)"},
     {"centipoises", "", "cP"},
@@ -886,10 +886,10 @@ bool inch_symbol_at(std::span<const QuestionToken> tokens, std::size_t at) {
 }
 
 // "40 US gal/min", "10 US gpm", "500 gal (US)", "40 imp gal/min", "20
-// imperial gallons": a gallon whose kind is written with it, in the unit
-// reader's writing and how many tokens it takes from `at`. A gallon of no
-// stated kind is none of these.
-std::optional<std::pair<std::string, std::size_t>> named_gallon_at(std::span<const QuestionToken> tokens,
+// imperial gallons", "2.5 short tons": a gallon or a ton whose kind is
+// written with it, in the unit reader's writing and how many tokens it
+// takes from `at`. A gallon or a ton of no stated kind is none of these.
+std::optional<std::pair<std::string, std::size_t>> unit_of_named_kind_at(std::span<const QuestionToken> tokens,
                                                                    std::size_t at) {
     const auto gallon_word = [&](std::size_t k) -> std::string_view {
         if (k >= tokens.size() || tokens[k].kind != TokenKind::Word) return {};
@@ -904,6 +904,10 @@ std::optional<std::pair<std::string, std::size_t>> named_gallon_at(std::span<con
         return std::pair{text, width};
     };
     if (at >= tokens.size() || tokens[at].kind != TokenKind::Word) return std::nullopt;
+    // "2.5 short tons/h": the ton of 2000 pounds, named so.
+    if (tokens[at].lower == "short" && at + 1 < tokens.size() &&
+        (tokens[at + 1].lower == "ton" || tokens[at + 1].lower == "tons"))
+        return std::pair{std::string("shortton"), std::size_t{2}};
     const std::string& first = tokens[at].text;
     const std::string_view kind = first == "US" ? "US"
         : tokens[at].lower == "imp" || tokens[at].lower == "imperial" ? "imp"
@@ -1032,8 +1036,9 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
         }
         if (token.kind == TokenKind::List) break;
         if (first) {
-            // "40 US gal/min", "20 cu m/h": a unit opened by two words.
-            std::optional<std::pair<std::string, std::size_t>> opening = named_gallon_at(tokens, position + 1);
+            // "40 US gal/min", "2.5 short tons/h", "20 cu m/h": a unit opened
+            // by two words.
+            std::optional<std::pair<std::string, std::size_t>> opening = unit_of_named_kind_at(tokens, position + 1);
             if (!opening)
                 if (std::optional<std::string> cube = cubed_length_at(tokens, position + 1)) opening = std::pair{*cube, 2};
             if (opening) {
