@@ -11622,12 +11622,13 @@ TEST(PlacedValues, ARadiusOfInfluenceIsNoWellboreRadius) {
 // a hectopascal is a millibar, "kgmol" a kilomole, a conventional column of
 // water a kgf/m^2 per millimetre, a poise a g/(cm s), "b/d" a barrel a day.
 // Each is read in the unit it names; a spelling of another quantity or of
-// a gauge or standard reading, a gallon of no stated kind and the pound-
-// mole typed with a hyphen stay unread.
+// a gauge or standard reading, a gallon or a ton of no stated kind and the
+// pound-mole typed with a hyphen stay unread.
 TEST(PlacedValues, PlantUnitSpellingsAreReadAsTheExactUnitsTheyName) {
     constexpr const char* pump = "chemeng_pump_head";
     constexpr const char* heating = "chemeng_batch_heating_temperature";
     constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
     constexpr const char* heating_rest = R"j("UA":"2 kW/K","T_s":"120 °C","T0":"20 °C","t":"1 hr"})j";
     const std::string kgk = std::string(R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)",)j") + heating_rest;
     const std::string lb_f = std::string(R"j({"m":"1000 kg","cp":"1 BTU/(lb*degF)",)j") + heating_rest;
@@ -11676,11 +11677,20 @@ TEST(PlacedValues, PlantUnitSpellingsAreReadAsTheExactUnitsTheyName) {
         {"Equimolar counterdiffusion: D = 0.1 cm² s⁻¹, P = 750 Torr, T = 300 K, L = 1 cm, yA1 = 0.6, yA2 = 0.2. NA?",
          "chemeng_equimolar_counterdiffusion", "NA",
          R"j({"D":"0.1 cm²*s^-1","P":"750 Torr","T":"300 K","L":"1 cm","yA1":0.6,"yA2":0.2})j"},
+        {"Countercurrent extraction: F = 2.5 short tons/h carrier, S = 1500 lb/h, K = 1.8, N = 4, XF = 0.06, YS = 0. "
+         "XN?",
+         extraction, "XN", R"j({"F":"2.5 shortton/h","S":"1500 lb/h","K":1.8,"N":4.0,"XF":0.06,"YS":0.0})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
     constexpr const char* pump_rest = R"j({"p1":"0.1 MPa","p2":"0.5 MPa","rho":"1000 kg/m^3"})j";
+    constexpr const char* extraction_rest = R"j({"S":"1500 lb/h","K":1.8,"N":4.0,"XF":0.06,"YS":0.0})j";
     const Refused refused[] = {
+        {"Countercurrent extraction: F = 2.5 tons/h carrier, S = 1500 lb/h, K = 1.8, N = 4, XF = 0.06, YS = 0. XN?",
+         extraction, "F needs a unit of its kind", extraction_rest},
+        {"Countercurrent extraction: F = 2.5 long tons/h carrier, S = 1500 lb/h, K = 1.8, N = 4, XF = 0.06, YS = 0. "
+         "XN?",
+         extraction, "F needs a unit of its kind", extraction_rest},
         {"Pump: p1 = 1 kgf/cm2 abs, p2 = 5 kgf/cm2g, rho = 1000 kg/m3. Head?", pump, "p2 needs a unit of its kind",
          R"j({"p1":"1 kgf/cm^2","rho":"1000 kg/m^3"})j"},
         {"Pump: p1 = 1000 hPa, p2 = 5000 hPa(g), rho = 1000 kg/m3. Head?", pump, "a gauge reading",
