@@ -11650,6 +11650,8 @@ TEST(PlacedValues, PlantUnitSpellingsAreReadAsTheExactUnitsTheyName) {
          "P_hydraulic", R"j({"p1":"0.1 MPa","p2":"0.5 MPa","rho":"1000 kg/m^3","Q":"20 m^3/h"})j"},
         {"Pump: p1 = 100 kPa, p2 = 400 kPa, rho = 1000 kg/m3, Q = 150 US gpm. Hydraulic power?", pump, "P_hydraulic",
          R"j({"p1":"100 kPa","p2":"400 kPa","rho":"1000 kg/m^3","Q":"150 USgal/min"})j"},
+        {"Pump: p1 = 100 kPa, p2 = 500 kPa, rho = 1000 kg/m3, Q = 200 imperial gallons per minute. Hydraulic power?",
+         pump, "P_hydraulic", R"j({"p1":"100 kPa","p2":"500 kPa","rho":"1000 kg/m^3","Q":"200 impgal/min"})j"},
         {"CSTR first order: feed 40 imp gal/min, k = 0.25 1/min, X = 0.8. Volume?",
          "chemeng_cstr_volume_first_order", "V", R"j({"v0":"40 impgal/min","k":"0.25 1/min","X":0.8})j"},
         {"First-order CSTR: V = 500 gal (US), v0 = 10 US gpm, k = 0.05 min⁻¹. Conversion?",
@@ -11702,6 +11704,8 @@ TEST(PlacedValues, PlantUnitSpellingsAreReadAsTheExactUnitsTheyName) {
         {"Pump: p1 = 0.1 MPa, p2 = 0.5 MPa, rho = 1000 kg/m3, Q = 20 std cu m/h. Hydraulic power?", pump,
          "Q needs a unit of its kind", pump_rest},
         {"Pump: p1 = 0.1 MPa, p2 = 0.5 MPa, rho = 1000 kg/m3, Q = 150 gpm. Hydraulic power?", pump,
+         "Q needs a unit of its kind", pump_rest},
+        {"Pump: p1 = 0.1 MPa, p2 = 0.5 MPa, rho = 1000 kg/m3, Q = 150 gallons per minute. Hydraulic power?", pump,
          "Q needs a unit of its kind", pump_rest},
         {"Radial flow: k = 100 md, h = 30 ft, mu = 0.015 stokes, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, rw = 0.3 "
          "ft. q?",

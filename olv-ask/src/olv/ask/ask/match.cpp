@@ -1044,6 +1044,14 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
             if (opening) {
                 text = opening->first;
                 taken += opening->second - 1;
+                // "200 imperial gallons per minute": a rate spelt after it.
+                if (is_word_at(tokens, position + taken + 1, "per") && text.find('/') == std::string::npos)
+                    if (const auto time = unit_after_per(tokens, position + taken + 2);
+                        time && units::parse_unit(time->first) &&
+                        units::parse_unit(time->first)->dim == units::parse_unit("s")->dim) {
+                        text += "/" + time->first;
+                        taken += 1 + time->second;
+                    }
                 if (auto unit = units::parse_unit(text)) best = UnitReading{text, *unit, taken};
                 continue;
             }
