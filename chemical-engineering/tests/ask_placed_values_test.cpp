@@ -11988,3 +11988,167 @@ TEST(PlacedValues, ValuesBeforeASecondItemAreTheFirstsUnlessTheSame) {
     expect_answered({"Hyperbolic decline: qi = 800 STB/day, Di = 0.4 1/yr, b = 0.5. Rate after 2 yr?", decline, "q",
                      R"j({"qi":"800 STB/day","Di":"0.4 1/yr","b":0.5,"t":"2 yr"})j"});
 }
+
+// Unit spellings of plant data sheets and field reports name exact units:
+// a hectopascal is a millibar, "kgmol" a kilomole, a conventional column of
+// water a kgf/m^2 per millimetre, a poise a g/(cm s), "b/d" a barrel a day.
+// Each is read in the unit it names; a spelling of another quantity or of
+// a gauge or standard reading, a gallon or a ton of no stated kind and the
+// pound-mole typed with a hyphen stay unread.
+TEST(PlacedValues, PlantUnitSpellingsAreReadAsTheExactUnitsTheyName) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    constexpr const char* heating_rest = R"j("UA":"2 kW/K","T_s":"120 °C","T0":"20 °C","t":"1 hr"})j";
+    const std::string kgk = std::string(R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)",)j") + heating_rest;
+    const std::string lb_f = std::string(R"j({"m":"1000 kg","cp":"1 BTU/(lb*degF)",)j") + heating_rest;
+    const std::string lb_degree = std::string(R"j({"m":"1000 kg","cp":"0.9 BTU/(lb*degF)",)j") + heating_rest;
+    const Answered answered[] = {
+        {"Pump: p1 = 1000 hPa, p2 = 5000 hPa, rho = 1 kg/l. Head?", pump, "",
+         R"j({"p1":"1000 mbar","p2":"5000 mbar","rho":"1 kg/L"})j"},
+        {"Pump: p1 = 1000 mbara, p2 = 5000 mbara, rho = 1 g/cc. Head?", pump, "",
+         R"j({"p1":"1000 mbar","p2":"5000 mbar","rho":"1 g/cm^3"})j"},
+        {"Pump: p1 = 1 kgf/cm2 abs, p2 = 5 kgf/cm2 abs, rho = 1 g/cm3. Head?", pump, "",
+         R"j({"p1":"1 kgf/cm^2","p2":"5 kgf/cm^2","rho":"1 g/cm^3"})j"},
+        {"Pump: p1 = 2000 mmH2O, p2 = 40000 mmH2O (both absolute), water 1000 kg/m3. Head?", pump, "",
+         R"j({"p1":"2000 kgf/m^2","p2":"40000 kgf/m^2","rho":"1000 kg/m^3"})j"},
+        {"Pump: p1 = 0.1 MPa, p2 = 0.5 MPa, rho = 62.4 pcf, Q = 20 cu m/h. Hydraulic power?", pump, "P_hydraulic",
+         R"j({"p1":"0.1 MPa","p2":"0.5 MPa","rho":"62.4 lb/ft^3","Q":"20 m^3/h"})j"},
+        {"Pump: p1 = 0.1 MPa, p2 = 0.5 MPa, rho = 1000 kg/m3, Q = 2000 BWPD. Hydraulic power?", pump, "P_hydraulic",
+         R"j({"p1":"0.1 MPa","p2":"0.5 MPa","rho":"1000 kg/m^3","Q":"2000 bbl/day"})j"},
+        {"Pump: p1 = 0.1 MPa, p2 = 0.5 MPa, rho = 1000 kg/m3, Q = 20 cubic metres an hour. Hydraulic power?", pump,
+         "P_hydraulic", R"j({"p1":"0.1 MPa","p2":"0.5 MPa","rho":"1000 kg/m^3","Q":"20 m^3/h"})j"},
+        {"Pump: p1 = 100 kPa, p2 = 400 kPa, rho = 1000 kg/m3, Q = 150 US gpm. Hydraulic power?", pump, "P_hydraulic",
+         R"j({"p1":"100 kPa","p2":"400 kPa","rho":"1000 kg/m^3","Q":"150 USgal/min"})j"},
+        {"Pump: p1 = 100 kPa, p2 = 500 kPa, rho = 1000 kg/m3, Q = 200 imperial gallons per minute. Hydraulic power?",
+         pump, "P_hydraulic", R"j({"p1":"100 kPa","p2":"500 kPa","rho":"1000 kg/m^3","Q":"200 impgal/min"})j"},
+        {"CSTR first order: feed 40 imp gal/min, k = 0.25 1/min, X = 0.8. Volume?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"40 impgal/min","k":"0.25 1/min","X":0.8})j"},
+        {"First-order CSTR: V = 500 gal (US), v0 = 10 US gpm, k = 0.05 min⁻¹. Conversion?",
+         "chemeng_cstr_conversion_first_order", "X",
+         R"j({"v0":"10 USgal/min","V":"500 USgal","k":"0.05 min^-1"})j"},
+        {"Ergun: dp = 4 mm, eps = 0.42, vs = 0.6 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 N s/m2, L = 2 m. dP?",
+         "chemeng_ergun_pressure_drop", "dP",
+         R"j({"dp":"4 mm","eps":0.42,"vs":"0.6 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 N*s/m^2","L":"2 m"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/kgK, UA = 2 kW/K, T_s = 120 °C, T0 = 20 °C, t = 1 hr. T?", heating,
+         "T", kgk.c_str()},
+        {"Batch heating: m = 1000 kg, cp = 1 BTU/lb-F, UA = 2 kW/K, T_s = 120 °C, T0 = 20 °C, t = 1 hr. T?", heating,
+         "T", lb_f.c_str()},
+        {"Batch heating: m = 1000 kg, cp = 0.9 BTU/lb°F, UA = 2 kW/K, T_s = 120 °C, T0 = 20 °C, t = 1 hr. T?", heating,
+         "T", lb_degree.c_str()},
+        {"Radial flow: k = 100 millidarcy, h = 30 ft, mu = 0.015 poise, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft. q?",
+         darcy, "q",
+         R"j({"k":"100 md","h":"30 ft","mu":"0.015 g/(cm*s)","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j"},
+        {"Exponential decline: qi = 1000 b/d, Di = 0.2 1/yr, t = 104 weeks. q?", "chemeng_exponential_decline", "q",
+         R"j({"qi":"1000 bbl/day","Di":"0.2 1/yr","t":"104 week"})j"},
+        {"Column balance: F = 100 kgmol/h, zF = 0.4, xD = 0.95, xB = 0.05. D?", "chemeng_binary_separator_balance", "D",
+         R"j({"F":"100 kmol/h","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Fenske: alpha = 2.4, xD = 98 %mol, xB = 2 %mol. Nmin?", "chemeng_fenske_minimum_stages", "Nmin",
+         R"j({"alpha":2.4,"xD":0.98,"xB":0.02})j"},
+        {"Equimolar counterdiffusion: D = 0.1 cm² s⁻¹, P = 750 Torr, T = 300 K, L = 1 cm, yA1 = 0.6, yA2 = 0.2. NA?",
+         "chemeng_equimolar_counterdiffusion", "NA",
+         R"j({"D":"0.1 cm²*s^-1","P":"750 Torr","T":"300 K","L":"1 cm","yA1":0.6,"yA2":0.2})j"},
+        {"Countercurrent extraction: F = 2.5 short tons/h carrier, S = 1500 lb/h, K = 1.8, N = 4, XF = 0.06, YS = 0. "
+         "XN?",
+         extraction, "XN", R"j({"F":"2.5 shortton/h","S":"1500 lb/h","K":1.8,"N":4.0,"XF":0.06,"YS":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* pump_rest = R"j({"p1":"0.1 MPa","p2":"0.5 MPa","rho":"1000 kg/m^3"})j";
+    constexpr const char* extraction_rest = R"j({"S":"1500 lb/h","K":1.8,"N":4.0,"XF":0.06,"YS":0.0})j";
+    const Refused refused[] = {
+        {"Countercurrent extraction: F = 2.5 tons/h carrier, S = 1500 lb/h, K = 1.8, N = 4, XF = 0.06, YS = 0. XN?",
+         extraction, "F needs a unit of its kind", extraction_rest},
+        {"Countercurrent extraction: F = 2.5 long tons/h carrier, S = 1500 lb/h, K = 1.8, N = 4, XF = 0.06, YS = 0. "
+         "XN?",
+         extraction, "F needs a unit of its kind", extraction_rest},
+        {"Pump: p1 = 1 kgf/cm2 abs, p2 = 5 kgf/cm2g, rho = 1000 kg/m3. Head?", pump, "p2 needs a unit of its kind",
+         R"j({"p1":"1 kgf/cm^2","rho":"1000 kg/m^3"})j"},
+        {"Pump: p1 = 1000 hPa, p2 = 5000 hPa(g), rho = 1000 kg/m3. Head?", pump, "a gauge reading",
+         R"j({"p1":"1000 mbar","rho":"1000 kg/m^3"})j"},
+        {"Pump: p1 = 1000 mbarg, p2 = 5000 mbara, rho = 1000 kg/m3. Head?", pump, "p1 needs a unit of its kind",
+         R"j({"p2":"5000 mbar","rho":"1000 kg/m^3"})j"},
+        {"Pump: p1 = 0.1 MPa, p2 = 0.5 MPa, rho = 1000 kg/m3, Q = 20 cfm. Hydraulic power?", pump,
+         "Q needs a unit of its kind", pump_rest},
+        {"Pump: p1 = 0.1 MPa, p2 = 0.5 MPa, rho = 1000 kg/m3, Q = 20 std cu m/h. Hydraulic power?", pump,
+         "Q needs a unit of its kind", pump_rest},
+        {"Pump: p1 = 0.1 MPa, p2 = 0.5 MPa, rho = 1000 kg/m3, Q = 150 gpm. Hydraulic power?", pump,
+         "Q needs a unit of its kind", pump_rest},
+        {"Pump: p1 = 0.1 MPa, p2 = 0.5 MPa, rho = 1000 kg/m3, Q = 150 gallons per minute. Hydraulic power?", pump,
+         "Q needs a unit of its kind", pump_rest},
+        {"Radial flow: k = 100 md, h = 30 ft, mu = 0.015 stokes, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, rw = 0.3 "
+         "ft. q?",
+         darcy, "mu needs a unit of its kind",
+         R"j({"k":"100 md","h":"30 ft","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j"},
+        {"Column balance: F = 100 lb-mol/h, zF = 0.4, xD = 0.95, xB = 0.05. D?", "chemeng_binary_separator_balance",
+         "F needs a unit of its kind", R"j({"zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Batch reactor, first order: k = 0.2 1/h, batch time 30 minutes an hour. X?",
+         "chemeng_batch_conversion_first_order", "'hour' after the value of t", R"j({"k":"0.2 1/h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A pressure in kgf/cm2 or in a column of water, with no mark of gauge or
+// absolute, is as often a gauge reading: where the input must be absolute
+// it is in doubt, as a bare psi is. Marked absolute, or where only the
+// difference of two such pressures counts, it is read.
+TEST(PlacedValues, ABareKgfOrWaterColumnPressureMayBeGauge) {
+    constexpr const char* pr = "chemeng_peng_robinson";
+    constexpr const char* pr_rest = R"j({"Tc":"369.8 K","Pc":"42.48 bar","omega":0.152,"T":"300 K"})j";
+    const Refused refused[] = {
+        {"PR EOS: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 300 K, P = 10 kgf/cm². Liquid Z?", pr,
+         "the question gives P = 10 kgf/cm2, which may be gauge or absolute", pr_rest},
+        {"PR EOS: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 300 K, P = 50000 mmH2O. Liquid Z?", pr,
+         "the question gives P = 50000 mmH2O, which may be gauge or absolute", pr_rest},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"PR EOS: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152, T = 300 K, P = 10 kgf/cm² abs. Liquid Z?", pr,
+         "Z_liquid", R"j({"Tc":"369.8 K","Pc":"42.48 bar","omega":0.152,"T":"300 K","P":"10 kgf/cm²"})j"},
+        {"Pump: p1 = 1 kgf/cm2, p2 = 5 kgf/cm2, rho = 1000 kg/m3. Head?", "chemeng_pump_head", "",
+         R"j({"p1":"1 kgf/cm^2","p2":"5 kgf/cm^2","rho":"1000 kg/m^3"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "in" after a value is the inch only where it cannot be the preposition or
+// an inlet: the value ends with it or a diameter follows, in a question
+// that writes other customary units. A size of a well or a pipe in inches
+// is a nominal or bit size and is not read.
+TEST(PlacedValues, InAfterAValueIsTheInchOnlyWhereNothingElseReadsIt) {
+    constexpr const char* carman = "chemeng_carman_pressure_drop";
+    constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    constexpr const char* carman_rest = R"j("eps":0.4,"vs":"0.1 ft/s","rho":"62.4 lb/ft^3","mu":"1 cP","L":"3 ft"})j";
+    const std::string carman_all = std::string(R"j({"dp":"0.04 inch",)j") + carman_rest;
+    const std::string carman_without_dp = std::string("{") + carman_rest;
+    constexpr const char* darcy_rest =
+        R"j({"k":"150 md","h":"12 m","mu":"1.5 cP","pe":"220 bar","pw":"180 bar","re":"400 m"})j";
+    const Answered answered[] = {
+        {"Carman: dp = 0.04 in, eps = 0.4, vs = 0.1 ft/s, rho = 62.4 lb/ft3, mu = 1 cP, L = 3 ft. Pressure drop?", carman,
+         "dP", carman_all.c_str()},
+        {"Carman: dp = 0.04 inches, eps = 0.4, vs = 0.1 ft/s, rho = 62.4 lb/ft3, mu = 1 cP, L = 3 ft. Pressure drop?",
+         carman, "dP", carman_all.c_str()},
+        {"Radial flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, rw = 3.6 in. q?",
+         darcy, "q",
+         R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"3.6 inch"})j"},
+        {"Sphere of 0.1 in diameter, water at 0.5 ft/s, D = 3e-5 cm²/s, rho = 62.4 lb/ft³, mu = 1 cP. Mass-transfer "
+         "coefficient?",
+         "chemeng_mass_transfer_coefficient", "kc",
+         R"j({"geometry":"sphere","u":"0.5 ft/s","L":"0.1 inch","D":"3e-5 cm²/s","rho":"62.4 lb/ft³","mu":"1 cP"})j"},
+        // The inlet and outlet of a stream, even beside feet.
+        {"Absorber: y1 = 0.02 in, y2 = 0.001 out, solute-free liquid in, m = 1.2, A = 1.5, HOG = 2 ft. NOG?",
+         "chemeng_absorber_transfer_units", "NOG",
+         R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"2 ft"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Carman: dp = 0.04 in the bed, eps = 0.4, vs = 0.1 ft/s, rho = 62.4 lb/ft3, mu = 1 cP, L = 3 ft. Pressure "
+         "drop?",
+         carman, "dp needs a unit of its kind", carman_without_dp.c_str()},
+        {"Radial Darcy: k 150 md, h 12 m, mu 1.5 cP, pe 220 bar, pw 180 bar, re 400 m, wellbore 8.5 in. q?", darcy,
+         "it needs: rw", darcy_rest},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -285,7 +285,14 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"lb/ft^3", {1, -3, 0, 0, 0, 0, 0, 0}, 0.45359237 / (0.3048 * 0.3048 * 0.3048), 0.0, ones, true},
         Accepted{"J/(kg*°C)", {0, 2, -2, 0, -1, 0, 0, 0}, 1.0}, Accepted{"1/°C", {0, 0, 0, 0, -1, 0, 0, 0}, 1.0},
         Accepted{"1/°F", {0, 0, 0, 0, -1, 0, 0, 0}, 1.0 / (5.0 / 9.0)},
-        Accepted{"(°C)/s", {0, 0, -1, 0, 1, 0, 0, 0}, 1.0}, Accepted{"degF*s", {0, 0, 1, 0, 1, 0, 0, 0}, 5.0 / 9.0}),
+        Accepted{"(°C)/s", {0, 0, -1, 0, 1, 0, 0, 0}, 1.0}, Accepted{"degF*s", {0, 0, 1, 0, 1, 0, 0, 0}, 5.0 / 9.0},
+        Accepted{"inch", kM, 0.0254}, Accepted{"inch^2", {0, 2, 0, 0, 0, 0, 0, 0}, 0.0254 * 0.0254, 0.0, ones, true},
+        Accepted{"USgal", m3, 0.003785411784}, Accepted{"impgal", m3, 0.00454609},
+        Accepted{"USgal/min", {0, 3, -1, 0, 0, 0, 0, 0}, 0.003785411784 / 60.0},
+        Accepted{"kgf/cm^2", pressure, 98066.5, 0.0, ones, true},
+        Accepted{"kgf/m^2", pressure, 9.80665, 0.0, ones, true},
+        Accepted{"week", kS, 604800.0}, Accepted{"shortton", kg, 907.18474},
+        Accepted{"shortton/h", {1, 0, -1, 0, 0, 0, 0, 0}, 907.18474 / 3600.0}),
     param_names::spelled_as<&Accepted::text>);
 
 // Prefixes on table entries that take one.
@@ -452,7 +459,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{
             "R",
             "unknown unit: R (temperatures are read as K, degC or °C, degF or °F, degR or °R)"}, // the gas constant as often as Rankine
-        Refused{"gal", "unknown unit: gal"}, Refused{"d", "unknown unit: d"},
+        Refused{"gal", "unknown unit: gal"}, Refused{"in", "unknown unit: in"}, Refused{"kinch", "unknown unit: kinch"},
+        Refused{"Mkgf", "unknown unit: Mkgf"}, Refused{"ton", "unknown unit: ton"}, Refused{"d", "unknown unit: d"},
         Refused{"Tm", "unknown unit: Tm"}, // no tera, hecto, deca, deci or atto
         Refused{"hm", "unknown unit: hm"}, Refused{"dam", "unknown unit: dam"}, Refused{"dm", "unknown unit: dm"},
         Refused{"am", "unknown unit: am"}, Refused{"M", "unknown unit: M"}, Refused{"µ", "unknown unit: µ"},

@@ -114,6 +114,9 @@ constexpr UnitEntry unit_table[] = {
     {"ft", length, 0.3048, false},
     {"yd", length, 0.9144, false},
     {"mi", length, 1609.344, false},
+    // The inch, exactly 0.0254 m. Its usual symbol "in" is also the commonest
+    // word of English prose, which this table must not take for a length.
+    {"inch", length, 0.0254, false},
     {"g", mass, 0.001, true},
     {"kg", mass, 1.0, false},
     {"t", mass, 1000.0, false},
@@ -123,6 +126,7 @@ constexpr UnitEntry unit_table[] = {
     {"hr", time, 3600.0, false},
     {"day", time, 86400.0, false},
     {"yr", time, 31557600.0, false},
+    {"week", time, 604800.0, false},
     {"Hz", {0, 0, -1, 0, 0, 0, 0, 0}, 1.0, true},
     {"A", {0, 0, 0, 1, 0, 0, 0, 0}, 1.0, true},
     {"K", temperature, 1.0, true},
@@ -185,6 +189,18 @@ constexpr UnitEntry unit_table[] = {
     {"lbmol", {0, 0, 0, 0, 0, 1, 0, 0}, 453.59237, false},
     {"Btu", energy, 1055.05585262, false},
     {"BTU", energy, 1055.05585262, false},
+    // The kilogram-force, the weight of a kilogram under standard gravity
+    // (exactly 9.80665 N), in which older plant data write pressures
+    // ("kgf/cm^2"); a conventional millimetre of water is a kgf/m^2.
+    {"kgf", {1, 1, -2, 0, 0, 0, 0, 0}, 9.80665, false},
+    // The two gallons, each exactly defined: the US gallon of 231 cubic
+    // inches and the imperial gallon of 4.54609 litres. A bare "gal" names
+    // either, 20 % apart, and is not a unit.
+    {"USgal", {0, 3, 0, 0, 0, 0, 0, 0}, 0.003785411784, false},
+    {"impgal", {0, 3, 0, 0, 0, 0, 0, 0}, 0.00454609, false},
+    // The short ton of 2000 pounds. A bare "ton" names it, the long ton of
+    // 2240 pounds or the tonne, and is not a unit.
+    {"shortton", mass, 907.18474, false},
 };
 
 // Symbols outside the table: they never take a prefix. Degrees Celsius and

@@ -857,6 +857,10 @@ private:
     std::size_t percent_width(std::size_t position) const {
         const std::size_t next = position + 1;
         if (next >= tokens_.size()) return 0;
+        // "98 %mol": the moles typed close after the sign, as "98 mol%".
+        if (tokens_[next].text == "%" && next + 1 < tokens_.size() && !tokens_[next + 1].space_before &&
+            (tokens_[next + 1].lower == "mol" || tokens_[next + 1].lower == "mole"))
+            return 2;
         if (tokens_[next].text == "%" || tokens_[next].lower == "percent") return 1;
         if (tokens_[next].lower == "per" && next + 1 < tokens_.size() && tokens_[next + 1].lower == "cent") return 2;
         return mole_percent_width(next);
@@ -6185,7 +6189,9 @@ private:
     // bare "psi" for gauge readings as often as for absolute ones, so the
     // value may be off by an atmosphere ("psia", "psig" and "20 psi abs"
     // say which). Pressures that are absolute by nature (a critical or a
-    // vapour pressure) and differences are not in doubt.
+    // vapour pressure) and differences are not in doubt. The kgf/cm2 of
+    // older plant data and a column of water are as often gauge readings,
+    // and are in the same doubt.
     void pressures_in_bare_psi() {
         std::vector<const PlacedValue*> bare;
         std::vector<std::string> in_psi;
@@ -6193,21 +6199,24 @@ private:
         // "Pc = 550.6 psi" or "p_v = 0.5 psi": a pressure that is absolute
         // by nature written in bare psi shows that the question's psi is
         // absolute.
-        bool psi_absolute = false;
+        std::vector<std::string> absolute_units;
         for (const PlacedValue& placed : placed_) {
             const pack::InputSpec* spec = input_of(placed.symbol);
             if (!spec) continue;
-            if (absolute_by_nature(*spec) && written_in_bare_psi(placed.position)) psi_absolute = true;
+            const std::string unit = bare_gauge_or_absolute_unit(placed.position);
+            if (absolute_by_nature(*spec) && !unit.empty()) absolute_units.push_back(unit);
             if (!absolute_pressure_meant(*spec) || tokens_[placed.position].kind != TokenKind::Number) continue;
             ++absolute_values;
-            if (unsure_.contains(placed.symbol) || !written_in_bare_psi(placed.position) ||
-                absolute_said_before(placed.position))
-                continue;
+            if (unsure_.contains(placed.symbol) || unit.empty() || absolute_said_before(placed.position)) continue;
             in_psi.push_back(placed.symbol);
             // "14.7 psi" is the atmosphere itself, which no gauge reads.
-            if (std::abs(tokens_[placed.position].number - 14.696) > 0.01) bare.push_back(&placed);
+            if (unit != "psi" || std::abs(tokens_[placed.position].number - 14.696) > 0.01) bare.push_back(&placed);
         }
-        if (bare.empty() || psi_absolute || absolute_said_apart()) return;
+        std::erase_if(bare, [&](const PlacedValue* placed) {
+            return std::find(absolute_units.begin(), absolute_units.end(),
+                             bare_gauge_or_absolute_unit(placed->position)) != absolute_units.end();
+        });
+        if (bare.empty() || absolute_said_apart()) return;
         // "p1 = 5 psi, p2 = 65 psi" where only p2 - p1 counts: both are
         // written alike, so both are gauge or both absolute, and the
         // difference is the same either way.
@@ -6215,7 +6224,8 @@ private:
             return;
         for (const PlacedValue* placed : bare)
             doubt_value(placed->symbol, "the question gives " + placed->symbol + " = " + tokens_[placed->position].text +
-                                            " psi, which may be gauge or absolute, and " + placed->symbol +
+                                            " " + bare_gauge_or_absolute_unit(placed->position) +
+                                            ", which may be gauge or absolute, and " + placed->symbol +
                                             " must be an absolute pressure");
     }
 
@@ -6244,18 +6254,24 @@ private:
             meaning.find("vapour pressure") != std::string::npos || meaning.find("vapor pressure") != std::string::npos;
     }
 
-    // Whether the unit written after the number at `at` is "psi" with no
-    // mark of gauge or absolute ("psia", "psi abs").
-    bool written_in_bare_psi(std::size_t at) const {
-        bool psi = false;
+    // The unit written after the number at `at` where it is "psi",
+    // "kgf/cm2" or a column of water with no mark of gauge or absolute
+    // ("psia", "psi abs"), else empty.
+    std::string bare_gauge_or_absolute_unit(std::size_t at) const {
+        std::string unit;
         for (std::size_t k = at + 1; k < tokens_.size() && unit_text_[k]; ++k) {
             // "20 pounds per square inch" is the psi spelt out.
             if (tokens_[k].lower == "psi" || (tokens_[k].lower == "square" && k + 1 < tokens_.size() &&
                                                (tokens_[k + 1].lower == "inch" || tokens_[k + 1].lower == "inches")))
-                psi = true;
-            else if (tokens_[k].lower == "abs" || tokens_[k].lower == "absolute") return false;
+                unit = "psi";
+            else if (tokens_[k].text == "kgf")
+                unit = "kgf/cm2";
+            else if (tokens_[k].text == "mmH2O" || tokens_[k].text == "inH2O")
+                unit = tokens_[k].text;
+            else if (tokens_[k].lower == "abs" || tokens_[k].lower == "absolute")
+                return {};
         }
-        return psi;
+        return unit;
     }
 
     // "absolute pressure of 20 psi", "P (absolute) = 20 psi": the word said

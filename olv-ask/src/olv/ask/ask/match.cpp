@@ -206,13 +206,17 @@ bool spaced_factor(std::span<const QuestionToken> tokens, std::size_t at, std::s
         return true;
     if (token.kind != TokenKind::Word) return false;
     const char last = text.back();
-    if (!(std::isalnum(static_cast<unsigned char>(last)) != 0 || last == ')')) return false;
+    // "0.1 cm² s⁻¹": a power typed as a superscript ends a factor as "cm2" does.
+    const bool superscript = text.ends_with("\u00B2") || text.ends_with("\u00B3");
+    if (!(std::isalnum(static_cast<unsigned char>(last)) != 0 || last == ')' || superscript)) return false;
     if (at + 1 < tokens.size() && (tokens[at + 1].text == "=" || tokens[at + 1].text == ":")) return false;
     if (open > 0) return units::parse_unit(token.text).has_value();
     // "mol dm^-3": a decimetre is read cubed only, as a litre.
     if (negative_power_after(tokens, at))
         return units::parse_unit(typed_unit_word(token.text)).has_value() || token.text == "dm";
-    return token.text == "s" && text.ends_with("Pa");
+    // "1.8e-5 N s/m2": the newton-second over an area is the same
+    // viscosity as the pascal-second.
+    return token.text == "s" && (text.ends_with("Pa") || text == "N");
 }
 
 // "4180 J/kg K", "25 W/m2 K": a kelvin written with a space after a unit
@@ -278,6 +282,58 @@ std::optional<std::string> unit_word_in_any_case(const QuestionToken& token, std
     return std::nullopt;
 }
 
+// Unit words of plant data sheets that the unit reader writes otherwise,
+// each an exact unit of one quantity. Words that name another quantity or
+// state stay unread ("SCFM" a standard volume, "mbarg" a gauge reading).
+std::optional<std::string> plant_unit_word(const QuestionToken& token, std::string_view before) {
+    // Anywhere in a unit: "1000 hPa" (a hectopascal is a millibar), "mbara"
+    // marked absolute as "bara" is, "kgmol/h" and "gmol" (the kilogram- and
+    // gram-mole), "5000 mmH2O" and "150 inH2O" (the conventional column
+    // of water, a kgf/m^2 per millimetre of height).
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> anywhere = {{
+        {"hPa", "mbar"},
+        {"mbara", "mbar"},
+        {"kgmol", "kmol"},
+        {"kg-mol", "kmol"},
+        {"gmol", "mol"},
+        {"g-mol", "mol"},
+        {"mmH2O", "kgf/m^2"},
+        {"inH2O", "(inch*kgf/L)"},
+    }};
+    // A whole unit in one word: "62.4 pcf", "2000 BWPD" (barrels of water a
+    // day), "150 USgpm". "cfm" is not here: of a gas it is as often a
+    // standard volume as an actual one.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> alone = {{
+        {"pcf", "lb/ft^3"},
+        {"BWPD", "bbl/day"},
+        {"bwpd", "bbl/day"},
+        {"USGPM", "USgal/min"},
+        {"USgpm", "USgal/min"},
+        {"usgpm", "USgal/min"},
+    }};
+    if (token.kind != TokenKind::Word) return std::nullopt;
+    for (const auto& [word, unit] : anywhere)
+        if (token.text == word) return std::string(unit);
+    if (before.empty())
+        for (const auto& [word, unit] : alone)
+            if (token.text == word) return std::string(unit);
+    if (!before.ends_with('/')) return std::nullopt;
+    // Below a slash: "kg/l" and "g/cc" (a litre and a cubic centimetre in
+    // lower case), "kJ/kgK", "kJ/kg-K" and "BTU/lb-F", a heat capacity's
+    // mass and degree typed as one word ("lb-F" a step of Fahrenheit).
+    if (token.text == "l") return "L";
+    if (token.text == "cc") return "cm^3";
+    static constexpr std::array<std::string_view, 6> masses = {"kg", "g", "lb", "mol", "kmol", "lbmol"};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> degrees = {{
+        {"K", "K"}, {"-K", "K"}, {"-C", "degC"}, {"-F", "degF"}}};
+    for (const std::string_view mass : masses)
+        for (const auto& [typed, degree] : degrees)
+            if (token.text.size() == mass.size() + typed.size() && token.text.starts_with(mass) &&
+                token.text.ends_with(typed))
+                return "(" + std::string(mass) + "*" + std::string(degree) + ")";
+    return std::nullopt;
+}
+
 // A piece of a unit as engineers type it, in the form the unit reader
 // takes: a power without its caret ("kg/m3", "m2/s"), a pressure marked
 // absolute ("psia", "bara") and a day after a slash ("bbl/d").
@@ -324,6 +380,7 @@ std::string typed_unit_piece(const QuestionToken& token, std::string_view before
     // "10 lit/min", "1 mol/lit": the litre clipped as notes type it, only
     // where a unit starts or after its slash; "10 LPM" is litres a minute.
     if ((before.empty() || before.ends_with('/')) && token.text == "lit") return "L";
+    if (std::optional<std::string> unit = plant_unit_word(token, before)) return *unit;
     if (before.empty() && (token.text == "LPM" || token.text == "lpm")) return "L/min";
     if (!units::parse_unit(typed_unit_word(token.text)))
         if (std::optional<std::string> unit = unit_word_in_any_case(token, before)) return *unit;
@@ -555,7 +612,7 @@ struct SpeltUnit {
     std::string_view unit;
 };
 
-constexpr std::array<SpeltUnit, 97> spelt_units = {{
+constexpr std::array<SpeltUnit, 105> spelt_units = {{
     {"mole", "percent", "%"},
     {"mol", "percent", "%"},
     {"degree", "celsius", "degC"},
@@ -660,6 +717,17 @@ constexpr std::array<SpeltUnit, 97> spelt_units = {{
     {"feet", "", "ft"},
     {"barrel", "", "bbl"},
     {"barrels", "", "bbl"},
+    {"inch", "", "inch"},
+    {"inches", "", "inch"},
+    {"week", "", "week"},
+    {"weeks", "", "week"},
+    // The millidarcy spelt out; a plural of the darcy itself stays unread,
+    // as the typed "darcies" does.
+    {"millidarcy", "", "md"},
+    {"millidarcies", "", "md"},
+    // The poise is a gram per centimetre-second, a tenth of a Pa s.
+    {"poise", "", "g/(cm*s)"},
+    {"centipoises", "", "cP"},
 
 }};
 
@@ -766,6 +834,124 @@ std::optional<std::pair<std::string, std::size_t>> reciprocal_unit_at(std::span<
     return std::pair{unit->first, unit->second + 1};
 }
 
+// Whether the question writes other customary units (feet, pounds, psi,
+// degrees Fahrenheit, field units) or a diameter, beside which "in" is read
+// as the inch.
+bool customary_question(std::span<const QuestionToken> tokens) {
+    static constexpr std::array<std::string_view, 18> words = {
+        "ft",  "feet", "foot", "lb",  "lbm", "lbmol", "psi", "psia",    "psig",
+        "bbl", "stb",  "md",   "btu", "degf", "inch", "inches", "diameter", "gpm"};
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        if (tokens[k].kind == TokenKind::Word &&
+            std::find(words.begin(), words.end(), tokens[k].lower) != words.end())
+            return true;
+        if (tokens[k].text == "\u00B0" && k + 1 < tokens.size() && tokens[k + 1].text == "F") return true;
+    }
+    return false;
+}
+
+// A size said of a well, a casing or a pipe in inches ("wellbore 8.5 in",
+// "a 2 in pipe") is a nominal or bit size, whose diameter or radius the
+// number does not fix; the clause of the value at `at` before it.
+bool nominal_size_clause(std::span<const QuestionToken> tokens, std::size_t at) {
+    static constexpr std::array<std::string_view, 9> sized = {"well",   "wellbore", "borehole", "hole", "casing",
+                                                              "tubing", "liner",    "bit",      "pipe"};
+    for (std::size_t k = at; k-- > 0;) {
+        const QuestionToken& t = tokens[k];
+        if (t.text == "," || t.text == ";" || t.text == "." || t.text == ":" || t.text == "?") return false;
+        if (t.kind == TokenKind::Word && std::find(sized.begin(), sized.end(), t.lower) != sized.end()) return true;
+    }
+    return false;
+}
+
+// "0.125 in,", "rw = 4 in.", "a sphere of 0.1 in diameter": the inch's
+// symbol right after a value where nothing but the end of the value or the
+// word "diameter" follows, in a question that writes other customary units.
+// Anywhere else "in" is the preposition ("3 in series", "0.4 in the feed")
+// or an inlet ("y1 = 0.02 in, y2 = 0.001 out", "carrier 0.05 in,"); a size
+// of a well or a pipe is a nominal one.
+bool inch_symbol_at(std::span<const QuestionToken> tokens, std::size_t at) {
+    if (at >= tokens.size() || tokens[at].text != "in" || at == 0) return false;
+    if (!customary_question(tokens) || nominal_size_clause(tokens, at - 1)) return false;
+    if (std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+            return t.kind == TokenKind::Word && (t.lower == "out" || t.lower == "outlet" || t.lower == "inlet");
+        }))
+        return false;
+    const std::size_t next = at + 1;
+    if (next >= tokens.size()) return true;
+    const QuestionToken& after = tokens[next];
+    if (after.lower == "diameter") return true;
+    if (after.text == "." || after.text == ";" || after.text == ")" || after.text == "?") return true;
+    return after.text == ",";
+}
+
+// "40 US gal/min", "10 US gpm", "500 gal (US)", "40 imp gal/min", "20
+// imperial gallons", "2.5 short tons": a gallon or a ton whose kind is
+// written with it, in the unit reader's writing and how many tokens it
+// takes from `at`. A gallon or a ton of no stated kind is none of these.
+std::optional<std::pair<std::string, std::size_t>> unit_of_named_kind_at(std::span<const QuestionToken> tokens,
+                                                                   std::size_t at) {
+    const auto gallon_word = [&](std::size_t k) -> std::string_view {
+        if (k >= tokens.size() || tokens[k].kind != TokenKind::Word) return {};
+        const std::string& word = tokens[k].lower;
+        if (word == "gal" || word == "gallon" || word == "gallons") return "gal";
+        if (word == "gpm") return "gpm";
+        return {};
+    };
+    const auto written = [](std::string_view kind, std::string_view gallon, std::size_t width) {
+        std::string text = std::string(kind) + "gal";
+        if (gallon == "gpm") text += "/min";
+        return std::pair{text, width};
+    };
+    if (at >= tokens.size() || tokens[at].kind != TokenKind::Word) return std::nullopt;
+    // "2.5 short tons/h": the ton of 2000 pounds, named so.
+    if (tokens[at].lower == "short" && at + 1 < tokens.size() &&
+        (tokens[at + 1].lower == "ton" || tokens[at + 1].lower == "tons"))
+        return std::pair{std::string("shortton"), std::size_t{2}};
+    const std::string& first = tokens[at].text;
+    const std::string_view kind = first == "US" ? "US"
+        : tokens[at].lower == "imp" || tokens[at].lower == "imperial" ? "imp"
+                                                                        : "";
+    if (!kind.empty()) {
+        const std::string_view gallon = gallon_word(at + 1);
+        if (gallon.empty()) return std::nullopt;
+        return written(kind, gallon, 2);
+    }
+    // "500 gal (US)": the kind in brackets right after the gallon.
+    const std::string_view gallon = gallon_word(at);
+    if (gallon.empty() || at + 3 >= tokens.size() || tokens[at + 1].text != "(" || tokens[at + 3].text != ")")
+        return std::nullopt;
+    if (tokens[at + 2].text == "US") return written("US", gallon, 4);
+    if (tokens[at + 2].lower == "imp" || tokens[at + 2].lower == "imperial") return written("imp", gallon, 4);
+    return std::nullopt;
+}
+
+// "20 cu m/h", "500 cu ft": the cube of a length abbreviated as "cu" and a
+// space before the length.
+std::optional<std::string> cubed_length_at(std::span<const QuestionToken> tokens, std::size_t at) {
+    if (at + 1 >= tokens.size() || tokens[at].lower != "cu" || tokens[at + 1].kind != TokenKind::Word) return std::nullopt;
+    if (tokens[at + 1].text == "m" || tokens[at + 1].text == "ft") return tokens[at + 1].text + "^3";
+    return std::nullopt;
+}
+
+// "BTU/lb°F", "kJ/kg°C": a degree typed close below a unit with one slash
+// is, as in "J/kg K", one more factor below it. The unit text with it,
+// else nothing.
+std::optional<std::string> degree_below_slash(std::span<const QuestionToken> tokens, std::size_t at,
+                                              std::string_view text) {
+    if (tokens[at].text != "°" || tokens[at].space_before || at + 1 >= tokens.size() ||
+        tokens[at + 1].space_before || (tokens[at + 1].text != "C" && tokens[at + 1].text != "F"))
+        return std::nullopt;
+    if (at + 2 < tokens.size() && !tokens[at + 2].space_before && tokens[at + 2].kind != TokenKind::Punct)
+        return std::nullopt;
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos || slash == 0 || slash + 1 == text.size() ||
+        text.find_first_of("/()*", slash + 1) != std::string_view::npos || text.find_first_of("()*") < slash)
+        return std::nullopt;
+    return std::string(text.substr(0, slash)) + "/(" + std::string(text.substr(slash + 1)) + "*deg" +
+        tokens[at + 1].text + ")";
+}
+
 } // namespace
 
 // A unit written in words after a value: "kilograms per cubic metre",
@@ -798,6 +984,20 @@ std::optional<UnitReading> read_spelt_unit(std::span<const QuestionToken> tokens
         if (!unit || unit->first == "%") break;
         below.push_back(unit->first);
         k += 1 + unit->second;
+    }
+    // "20 cubic metres an hour", "5 litres a minute": a spelt unit over one
+    // unit of time said with its article is a rate, as "per hour" is.
+    // A time over a time ("30 minutes an hour") is a share, never read.
+    if (below.empty() && !top.empty() && (is_word_at(tokens, k, "a") || is_word_at(tokens, k, "an")) &&
+        !(units::parse_unit(top) && units::parse_unit(top)->dim == units::parse_unit("s")->dim)) {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> times = {{
+            {"second", "s"}, {"minute", "min"}, {"hour", "h"}, {"day", "day"}, {"year", "yr"}}};
+        for (const auto& [word, unit] : times)
+            if (is_word_at(tokens, k + 1, word) && !is_word_at(tokens, k + 2, "per")) {
+                below.emplace_back(unit);
+                k += 2;
+                break;
+            }
     }
     if (top.empty() && below.empty()) return std::nullopt;
     if (below.empty() && !spelt_unit_at(tokens, position + 1)) return std::nullopt;
@@ -835,6 +1035,47 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
             text += '*';
         }
         if (token.kind == TokenKind::List) break;
+        if (first) {
+            // "40 US gal/min", "2.5 short tons/h", "20 cu m/h": a unit opened
+            // by two words.
+            std::optional<std::pair<std::string, std::size_t>> opening = unit_of_named_kind_at(tokens, position + 1);
+            if (!opening)
+                if (std::optional<std::string> cube = cubed_length_at(tokens, position + 1)) opening = std::pair{*cube, 2};
+            if (opening) {
+                text = opening->first;
+                taken += opening->second - 1;
+                // "200 imperial gallons per minute": a rate spelt after it.
+                if (is_word_at(tokens, position + taken + 1, "per") && text.find('/') == std::string::npos)
+                    if (const auto time = unit_after_per(tokens, position + taken + 2);
+                        time && units::parse_unit(time->first) &&
+                        units::parse_unit(time->first)->dim == units::parse_unit("s")->dim) {
+                        text += "/" + time->first;
+                        taken += 1 + time->second;
+                    }
+                if (auto unit = units::parse_unit(text)) best = UnitReading{text, *unit, taken};
+                continue;
+            }
+            // "rw = 4 in.": the inch, only where "in" cannot be the
+            // preposition.
+            if (token.text == "in") {
+                if (!inch_symbol_at(tokens, position + 1)) break;
+                text = "inch";
+                if (auto unit = units::parse_unit(text)) best = UnitReading{text, *unit, taken};
+                break;
+            }
+        }
+        // "98 %mol": the moles typed close after a percent say what it is a
+        // share of, as in "98 mol%"; the unit is the percent.
+        if (!first && text == "%" && !token.space_before && (token.lower == "mol" || token.lower == "mole")) {
+            if (best && best->text == text) best->count = taken;
+            break;
+        }
+        if (!first && token.text == "\u00B0")
+            if (const std::optional<std::string> below = degree_below_slash(tokens, position + taken, text)) {
+                if (best && best->text == text)
+                    if (auto unit = units::parse_unit(*below)) best = UnitReading{*below, *unit, taken + 1};
+                break;
+            }
         // "Kc=2 K=1.5": a word a value is assigned to is the next symbol.
         if (token.kind == TokenKind::Word && position + taken + 1 < tokens.size() &&
             tokens[position + taken + 1].text == "=")
@@ -901,6 +1142,11 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
             tokens[position + taken + 1].text == "/" && !tokens[position + taken + 1].space_before &&
             !tokens[position + taken + 2].space_before &&
             (tokens[position + taken + 2].lower == "d" || tokens[position + taken + 2].lower == "day");
+        // "1000 b/d": the barrel of a field rate over a day, as "bbl/d".
+        const bool barrel_rate = first && token.text == "b" && position + taken + 2 < tokens.size() &&
+            tokens[position + taken + 1].text == "/" && !tokens[position + taken + 1].space_before &&
+            !tokens[position + taken + 2].space_before &&
+            (tokens[position + taken + 2].lower == "d" || tokens[position + taken + 2].lower == "day");
         // "10 l/s", "600 l/min": the lower-case litre of a flow over a time,
         // as SI allows it; a lone "l" stays unread (a length's letter).
         const bool litre_rate = first && token.text == "l" && lower_case_litre_rate(tokens, position + taken);
@@ -911,7 +1157,7 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
               tokens[position + taken + 1].text != "=" && tokens[position + taken + 1].text != ":"));
         // A middle dot between factors multiplies them ("Pa·s").
         text += token.text == "\u00B7" ? std::string("*")
-            : reservoir_barrel_rate      ? std::string("bbl")
+            : reservoir_barrel_rate || barrel_rate ? std::string("bbl")
             : litre_rate                 ? std::string("L")
             : centipoise                 ? std::string("cP")
                                          : typed_unit_piece(token, text);
