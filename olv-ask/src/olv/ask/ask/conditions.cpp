@@ -4585,32 +4585,26 @@ private:
                 return "the question says '" + *w + "', so " + stated + " is the whole of which " + spec->symbol +
                     " is a share, not " + spec->symbol + " itself";
             }
-        // "a 10 m^3 (nominal) tank", "nominal 10 m^3": the size the vessel is
-        // sold by, not the liquid it holds.
-        if (text_says(meaning, "liquid") && text_says(meaning, "volume")) {
+        // A word just before the value, or after its unit (in brackets or
+        // not): "nominal 10 m^3", "10 m^3 (nominal)".
+        const auto word_beside_value = [&](std::string_view word) {
             const std::size_t n = q_.tokens.size();
             std::size_t k = placed.position + 1;
             while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
             if (k < n && q_.tokens[k].text == "(") ++k;
-            const bool after = k < n && q_.tokens[k].lower == "nominal";
-            const bool before = placed.position > 0 && q_.tokens[placed.position - 1].lower == "nominal";
-            if (after || before)
-                return "the question says 'nominal' of " + spec->symbol + ", which is the " + spec->meaning;
-        }
+            return (k < n && q_.tokens[k].lower == word) ||
+                (placed.position > 0 && q_.tokens[placed.position - 1].lower == word);
+        };
+        // "a 10 m^3 (nominal) tank", "nominal 10 m^3": the size the vessel is
+        // sold by, not the liquid it holds.
+        if (text_says(meaning, "liquid") && text_says(meaning, "volume") && word_beside_value("nominal"))
+            return "the question says 'nominal' of " + spec->symbol + ", which is the " + spec->meaning;
         // "a 25 m3 (nameplate) CSTR", "nameplate 25 m3": the size stamped on
         // the vessel, of which the liquid it holds may be any part.
         if (text_says(meaning, "volume") && !text_says(meaning, "full") &&
-            q_.tokens[placed.position].kind == TokenKind::Number) {
-            const std::size_t n = q_.tokens.size();
-            std::size_t k = placed.position + 1;
-            while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
-            if (k < n && q_.tokens[k].text == "(") ++k;
-            const bool after = k < n && q_.tokens[k].lower == "nameplate";
-            const bool before = placed.position > 0 && q_.tokens[placed.position - 1].lower == "nameplate";
-            if (after || before)
-                return "the question says 'nameplate' of " + stated_value() + ", which is the vessel's size, not " +
-                    spec->symbol + ", the " + spec->meaning;
-        }
+            q_.tokens[placed.position].kind == TokenKind::Number && word_beside_value("nameplate"))
+            return "the question says 'nameplate' of " + stated_value() + ", which is the vessel's size, not " +
+                spec->symbol + ", the " + spec->meaning;
         // "ε would be 1 for pure A", "if the feed were pure A, eps = 1": a
         // value said of another case than the question's.
         if (auto w = hypothetical_before(placed.position))
