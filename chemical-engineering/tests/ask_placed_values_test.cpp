@@ -3495,6 +3495,12 @@ TEST(PlacedValues, NamesGivenNumbersInOneAssignmentPairInOrder) {
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
         {"Fenske: alpha, xD, xB = 2.5, 98 %, 0.02. Minimum stages?", "chemeng_fenske_minimum_stages",
          "are given to alpha, xD, xB in one assignment", "{}"},
+        // A symbol read only with its case set aside: T0, T of a capability
+        // whose input is t.
+        {"Batch heating of the kettle: T0, T = 20 degC, 1 h; m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = "
+         "120 degC. Temperature?",
+         "chemeng_batch_heating_temperature", "the values 20, 1 are given to T0, T in one assignment",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC"})j"},
         {"Second-order CSTR: V, v0 = 500 L, 2 L; k = 0.3 L/(mol*min); CA0 = 1.5 mol/L. Conversion?",
          "chemeng_cstr_conversion_second_order", "the values 500, 2 are given to V, v0 in one assignment",
          R"j({"k":"0.3 L/(mol*min)","CA0":"1.5 mol/L"})j"},

@@ -2578,6 +2578,12 @@ private:
                 std::find(inputs.begin(), inputs.end(), input) != inputs.end() ||
                 symbol_in_other_stream(name, *input, true))
                 return false;
+            // "T0, T = 20 degC, 1 h" where the input is t, "tc, pc = ...":
+            // a symbol read only with its letter case set aside may name
+            // another quantity of the capability.
+            if (input->symbol != tokens_[name].text &&
+                py::lower_text(input->symbol) == py::lower_text(tokens_[name].text))
+                return false;
             inputs.push_back(input);
         }
         // The clause must end after the last value, or go on to another
@@ -12791,6 +12797,11 @@ private:
                         telling.clear();
                         by_symbol = true;
                     }
+                    // "T0, T = 20 degC, 1 h" of a capability whose input is t,
+                    // "tc, pc = ...": a name that is a symbol of the
+                    // capability in another case may be either; which one is
+                    // a guess.
+                    if (!best && names[n].size() == 1 && symbol_in_another_case(tokens_[names[n].front()].text)) break;
                     for (std::size_t c : telling.empty() ? std::vector<std::size_t>{} : open) {
                         const float s = match_score(telling, labels[c], index_.term_weights);
                         if (s > top) {
@@ -12991,6 +13002,22 @@ private:
         if (k == tokens_.size()) close();
         if (!closed.empty()) respectively = closed.back().back();
         return closed;
+    }
+
+    // Whether `text` is an input's or a result's symbol of the capability
+    // only when letter case is set aside ("t" beside the input T).
+    bool symbol_in_another_case(std::string_view text) const {
+        const std::string lower = py::lower_text(text);
+        bool folded = false;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (spec.symbol == text) return false;
+            folded = folded || py::lower_text(spec.symbol) == lower;
+        }
+        for (const pack::OutputSpec& spec : procedure_.outputs) {
+            if (spec.symbol == text) return false;
+            folded = folded || py::lower_text(spec.symbol) == lower;
+        }
+        return folded;
     }
 
     // The input a name in a joint run is the own symbol of ("Tc" in "Tc
