@@ -621,6 +621,10 @@ constexpr std::array<std::string_view, 30> part_words =
      // A packed bed's solid, which the fluid that flows through it is not.
      "particle", "pellet", "catalyst", "solid"};
 
+// Words that say how far a vessel is filled: "half full", "part-filled",
+// "at 50 % level", "partly empty".
+constexpr std::array<std::string_view, 4> fill_words = {"full", "filled", "level", "empty"};
+
 // Words of the meaning of a constant that is a substance's own (its
 // critical point, its acentric factor, its Antoine coefficients, its
 // boiling point, its heat of vaporisation).
@@ -3728,7 +3732,6 @@ private:
     // its unit, in the same sentence and before the next value: the value is
     // the size of the vessel, of which the liquid in it is a share.
     std::optional<std::string> part_full_after(std::size_t position) const {
-        static constexpr std::array<std::string_view, 4> filled = {"full", "filled", "level", "empty"};
         const std::size_t n = q_.tokens.size();
         for (std::size_t k = position + 1, seen = 0; k < n && seen < 8; ++k) {
             const QuestionToken& t = q_.tokens[k];
@@ -3743,7 +3746,7 @@ private:
                 (q_.tokens[k + 1].lower == "liquid" || is_material_name(q_.tokens[k + 1].lower)))
                 return std::nullopt;
             const std::vector<std::string_view> pieces = split(t.lower, '-');
-            if (!is_one_of(pieces.back(), filled)) continue;
+            if (!is_one_of(pieces.back(), fill_words)) continue;
             if (auto w = fill_share_at(k)) return w;
             // "completely full" says the vessel holds its size; a level or a
             // filling said without a share says nothing of it.
@@ -3760,7 +3763,6 @@ private:
         // told, which still makes the value the vessel's size.
         static constexpr std::array<std::string_view, 8> shares = {"half",    "third", "thirds",    "quarter",
                                                                    "quarters", "part",  "partly", "partially"};
-        static constexpr std::array<std::string_view, 4> filled = {"full", "filled", "level", "empty"};
         static constexpr std::array<std::string_view, 6> untold = {"given", "known", "stated",
                                                                    "specified", "recorded", "measured"};
         // "at an unknown level", "level uncertain", "a varying level": a
@@ -3817,7 +3819,7 @@ private:
             return j + 1 < n && q_.tokens[j].kind == TokenKind::Number &&
                 (q_.tokens[j + 1].text == "%" || q_.tokens[j + 1].lower == "percent");
         };
-        if (!is_one_of(pieces.back(), filled)) return std::nullopt;
+        if (!is_one_of(pieces.back(), fill_words)) return std::nullopt;
         if (pieces.size() > 1 && is_one_of(pieces[pieces.size() - 2], shares)) return t.lower;
         // "filled to half", "full to 60 %", "level of 60 %", "level 80 %",
         // "level somewhere near 80 %", "filled to about 60 %": the share
