@@ -1000,6 +1000,16 @@ TEST(PlacedValues, ANumberTakenAsAShareOrAMultipleIsNoValue) {
          "Fugacity coefficient of the vapour?",
          "chemeng_peng_robinson", "'half of' before 250 degC",
          R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.3,"P":"10 bar"})j"},
+        // "of a": the share is of the one stream or batch the number sizes.
+        {"A 5 m3 CSTR takes half of a 0.02 m3/s feed; first-order k = 0.001 1/s. Conversion?",
+         "chemeng_cstr_conversion_first_order", "'half of a' before 0.02 m3/s",
+         R"j({"V":"5 m^3","k":"0.001 1/s"})j"},
+        {"First-order PFR: 40 % of a 0.05 m3/s feed goes to the 3 m3 PFR; k = 0.01 1/s. Conversion?",
+         "chemeng_pfr_conversion_first_order", "'40 % of a' before 0.05 m3/s", R"j({"k":"0.01 1/s"})j"},
+        {"Batch heating: a quarter of a 4000 kg batch goes to the small kettle; cp = 4.18 kJ/(kg K), UA = 1 kW/K, "
+         "T_s = 120 degC, T0 = 20 degC, t = 1 h. Temperature in the small kettle?",
+         "chemeng_batch_heating_temperature", "'a quarter of a' before 4000 kg",
+         R"j({"cp":"4.18 kJ/(kg*K)","UA":"1 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 
@@ -1021,8 +1031,7 @@ TEST(PlacedValues, ANumberTakenAsAShareOrAMultipleIsNoValue) {
         {"Four equal CSTRs in series, 500 L each, v0 = 5 L/min, second order k = 0.02 L/(mol min), CA0 = 3 mol/L. "
          "Exit concentration?",
          "chemeng_cstrs_in_series_second_order", "CA",
-         R"j({"v0":"5 L/min","V":"500 L","k":"0.02 L/(mol*min)","CA0":"3 mol/L","N":4})j"},
-    };
+         R"j({"v0":"5 L/min","V":"500 L","k":"0.02 L/(mol*min)","CA0":"3 mol/L","N":4})j"},    };
     for (const Answered& q : answered) expect_answered(q);
 }
 

@@ -194,6 +194,13 @@ std::optional<std::size_t> multiplier_before(std::span<const QuestionToken> toke
             }
             if (token.kind != TokenKind::Word || is_word(token, "of") || is_word(token, "and")) break;
         }
+    } else if (position >= 3 && (is_word(tokens[position - 1], "a") || is_word(tokens[position - 1], "an")) &&
+               is_word(tokens[position - 2], "of")) {
+        // "half of a 0.02 m3/s feed", "40 % of a 0.05 m3/s stream", "a
+        // quarter of a 4000 kg batch": a share of the one thing the number
+        // sizes.
+        start = multiplier_start(tokens, position - 2, true);
+        if (start == position - 2) start = position;
     } else if (is_word(tokens[position - 1], "the") || is_word(tokens[position - 1], "its")) {
         // "half the 0.002 1/s", "a fifth of the 200 mol/m3", "twice that of
         // the 10 %", "half full of its 8 m3" (the vessel's capacity, not the
