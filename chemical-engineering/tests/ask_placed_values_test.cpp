@@ -1035,6 +1035,34 @@ TEST(PlacedValues, ANumberTakenAsAShareOrAMultipleIsNoValue) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "F = 100 kmol/h of which a third is bypassed", "2000 kg of water, half of
+// it charged to K-1": a share said after the value is sent on elsewhere, so
+// the value is a whole the item takes only part of. A share that tells a
+// composition ("of which 40 % is benzene") sends nothing.
+TEST(PlacedValues, AShareOfAValueSentOnLeavesTheWholeOffTheForm) {
+    const Refused refused[] = {
+        {"Column: F = 100 kmol/h of which a third is bypassed; zF = 0.4, xD = 0.95, xB = 0.05. Distillate flow D?",
+         "chemeng_binary_separator_balance",
+         "the question says 'of which a third is bypassed' after the value of F, so F may be a whole of which only a "
+         "share is the feed molar flow",
+         R"j({"zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Column: 100 kmol/h of feed, only 80 % of it sent to the column; zF = 0.4, xD = 0.95, xB = 0.05. Distillate "
+         "flow D?",
+         "chemeng_binary_separator_balance", "'80 % of it sent'", R"j({"zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Batch heating: 2000 kg of water, half of it charged to kettle K-1; cp = 4.18 kJ/(kg K), UA = 1 kW/K, T_s = "
+         "120 degC, T0 = 20 degC, t = 1 h. Temperature of the kettle?",
+         "chemeng_batch_heating_temperature", "'half of it charged'",
+         R"j({"cp":"4.18 kJ/(kg*K)","UA":"1 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Column: F = 100 kmol/h of which 40 % is the light component, xD = 0.95, xB = 0.05. Distillate flow D?",
+         "chemeng_binary_separator_balance", "D", R"j({"F":"100 kmol/h","zF":0.4,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "half the 0.002 1/s", "a fifth of the 200 mol/m3", "twice that of the 10
 // %": with "the" between the scale and the number the number is still the
 // base the scale is taken of, so it stays off the form; a value the

@@ -4466,6 +4466,65 @@ private:
         return whole_for_each(*spec, placed.position);
     }
 
+    // "F = 100 kmol/h of which a third is bypassed", "100 kmol/h of feed,
+    // only 80 % of it sent to the column", "2000 kg of water, half of it
+    // charged to K-1": a share of the value, said right after it, is sent
+    // on somewhere, so the value is the whole and not what the item takes.
+    // The words of the share and of its sending, else none. "of which 40 %
+    // is benzene" tells a composition and sends nothing.
+    std::optional<std::string> share_sent_on(std::size_t position) const {
+        static constexpr std::array<std::string_view, 13> fractions = {
+            "half", "third", "thirds", "quarter", "quarters", "fourth", "fourths", "fifth", "fifths", "tenth", "tenths",
+            "two-thirds", "three-quarters"};
+        static constexpr std::array<std::string_view, 8> counts = {"a", "one", "two", "three", "four", "nine", "only",
+                                                                   "just"};
+        // A share sent round again is a recycle, which has a doubt of its own.
+        static constexpr std::array<std::string_view, 26> sending = {
+            "bypassed", "bypasses", "sent",     "fed",      "charged",   "diverted", "goes",
+            "go",       "taken",    "drawn",    "routed",   "purged",    "bled",     "withdrawn",
+            "processed", "treated", "pumped",   "passes",   "passed",    "flows",    "enters",
+            "loaded",   "transferred", "reaches", "reach",  "pass"};
+        const std::span<const QuestionToken> t = q_.tokens;
+        const std::size_t n = t.size();
+        std::size_t k = position + 1;
+        while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+        // "of feed", "of water": what the value is of.
+        if (k + 1 < n && t[k].lower == "of" && t[k + 1].lower != "which") {
+            ++k;
+            for (int w = 0; w < 2 && k < n && t[k].kind == TokenKind::Word && t[k].lower != "of"; ++w) ++k;
+        }
+        if (k < n && t[k].text == ",") ++k;
+        if (k < n && (t[k].lower == "only" || t[k].lower == "with" || t[k].lower == "and")) ++k;
+        const std::size_t from = k;
+        const bool which = k + 1 < n && t[k].lower == "of" && t[k + 1].lower == "which";
+        if (which) k += 2;
+        // The share: "a third", "two-thirds", "80 %", "half".
+        const std::size_t share = k;
+        if (k + 1 < n && t[k].kind == TokenKind::Number && (t[k + 1].text == "%" || t[k + 1].lower == "percent")) {
+            k += 2;
+        } else {
+            while (k < n && k < share + 2 && is_one_of(t[k].lower, counts)) ++k;
+            if (k >= n || !is_one_of(t[k].lower, fractions)) return std::nullopt;
+            ++k;
+        }
+        if (k == share) return std::nullopt;
+        // "half of it", "80 % of this".
+        if (!which) {
+            if (k + 1 >= n || t[k].lower != "of" ||
+                !(t[k + 1].lower == "it" || t[k + 1].lower == "this" || t[k + 1].lower == "that"))
+                return std::nullopt;
+            k += 2;
+        }
+        for (std::size_t m = k; m < n && m < k + 3; ++m) {
+            if (t[m].kind != TokenKind::Word) return std::nullopt;
+            if (!is_one_of(t[m].lower, sending)) continue;
+            std::string said;
+            for (std::size_t j = from; j <= m; ++j) said += (said.empty() || !t[j].space_before ? "" : " ") + t[j].text;
+            return said;
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> value_words(const PlacedValue& placed) const {
         const pack::InputSpec* spec = input(placed.symbol);
         if (!spec) return std::nullopt;
@@ -4830,6 +4889,9 @@ private:
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         if (auto w = extreme_after_value(*spec, placed.position))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is not a value of it";
+        if (auto w = share_sent_on(placed.position))
+            return "the question says '" + *w + "' after the value of " + spec->symbol + ", so " + spec->symbol +
+                " may be a whole of which only a share is the " + spec->meaning;
         if (auto w = unread_word_after(*spec, placed.position, last))
             return "the question says '" + *w + "' after the value of " + spec->symbol + ", which is the " +
                 spec->meaning;
