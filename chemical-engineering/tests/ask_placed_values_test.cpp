@@ -12195,3 +12195,33 @@ TEST(PlacedValues, InAfterAValueIsTheInchOnlyWhereNothingElseReadsIt) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "0.1 in diameter" among metres and pascals: with no other customary unit
+// in the question, "in" may be the word and the size may have lost its
+// unit, so the size stays off the form with a doubt that says so. A metric
+// size followed by "in diameter", or the inch beside feet and pounds, is
+// read.
+TEST(PlacedValues, InBeforeDiameterIsNoInchAmongMetricUnits) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* rest = R"j({"eps":0.4,"vs":"0.2 m/s","rho":"850 kg/m^3","mu":"5 mPa*s","L":"2 m"})j";
+    const Refused refused[] = {
+        {"Ergun: a 0.1 in diameter sphere bed, eps = 0.4, vs = 0.2 m/s, rho = 850 kg/m3, mu = 5 mPa s, L = 2 m. "
+         "Pressure drop?",
+         ergun,
+         "the question gives '0.1 in diameter' with no other customary unit, so whether 'in' is the inch is unsure",
+         rest},
+        {"Ergun: particles of 0.1 in diameter, eps = 0.4, vs = 0.2 m/s, rho = 850 kg/m3, mu = 5 mPa s, L = 2 m. "
+         "Pressure drop?",
+         ergun, "whether 'in' is the inch is unsure", rest},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Ergun: particles of 3 mm in diameter, eps = 0.4, vs = 0.2 m/s, rho = 850 kg/m3, mu = 5 mPa s, L = 2 m. "
+         "Pressure drop?",
+         ergun, "dP", R"j({"dp":"3 mm","eps":0.4,"vs":"0.2 m/s","rho":"850 kg/m^3","mu":"5 mPa*s","L":"2 m"})j"},
+        {"Ergun: particles of 0.1 in diameter, eps = 0.4, vs = 0.5 ft/s, rho = 53 lb/ft3, mu = 5 cP, L = 6 ft. "
+         "Pressure drop?",
+         ergun, "dP", R"j({"dp":"0.1 inch","eps":0.4,"vs":"0.5 ft/s","rho":"53 lb/ft^3","mu":"5 cP","L":"6 ft"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

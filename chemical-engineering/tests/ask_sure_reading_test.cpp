@@ -16585,3 +16585,133 @@ TEST(SureReading, NamesBeforeARunGivenRespectivelyPairInOrder) {
     };
     for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
 }
+
+namespace stream_and_basis {
+
+using ask_expect::Answered;
+using ask_expect::expect_answered;
+using ask_expect::expect_refused;
+using ask_expect::Refused;
+
+// "rho = 850 kg/m3 of the catalyst pellets" for the fluid's density: a
+// property said of the solid a bed is made of is the solid's. The fluid
+// named after "of", or a bed named elsewhere, is read as written.
+TEST(SureReading, AFluidPropertySaidOfTheBedSolidIsTheSolids) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* carman = "chemeng_carman_pressure_drop";
+    const Refused refused[] = {
+        {"Ergun: dp = 3 mm, eps = 0.4, vs = 0.2 m/s, rho = 850 kg/m3 of the catalyst pellets, mu = 5 mPa s, L = 2 m. "
+         "Pressure drop?",
+         ergun, "the question says 'rho ... of the catalyst pellets', a property of the bed's solid",
+         R"j({"dp":"3 mm","eps":0.4,"vs":"0.2 m/s","mu":"5 mPa*s","L":"2 m"})j"},
+        {"Ergun: dp = 3 mm, eps = 0.4, vs = 0.2 m/s, rho = 1.6 kg/l of the spheres, mu = 5 mPa s, L = 2 m. Pressure "
+         "drop?",
+         ergun, "'rho ... of the spheres'", R"j({"dp":"3 mm","eps":0.4,"vs":"0.2 m/s","mu":"5 mPa*s","L":"2 m"})j"},
+        {"Ergun: dp = 3 mm, eps = 0.4, vs = 0.2 m/s, rho = 850 kg/m3, mu = 5 mPa s of the catalyst pellets, L = 2 m. "
+         "Pressure drop?",
+         ergun, "'mu ... of the catalyst pellets', a property of the bed's solid, while mu is the fluid viscosity",
+         R"j({"dp":"3 mm","eps":0.4,"vs":"0.2 m/s","rho":"850 kg/m^3","L":"2 m"})j"},
+        {"Carman: dp = 0.5 mm, eps = 0.42, vs = 0.01 m/s, rho = 2650 kg/m3 of the sand, mu = 1 mPa s, L = 0.8 m. "
+         "Pressure drop?",
+         carman, "'rho ... of the sand'", R"j({"dp":"0.5 mm","eps":0.42,"vs":"0.01 m/s","mu":"1 mPa*s","L":"0.8 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Ergun: dp = 3 mm, eps = 0.4, vs = 0.2 m/s, rho = 1.2 kg/m3 of the gas, mu = 1.8e-5 Pa s, L = 2 m. Pressure "
+         "drop?",
+         ergun, "dP", R"j({"dp":"3 mm","eps":0.4,"vs":"0.2 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"Ergun: dp = 3 mm, eps = 0.4, vs = 0.2 m/s, rho = 1.2 kg/m3 of the air flowing through the pellets, mu = "
+         "1.8e-5 Pa s, L = 2 m. Pressure drop?",
+         ergun, "dP", R"j({"dp":"3 mm","eps":0.4,"vs":"0.2 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"Ergun: a bed of catalyst pellets, dp = 3 mm, eps = 0.4, vs = 0.2 m/s, rho = 850 kg/m3, mu = 5 mPa s, L = 2 "
+         "m. Pressure drop?",
+         ergun, "dP", R"j({"dp":"3 mm","eps":0.4,"vs":"0.2 m/s","rho":"850 kg/m^3","mu":"5 mPa*s","L":"2 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "Q = 1000 BWPD" where the question speaks only of oil: a unit that names
+// its fluid says which stream the rate is of, and it must be the stream the
+// question computes with. Where the question names the unit's own fluid, or
+// no fluid, the rate is read.
+TEST(SureReading, ARateUnitThatNamesAnotherFluidIsNotTheStreams) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* decline = "chemeng_exponential_decline";
+    const Refused refused[] = {
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m3, Q = 1000 BWPD, efficiency 70 %. Shaft power? (The pump "
+         "handles the oil stream.)",
+         pump, "the question gives Q = 1000 BWPD, a rate of water, and speaks of 'oil'",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","eta":0.7})j"},
+        {"Exponential decline: oil rate 1000 BWPD, Di = 0.25 1/yr, t = 3 yr. What is the oil rate then?", decline,
+         "the question gives qi = 1000 BWPD, a rate of water", R"j({"Di":"0.25 1/yr","t":"3 yr"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1050 kg/m3, Q = 1500 BOPD, efficiency 70 %. Shaft power? The pump moves "
+         "produced brine.",
+         pump, "the question gives Q = 1500 BOPD, a rate of oil, and speaks of 'brine'",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1050 kg/m^3","eta":0.7})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m3, Q = 1000 BWPD, efficiency 70 %. Shaft power?", pump,
+         "P_shaft", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"1000 bbl/day","eta":0.7})j"},
+        {"Exponential decline: oil rate 1000 BOPD, Di = 0.25 1/yr, t = 3 yr. What is the oil rate then?", decline, "q",
+         R"j({"qi":"1000 STB/day","Di":"0.25 1/yr","t":"3 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "gauge or absolute is not recorded": a sentence that names both bases
+// leaves open every pressure that must be absolute and whose own unit or
+// words do not say which it is. "All pressures are absolute." settles it.
+TEST(SureReading, ARemarkThatLeavesThePressureBasisOpen) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* rest = R"j({"p_v":"12 kPa","rho":"830 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j";
+    const Refused refused[] = {
+        {"NPSH available: p_s = 1.05 kgf/cm2, p_v = 12 kPa, rho = 830 kg/m3, z_s = 1.5 m, h_f = 0.4 m; gauge or "
+         "absolute is not recorded. NPSHa?",
+         npsh, "the question gives p_s = 1.05 kgf/cm2, which may be gauge or absolute", rest},
+        {"NPSH available: p_s = 1.2 bar, p_v = 12 kPa, rho = 830 kg/m3, z_s = 1.5 m, h_f = 0.4 m; whether gauge or "
+         "absolute is unknown. NPSHa?",
+         npsh, "the question does not say whether p_s = 1.2 bar is gauge or absolute", rest},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"NPSH available: p_s = 1.05 kgf/cm2, p_v = 12 kPa, rho = 830 kg/m3, z_s = 1.5 m, h_f = 0.4 m. All pressures "
+         "are absolute. NPSHa?",
+         npsh, "NPSHa", R"j({"p_s":"1.05 kgf/cm^2","p_v":"12 kPa","rho":"830 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "density 830 kg/m3 or 0.83 kg/lb", "Q = 36 cu m/d... the meter reads per
+// hour or per day, unclear": a second value offered by "or" in any unit, or
+// two units offered in a remark after a value, leave that value open.
+TEST(SureReading, AlternativesOfferedForAValueLeaveItOpen) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* pump_rest = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","eta":0.7})j";
+    const Refused refused[] = {
+        {"NPSH available: p_s = 1050 mbara, p_v = 12 kPa, density 830 kg/m3 or 0.83 kg/lb (two sheets), z_s = 1.5 m, "
+         "h_f = 0.4 m. NPSHa?",
+         npsh, "the question gives two values of rho (830 kg/m^3 and 0.83 kg/lb)",
+         R"j({"p_s":"1050 mbar","p_v":"12 kPa","z_s":"1.5 m","h_f":"0.4 m"})j"},
+        {"NPSH available: p_s = 101.3 kPa, p_v = 12 kPa, density 830 kg/m3 or 0.83, z_s = 1.5 m, h_f = 0.4 m. NPSHa?",
+         npsh, "the question gives two values of rho (830 kg/m^3 and 0.83)",
+         R"j({"p_s":"101.3 kPa","p_v":"12 kPa","z_s":"1.5 m","h_f":"0.4 m"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m3, Q = 36 cu m/d... no, the meter reads per hour or per day, "
+         "unclear; efficiency 70 %. Shaft power?",
+         pump, "the question gives Q = 36 m^3/day and then says 'per hour or per day'; check its unit", pump_rest},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m3, Q = 40 m3/h, the flowmeter is in m3/h or m3/d, not sure; "
+         "efficiency 70 %. Shaft power?",
+         pump, "then says 'm3/h or m3/d'", pump_rest},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"NPSH available: p_s = 101.3 kPa, p_v = 12 kPa, density 830 kg/m3, z_s = 1.5 m, h_f = 0.4 m. NPSHa?", npsh,
+         "NPSHa", R"j({"p_s":"101.3 kPa","p_v":"12 kPa","rho":"830 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m3, Q = 36 m3/h, efficiency 70 %. Shaft power?", pump, "P_shaft",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"36 m^3/h","eta":0.7})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+} // namespace stream_and_basis

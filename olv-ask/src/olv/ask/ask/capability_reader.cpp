@@ -305,6 +305,7 @@ public:
         inlet_clean_water();
         place_numbers();
         corrections_of_placed_values();
+        units_offered_later();
         unit_choices_corrected();
         values_stated_at_another_state();
         later_corrections_read();
@@ -322,6 +323,7 @@ public:
         place_expression_values();
         conductance_of_coefficient_and_area();
         values_named_by_leftovers();
+        sizes_in_diameter_left_over();
         values_given_again();
         end_of_asked_time_left_over();
         reference_states_under_asked_symbol();
@@ -329,6 +331,7 @@ public:
         values_doubted_by_marks();
         values_beside_conventions();
         pressures_in_bare_psi();
+        pressures_of_open_basis();
         values_written_with_operators();
         symbols_redefined_later();
         partial_pressures_as_fractions();
@@ -4710,6 +4713,59 @@ private:
     // a filler that gives a value no input is named for ("... for 90 %
     // conversion? Err — 95 %."): each stated value the new one could be is
     // left out of the form.
+    // "Q = 36 cu m/d... no, the meter reads per hour or per day, unclear",
+    // "L = 12, in metres or feet, not sure": a remark after a value that
+    // offers two units joined by "or", of the value's kind or of the time
+    // its rate is per, leaves the value's unit open. The words up to the
+    // next value are the remark's.
+    void units_offered_later() {
+        const std::size_t n = tokens_.size();
+        // The unit written from `from` up to `end`, and nothing else.
+        const auto unit_in = [&](std::size_t from, std::size_t end) -> std::optional<UnitReading> {
+            if (from == 0 || from >= end || end > n || tokens_[from].kind != TokenKind::Word) return std::nullopt;
+            std::optional<UnitReading> unit = read_unit_text(tokens_, from - 1);
+            if (!unit || from + unit->count != end || is_dimensionless(unit->unit.dim)) return std::nullopt;
+            return unit;
+        };
+        for (const PlacedValue& placed : placed_) {
+            const pack::InputSpec* spec = input_of(placed.symbol);
+            if (!spec || unsure_.contains(placed.symbol) || tokens_[placed.position].kind != TokenKind::Number)
+                continue;
+            const std::optional<UnitReading> stated = read_unit_text(tokens_, placed.position);
+            if (!stated || is_dimensionless(stated->unit.dim)) continue;
+            const bool per_time = stated->unit.dim.exponents[units::Dim::time].num < 0;
+            std::size_t k = placed.position + 1 + stated->count;
+            for (; k + 1 < n; ++k) {
+                const QuestionToken& t = tokens_[k];
+                if (t.kind == TokenKind::Number || t.kind == TokenKind::List || t.text == "=" || t.text == "?") break;
+                if (t.lower != "or" || k < 1) continue;
+                const bool per = tokens_[k + 1].lower == "per" && k >= 2 && tokens_[k - 2].lower == "per";
+                const std::size_t second_at = per ? k + 2 : k + 1;
+                const std::optional<UnitReading> right = read_unit_text(tokens_, second_at - 1);
+                // The longest unit that ends right before "or" ("m3/h", not "h").
+                std::optional<UnitReading> left;
+                std::size_t first_at = k - std::min<std::size_t>(k - 1, 3);
+                for (; first_at < k && !(left = unit_in(first_at, k)); ++first_at) {}
+                if (!left || !right || !dims_equal(left->unit.dim, right->unit.dim) ||
+                    same_unit(left->unit, right->unit) || (per && first_at + 1 != k))
+                    continue;
+                const bool of_kind = per ? per_time && dims_equal(left->unit.dim, units::parse_unit("s")->dim)
+                                         : dims_equal(left->unit.dim, stated->unit.dim);
+                if (!of_kind) continue;
+                std::string first, second;
+                for (std::size_t w = first_at; w < k; ++w)
+                    first += (w > first_at && tokens_[w].space_before ? " " : "") + tokens_[w].text;
+                for (std::size_t w = second_at; w < second_at + right->count; ++w)
+                    second += (w > second_at && tokens_[w].space_before ? " " : "") + tokens_[w].text;
+                const std::string offered = per ? "per " + first + " or per " + second : first + " or " + second;
+                doubt_value(placed.symbol,
+                            "the question gives " + placed.symbol + " = " + written_value(placed.position) +
+                                " and then says '" + offered + "'; check its unit");
+                break;
+            }
+        }
+    }
+
     void corrections_of_placed_values() {
         const std::vector<PlacedValue> placed = placed_;
         for (const PlacedValue& value : placed) {
@@ -5677,9 +5733,16 @@ private:
             std::vector<const PlacedValue*> named, joined;
             for (const PlacedValue& placed : placed_) {
                 const pack::InputSpec* spec = input_of(placed.symbol);
-                if (!spec || unsure_.contains(spec->symbol) || tokens_[placed.position].kind != TokenKind::Number ||
-                    !same_kind(*spec))
+                if (!spec || unsure_.contains(spec->symbol) || tokens_[placed.position].kind != TokenKind::Number)
                     continue;
+                // "density 830 kg/m3 or 0.83 kg/lb (two sheets)": a second
+                // value offered right after the first by "or", in whatever
+                // unit, is another reading of the same quantity.
+                if (tokens_[at - 1].lower == "or" && placed.position + 1 < at && value_end(placed.position) == at - 1) {
+                    joined.push_back(&placed);
+                    continue;
+                }
+                if (!same_kind(*spec)) continue;
                 if (symbol_before && tokens_[j - 1].text == spec->symbol && j - 1 != placed.position - 2) {
                     named.push_back(&placed);
                     continue;
@@ -5719,6 +5782,21 @@ private:
     // input took another value of that kind under its symbol and the words
     // of that value do not say it. The symbol may be written in another
     // sense than the input's, so which value is the input's is a guess.
+    // "a 0.1 in diameter sphere bed" in a question written in metric units:
+    // "in" is the inch only beside other customary units, and here the size
+    // may as well have lost its unit before the word "in". Left over, the
+    // size says why.
+    void sizes_in_diameter_left_over() {
+        for (const Leftover& left : leftovers_) {
+            const std::size_t at = left.position;
+            if (at + 2 >= tokens_.size() || tokens_[at].kind != TokenKind::Number || tokens_[at + 1].lower != "in" ||
+                tokens_[at + 2].lower != "diameter" || read_unit_text(tokens_, at))
+                continue;
+            doubt("the question gives '" + tokens_[at].text + " in diameter' with no other customary unit, so " +
+                  "whether 'in' is the inch is unsure");
+        }
+    }
+
     void values_named_by_leftovers() {
         static constexpr std::array<std::string_view, 7> sizes = {"length", "diameter",  "radius", "width",
                                                                   "height", "thickness", "depth"};
@@ -6294,22 +6372,68 @@ private:
     }
 
     // "All pressures are absolute.": a sentence without a number that says
-    // the basis for every pressure.
+    // the basis for every pressure. One that names gauge as well ("gauge or
+    // absolute is not recorded") leaves the basis open instead.
     bool absolute_said_apart() const {
-        bool number = false, absolute = false;
+        bool number = false, absolute = false, gauge = false;
         for (std::size_t k = 0; k <= tokens_.size(); ++k) {
             const bool end = k == tokens_.size() ||
                 (tokens_[k].kind == TokenKind::Punct &&
                  (tokens_[k].text == "." || tokens_[k].text == ";" || tokens_[k].text == "?"));
             if (end) {
-                if (absolute && !number) return true;
-                number = absolute = false;
+                if (absolute && !gauge && !number) return true;
+                number = absolute = gauge = false;
                 continue;
             }
             number = number || tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List;
             absolute = absolute || tokens_[k].lower == "absolute" || tokens_[k].lower == "abs";
+            gauge = gauge || tokens_[k].lower == "gauge" || tokens_[k].lower == "gage";
         }
         return false;
+    }
+
+    // "p_s = 1.05 bar; gauge or absolute is not recorded", "whether the
+    // pressures are gauge or absolute is unknown": a sentence without a
+    // number that names both bases leaves every pressure open whose own
+    // unit or words do not say which it is ("1050 mbara", "2 barg", "absolute
+    // pressure of 3 bar"), where the input must be absolute.
+    void pressures_of_open_basis() {
+        bool open = false;
+        bool number = false, absolute = false, gauge = false;
+        for (std::size_t k = 0; k <= tokens_.size() && !open; ++k) {
+            const bool end = k == tokens_.size() ||
+                (tokens_[k].kind == TokenKind::Punct &&
+                 (tokens_[k].text == "." || tokens_[k].text == ";" || tokens_[k].text == "?"));
+            if (end) {
+                open = absolute && gauge && !number;
+                number = absolute = gauge = false;
+                continue;
+            }
+            number = number || tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List;
+            absolute = absolute || tokens_[k].lower == "absolute" || tokens_[k].lower == "abs";
+            gauge = gauge || tokens_[k].lower == "gauge" || tokens_[k].lower == "gage";
+        }
+        if (!open) return;
+        static constexpr std::array<std::string_view, 14> marked = {"bara", "psia",  "mbara",    "kpaa", "mpaa",
+                                                                    "ata",  "abs",   "absolute", "barg", "psig",
+                                                                    "kpag", "mbarg", "gauge",    "gage"};
+        for (const PlacedValue& placed : placed_) {
+            const pack::InputSpec* spec = input_of(placed.symbol);
+            if (!spec || unsure_.contains(placed.symbol) || !absolute_pressure_meant(*spec) ||
+                tokens_[placed.position].kind != TokenKind::Number || absolute_said_before(placed.position))
+                continue;
+            bool said = false;
+            std::string unit;
+            for (std::size_t k = placed.position + 1; k < tokens_.size() && unit_text_[k]; ++k) {
+                said = said || is_one_word_of(tokens_[k].lower, marked);
+                unit += (unit.empty() || !tokens_[k].space_before ? "" : " ") + tokens_[k].text;
+            }
+            if (said) continue;
+            doubt_value(placed.symbol,
+                        "the question does not say whether " + placed.symbol + " = " + tokens_[placed.position].text +
+                            (unit.empty() ? "" : " " + unit) + " is gauge or absolute, and " + placed.symbol +
+                            " must be an absolute pressure");
+        }
     }
 
     // Whether the capability's method takes two inputs only as their

@@ -9406,9 +9406,77 @@ private:
         const std::size_t k = after_unit(placed.position);
         if (k + 1 >= n || q_.tokens[k].lower != "of" || q_.tokens[k + 1].kind != TokenKind::Word) return std::nullopt;
         const std::string w = normalize_word(q_.tokens[k + 1].lower);
-        if (!is_one_of(w, solids) || text_says(text_pieces(spec->meaning), w)) return std::nullopt;
-        return "the question says 'of " + q_.tokens[k + 1].text + "' of " + spec->symbol + ", which is the " +
-            spec->meaning;
+        if (is_one_of(w, solids) && !text_says(text_pieces(spec->meaning), w))
+            return "the question says 'of " + q_.tokens[k + 1].text + "' of " + spec->symbol + ", which is the " +
+                spec->meaning;
+        return property_of_the_bed_solid(placed, k);
+    }
+
+    // "rho = 850 kg/m3 of the catalyst pellets", "mu = 1 cP of the sand"
+    // for the fluid's density or viscosity: a property said of the solid a
+    // bed is made of is the solid's, whose density is as often quoted as
+    // the fluid's. The words after "of" up to a fluid's name or a word that
+    // leads elsewhere are the thing it is said of ("of the air flowing
+    // through the pellets" is the air's).
+    std::optional<std::string> property_of_the_bed_solid(const PlacedValue& placed, std::size_t of) const {
+        static constexpr std::array<std::string_view, 16> bed_solids = {"pellet",   "particle",  "sphere", "bead",
+                                                                        "sand",     "granule",   "grain",  "gravel",
+                                                                        "catalyst", "packing",   "solid",  "adsorbent",
+                                                                        "sorbent",  "extrudate", "resin",  "ring"};
+        static constexpr std::array<std::string_view, 11> fluids = {"fluid", "liquid",  "gas",    "air",
+                                                                    "water", "oil",     "steam",  "vapour",
+                                                                    "brine", "solvent", "coolant"};
+        const pack::InputSpec* spec = input(placed.symbol);
+        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        if (!std::any_of(fluids.begin(), fluids.begin() + 3, [&](std::string_view f) { return text_says(meaning, f); }))
+            return std::nullopt;
+        std::size_t k = of + 1;
+        while (k < q_.tokens.size() &&
+               (q_.tokens[k].lower == "the" || q_.tokens[k].lower == "a" || q_.tokens[k].lower == "an"))
+            ++k;
+        std::string said;
+        bool solid = false;
+        for (std::size_t r = k; r < q_.tokens.size() && r < k + 4; ++r) {
+            const QuestionToken& t = q_.tokens[r];
+            if (t.kind != TokenKind::Word || is_separator(r) || is_stop_word(t.lower)) break;
+            const std::string w = normalize_word(t.lower);
+            if (is_one_of(w, fluids)) break;
+            said += (said.empty() ? "" : " ") + t.text;
+            solid = solid || is_one_of(w, bed_solids);
+        }
+        if (!solid) return std::nullopt;
+        return "the question says '" + placed.symbol + " ... of the " + said +
+            "', a property of the bed's solid, while " + placed.symbol + " is the " + spec->meaning;
+    }
+
+    // "Q = 1000 BWPD" for the oil a pump moves, "oil rate 1000 BWPD": a
+    // unit that names its fluid (barrels of water, of oil a day) says which
+    // stream the rate is of. In a question that names only the other fluid,
+    // the rate may be of a stream the question does not compute with, or
+    // its unit a slip.
+    std::optional<std::string> rate_unit_of_another_fluid(const PlacedValue& placed) const {
+        static constexpr std::array<std::string_view, 3> water = {"water", "brine", "bwpd"};
+        static constexpr std::array<std::string_view, 3> oil = {"oil", "crude", "bopd"};
+        std::string unit;
+        for (std::size_t k = placed.position + 1; k < q_.tokens.size() && k < q_.unit_text.size() && q_.unit_text[k];
+             ++k)
+            if (q_.tokens[k].lower == "bwpd" || q_.tokens[k].lower == "bopd") unit = q_.tokens[k].text;
+        if (unit.empty()) return std::nullopt;
+        const bool of_water = py::lower_text(unit) == "bwpd";
+        const std::span<const std::string_view> own = of_water ? std::span(water) : std::span(oil);
+        const std::span<const std::string_view> other = of_water ? std::span(oil) : std::span(water);
+        std::optional<std::string> named;
+        for (const QuestionToken& t : q_.tokens) {
+            if (t.kind != TokenKind::Word) continue;
+            for (std::string_view piece : split(t.lower, '-')) {
+                if (piece == py::lower_text(unit)) continue;
+                if (is_one_of(piece, own)) return std::nullopt;
+                if (is_one_of(piece, other)) named = t.text;
+            }
+        }
+        if (!named) return std::nullopt;
+        return "the question gives " + placed.symbol + " = " + q_.tokens[placed.position].text + " " + unit +
+            ", a rate of " + (of_water ? "water" : "oil") + ", and speaks of '" + *named + "'";
     }
 
     // The words written before a value's symbol, in reading order, back to
@@ -9588,6 +9656,7 @@ private:
         if (auto d = in_another_stream(placed)) return d;
         if (auto d = fraction_of_another_component(placed)) return d;
         if (auto d = complement_named(placed)) return d;
+        if (auto d = rate_unit_of_another_fluid(placed)) return d;
         return of_a_solid(placed);
     }
 

@@ -835,12 +835,13 @@ std::optional<std::pair<std::string, std::size_t>> reciprocal_unit_at(std::span<
 }
 
 // Whether the question writes other customary units (feet, pounds, psi,
-// degrees Fahrenheit, field units) or a diameter, beside which "in" is read
-// as the inch.
+// degrees Fahrenheit, field units), beside which "in" is read as the inch.
+// A diameter is no such unit: "0.1 in diameter" among metres and pascals
+// may as well be a size whose unit was left off.
 bool customary_question(std::span<const QuestionToken> tokens) {
-    static constexpr std::array<std::string_view, 18> words = {
-        "ft",  "feet", "foot", "lb",  "lbm", "lbmol", "psi", "psia",    "psig",
-        "bbl", "stb",  "md",   "btu", "degf", "inch", "inches", "diameter", "gpm"};
+    static constexpr std::array<std::string_view, 17> words = {"ft",  "feet", "foot", "lb",     "lbm", "lbmol",
+                                                               "psi", "psia", "psig", "bbl",    "stb", "md",
+                                                               "btu", "degf", "inch", "inches", "gpm"};
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         if (tokens[k].kind == TokenKind::Word &&
             std::find(words.begin(), words.end(), tokens[k].lower) != words.end())
