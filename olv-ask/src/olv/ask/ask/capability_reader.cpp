@@ -17800,17 +17800,18 @@ private:
     // the brine?"), a fluid word that names a result ("oil rate") and a
     // heating or cooling medium keep them.
     void properties_of_a_fluid_named_when_asked() {
-        static constexpr std::array<std::string_view, 26> intros = {
-            "for",   "with",  "handles",  "handling", "handle",    "pumping",  "pumps",    "using",    "uses",
-            "were",  "was",   "is",       "be",       "becomes",   "to",       "by",       "of",       "in",
-            "moves", "moving", "carrying", "carries", "into",      "produced", "produces", "producing"};
+        static constexpr std::array<std::string_view, 31> intros = {
+            "for",      "with",     "handles",  "handling", "handle",  "handled", "pumping", "pumps",
+            "pumped",   "using",    "uses",     "were",     "was",     "is",      "be",      "becomes",
+            "to",       "by",       "of",       "in",       "moves",   "moving",  "carrying", "carries",
+            "into",     "produced", "produces", "producing", "draws",  "drawing", "draw"};
         static constexpr std::array<std::string_view, 10> determiners = {
             "a", "an", "the", "this", "that", "its", "some", "another", "other", "different"};
         static constexpr std::array<std::string_view, 4> indefinite = {"a", "an", "another", "other"};
-        static constexpr std::array<std::string_view, 25> changing = {
-            "heavier", "lighter", "denser", "thicker", "thinner", "hot",     "hotter",  "cold",     "colder",
-            "warm",    "warmer",  "cool",   "cooler",  "viscous", "different", "another", "other", "new",
-            "more",    "less",    "salty",  "saltier", "boiling", "chilled", "heated"};
+        static constexpr std::array<std::string_view, 26> changing = {
+            "heavier", "lighter", "denser", "thicker", "thinner",   "hot",     "hotter", "cold",  "colder",
+            "warm",    "warmer",  "cool",   "cooler",  "viscous",   "different", "another", "other", "new",
+            "more",    "less",    "salty",  "saltier", "boiling",   "heated",  "sea",    "salt"};
         static constexpr std::array<std::string_view, 5> media = {"cooling", "heating", "condensing", "refrigerated",
                                                                  "jacket"};
         static constexpr std::array<std::string_view, 22> item_words = {
@@ -17913,11 +17914,16 @@ private:
             if (i + 1 < end && tokens_[i + 1].kind != TokenKind::Punct &&
                 (tokens_[i + 1].kind != TokenKind::Word || !is_one_word_of(tokens_[i + 1].lower, item_words)))
                 continue;
+            // Back over the words that say which fluid ("a heavier", "hot",
+            // "a 30 wt% glycol") to the word that brings it in.
+            const auto describes = [&](std::size_t k) {
+                const QuestionToken& t = tokens_[k];
+                if (t.kind == TokenKind::Number || t.text == "%" || unit_text_[k]) return true;
+                return t.kind == TokenKind::Word && !is_one_word_of(t.lower, intros) &&
+                    (is_one_word_of(t.lower, determiners) || !is_stop_word(t.lower));
+            };
             std::size_t from = i;
-            while (from > start && i - from < 3 && tokens_[from - 1].kind == TokenKind::Word &&
-                   !unit_text_[from - 1] && !is_one_word_of(tokens_[from - 1].lower, intros) &&
-                   (is_one_word_of(tokens_[from - 1].lower, determiners) || !is_stop_word(tokens_[from - 1].lower)))
-                --from;
+            while (from > start && i - from < 5 && describes(from - 1)) --from;
             if (from == start || !is_one_word_of(tokens_[from - 1].lower, intros)) continue;
             // "head in metres of water", "psi of oil": a head or a gradient
             // in the column of a liquid, no fluid the question turns to.
