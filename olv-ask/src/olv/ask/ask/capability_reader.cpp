@@ -17793,8 +17793,9 @@ private:
     // nitrogen?": a fluid named only in the asked clause, other than the one
     // the stated values are of, or said to be another or a changed one ("a
     // brine", "hot condensate", "if the fluid were glycol") where the values
-    // name none, has none of the stated fluid's properties. Its density,
-    // viscosity, specific heat and vapour pressure leave the form. The stated
+    // name none, has none of the stated fluid's properties: the stated
+    // density, viscosity, specific heat and vapour pressure leave the form,
+    // and the asked fluid's are for the person to give. The stated
     // fluid asked again ("for the water", "for this oil"), the one fluid
     // named at the end of values that name none ("rho = 1100 kg/m3. Head for
     // the brine?"), a fluid word that names a result ("oil rate") and a
