@@ -16069,6 +16069,85 @@ TEST(SureReading, APureLiquidsConstantsAreNotASolutions) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "rho = 1000 kg/m3. What would the head be for a brine?", "air rho = 1.2
+// kg/m3 ... pressure drop with nitrogen?": a fluid named only in the asked
+// clause, other than the stated one or named anew where the values name
+// none, has none of the stated properties. Its density, viscosity, specific
+// heat and vapour pressure leave the form; the rest stays. The stated fluid
+// asked again, a fluid word of a result's name and a heating medium keep the
+// answer.
+TEST(SureReading, PropertiesOfAnotherFluidThanTheAskedOneAreLeftOut) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* radial = "chemeng_radial_darcy_flow";
+    constexpr const char* filtration = "chemeng_cake_filtration_volume";
+    const std::string oil_well =
+        "Radial flow of oil: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, "
+        "rw = 0.3 ft. ";
+    const std::string heavier = oil_well + "Rate for a heavier crude?";
+    const std::string this_oil = oil_well + "Rate for this oil?";
+    const std::string oil_rate = oil_well + "Oil rate?";
+    const char* well_kept = R"j({"k":"100 md","h":"30 ft","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j";
+    const Refused refused[] = {
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m3. What would the head be for a brine?", pump,
+         "the question asks about a brine, but the density given (rho) is of another fluid",
+         R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, water rho = 1000 kg/m3. What head does the pump need when it handles a "
+         "heavier oil?",
+         pump, "the question asks about a heavier oil, but the density given (rho) is of the water",
+         R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, water rho = 1000 kg/m3. Head for a 30 % glycol solution?", pump,
+         "the question asks about a 30 % glycol solution, but the density given (rho) is of the water",
+         R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, water rho = 1000 kg/m3. Head for sea water?", pump,
+         "the question asks about sea water, but the density given (rho) is of the stated water",
+         R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Pump: suction 1 bar, discharge 5 bar, water at 998 kg/m3. Head if the fluid were glycol?", pump,
+         "the question asks about glycol, but the density given (rho) is of the water",
+         R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"NPSH available: p_s = 1 atm, p_v = 2.339 kPa, rho = 998 kg/m3, z_s = 2 m, h_f = 0.5 m. NPSHa for hot "
+         "condensate?",
+         npsh, "the vapour pressure and density given (p_v, rho) are of another fluid",
+         R"j({"p_s":"1 atm","z_s":"2 m","h_f":"0.5 m"})j"},
+        {"Ergun: dp = 3 mm, eps = 0.4, vs = 0.5 m/s, air rho = 1.2 kg/m3, mu = 1.8e-5 Pa s, L = 2 m. Pressure drop "
+         "with nitrogen at 10 bar?",
+         ergun, "the question asks about nitrogen, but the density and viscosity given (rho, mu) are of the air",
+         R"j({"dp":"3 mm","eps":0.4,"vs":"0.5 m/s","L":"2 m"})j"},
+        {"Ergun: dp = 3 mm, eps = 0.4, vs = 0.5 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa s, L = 2 m. Pressure drop if "
+         "the gas were carbon dioxide?",
+         ergun, "the question asks about carbon dioxide", R"j({"dp":"3 mm","eps":0.4,"vs":"0.5 m/s","L":"2 m"})j"},
+        // The batch's mass is the asked batch's too ("of the same mass").
+        {"Batch heating: water m = 1000 kg, cp = 4.18 kJ/(kg*K), UA = 2 kW/K, T_s = 120 °C, T0 = 20 °C, t = 1 h. "
+         "Temperature for an oil batch of the same mass?",
+         heating, "the question asks about an oil batch, but the specific heat given (cp) is of the water",
+         R"j({"m":"1000 kg","UA":"2 kW/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {heavier.c_str(), radial, "the question asks about a heavier crude, but the viscosity given (mu) is of the stated oil",
+         well_kept},
+        {"Cake filtration: A = 1 m2, dP = 1 bar, water filtrate mu = 1 mPa s, alpha = 1e11 m/kg, c = 20 kg/m3, "
+         "Rm = 1e10 1/m, t = 600 s. Filtrate volume for a glycol slurry?",
+         filtration, "the question asks about a glycol slurry, but the viscosity given (mu) is of the water",
+         R"j({"A":"1 m^2","dP":"1 bar","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m","t":"600 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const char* well = R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft",)j"
+                       R"j("rw":"0.3 ft"})j";
+    const Answered answered[] = {
+        {this_oil.c_str(), radial, "q", well},
+        {oil_rate.c_str(), radial, "q", well},
+        {"Brine (rho = 1200 kg/m3) is pumped from 1 bar to 4 bar. What head does the pump develop on this brine?",
+         pump, "", R"j({"p1":"1 bar","p2":"4 bar","rho":"1200 kg/m^3"})j"},
+        {"Pump: water rho = 1000 kg/m3, p1 = 1 bar, p2 = 5 bar. Head when it handles the same water?", pump, "",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        // Steam is the heating medium, not the batch.
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg*K), UA = 2 kW/K, T_s = 120 °C, T0 = 20 °C, t = 1 h. Final "
+         "temperature with condensing steam?",
+         heating, "T", R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "(The feed should be 40 % light.)": a word that names several stated
 // inputs (the feed's flow and its composition) puts right those the new
 // value can be a value of, and does not say how the value is meant, so

@@ -441,6 +441,7 @@ public:
         values_beside_an_unplaced_supposition();
         values_at_radius_of_influence();
         values_of_another_fluid();
+        properties_of_a_fluid_named_when_asked();
         spans_of_agreements();
         flows_of_another_unit();
         values_before_a_stated_change();
@@ -17907,6 +17908,197 @@ private:
             leave_empty(placed.symbol);
             doubt("the question gives " + written_text(placed.position, unit_end) + " of the " + said.front() +
                   ", but the " + *flowing + " is what flows (" + placed.symbol + " is the " + input->meaning + ")");
+        }
+    }
+
+    // "Pump head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m3. What would the
+    // head be for a brine?", "water rho = 1000 kg/m3 ... head when it
+    // handles a heavier oil?", "air rho = 1.2 kg/m3 ... pressure drop with
+    // nitrogen?": a fluid named only in the asked clause, other than the one
+    // the stated values are of, or said to be another or a changed one ("a
+    // brine", "hot condensate", "if the fluid were glycol") where the values
+    // name none, has none of the stated fluid's properties: the stated
+    // density, viscosity, specific heat and vapour pressure leave the form,
+    // and the asked fluid's are for the person to give. The stated
+    // fluid asked again ("for the water", "for this oil"), the one fluid
+    // named at the end of values that name none ("rho = 1100 kg/m3. Head for
+    // the brine?"), a fluid word that names a result ("oil rate") and a
+    // heating or cooling medium keep them.
+    void properties_of_a_fluid_named_when_asked() {
+        static constexpr std::array<std::string_view, 31> intros = {
+            "for",      "with",     "handles",  "handling", "handle",  "handled", "pumping", "pumps",
+            "pumped",   "using",    "uses",     "were",     "was",     "is",      "be",      "becomes",
+            "to",       "by",       "of",       "in",       "moves",   "moving",  "carrying", "carries",
+            "into",     "produced", "produces", "producing", "draws",  "drawing", "draw"};
+        static constexpr std::array<std::string_view, 10> determiners = {
+            "a", "an", "the", "this", "that", "its", "some", "another", "other", "different"};
+        static constexpr std::array<std::string_view, 4> indefinite = {"a", "an", "another", "other"};
+        static constexpr std::array<std::string_view, 26> changing = {
+            "heavier", "lighter", "denser", "thicker", "thinner",   "hot",     "hotter", "cold",  "colder",
+            "warm",    "warmer",  "cool",   "cooler",  "viscous",   "different", "another", "other", "new",
+            "more",    "less",    "salty",  "saltier", "boiling",   "heated",  "sea",    "salt"};
+        static constexpr std::array<std::string_view, 5> media = {"cooling", "heating", "condensing", "refrigerated",
+                                                                 "jacket"};
+        static constexpr std::array<std::string_view, 22> item_words = {
+            "at",     "instead",    "batch",    "batches", "stream", "service", "feed", "charge",
+            "slurry", "suspension", "solution", "rather",  "in",     "with",    "of",   "if",
+            "when",   "then",       "now",      "too",     "as",     "being"};
+        static constexpr std::array<std::string_view, 9> items = {
+            "batch", "batches", "stream", "service", "feed", "charge", "slurry", "suspension", "solution"};
+        static constexpr std::array<std::string_view, 6> supposing = {"instead", "were", "if",
+                                                                      "replaced", "switched", "swapped"};
+        static constexpr std::array<std::string_view, 10> not_of_the_fluid = {
+            "particle", "particles", "solid", "solids", "sphere", "droplet", "bubble", "coolant", "medium", "cake"};
+        static constexpr std::array<std::string_view, 8> column_units = {"m",    "metres", "meters", "metre",
+                                                                        "meter", "ft",     "feet",   "inches"};
+        // Solids a bed or a suspension is of: no fluid the properties are of.
+        static constexpr std::array<std::string_view, 12> solids = {
+            "sand",   "glass",    "beads",     "bead",     "spheres", "sphere",
+            "pellets", "pellet", "particles", "particle", "catalyst", "resin"};
+        const std::size_t n = tokens_.size();
+        const auto [start, stop] = question_span(tokens_);
+        const std::size_t end = std::min(stop, n);
+        if (start >= end) return;
+        const auto fluid_key = [&](std::size_t k) -> std::optional<std::string> {
+            if (k >= n || tokens_[k].kind != TokenKind::Word || unit_text_[k]) return std::nullopt;
+            const std::string_view w = without_possessive(tokens_[k].lower);
+            if ((!named_fluid_word(w) && !is_component_name(w) && w != "condensate") || is_one_word_of(w, solids))
+                return std::nullopt;
+            // Names of one fluid: crude is oil, condensate is water.
+            if (w == "crude") return "oil";
+            if (w == "condensate") return "water";
+            if (w == "petrol") return "gasoline";
+            if (w == "glycerine" || w == "glycerin") return "glycerol";
+            return substance_key(w);
+        };
+        // A heating or cooling medium ("cooling water", "condensing steam",
+        // a fluid another input's meaning names) is no fluid the properties
+        // are of.
+        const auto medium = [&](std::size_t k, const std::string& key) {
+            if (k > 0 && is_one_word_of(tokens_[k - 1].lower, media)) return true;
+            return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+                return word_set_contains(input.meaning, key);
+            });
+        };
+        const auto property = [&](const pack::InputSpec& input) -> std::optional<std::string> {
+            const std::string meaning = py::lower_text(input.meaning);
+            for (std::string_view word : not_of_the_fluid)
+                if (word_set_contains(meaning, word)) return std::nullopt;
+            if (input.kind == "density") return "density";
+            if (input.kind == "dynamic_viscosity" || input.kind == "kinematic_viscosity") return "viscosity";
+            if (input.kind == "specific_heat") return "specific heat";
+            if (meaning.starts_with("vapour pressure") || meaning.starts_with("vapor pressure")) return "vapour pressure";
+            return std::nullopt;
+        };
+        // The fluids the stated values are of: named in a value's item
+        // ("water rho = 1000 kg/m3", "water m = 1000 kg"), in the heading
+        // ("Radial flow of oil:"), or said to flow.
+        std::vector<std::pair<std::string, std::string>> stated; // key, as written
+        const auto add_stated = [&](std::size_t k) {
+            const std::optional<std::string> key = fluid_key(k);
+            if (!key || medium(k, *key)) return;
+            if (std::none_of(stated.begin(), stated.end(), [&](const auto& s) { return s.first == *key; }))
+                stated.emplace_back(*key, std::string(without_possessive(tokens_[k].lower)));
+        };
+        const auto item_fluids = [&](std::size_t at) {
+            const auto closes = [&](std::size_t k) {
+                const std::string& t = tokens_[k].text;
+                return t == "," || t == ";" || t == "." || t == ":" || t == "?" || t == "(" || t == ")" || t == "!";
+            };
+            for (std::size_t k = at; k > 0 && !closes(k - 1); --k) add_stated(k - 1);
+            for (std::size_t k = at; k < n && !closes(k); ++k) add_stated(k);
+        };
+        for (const PlacedValue& placed : placed_)
+            if (placed.position < start || placed.position >= end) item_fluids(placed.position);
+        for (std::size_t k = 0; k < start && tokens_[k].kind != TokenKind::Number; ++k) {
+            if (tokens_[k].text == ":") {
+                for (std::size_t j = 0; j < k; ++j) add_stated(j);
+                break;
+            }
+        }
+        // The fluid said to flow, where the stated part names it: "pumping
+        // methanol" in the asked clause is the fluid asked about.
+        if (const std::optional<std::string> flowing = flowing_fluid()) {
+            bool named = false;
+            for (std::size_t k = 0; k < n; ++k)
+                if ((k < start || k >= end) && fluid_key(k) == flowing) named = true;
+            if (named && std::none_of(stated.begin(), stated.end(), [&](const auto& s) { return s.first == *flowing; }))
+                stated.emplace_back(*flowing, *flowing);
+        }
+        std::set<std::string> said_before;
+        for (std::size_t k = 0; k < n; ++k)
+            if ((k < start || k >= end) && tokens_[k].kind == TokenKind::Word) said_before.insert(tokens_[k].lower);
+        const bool supposed = std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(start),
+                                          tokens_.begin() + static_cast<std::ptrdiff_t>(end),
+                                          [](const QuestionToken& t) { return is_one_word_of(t.lower, supposing); });
+        for (std::size_t i = start; i < end; ++i) {
+            const std::optional<std::string> key = fluid_key(i);
+            if (!key || medium(i, *key)) continue;
+            // "oil rate", "water 1100 kg/m3": a fluid word before a result's
+            // name or a value of its own is no fluid the question turns to.
+            if (i + 1 < end && tokens_[i + 1].kind != TokenKind::Punct &&
+                (tokens_[i + 1].kind != TokenKind::Word || !is_one_word_of(tokens_[i + 1].lower, item_words)))
+                continue;
+            // Back over the words that say which fluid ("a heavier", "hot",
+            // "a 30 wt% glycol") to the word that brings it in.
+            const auto describes = [&](std::size_t k) {
+                const QuestionToken& t = tokens_[k];
+                if (t.kind == TokenKind::Number || t.text == "%" || unit_text_[k]) return true;
+                return t.kind == TokenKind::Word && !is_one_word_of(t.lower, intros) &&
+                    (is_one_word_of(t.lower, determiners) || !is_stop_word(t.lower));
+            };
+            std::size_t from = i;
+            while (from > start && i - from < 5 && describes(from - 1)) --from;
+            if (from == start || !is_one_word_of(tokens_[from - 1].lower, intros)) continue;
+            // "head in metres of water", "psi of oil": a head or a gradient
+            // in the column of a liquid, no fluid the question turns to.
+            if (tokens_[from - 1].lower == "of" && from >= 2 &&
+                (unit_text_[from - 2] || is_one_word_of(tokens_[from - 2].lower, column_units)))
+                continue;
+            bool other = false, changed = false;
+            for (std::size_t k = from; k < i; ++k) {
+                if (is_one_word_of(tokens_[k].lower, media)) other = true; // a medium: leave it be
+                if (is_one_word_of(tokens_[k].lower, changing) && !said_before.contains(tokens_[k].lower))
+                    changed = true;
+            }
+            if (other) continue;
+            const bool named_anew = std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(from),
+                                                tokens_.begin() + static_cast<std::ptrdiff_t>(i),
+                                                [](const QuestionToken& t) { return is_one_word_of(t.lower, indefinite); });
+            const auto same = std::find_if(stated.begin(), stated.end(), [&](const auto& s) { return s.first == *key; });
+            // Where the values name no fluid, "the hot condensate" may be the
+            // one they are of; "hot condensate", "a brine" is named anew.
+            const bool definite = std::any_of(
+                tokens_.begin() + static_cast<std::ptrdiff_t>(from), tokens_.begin() + static_cast<std::ptrdiff_t>(i),
+                [](const QuestionToken& t) { return t.lower == "the" || t.lower == "this" || t.lower == "that"; });
+            const bool another = stated.empty() ? named_anew || (changed && !definite) || supposed
+                                                : same == stated.end() || changed;
+            if (!another) continue;
+            std::vector<std::string> kinds, symbols;
+            for (const PlacedValue& placed : placed_) {
+                if ((placed.position >= start && placed.position < end) || unsure_.contains(placed.symbol) ||
+                    !values_.contains(placed.symbol))
+                    continue;
+                const pack::InputSpec* input = input_of(placed.symbol);
+                const std::optional<std::string> what = input ? property(*input) : std::nullopt;
+                if (!what || std::find(symbols.begin(), symbols.end(), placed.symbol) != symbols.end()) continue;
+                if (std::find(kinds.begin(), kinds.end(), *what) == kinds.end()) kinds.push_back(*what);
+                symbols.push_back(placed.symbol);
+            }
+            if (symbols.empty()) return;
+            for (const std::string& symbol : symbols) leave_empty(symbol);
+            std::string said_kinds, said_symbols;
+            for (std::size_t k = 0; k < kinds.size(); ++k)
+                said_kinds += (k == 0 ? "" : k + 1 == kinds.size() ? " and " : ", ") + kinds[k];
+            for (std::size_t k = 0; k < symbols.size(); ++k) said_symbols += (k == 0 ? "" : ", ") + symbols[k];
+            const std::string whose = stated.empty() ? "another fluid"
+                : same != stated.end()               ? "the stated " + same->second
+                                                     : "the " + stated.front().second;
+            // "an oil batch": the item the fluid is named with is asked about too.
+            const std::size_t to = i + 1 < end && is_one_word_of(tokens_[i + 1].lower, items) ? i + 2 : i + 1;
+            doubt("the question asks about " + written_text(from, to) + ", but the " + said_kinds + " given (" +
+                  said_symbols + ") " + (symbols.size() == 1 ? "is" : "are") + " of " + whose);
+            return;
         }
     }
 
