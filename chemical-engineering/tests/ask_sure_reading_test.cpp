@@ -16794,3 +16794,93 @@ TEST(SureReading, AlternativesOfferedForAValueLeaveItOpen) {
 }
 
 } // namespace stream_and_basis
+
+// Values said of another item than the asked one, whether one value or a
+// run of them named together: another tag than the heading's, the one item
+// told by its place, an item kept for reference or as a type, a pilot item,
+// one of two items named by a word each, or a run closed by another item's
+// tag. The form leaves them empty; the same values said plainly stay.
+TEST(SureReading, ValuesSaidOfAnotherItemLeaveTheForm) {
+    const char* const other = "another item than the one it asks about";
+    const ask_expect::Refused refused[] = {
+        {"First-order CSTR R-1: the volume and feed rate of reactor R-2 are, respectively, 800 L and 2 L/min; k = "
+         "0.01 1/min. Conversion X?",
+         "chemeng_cstr_conversion_first_order", "the question gives V for R-2, another item", R"j({"k":"0.01 1/min"})j"},
+        {"Exponential decline of well P-9: qi, Di of well P-10 = 500 bbl/day, 0.25 1/yr; t = 3 yr. Rate q?",
+         "chemeng_exponential_decline", other, R"j({"t":"3 yr"})j"},
+        {"First-order PFR: v0, k of the pilot reactor = 5 L/s, 0.004 1/s; V = 2 m^3. Conversion?",
+         "chemeng_pfr_conversion_first_order", "for the pilot reactor, another item", R"j({"V":"2 m^3"})j"},
+        {"Equimolar counterdiffusion across the film: P, T of the second film = 2 atm, 350 K; D = 1.5e-5 m^2/s, L = "
+         "2 mm, yA1 = 0.4, yA2 = 0.1. Molar flux NA?",
+         "chemeng_equimolar_counterdiffusion", "for the second film, another item",
+         R"j({"D":"1.5e-5 m^2/s","L":"2 mm","yA1":0.4,"yA2":0.1})j"},
+        {"Batch heating of the kettle: the steam temperature of the second kettle is 120 degC; T0 = 20 degC, m = 1000 "
+         "kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, t = 1 h. Temperature T?",
+         "chemeng_batch_heating_temperature", "the question gives T_s for the second kettle, another item",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T0":"20 degC","t":"1 h"})j"},
+        {"Stefan tube, water into stagnant air: P, T of the reference tube = 1 atm, 298 K; D = 2.6e-5 m^2/s, L = 15 "
+         "cm, yA1 = 0.031, yA2 = 0. Flux NA?",
+         "chemeng_stefan_diffusion_flux", "for the reference tube, another item",
+         R"j({"D":"2.6e-5 m^2/s","L":"15 cm","yA1":0.031,"yA2":0.0})j"},
+        {"Hyperbolic decline of well H-2: the decline rate and exponent of the type well are, respectively, 0.25 1/yr "
+         "and 0.4; qi = 500 bbl/day, t = 3 yr. Rate q?",
+         "chemeng_hyperbolic_decline", "for the type well, another item", R"j({"qi":"500 bbl/day","t":"3 yr"})j"},
+        {"FOPDT process: the time constant and dead time of the downstream loop are, respectively, 4 min and 1 min; K "
+         "= 1.5, M = 2, t = 5 min. Output deviation y?",
+         "chemeng_fopdt_step_response", "for the downstream loop, another item", R"j({"K":1.5,"M":2.0,"t":"5 min"})j"},
+        {"Propane and methane burners; the former runs with 10 % excess air. Dry-basis CO2 fraction for the methane?",
+         "chemeng_combustion_flue_gas", "the question gives excess_air for the former (the propane), another item",
+         "{}"},
+        {"Carman: sand and anthracite filters; the sand has dp and eps of 0.5 mm and 0.42 respectively; bed 0.8 m; "
+         "water (1000 kg/m3, 1 cP) at 2 mm/s. Pressure drop across the anthracite?",
+         "chemeng_carman_pressure_drop", "the question gives eps for the sand, another item",
+         R"j({"rho":"1000 kg/m^3","mu":"1 cP","L":"0.8 m"})j"},
+        {"Mixing tank: V = 10 m3, q = 36 cu m/h, C_in = 0.5 mol/L, C0 = 0, t = 20 min in tank A; tank B holds 15 m3. "
+         "Concentration in tank B?",
+         "chemeng_unsteady_mixing_tank", "in the run of values it closes with 'in tank A'", "{}"},
+        {"Pump: the suction and discharge pressures are 2 bar and 6 bar for pumps P-1 and P-2 respectively; rho = 998 "
+         "kg/m^3. Head of P-1?",
+         "chemeng_pump_head", "and, respectively, to 'for pumps P-1 and P-2': which value is whose is not clear",
+         R"j({"rho":"998 kg/m^3"})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"Exponential decline of well P-9: qi, Di = 500 bbl/day, 0.25 1/yr; t = 3 yr. Rate q?",
+         "chemeng_exponential_decline", "q", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"3 yr"})j"},
+        {"First-order PFR: v0, k = 5 L/s, 0.004 1/s; V = 2 m^3. Conversion?", "chemeng_pfr_conversion_first_order",
+         "X", R"j({"v0":"5 L/s","V":"2 m^3","k":"0.004 1/s"})j"},
+        {"Stefan tube, water into stagnant air: P, T = 1 atm, 298 K; D = 2.6e-5 m^2/s, L = 15 cm, yA1 = 0.031, yA2 = "
+         "0. Flux NA?",
+         "chemeng_stefan_diffusion_flux", "NA",
+         R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"298 K","L":"15 cm","yA1":0.031,"yA2":0.0})j"},
+        {"Batch heating of the kettle: T_s, T0 = 120 degC, 20 degC; m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, t "
+         "= 1 h. Temperature T?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// Values said to hold before the event the question asks after, or
+// measured apart from the process at another condition than it runs at,
+// are of another time or case: the form leaves them empty.
+TEST(SureReading, ValuesOfAnotherTimeOrConditionLeaveTheForm) {
+    const ask_expect::Refused refused[] = {
+        {"Radial Darcy flow: k = 50 md, h = 20 ft, mu = 2 cP; pe and pw are 3000 psi and 1500 psi respectively before "
+         "the workover; re = 800 ft, rw = 0.25 ft. Flow rate after the workover?",
+         "chemeng_radial_darcy_flow", "the question gives pe before the workover, and asks after it",
+         R"j({"k":"50 md","h":"20 ft","mu":"2 cP","re":"800 ft","rw":"0.25 ft"})j"},
+        {"Ergun: dp = 3 mm, eps = 0.4, vs = 0.2 m/s, rho = 850 kg/m3, mu = 5 mPa s in the lab at 20 °C (the bed runs "
+         "at 80 °C), L = 2 m. Pressure drop at operating conditions?",
+         "chemeng_ergun_pressure_drop", "mu = 5 mPa s in the lab at 20 °C, a condition other than the stated 80 °C",
+         R"j({"dp":"3 mm","eps":0.4,"vs":"0.2 m/s","rho":"850 kg/m^3","L":"2 m"})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"Radial Darcy flow: k = 50 md, h = 20 ft, mu = 2 cP; pe and pw are 3000 psi and 1500 psi respectively; re = "
+         "800 ft, rw = 0.25 ft. Flow rate?",
+         "chemeng_radial_darcy_flow", "q",
+         R"j({"k":"50 md","h":"20 ft","mu":"2 cP","pe":"3000 psi","pw":"1500 psi","re":"800 ft","rw":"0.25 ft"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}

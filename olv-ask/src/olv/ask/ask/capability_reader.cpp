@@ -12975,7 +12975,26 @@ private:
                     if (any && plain && closes) tied = false;
                 }
             }
-            if (chosen.size() == count && !tied) {
+            // "the suction and discharge pressures are 2 bar and 6 bar for
+            // pumps P-1 and P-2 respectively": names before the run and a
+            // second row of names closed by "respectively" after it pair the
+            // values two ways, each with a name and with an item; which of
+            // them holds is a guess.
+            std::optional<std::size_t> paired_after;
+            if (joint && names.size() == count) {
+                bool row = false;
+                for (std::size_t k = end.position + 1 + end.trailing; k < tokens_.size(); ++k) {
+                    const QuestionToken& t = tokens_[k];
+                    if (t.kind == TokenKind::Punct && is_one_word_of(t.text, std::array<std::string_view, 4>{".", ";", "?", "!"}))
+                        break;
+                    if (t.lower == "and") row = true;
+                    if (t.lower == "respectively") {
+                        if (row) paired_after = k;
+                        break;
+                    }
+                }
+            }
+            if (chosen.size() == count && !tied && !paired_after) {
                 // "bottom gas and liquid", "the leaving gas and solvent": a
                 // place word before the first name's noun is said of every
                 // name that has none of its own.
@@ -13023,7 +13042,10 @@ private:
                 dropped[r] = true;
                 ++reading_.unread;
             }
-            doubt(tied ? "the values " + values + " are given to '" + named +
+            doubt(paired_after ? "the values " + values + " are given to '" + named + "' and, respectively, to '" +
+                                     written_text(end.position + 1 + end.trailing, *paired_after) +
+                                     "': which value is whose is not clear"
+                  : tied ? "the values " + values + " are given to '" + named +
                              "' with words after them that may tie them to one item or case"
                   : names.size() == count
                       ? "the values " + values + " are given to '" + named +
@@ -27478,8 +27500,13 @@ private:
             "batch",  "drum",    "reboiler", "condenser", "controller", "tube",   "separator", "stream",
             "tower",  "pipe",    "heater",   "cooler",    "furnace",    "boiler", "cstr",      "pfr",
             "flash",  "kettle",  "compressor", "settler", "scrubber",   "one"};
-        static constexpr std::array<std::string_view, 9> apart = {
-            "other", "another", "neighbouring", "neighboring", "parallel", "standby", "spare", "twin", "upstream"};
+        static constexpr std::array<std::string_view, 10> apart = {
+            "other", "another", "neighbouring", "neighboring", "parallel", "standby", "spare", "twin", "upstream",
+            "downstream"};
+        // "the reference tube", "the type well": an item kept to compare
+        // with or to stand for others, not the one worked on. Only right
+        // before its noun ("the type of well" is no item).
+        static constexpr std::array<std::string_view, 2> standing_for = {"reference", "type"};
         static constexpr std::array<std::string_view, 5> former = {"old", "existing", "previous", "pilot", "former"};
         static constexpr std::array<std::string_view, 11> own_words = {
             "new", "this", "now", "current", "full-scale", "running", "duty", "proposed", "planned", "present", "our"};
@@ -27548,8 +27575,38 @@ private:
             }
             return Named{"place", "#" + std::to_string(r - places.begin() + 1), after};
         };
+        // "Propane and methane burners; the former runs with 10 % excess
+        // air", "sand and anthracite filters; the sand has ...": two items
+        // of plant named by a word each, then told apart by that word or by
+        // "the former" and "the latter".
+        const std::size_t ask_from = question_span(tokens_).first;
+        std::array<std::string, 2> pair;
+        for (std::size_t k = 1; k + 2 < n && k + 2 < ask_from && pair[0].empty(); ++k) {
+            const QuestionToken& a = tokens_[k - 1];
+            const QuestionToken& b = tokens_[k + 1];
+            const QuestionToken& noun = tokens_[k + 2];
+            const auto plain = [&](const QuestionToken& t, std::size_t at) {
+                return t.kind == TokenKind::Word && !unit_text_[at] && !is_stop_word(t.lower) &&
+                    unicode::length(t.lower) >= 3 && !assigned_symbol(at);
+            };
+            const std::string item = normalize_word(noun.lower);
+            if (tokens_[k].lower == "and" && plain(a, k - 1) && plain(b, k + 1) && noun.kind == TokenKind::Word &&
+                item != noun.lower && (thing_at(k + 2) || item == "burner") &&
+                normalize_word(a.lower) != normalize_word(b.lower))
+                pair = {normalize_word(a.lower), normalize_word(b.lower)};
+        }
+        const auto pair_at = [&](std::size_t j) -> std::optional<Named> {
+            if (pair[0].empty() || j == 0 || tokens_[j - 1].lower != "the" || tokens_[j].kind != TokenKind::Word)
+                return std::nullopt;
+            const std::string word = normalize_word(tokens_[j].lower);
+            for (std::size_t r = 0; r < pair.size(); ++r)
+                if (word == pair[r] || tokens_[j].lower == (r == 0 ? "former" : "latter"))
+                    return Named{"pair", pair[r], j + 1};
+            return std::nullopt;
+        };
         const auto named_at = [&](std::size_t j) -> std::optional<Named> {
             if (const auto t = place_at(j)) return t;
+            if (const auto t = pair_at(j)) return t;
             if (const auto t = plant_tag_at(j)) {
                 const std::size_t space = t->first.find(' ');
                 const std::string bare = space == std::string::npos ? t->first : t->first.substr(space + 1);
@@ -27570,6 +27627,7 @@ private:
             const std::string& w = tokens_[k].lower;
             if (w == "last" && k + 1 < n && tokens_[k + 1].lower.starts_with("year")) return std::pair{k, k + 2};
             if (w == "downstream" && k > 0 && thing_at(k - 1)) return std::pair{k - 1, k + 1};
+            if (is_one_word_of(w, standing_for) && thing_at(k + 1)) return std::pair{k, k + 2};
             const bool word = is_one_word_of(w, apart) || (is_one_word_of(w, former));
             if (!word) return std::nullopt;
             for (std::size_t j = k + 1; j < n && j <= k + 2; ++j)
@@ -27587,6 +27645,25 @@ private:
             if (const auto m = named_at(k)) asked.push_back(*m);
             asked_words.insert(tokens_[k].lower);
         }
+        // "First-order CSTR R-1: ...", "Exponential decline of well P-9:
+        // ...": a heading before the data names the item the question is
+        // about, where the asking clause names none; its words name that
+        // item as the asking clause's do ("Pilot PFR: ... of the pilot
+        // reactor").
+        std::vector<Named> heading;
+        std::size_t colon = 0;
+        while (colon < n && colon < start && tokens_[colon].kind != TokenKind::List &&
+               !is_one_word_of(tokens_[colon].text, std::array<std::string_view, 6>{".", ";", "?", "!", "=", ":"}))
+            ++colon;
+        if (colon < start && tokens_[colon].text == ":")
+            for (std::size_t k = 0; k < colon; ++k) {
+                if (const auto m = named_at(k); m && std::none_of(heading.begin(), heading.end(), [&](const Named& h) {
+                        return h.key == m->key;
+                    }))
+                    heading.push_back(*m);
+                asked_words.insert(tokens_[k].lower);
+            }
+        const std::vector<Named>& whose = asked.empty() && heading.size() == 1 ? heading : asked;
         // Items in a row: told by place, or numbered ("pump #2"). "The
         // second" and "pump 2" are alike, "the first" and "the second
         // pump" are not.
@@ -27634,6 +27711,38 @@ private:
         const bool unsaid = places.size() >= 2 && asked.empty() && !all_asked;
         bool contrast = false;
         for (const QuestionToken& t : tokens_) contrast = contrast || is_one_word_of(t.lower, own_words);
+        // "T_s, T0 of the second kettle = ...", "the pressure and temperature
+        // of the second film are ...": values said of the one item the
+        // question tells by its place, while it asks of none by place. The
+        // place says there is another item of the kind; the question asks
+        // of the kettle or film it describes, not of that one. The item
+        // must be one of plant, or a thing the question names without a
+        // place too ("across the film"); "of the second component" names
+        // a part of what the capability models, not an item of plant.
+        const auto lone_place_said_of = [&](std::size_t k, std::size_t p, const Named& m) {
+            // "With twice the volume of the first reactor, V = 20 m3: v0 =
+            // ...": a colon ends what the place is said of.
+            for (std::size_t j = k; j < p; ++j)
+                if (tokens_[j].text == ":") return false;
+            static constexpr std::array<std::string_view, 5> ordinals = {"first", "second", "third", "fourth", "fifth"};
+            // "the second kettle" read at "the", "the second reactor" at
+            // "second".
+            std::size_t the = k;
+            if (m.kind != "place") {
+                if (!in_row(m) || k == 0 || !is_one_word_of(tokens_[k].lower, ordinals)) return false;
+                the = k - 1;
+            }
+            if (places.size() != 1 || the == 0 || tokens_[the].lower != "the" || tokens_[the - 1].lower != "of" ||
+                the + 2 >= n || std::any_of(whose.begin(), whose.end(), in_row))
+                return false;
+            const std::size_t noun = the + 2;
+            if (tokens_[noun].kind != TokenKind::Word || unit_text_[noun]) return false;
+            if (thing_at(noun)) return true;
+            const std::string word = normalize_word(tokens_[noun].lower);
+            for (std::size_t j = 1; j < n; ++j)
+                if (j != noun && tokens_[j - 1].lower == "the" && normalize_word(tokens_[j].lower) == word) return true;
+            return false;
+        };
         // A value read from the words of a case stands where they do.
         std::vector<PlacedValue> values = placed_;
         for (const auto& [symbol, at] : case_said_at_)
@@ -27664,16 +27773,33 @@ private:
                     // "alpha = 2.5 in column C-3, xD = 0.95": an item after a
                     // value of its clause ties that value, not those after it.
                     if (ties_value_before(k)) break;
-                    const bool same_kind = std::any_of(asked.begin(), asked.end(), [&](const Named& a) { return kin(a, *m); });
-                    const bool same = std::any_of(asked.begin(), asked.end(), [&](const Named& a) { return alike(a, *m); });
+                    // An item the heading names is told from the one the
+                    // values are said "of" ("V, v0 of reactor R-2 = ...");
+                    // a tag in an aside ("- that is P-102's -") is read
+                    // where the value is placed.
+                    std::size_t b = k;
+                    if (b > 0 && tokens_[b - 1].lower == "the") --b;
+                    if (b > 0 && tokens_[b - 1].kind == TokenKind::Word && thing_at(b - 1)) --b;
+                    if (b > 0 && tokens_[b - 1].lower == "the") --b;
+                    const bool said_of = b > 0 && tokens_[b - 1].lower == "of";
+                    const std::vector<Named>& of_whom = asked.empty() && !said_of ? asked : whose;
+                    const bool same_kind = std::any_of(of_whom.begin(), of_whom.end(), [&](const Named& a) { return kin(a, *m); });
+                    const bool same = std::any_of(of_whom.begin(), of_whom.end(), [&](const Named& a) { return alike(a, *m); });
                     if (same_kind && !same) said = std::pair{k, m->after};
                     else if (unsaid && m->kind == "place") said = std::pair{k, m->after}, which = true;
+                    else if (lone_place_said_of(k, p, *m)) said = std::pair{k, m->kind == "place" ? k + 3 : m->after};
                     break;
                 }
                 if (const auto a = apart_at(k)) {
                     const std::string& w = tokens_[k].lower;
                     if (asked_words.contains(w)) break;
-                    if (is_one_word_of(w, former) && !contrast) break;
+                    // "v0, k of the pilot reactor = ...": values said of a
+                    // pilot item, in a question that names none in its
+                    // heading or asking words, are of the small one tried
+                    // first, not of the one worked out.
+                    const bool of_pilot = w == "pilot" && k >= 2 && tokens_[k - 1].lower == "the" &&
+                        tokens_[k - 2].lower == "of";
+                    if (is_one_word_of(w, former) && !contrast && !of_pilot) break;
                     said = a;
                     break;
                 }
@@ -27689,6 +27815,10 @@ private:
             // "Reactor R-1" opening a sentence is "reactor R-1" within the doubt.
             if (!capitals(tokens_[from]))
                 written[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(written[0])));
+            // "the former" is "the former (the propane)".
+            if (const auto p = pair_at(said->first);
+                p && (tokens_[said->first].lower == "former" || tokens_[said->first].lower == "latter"))
+                written += " (the " + p->key + ")";
             // "the first" of "two batches" is "the first batch".
             if (const auto place = place_at(said->first); place && !counted.empty() && place->after == said->first + 2)
                 written += " " + counted;
@@ -27942,6 +28072,31 @@ private:
             leave_empty(symbol);
             doubt("the question gives " + symbol + " for " + written(item.from, item.after) +
                   ", another item than the one it asks about (" + asked_written + ")");
+            // "V = 10 m3, q = 36 m3/h, t = 20 min in tank A; ... in tank
+            // B?": words closing a run of values may tie the whole run to
+            // that item, not its last value alone; which values are the
+            // asked item's too is a guess.
+            if (item.from <= placed_[i].position) continue;
+            std::size_t s = placed_[i].position;
+            while (s > 0 && !is_one_word_of(tokens_[s - 1].text, std::array<std::string_view, 5>{";", ".", "?", "!", ":"}))
+                --s;
+            // A value tied to an item of its own before ("F = ..., zF = 0.4
+            // for column T-101, xD = ... for T-102") closes the run before it.
+            for (const auto& [j, own] : tie_of)
+                if (placed_[j].position >= s && placed_[j].position < placed_[i].position) s = placed_[j].position + 1;
+            std::vector<std::string> run;
+            for (std::size_t j = 0; j < placed_.size(); ++j) {
+                const PlacedValue& other = placed_[j];
+                if (other.position < s || other.position >= placed_[i].position || unsure_.contains(other.symbol) ||
+                    tie_of.contains(j))
+                    continue;
+                run.push_back(other.symbol);
+            }
+            for (const std::string& other : run) leave_empty(other);
+            if (!run.empty())
+                doubt("the question gives " + strings::join(run, ", ") + " in the run of values it closes with '" +
+                      written_text(item.from > 0 ? item.from - 1 : item.from, item.after) +
+                      "', which may tie them to that item, not the one it asks about (" + asked_written + ")");
         }
     }
 
@@ -28477,7 +28632,8 @@ private:
     // that condition. Where the question gives the process another value
     // of the same kind, the stated one is of another case, and the form
     // leaves it empty. Without such a second value the condition is the
-    // one asked about, and the value stays.
+    // one asked about, and the value stays. A value measured apart ("in
+    // the lab at 20 °C") is read the same way.
     void values_at_a_setting_of_another_case() {
         const std::size_t n = tokens_.size();
         static constexpr std::array<std::string_view, 4> determiners = {"the", "its", "their", "a"};
@@ -28492,14 +28648,24 @@ private:
             if (p >= n || tokens_[p].kind != TokenKind::Number) continue;
             std::size_t k = p + 1;
             while (k < n && unit_text_[k]) ++k;
+            // "mu = 5 mPa s in the lab at 20 °C", "measured at 20 °C": a
+            // value measured apart from the process, at its own condition.
+            bool measured = false;
+            if (k + 2 < n && tokens_[k].lower == "in" && is_one_word_of(tokens_[k + 1].lower, determiners) &&
+                (tokens_[k + 2].lower == "lab" || tokens_[k + 2].lower == "laboratory"))
+                k += 3, measured = true;
+            else if (k < n && tokens_[k].lower == "measured")
+                ++k, measured = true;
             if (k >= n || tokens_[k].lower != "at") continue;
             std::size_t setting = k + 1;
             while (setting < n && is_one_word_of(tokens_[setting].lower, determiners)) ++setting;
             if (setting >= n) continue;
             const std::string& w = tokens_[setting].lower;
             if (!(w == "design" || w == "rated" || w == "nominal" || w == "setpoint" || w == "set-point" ||
-                  (w == "set" && setting + 1 < n && tokens_[setting + 1].lower == "point")))
+                  (w == "set" && setting + 1 < n && tokens_[setting + 1].lower == "point") ||
+                  (measured && tokens_[setting].kind == TokenKind::Number)))
                 continue;
+            if (measured) setting = k;
             // The condition's own value, in the same clause.
             std::optional<std::size_t> condition;
             for (std::size_t j = setting + 1; j < n && !ends_clause(j) && !condition; ++j)
@@ -28896,6 +29062,34 @@ private:
                 if (placed.position == at && !unsure_.contains(placed.symbol)) return &placed;
             return nullptr;
         };
+        // "pe and pw are 3000 psi and 1500 psi respectively before the
+        // workover; ... Flow rate after the workover?": values said in a
+        // clause of their own to hold before the event the question asks
+        // after are those of the time before it.
+        std::set<std::string> asked_after;
+        for (std::size_t k = ask_start; k < ask_end && k + 2 < n; ++k)
+            if (tokens_[k].lower == "after" && tokens_[k + 1].lower == "the" && tokens_[k + 2].kind == TokenKind::Word)
+                asked_after.insert(normalize_word(tokens_[k + 2].lower));
+        const auto clause_end = [&](std::size_t k) {
+            return tokens_[k].kind == TokenKind::Punct &&
+                is_one_word_of(tokens_[k].text, std::array<std::string_view, 4>{".", ";", "?", "!"});
+        };
+        for (const PlacedValue& placed : std::vector<PlacedValue>(placed_)) {
+            const std::size_t p = placed.position;
+            if (asked_after.empty() || p >= n || (p >= ask_start && p < ask_end) || unsure_.contains(placed.symbol))
+                continue;
+            std::size_t first = p, last = p;
+            while (first > 0 && !clause_end(first - 1)) --first;
+            while (last + 1 < n && !clause_end(last + 1)) ++last;
+            for (std::size_t k = first; k + 2 <= last; ++k)
+                if (tokens_[k].lower == "before" && tokens_[k + 1].lower == "the" &&
+                    asked_after.contains(normalize_word(tokens_[k + 2].lower))) {
+                    leave_empty(placed.symbol);
+                    doubt("the question gives " + placed.symbol + " before the " + tokens_[k + 2].text +
+                          ", and asks after it");
+                    break;
+                }
+        }
         for (std::size_t k = 0; k < n; ++k) {
             if (tokens_[k].kind != TokenKind::Number) continue;
             // "went from F = 200 kmol/h to 250 kmol/h"
