@@ -16884,3 +16884,126 @@ TEST(SureReading, ValuesOfAnotherTimeOrConditionLeaveTheForm) {
     };
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
 }
+
+// A temperature said as a difference of two — a superheat or subcooling, an
+// approach, a margin, a delta T, "subcooled by", "N degC below" or "hotter
+// than" another — is no temperature an input takes: the form leaves it off
+// and the doubt names the difference. A temperature of a vapour or liquid in
+// such a state ("subcooled liquid at 25 degC") is still read.
+TEST(SureReading, TemperatureGivenAsADifferenceIsLeftOff) {
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    constexpr const char* water = R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j";
+    constexpr const char* batch = R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T":"80 degC"})j";
+    const ask_expect::Refused refused[] = {
+        {"Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC). Vapour pressure at a superheat "
+         "of 85 degC?",
+         antoine, "the question gives 85 degC as a superheat, a temperature difference, not as T", water},
+        {"Benzene Antoine A = 6.90565, B = 1211.033, C = 220.79 (log10, mmHg, degC). Vapour pressure at a delta T of 35 "
+         "degC?",
+         antoine, "the question gives 35 degC as a delta T, a temperature difference, not as T",
+         R"j({"A":6.90565,"B":1211.033,"C":220.79,"units":"mmHg_degC","base":"log10"})j"},
+        {"Toluene Antoine A = 6.95464, B = 1344.8, C = 219.482 (log10, mmHg, degC). Psat at a degree of superheat of 60 "
+         "degC?",
+         antoine, "the question gives 60 degC as a superheat",
+         R"j({"A":6.95464,"B":1344.8,"C":219.482,"units":"mmHg_degC","base":"log10"})j"},
+        {"Water, Antoine A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC): vapour pressure at an approach of "
+         "75 degC?",
+         antoine, "the question gives 75 degC as an approach, a temperature difference, not as T", water},
+        {"Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC). Vapour pressure at a subcooling "
+         "of 20 degC?",
+         antoine, "the question gives 20 degC as a subcooling", water},
+        {"Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC). Vapour pressure with 85 degC of "
+         "superheat?",
+         antoine, "the question gives 85 degC as a superheat", water},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 120 degC, liquid subcooled by 95 degC at "
+         "the start, T = 80 degC. How long does it take?",
+         heating_time, "the question gives 95 degC as a temperature difference ('subcooled by'), not as T0", batch},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 120 degC, starting 95 degC below the "
+         "steam temperature, T = 80 degC. How long does it take?",
+         heating_time, "the question gives 95 degC as a temperature difference ('below'), not as T0", batch},
+        {"Adiabatic flame temperature of methane CH4 with 10% excess air, reactants 50 K above ambient?", flame,
+         "the question gives 50 K as a temperature difference ('above'), not as T_in",
+         R"j({"fuel":"CH4","excess_air":0.1})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC). Vapour pressure at a "
+         "temperature of 85 degC?",
+         antoine, "Psat", R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"85 degC"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 120 degC, subcooled liquid at 25 degC at "
+         "the start, T = 80 degC. How long does it take?",
+         heating_time, "t",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"25 degC","T":"80 degC"})j"},
+        {"Adiabatic flame temperature of ethane C2H6 with 10% excess air, reactants preheated to 600 K?", flame, "T_ad",
+         R"j({"fuel":"C2H6","excess_air":0.1,"T_in":"600 K"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// A remark closing a run of assigned shares ("(mole ratios)", "as mass
+// fractions", ", both mass fractions", "(mol A per mol inert)") gives every
+// value of the run its basis: where that is not the mole fraction the inputs
+// take, each value stays off the form. A remark naming the last value alone
+// ("R = 2 (reflux ratio)") leaves the run as read.
+TEST(SureReading, RemarkClosingARunOfSharesGivesEachItsBasis) {
+    constexpr const char* stefan = "chemeng_stefan_diffusion_flux";
+    constexpr const char* kept = R"j({"D":"1e-5 m^2/s","P":"200 kPa","T":"350 K","L":"5 mm"})j";
+    const ask_expect::Refused refused[] = {
+        {"Diffusion through stagnant gas: D = 8e-6 m2/s, P = 150 kPa, T = 320 K, L = 2 cm, yA1 = 0.3, yA2 = 0.05 "
+         "(mole ratios, moles A per mole B). NA?",
+         stefan, "the question says 'ratio' of yA1", R"j({"D":"8e-6 m^2/s","P":"150 kPa","T":"320 K","L":"2 cm"})j"},
+        {"Diffusion of A through stagnant B: D = 1e-5 m^2/s, P = 200 kPa, T = 350 K, L = 5 mm, yA1 = 0.6, yA2 = 0.2 "
+         "(mass fractions). NA?",
+         stefan, "the question says 'mass' of yA1", kept},
+        {"Diffusion of A through stagnant B: D = 1e-5 m^2/s, P = 200 kPa, T = 350 K, L = 5 mm, yA1 = 0.6 and yA2 = 0.2 "
+         "as mole ratios. NA?",
+         stefan, "the question says 'ratio' of yA1", kept},
+        {"Diffusion of A through stagnant B: D = 1e-5 m^2/s, P = 200 kPa, T = 350 K, L = 5 mm, yA1 = 0.6, yA2 = 0.2, "
+         "both mass fractions. NA?",
+         stefan, "the question says 'mass' of yA1", kept},
+        {"Diffusion of A through stagnant B: D = 1e-5 m^2/s, P = 200 kPa, T = 350 K, L = 5 mm, yA1 = 0.6, yA2 = 0.2 "
+         "(mol A per mol inert). NA?",
+         stefan, "the question says 'per mol inert' of yA1", kept},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"Diffusion of A through stagnant B: yA1 = 0.6, yA2 = 0.2, D = 1e-5 m^2/s, P = 200 kPa (total), T = 350 K, L = "
+         "5 mm. NA?",
+         stefan, "NA", R"j({"D":"1e-5 m^2/s","P":"200 kPa","T":"350 K","L":"5 mm","yA1":0.6,"yA2":0.2})j"},
+        {"McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2 (reflux ratio). Number of "
+         "theoretical stages?",
+         "chemeng_mccabe_thiele_stages", "N", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// One input given two values at two places ("at inlet but ... at outlet",
+// "at the start whereas ... at the end") where the capability takes one: the
+// form keeps neither. A place said once, of the one value ("air at the inlet
+// with rho = ..."), is read as ever.
+TEST(SureReading, OneInputGivenAtTwoPlacesIsLeftOff) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    const ask_expect::Refused refused[] = {
+        {"Ergun: dp = 5 mm spheres, eps = 0.4, vs = 0.4 m/s, air rho = 1.2 kg/m3 at inlet but 1.0 kg/m3 at outlet, mu "
+         "= 1.8e-5 Pa s, L = 3 m. dP?",
+         ergun, "the question gives two values of rho (1.2 kg/m^3 and 1.0 kg/m^3)",
+         R"j({"dp":"5 mm","eps":0.4,"vs":"0.4 m/s","mu":"1.8e-5 Pa*s","L":"3 m"})j"},
+        {"Ergun: dp = 5 mm spheres, eps = 0.4, vs = 0.4 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa s at the inlet but 2.0e-5 "
+         "Pa s at the outlet, L = 3 m. dP?",
+         ergun, "the question gives two values of mu (1.8e-5 Pa*s and 2.0e-5 Pa*s)",
+         R"j({"dp":"5 mm","eps":0.4,"vs":"0.4 m/s","rho":"1.2 kg/m^3","L":"3 m"})j"},
+        {"Ergun: dp = 5 mm spheres, eps = 0.4, vs = 0.4 m/s, rho = 1.2 kg/m3 at the start whereas 1.0 kg/m3 at the "
+         "end, mu = 1.8e-5 Pa s, L = 3 m. dP?",
+         ergun, "the question gives two values of rho",
+         R"j({"dp":"5 mm","eps":0.4,"vs":"0.4 m/s","mu":"1.8e-5 Pa*s","L":"3 m"})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"Ergun: dp = 5 mm spheres, eps = 0.4, vs = 0.4 m/s, air at the inlet with rho = 1.2 kg/m3, mu = 1.8e-5 Pa s, "
+         "L = 3 m. dP?",
+         ergun, "dP", R"j({"dp":"5 mm","eps":0.4,"vs":"0.4 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"3 m"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}

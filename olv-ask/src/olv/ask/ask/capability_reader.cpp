@@ -5697,6 +5697,7 @@ private:
     void values_given_again() {
         // "T = 410 K" is read where symbols take values.
         static constexpr std::array<std::string_view, 7> links = {"were", "was", "is", "be", "becomes", "to", "now"};
+        static constexpr std::array<std::string_view, 6> value_joiners = {"and", "or", "but", "while", "whereas", "yet"};
         const auto written = [&](std::size_t at) {
             std::string text = tokens_[at].text;
             if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) text += " " + unit->text;
@@ -5758,7 +5759,10 @@ private:
                     }
                 }
                 // "0.0035 1/min at 60 °C and 0.009 1/min": joined after it.
-                if (placed.position < at && (tokens_[at - 1].lower == "and" || tokens_[at - 1].lower == "or")) {
+                // "1.2 kg/m3 at inlet but 1.0 kg/m3 at outlet": a word that
+                // sets the second against the first joins them as well; the
+                // one input takes neither surely.
+                if (placed.position < at && is_one_word_of(tokens_[at - 1].lower, value_joiners)) {
                     const std::size_t from = after_value(placed.position);
                     if (from >= at || at - from > 6) continue;
                     bool apart = false;
@@ -14380,6 +14384,20 @@ private:
                       input.symbol + " is not");
                 continue;
             }
+            if (const std::optional<TemperatureDifference> difference =
+                    turned ? std::nullopt : temperature_difference(number, labels[c])) {
+                const std::string written = tokens_[number.position].text + " " + number.unit->text;
+                if (difference->noun.empty())
+                    doubt("the question gives " + written + " as a temperature difference ('" + difference->words +
+                          "'), not as " + input.symbol);
+                else
+                    doubt("the question gives " + written + " as " +
+                          (std::string_view("aeiou").find(difference->noun.front()) != std::string_view::npos ? "an "
+                                                                                                              : "a ") +
+                          difference->noun +
+                          ", a temperature difference, not as " + input.symbol);
+                continue;
+            }
             // "the well diameter is 0.6 ft": the size word the input's own
             // label takes in ("well") still says the other extent.
             if (!across && !turned) across = other_extent_factor(number, input);
@@ -15458,6 +15476,71 @@ private:
             return before.text + " " + tokens_[at - 1].text;
         if (!number.unit || number.percent) return std::nullopt;
         return change_verb_before(at, number.unit->unit.dim);
+    }
+
+    // A temperature the question gives as a difference of two: how far a
+    // vapour is above its saturation ("a superheat of 85 degC", "10 K of
+    // superheat"), a liquid below it ("subcooled by 25 degC"), how close
+    // two streams come ("an approach of 5 K"), a margin, a change ("a delta
+    // T of 35 degC", "a 20 K rise") or the value over or under another
+    // ("15 degC above the dew point", "10 K hotter than the feed"). What
+    // names the difference: its noun where one is written (the doubt says
+    // "as a superheat"), else the words that make it one.
+    struct TemperatureDifference {
+        std::string noun;
+        std::string words;
+    };
+    // "superheated steam at 150 degC" and "subcooled liquid at 25 degC" give
+    // temperatures of a vapour or a liquid in that state; only the nouns of
+    // the difference, or the participles with "by", give the difference.
+    static constexpr std::array<std::string_view, 20> temperature_difference_nouns = {
+        "superheat",  "superheating", "subcooling", "sub-cooling", "undercooling", "supercooling", "approach",
+        "margin",     "lift",         "rise",       "drop",        "difference",   "increase",     "decrease",
+        "change",     "fall",         "gain",       "loss",        "excursion",    "overshoot"};
+    std::optional<TemperatureDifference> temperature_difference(const FreeNumber& number,
+                                                                const WordSet& label) const {
+        static constexpr std::array<std::string_view, 7> states_by = {
+            "superheated", "subcooled", "sub-cooled", "undercooled", "supercooled", "overheated", "underheated"};
+        static constexpr std::array<std::string_view, 5> links = {"of", "is", "was", "=", ":"};
+        static constexpr std::array<std::string_view, 6> than_words = {"hotter", "colder", "warmer",
+                                                                       "cooler", "higher", "lower"};
+        if (!number.unit || number.percent || !is_temperature(number.unit->unit.dim) || label_is_change(label))
+            return std::nullopt;
+        const auto noun_at = [&](std::size_t k) -> std::optional<std::string> {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind != TokenKind::Word) return std::nullopt;
+            if (is_one_word_of(t.lower, temperature_difference_nouns))
+                return label.contains(normalize_word(t.lower)) ? std::nullopt : std::optional(t.text);
+            // "ΔT", "delta-T", "dT", "delta T".
+            if (difference_name(t) || t.lower == "dt") return t.text;
+            if ((t.lower == "t" || t.lower == "temperature") && k > 0 &&
+                (tokens_[k - 1].lower == "delta" || tokens_[k - 1].text == "\u0394"))
+                return tokens_[k - 1].text + " " + t.text;
+            return std::nullopt;
+        };
+        const std::size_t at = number.position;
+        const std::size_t n = tokens_.size();
+        // Before the value: "a superheat of 85 degC", "the approach is 5 K",
+        // "subcooled by 25 degC".
+        if (at >= 2 && tokens_[at - 1].lower == "by" && is_one_word_of(tokens_[at - 2].lower, states_by))
+            return TemperatureDifference{"", tokens_[at - 2].text + " " + tokens_[at - 1].text};
+        if (at >= 1) {
+            const std::size_t name = at >= 2 && is_one_word_of(tokens_[at - 1].lower, links) ? at - 2 : at - 1;
+            if (const std::optional<std::string> noun = noun_at(name)) return TemperatureDifference{*noun, *noun};
+        }
+        // After it: "85 degC of superheat", "a 10 K approach", "15 degC
+        // above the dew point", "10 K hotter than the feed".
+        std::size_t k = number.position + 1 + number.trailing;
+        if (k < n && tokens_[k].lower == "of") ++k;
+        if (k >= n) return std::nullopt;
+        if (const std::optional<std::string> noun = noun_at(k)) return TemperatureDifference{*noun, *noun};
+        if (k == number.position + 1 + number.trailing) {
+            if (tokens_[k].lower == "above" || tokens_[k].lower == "below")
+                return TemperatureDifference{"", tokens_[k].text};
+            if (is_one_word_of(tokens_[k].lower, than_words) && k + 1 < n && tokens_[k + 1].lower == "than")
+                return TemperatureDifference{"", tokens_[k].text + " " + tokens_[k + 1].text};
+        }
+        return std::nullopt;
     }
 
     // "preheated by 200 K", "raises the pressure by 5 bar", "heat the batch

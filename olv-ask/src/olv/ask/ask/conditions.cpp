@@ -4525,6 +4525,115 @@ private:
         return std::nullopt;
     }
 
+    // "yA1 = 0.3, yA2 = 0.05 (mole ratios)", "x1 = 0.2 and x2 = 0.1 as mass
+    // fractions", "..., both mole ratios": a remark that closes a run of
+    // assigned values says what every value of the run is, not the last
+    // alone. The tokens of the remark after the run the value at `position`
+    // opens or stands in, and the position of the run's last value.
+    struct RunRemark {
+        std::size_t first = 0;
+        std::size_t last = 0;
+        std::size_t last_value = 0;
+    };
+    std::optional<RunRemark> remark_of_run(std::size_t position) const {
+        static constexpr std::array<std::string_view, 3> whole_run = {"both", "all", "each"};
+        const std::size_t n = q_.tokens.size();
+        const auto past_value = [&](std::size_t k) {
+            for (++k; k < n && k < q_.unit_text.size() && q_.unit_text[k];) ++k;
+            return k;
+        };
+        std::size_t value = position;
+        const auto remark_to_separator = [&](std::size_t from) -> std::optional<RunRemark> {
+            std::size_t last = from;
+            while (last + 1 < n && !is_separator(last + 1) && q_.tokens[last + 1].text != "(" &&
+                   q_.tokens[last + 1].text != ")")
+                ++last;
+            return RunRemark{from, last, value};
+        };
+        if (q_.tokens[position].kind != TokenKind::Number) return std::nullopt;
+        std::size_t k = past_value(position);
+        while (k < n) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.text == "(") {
+                std::size_t close = k + 1;
+                while (close < n && q_.tokens[close].text != ")") ++close;
+                if (close == k + 1) return std::nullopt;
+                return RunRemark{k + 1, close - 1, value};
+            }
+            if (t.lower == "as" && k + 1 < n) return remark_to_separator(k + 1);
+            std::size_t j = k;
+            if (t.text == ",") ++j;
+            if (j > k && j < n && is_one_of(q_.tokens[j].lower, whole_run) && j + 1 < n)
+                return remark_to_separator(j + 1);
+            if (j < n && q_.tokens[j].lower == "and") ++j;
+            // The run goes on only through values assigned to names.
+            if (j == k || j + 2 >= n || !assigned(j) || q_.tokens[j + 2].kind != TokenKind::Number)
+                return std::nullopt;
+            value = j + 2;
+            k = past_value(value);
+        }
+        return std::nullopt;
+    }
+
+    // The basis a run's remark gives its values, where it is not the one
+    // the input's meaning says: a ratio ("mole ratios", "moles A per mole
+    // B") for a fraction, a mass share for a mole one. Only these words of
+    // the remark are weighed: it may also name what the values are of. A
+    // remark of one value ("zF = 0.4 (mass fraction)", "R = 2 (reflux
+    // ratio)") is of the last value alone: it covers the run only where it
+    // speaks of several (a plural share, "both", "all", "moles A per mole
+    // B"), and disagrees with the last value's own input as well. A value
+    // with a unit ("F = 100 kmol/h") is no share the remark could be of.
+    std::optional<std::string> remark_of_run_basis(std::size_t position,
+                                                   std::span<const std::string> meaning) const {
+        static constexpr std::array<std::string_view, 7> several = {"fractions", "ratios", "both",  "all",
+                                                                    "each",      "moles",  "kmoles"};
+        const std::optional<RunRemark> remark = remark_of_run(position);
+        if (!remark) return std::nullopt;
+        if (remark->last_value == position) return remark_basis(*remark, position, meaning);
+        if (position + 1 < q_.unit_text.size() && q_.unit_text[position + 1]) return std::nullopt;
+        bool plural = false;
+        for (std::size_t k = remark->first > 0 ? remark->first - 1 : 0; k <= remark->last; ++k)
+            plural = plural || is_one_of(q_.tokens[k].lower, several) ||
+                (q_.tokens[k].lower == "per" && k + 1 <= remark->last);
+        if (!plural) return std::nullopt;
+        const auto last = std::find_if(q_.placed.begin(), q_.placed.end(),
+                                       [&](const PlacedValue& p) { return p.position == remark->last_value; });
+        if (const pack::InputSpec* last_spec = last == q_.placed.end() ? nullptr : input(last->symbol);
+            last_spec && !remark_basis(*remark, remark->last_value, text_pieces(last_spec->meaning)))
+            return std::nullopt;
+        return remark_basis(*remark, position, meaning);
+    }
+
+    // The basis word or words of a remark that the meaning of the value at
+    // `position` does not say.
+    std::optional<std::string> remark_basis(const RunRemark& remark, std::size_t position,
+                                            std::span<const std::string> meaning) const {
+        static constexpr std::array<std::string_view, 9> basis_words = {
+            "fraction", "ratio", "mass", "weight", "molar", "mole", "mol", "volume", "volumetric"};
+        static constexpr std::array<std::string_view, 9> amounts = {"mole", "moles", "mol", "kmol", "lbmol",
+                                                                    "kg",   "lb",    "g",   "kmole"};
+        static constexpr std::array<std::string_view, 4> others = {"inert", "inerts", "carrier", "solvent"};
+        std::vector<std::string> said;
+        for (const std::string& w : range_words(remark.first, remark.last, true, position))
+            if (is_one_of(w, basis_words)) said.push_back(w);
+        const std::vector<std::vector<std::string>> reference = {std::vector<std::string>(meaning.begin(), meaning.end())};
+        if (auto w = contrast_in(value_scope, said, reference, said)) return w;
+        // "moles A per mole B": the amount of one species over another's,
+        // a ratio, where the input is a share of the whole.
+        if (!text_says(meaning, "fraction")) return std::nullopt;
+        for (std::size_t k = remark.first; k + 2 <= remark.last; ++k) {
+            if (q_.tokens[k].lower != "per" || !is_one_of(q_.tokens[k + 1].lower, amounts)) continue;
+            const std::size_t of = k + 2 < remark.last && q_.tokens[k + 2].lower == "of" ? k + 3 : k + 2;
+            const std::string& other = q_.tokens[of].lower;
+            const bool species = other.size() == 1 && std::isalpha(static_cast<unsigned char>(other[0])) &&
+                !text_says(meaning, other);
+            if (species || is_one_of(other, others))
+                return q_.tokens[k].text + " " + q_.tokens[k + 1].text + " " + q_.tokens[of].text;
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> value_words(const PlacedValue& placed) const {
         const pack::InputSpec* spec = input(placed.symbol);
         if (!spec) return std::nullopt;
@@ -4546,6 +4655,8 @@ private:
         if (auto w = contrast_in(value_scope, words, reference, with_units))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         if (auto w = other_quantity_named(words, meaning))
+            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        if (auto w = remark_of_run_basis(placed.position, meaning))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         // "coolant leaving at 30 degC", "net outflow of 1 L/s": what the
         // value is of, named before "at" or "of".
