@@ -17007,3 +17007,85 @@ TEST(SureReading, OneInputGivenAtTwoPlacesIsLeftOff) {
     };
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
 }
+
+// "Tc and Pc are 568.7 K and 24.9 bar, in that order", "are, in reverse
+// order, 373.15 K and 450 K": words on the order of a run named before it
+// pair the values as "respectively" does, or in the reverse of the names'
+// order. Values that do not fit the names so paired, words after the run
+// that tie it to one item, a reverse order with no names to be the reverse
+// of, and a list "in reverse order of z" stay off the form.
+TEST(SureReading, NamesBeforeARunGivenInThatOrderOrInReversePair) {
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    constexpr const char* pump = "chemeng_pump_head";
+    const ask_expect::Answered answered[] = {
+        {"Lee-Kesler: T, Tc, Pc and omega are 400 K, 568.7 K, 24.9 bar and 0.399, in that order. Vapour pressure?",
+         "chemeng_lee_kesler_vapour_pressure", "Psat",
+         R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
+        {"Pump on water (1000 kg/m3): the suction and discharge pressures are, in that order, 1 bar and 4 bar. Head?",
+         pump, "", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump on water (1000 kg/m3): the suction and discharge pressures are 4 bar and 1 bar in reverse order. Head?",
+         pump, "", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Batch, first order: k and t are, in the reverse order, 2 h and 3.2e-4 1/s. Conversion?", batch, "X",
+         R"j({"k":"3.2e-4 1/s","t":"2 h"})j"},
+        // The rows follow the components as named, as lists are read anyway.
+        {"Raoult's law for benzene/toluene with x = [0.3, 0.7] at T = 100 °C. Antoine rows in that order, log10 with "
+         "P in mmHg and T in °C: ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]]. Bubble pressure?",
+         "chemeng_raoult_bubble_pressure", "P",
+         R"j({"x":[0.3,0.7],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","T":"100 °C"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+    const ask_expect::Refused refused[] = {
+        {"Batch, first order: k and t are 2 h and 3.2e-4 1/s, in that order. Conversion?", batch,
+         "the names do not tell surely which value is whose", "{}"},
+        {"Batch, first order: k and t are 3.2e-4 1/s and 2 h, in that order, for reactor R-2. Conversion?", batch,
+         "with words after them that may tie them to one item or case", "{}"},
+        {"Pump on water (1000 kg/m3): the two pressures are, in reverse order, 4 bar and 1 bar. Head?", pump,
+         "the question gives 4 bar and 1 bar 'in reverse order' without names the reverse order is of",
+         R"j({"rho":"1000 kg/m^3"})j"},
+        {"Flash of z = [0.4, 0.35, 0.25] with K = [2.5, 0.9, 0.3] in reverse order of z. Vapour fraction?",
+         "chemeng_wilson_k_flash", "could not be placed", R"j({"z":[0.4,0.35,0.25]})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+}
+
+// "p1 and p2 are 1 bar and 4 bar, or vice versa", "in some order", "I
+// forget which is which": values the question offers either way round are
+// no input's surely, whether named together before the run or each by its
+// own symbol, and the form keeps none of them.
+TEST(SureReading, ValuesOfferedEitherWayLeaveTheirInputsEmpty) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* column = "chemeng_binary_separator_balance";
+    const ask_expect::Refused refused[] = {
+        {"Pump on water (1000 kg/m3): p1 and p2 are 1 bar and 4 bar, or vice versa. Head?", pump,
+         "the question says 'or vice versa', so it does not say which of 'p1' and 'p2' is 1 bar",
+         R"j({"rho":"1000 kg/m^3"})j"},
+        {"Pump on water (1000 kg/m3): the suction and discharge pressures are 1 bar and 4 bar or the other way round. "
+         "Head?",
+         pump, "the question says 'or the other way round', so it does not say which of 'the suction' and 'discharge "
+               "pressures' is 1 bar",
+         R"j({"rho":"1000 kg/m^3"})j"},
+        {"Pump on water (1000 kg/m3): p1 = 1 bar and p2 = 4 bar, or vice versa. Head?", pump,
+         "the question says 'or vice versa', so it does not say which of 'p1' and 'p2' is 1 bar",
+         R"j({"rho":"1000 kg/m^3"})j"},
+        {"Pump on water (1000 kg/m3): p1 = 1 bar, p2 = 4 bar; I forget which is which. Head?", pump,
+         "the question says 'which is which', so it does not say which of 'p1' and 'p2' is 1 bar",
+         R"j({"rho":"1000 kg/m^3"})j"},
+        {"Lee-Kesler: T, Tc, Pc and omega are, in some order, 400 K, 568.7 K, 24.9 bar and 0.399. Vapour pressure?",
+         "chemeng_lee_kesler_vapour_pressure",
+         "the question says 'in some order', so it does not say which of 'T', 'Tc', 'Pc' and 'omega' is 400 K", "{}"},
+        {"Column: F = 100 kmol/h, zF = 0.4; xD and xB are 0.95 and 0.05 (or the reverse). D?", column,
+         "the question says 'or the reverse', so it does not say which of 'xD' and 'xB' is 0.95",
+         R"j({"F":"100 kmol/h","zF":0.4})j"},
+        {"Column: F = 100 kmol/h, zF = 0.4; xD and xB are 0.95 and 0.05, or in reverse order. D?", column,
+         "the question says 'or in reverse order', so it does not say which of 'xD' and 'xB' is 0.95",
+         R"j({"F":"100 kmol/h","zF":0.4})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"Pump on water (1000 kg/m3): p1 and p2 are 1 bar and 4 bar, in that order. Head?", pump, "",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Column: F = 100 kmol/h, zF = 0.4; xB and xD are 0.05 and 0.95. Distillate flow?", column, "D",
+         R"j({"F":"100 kmol/h","zF":0.4,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}

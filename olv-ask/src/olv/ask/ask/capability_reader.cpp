@@ -454,6 +454,8 @@ public:
         inlet_of_later_in_series();
         values_of_first_beside_second();
         values_said_not();
+        values_offered_either_way();
+        lists_said_in_named_order();
         asked_time_offset();
         monthly_rate_over_months();
         stated_log_form();
@@ -12836,6 +12838,21 @@ private:
                 respectively_before = from - 2;
                 from -= 3;
             }
+            // "Tc and Pc are 568.7 K and 24.9 bar, in that order", "are, in
+            // reverse order, 373.15 K and 450 K", "1 bar and 5 bar, or vice
+            // versa": words before or after the run on the order of its
+            // values.
+            std::optional<OrderPhrase> order = order_phrase_after(numbers[last].position + 1 + numbers[last].trailing);
+            if (!respectively_before)
+                if (std::optional<OrderPhrase> before = order_phrase_before(from); before && !order) {
+                    order = before;
+                    from = before->first;
+                    if (from > 0 && tokens_[from - 1].text == ",") --from;
+                }
+            if (order && std::any_of(used_.begin() + order->first, used_.begin() + order->end,
+                                     [](bool used) { return used; }))
+                order.reset();
+            const bool reversed = order && order->order == RunOrder::reverse;
             for (std::size_t k = from; k-- > 0 && words < 14;) {
                 const QuestionToken& t = tokens_[k];
                 if (t.lower == "and" || (t.text == "," && joint)) {
@@ -12855,13 +12872,66 @@ private:
                 ++words;
             }
             if (names.back().empty()) names.pop_back();
+            // A run whose values may go to its names either way, or one
+            // said to go in reverse whose names are not read, places none
+            // of its values: any pairing would be a guess.
+            const auto drop_run = [&](const std::string& why) {
+                for (std::size_t r = start; r <= last; ++r) {
+                    use_value_tokens(numbers[r].position, numbers[r].position + 1 + numbers[r].trailing);
+                    dropped[r] = true;
+                    ++reading_.unread;
+                }
+                doubt(why);
+            };
+            const auto run_values = [&]() {
+                std::string text;
+                for (std::size_t r = start; r <= last; ++r)
+                    text += (r == start ? "" : r == last ? " and " : ", ") +
+                        written_text(numbers[r].position, numbers[r].position + 1 + numbers[r].trailing);
+                return text;
+            };
+            if (order && order->order == RunOrder::open) {
+                const std::string said = written_text(order->first, order->end);
+                if (joint && names.size() >= 2) {
+                    // The names in the order written, without the verb that
+                    // joins them to the values ("T and T_ref are").
+                    std::string which;
+                    for (std::size_t g = names.size(); g-- > 0;) {
+                        std::size_t to = names[g].back() + 1;
+                        while (to > names[g].front() + 1 &&
+                               is_one_word_of(tokens_[to - 1].lower,
+                                              std::array<std::string_view, 5>{"are", "is", "were", "was", "be"}))
+                            --to;
+                        which += (g + 1 == names.size() ? "'" : g == 0 ? " and '" : ", '") +
+                            written_text(names[g].front(), to) + "'";
+                    }
+                    drop_run("the question says '" + said + "', so it does not say which of " + which + " is " +
+                             written_text(numbers[start].position,
+                                          numbers[start].position + 1 + numbers[start].trailing));
+                } else {
+                    drop_run("the question gives " + run_values() + " '" + said +
+                             "', so it does not say which value is whose");
+                }
+                continue;
+            }
+            const bool order_before = order && order->end <= numbers[start].position;
+            const std::string reverse_doubt = reversed
+                ? "the question gives " + run_values() + " '" + written_text(order->first, order->end) +
+                    "' without names the reverse order is of"
+                : std::string();
             // "0.3 and 0.1 1/min for B -> C and A -> B respectively": the
             // names after the run, in the same order.
             std::optional<std::size_t> respectively;
-            if (respectively_before && (!joint || names.size() < 2)) continue;
+            if ((respectively_before || order_before) && (!joint || names.size() < 2)) {
+                if (reversed) drop_run(reverse_doubt);
+                continue;
+            }
             if (!joint || names.size() < 2) {
                 names = names_after_run(numbers[last], count, respectively);
-                if (names.size() < 2) continue;
+                if (names.size() < 2) {
+                    if (reversed) drop_run(reverse_doubt);
+                    continue;
+                }
             } else {
                 std::reverse(names.begin(), names.end());
                 drop_run_names_from_before(numbers, start, names.front().front());
@@ -12899,7 +12969,7 @@ private:
             bool by_symbol = false;
             if (names.size() == count) {
                 for (std::size_t n = 0; n < count; ++n) {
-                    const FreeNumber& number = numbers[start + n];
+                    const FreeNumber& number = numbers[start + (reversed ? count - 1 - n : n)];
                     std::vector<ContextWord> telling;
                     for (std::size_t k : names[n])
                         for (std::string_view piece : name_pieces(tokens_[k])) {
@@ -12953,11 +13023,12 @@ private:
             // that are symbols) is not paired where such words follow it or
             // its closing "respectively".
             bool tied = false;
-            if (chosen.size() == count && (respectively_before || by_symbol)) {
+            if (chosen.size() == count && (respectively_before || by_symbol || order)) {
                 static constexpr std::array<std::string_view, 8> leads = {"for", "in", "of", "at",
                                                                           "on", "from", "with", "("};
                 std::size_t after = respectively ? *respectively + 1 : end.position + 1 + end.trailing;
                 if (after < tokens_.size() && tokens_[after].lower == "respectively") ++after;
+                if (order && !order_before) after = std::max(after, order->end);
                 if (after < tokens_.size() && tokens_[after].text == ",") ++after;
                 tied = after < tokens_.size() && is_one_word_of(tokens_[after].lower, leads);
                 // "respectively for the well": words the capability writes
@@ -13006,7 +13077,7 @@ private:
                 for (std::size_t k : names.front())
                     if (k != names.front().back() && place_word(tokens_[k].lower)) place = k;
                 for (std::size_t n = 0; n < count; ++n) {
-                    FreeNumber& number = numbers[start + n];
+                    FreeNumber& number = numbers[start + (reversed ? count - 1 - n : n)];
                     if (n > 0 && place && std::none_of(names[n].begin(), names[n].end(), [&](std::size_t k) {
                             return place_word(tokens_[k].lower);
                         }))
@@ -13035,6 +13106,12 @@ private:
                 if (respectively_before)
                     for (std::size_t k = *respectively_before - 1; k <= *respectively_before + 1; ++k)
                         used_[k] = read_as_value_[k] = true;
+                // So are the words on the values' order.
+                if (order)
+                    for (std::size_t k = order->first; k < order->end; ++k) {
+                        used_[k] = read_as_value_[k] = true;
+                        order_words_at_.insert(k);
+                    }
                 // Names after the run: the words from the values' unit on,
                 // "for" among them, are the values' own.
                 if (respectively)
@@ -13059,6 +13136,110 @@ private:
         }
         std::size_t r = 0;
         std::erase_if(numbers, [&](const FreeNumber&) { return dropped[r++]; });
+    }
+
+    // How words set beside a run of values say the values go to the names
+    // of the run: in the names' order ("in that order", like
+    // "respectively"), in the reverse of it ("in reverse order"), or in an
+    // order the question leaves open ("or vice versa", "in some order").
+    enum class RunOrder { same, reverse, open };
+
+    struct OrderPhrase {
+        RunOrder order = RunOrder::same;
+        std::size_t first = 0; // first token
+        std::size_t end = 0;   // one past the last token
+    };
+
+    // The words at `at` that say how a run's values go to its names, if
+    // they do. "In the reverse order of z" orders the values by something
+    // else than the names, and "in that order to" goes on into another
+    // clause: the words must close the run, so a separator, the end or a
+    // value follows them.
+    std::optional<OrderPhrase> order_phrase_at(std::size_t at) const {
+        static constexpr std::array<std::pair<std::string_view, RunOrder>, 33> phrases = {{
+            {"in that order", RunOrder::same},
+            {"in this order", RunOrder::same},
+            {"in the same order", RunOrder::same},
+            {"in the order given", RunOrder::same},
+            {"in the order named", RunOrder::same},
+            {"in the order stated", RunOrder::same},
+            {"in the order listed", RunOrder::same},
+            {"in reverse order", RunOrder::reverse},
+            {"in the reverse order", RunOrder::reverse},
+            {"in reversed order", RunOrder::reverse},
+            {"in the opposite order", RunOrder::reverse},
+            {"in opposite order", RunOrder::reverse},
+            {"in inverse order", RunOrder::reverse},
+            // A swap offered as just as likely leaves the pairing open.
+            {"or vice versa", RunOrder::open},
+            {"vice versa", RunOrder::open},
+            {"or the other way round", RunOrder::open},
+            {"or the other way around", RunOrder::open},
+            {"or the reverse", RunOrder::open},
+            {"or reversed", RunOrder::open},
+            {"or the opposite", RunOrder::open},
+            {"or in reverse order", RunOrder::open},
+            {"or in the reverse order", RunOrder::open},
+            {"or in the opposite order", RunOrder::open},
+            {"in some order", RunOrder::open},
+            {"in either order", RunOrder::open},
+            {"in any order", RunOrder::open},
+            {"in no particular order", RunOrder::open},
+            {"in no set order", RunOrder::open},
+            {"in no given order", RunOrder::open},
+            {"in an unknown order", RunOrder::open},
+            {"in unknown order", RunOrder::open},
+            {"in random order", RunOrder::open},
+            {"in a random order", RunOrder::open},
+        }};
+        const std::size_t n = tokens_.size();
+        for (const auto& [phrase, order] : phrases) {
+            const std::vector<std::string_view> words = split(phrase, ' ');
+            if (at + words.size() > n) continue;
+            bool same = true;
+            for (std::size_t w = 0; w < words.size() && same; ++w)
+                same = tokens_[at + w].kind == TokenKind::Word && tokens_[at + w].lower == words[w];
+            if (!same) continue;
+            const std::size_t end = at + words.size();
+            if (end < n && tokens_[end].kind != TokenKind::Number &&
+                !is_one_word_of(tokens_[end].text, std::array<std::string_view, 7>{",", ";", ".", "?", "!", ")", ":"}))
+                continue;
+            return OrderPhrase{order, at, end};
+        }
+        return std::nullopt;
+    }
+
+    // The order words right after a run of values that ends before `after`
+    // ("5 bar and 1 bar, in that order", "(or vice versa)"), and "which is
+    // which" said with doubt later in the sentence ("450 K and 373.15 K; I
+    // forget which is which" is of the run before it).
+    std::optional<OrderPhrase> order_phrase_after(std::size_t after) const {
+        const std::size_t n = tokens_.size();
+        std::size_t k = after;
+        if (k < n && (tokens_[k].text == "," || tokens_[k].text == "(")) ++k;
+        if (k < n)
+            if (std::optional<OrderPhrase> phrase = order_phrase_at(k)) return phrase;
+        for (std::size_t j = after; j + 2 < n && j < after + 12; ++j) {
+            if (tokens_[j].kind == TokenKind::Number || tokens_[j].kind == TokenKind::List || tokens_[j].text == "=" ||
+                tokens_[j].text == "?")
+                break;
+            if (tokens_[j].lower == "which" && tokens_[j + 1].lower == "is" && tokens_[j + 2].lower == "which")
+                return OrderPhrase{RunOrder::open, j, j + 3};
+        }
+        return std::nullopt;
+    }
+
+    // The order words right before a run of values that starts at `first`
+    // ("Tc and Pc are, in that order, 568.7 K and 24.9 bar").
+    std::optional<OrderPhrase> order_phrase_before(std::size_t first) const {
+        std::size_t end = first;
+        if (end > 0 && tokens_[end - 1].text == ",") --end;
+        for (std::size_t length = 2; length <= 5 && length <= end; ++length) {
+            const std::size_t at = end - length;
+            if (at > 0 && tokens_[at - 1].kind == TokenKind::Word && tokens_[at - 1].lower == "or") continue;
+            if (std::optional<OrderPhrase> phrase = order_phrase_at(at); phrase && phrase->end == end) return phrase;
+        }
+        return std::nullopt;
     }
 
     // "... respectively for the injector", "respectively, of the old well":
@@ -29899,6 +30080,87 @@ private:
         return denied_;
     }
 
+    // "Antoine rows in that order", "[[..], [..]] in the same order": words
+    // that say a list's items follow the order the question names its
+    // components in, which is how the lists are read already. They are read
+    // with the list and doubt nothing.
+    void lists_said_in_named_order() {
+        static constexpr std::array<std::string_view, 6> items = {"rows", "row", "lists", "values", "items", "entries"};
+        read_as_value_.resize(tokens_.size(), false);
+        for (std::size_t k = 1; k < tokens_.size(); ++k) {
+            const std::optional<OrderPhrase> phrase = order_phrase_at(k);
+            if (!phrase || phrase->order != RunOrder::same || used_[k]) continue;
+            const QuestionToken& before = tokens_[k - 1];
+            if (before.kind != TokenKind::List && !(before.kind == TokenKind::Word && is_one_word_of(before.lower, items)))
+                continue;
+            for (std::size_t j = phrase->first; j < phrase->end; ++j) {
+                read_as_value_[j] = true;
+                order_words_at_.insert(j);
+            }
+            k = phrase->end - 1;
+        }
+    }
+
+    // "T = 450 K and T_ref = 373.15 K, or vice versa", "the suction
+    // pressure is 1 bar and the discharge pressure 5 bar; I forget which is
+    // which": values each placed by its own name, which the question then
+    // says may go the other way. A swap is of the last two values before
+    // it; "in some order" and "which is which" of every value of the clause.
+    // The form leaves them all empty.
+    void values_offered_either_way() {
+        const std::size_t n = tokens_.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            std::optional<OrderPhrase> phrase;
+            if (k + 2 < n && tokens_[k].lower == "which" && tokens_[k + 1].lower == "is" &&
+                tokens_[k + 2].lower == "which")
+                phrase = OrderPhrase{RunOrder::open, k, k + 3};
+            else
+                phrase = order_phrase_at(k);
+            if (!phrase || phrase->order != RunOrder::open) continue;
+            const bool swap = tokens_[k].lower == "or" || tokens_[k].lower == "vice";
+            const auto clause_start = [&](std::size_t at) {
+                while (at > 0 && !is_one_word_of(tokens_[at - 1].text,
+                                                 std::array<std::string_view, 5>{";", ":", ".", "?", "!"}))
+                    --at;
+                return at;
+            };
+            std::size_t from = clause_start(k);
+            // "...; I forget which is which", "...; or the other way
+            // round": said in a clause of its own, of the values of the
+            // clause before.
+            if (from > 0 &&
+                std::none_of(tokens_.begin() + from, tokens_.begin() + k,
+                             [](const QuestionToken& t) { return t.kind == TokenKind::Number; }))
+                from = clause_start(from - 1);
+            std::vector<PlacedValue> offered;
+            std::size_t values = 0;
+            for (std::size_t j = k; j-- > from;)
+                if (tokens_[j].kind == TokenKind::Number && !unit_text_[j]) {
+                    if (swap && values == 2) break;
+                    ++values;
+                    for (const PlacedValue& placed : placed_)
+                        if (placed.position == j) offered.push_back(placed);
+                }
+            if (values < 2 || std::all_of(offered.begin(), offered.end(),
+                                          [&](const PlacedValue& placed) { return unsure_.contains(placed.symbol); })) {
+                k = phrase->end - 1;
+                continue;
+            }
+            std::reverse(offered.begin(), offered.end());
+            std::string which;
+            for (std::size_t o = 0; o < offered.size(); ++o)
+                which += (o == 0 ? "'" : o + 1 == offered.size() ? " and '" : ", '") + offered[o].symbol + "'";
+            std::size_t to = offered.front().position + 1;
+            while (to < n && unit_text_[to]) ++to;
+            const std::string first = written_text(offered.front().position, to);
+            for (const PlacedValue& placed : offered) leave_empty(placed.symbol);
+            doubt("the question says '" + written_text(phrase->first, phrase->end) + "', so it does not say " +
+                  (offered.size() > 1 ? "which of " + which + " is " + first
+                                      : "whether " + first + " is " + offered.front().symbol));
+            k = phrase->end - 1;
+        }
+    }
+
     // "q other than 1", "S is not 0", "the feed is no longer at q = 1",
     // "p2 not 4 bar", "rho different from 1000 kg/m3": a value the question
     // denies is the one value the input does not have; placed, the form
@@ -33116,7 +33378,7 @@ private:
                 owned_words_at_.contains(i) || (i + 1 < tokens_.size() && item_number(i + 1)) ||
                 feed_phase_at_.contains(i) ||
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
-                deep_at_.contains(i) ||
+                deep_at_.contains(i) || order_words_at_.contains(i) ||
                 shares_of_a_.contains(i) || clean_tank_at_.contains(i) || level_gauges_at_.contains(i) ||
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
@@ -33640,6 +33902,7 @@ private:
             // Nor is a value written after "=" ("name = tall column").
             if ((i >= start && i < end) || is_stop_word(token.lower) || plant_name(i) || tag_letters(i) ||
                 own_symbols_.contains(normalize_word(token.lower)) || counts_read_.contains(i) || deep_at_.contains(i) ||
+                order_words_at_.contains(i) ||
                 owned_words_at_.contains(i) ||
                 (i > 0 && (tokens_[i - 1].text == "=" || tokens_[i - 1].text == ":")) || alike_of_placed_count(i))
                 continue;
@@ -34208,6 +34471,9 @@ private:
     std::set<std::size_t> owned_words_at_;
     // "a 2 m deep bed": the word that says a length is the bed's depth.
     std::set<std::size_t> deep_at_;
+    // The words that say in which order a run's values go to its names
+    // ("in the same order"), read with the run.
+    std::set<std::size_t> order_words_at_;
     // The phase words read as the share of a feed's liquid ("30 % vapour").
     std::set<std::size_t> feed_phase_at_;
     // Tokens of a unit that a number placed on a dimensional input took: the
