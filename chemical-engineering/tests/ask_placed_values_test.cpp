@@ -8774,7 +8774,7 @@ TEST(PlacedValues, WordsAfterAReactorValueThatSayNothingOfIt) {
         {"PFR, first order, k = 0.07 1/min at the inlet temperature, v0 = 200 ft3/min, X = 0.9. Volume?",
          "chemeng_pfr_volume_first_order", "'inlet' after the value of k"},
         {"CSTR first order: v0 = 100 ft3/h at standard conditions, V = 50 ft3, k = 0.5 1/h. What conversion?",
-         "chemeng_cstr_volume_first_order", "'standard' after the value of v0"},
+         "chemeng_cstr_conversion_first_order", "'standard' after the value of v0"},
     };
     for (const Refused& r : refused) expect_refused(r);
 }
@@ -9897,10 +9897,10 @@ TEST(PlacedValues, APowerOfTenTypedWithACaretAfterATimesSign) {
         {fractional.c_str(), heat, "the value of b is written against another value", heat_open},
         {times_more.c_str(), heat, "the value of b is written against another value", heat_open},
         {no_caret.c_str(), heat, "the value of b is written 1.5x10", heat_open},
-        {bracketed.c_str(), "chemeng_cstr_volume_second_order", "the value of k is written as a power of ten",
-         R"j({"v0":"0.01 m^3/s","CA0":"1000 mol/m^3"})j"},
-        {scaled_factor.c_str(), "chemeng_cstr_volume_second_order", "the value of k is written as a power of ten",
-         R"j({"v0":"0.01 m^3/s","CA0":"1000 mol/m^3"})j"},
+        {bracketed.c_str(), cstr, "the value of k is written as a power of ten",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","CA0":"1000 mol/m^3"})j"},
+        {scaled_factor.c_str(), cstr, "the value of k is written as a power of ten",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","CA0":"1000 mol/m^3"})j"},
         {two_powers.c_str(), cstr, "k needs a unit of its kind", cstr_open},
         {comma.c_str(), cstr, "a decimal comma or part two values", cstr_open},
     };

@@ -766,6 +766,40 @@ TEST(SureReading, RefusedReadingShowsTheNamedCapability) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// When no capability reads the question completely, the form shown is the one
+// of a near sibling that gives as its result what the first ranked takes as
+// an input ("heating time" against the temperature after a time t; "what
+// conversion?" against the CSTR volume for a conversion). Where the sibling
+// reads no more surely the first keeps the form: the question asks the
+// first's result, the sibling doubts a value the first reads, needs an input
+// the first does not, or no order is stated.
+TEST(SureReading, RefusedReadingShowsTheSiblingThatGivesTheAskedResult) {
+    const Refused refused[] = {
+        {"Heating time for m = 2000 kg, cp = 4.18 kJ/(kg K), UA = 1.2 kW/K, T0 = 20 degC, T = 60 degC.",
+         "chemeng_batch_heating_time", "it needs: T_s",
+         R"j({"m":"2000 kg","cp":"4.18 kJ/(kg*K)","UA":"1.2 kW/K","T0":"20 degC","T":"60 degC"})j"},
+        {"First-order CSTR: V = 3 m3, k = 0.002 1/s, feed 4 L/s at standard conditions. What conversion?",
+         "chemeng_cstr_conversion_first_order", "'standard' after the value of v0", R"j({"V":"3 m^3","k":"0.002 1/s"})j"},
+        {"Second-order liquid reaction in a CSTR: v0 = 5 L/s, k = 2e-5 m3/(mol s), CA0 = 800 mol/m3, V = 4 m3 at 80 % "
+         "load. What is the conversion?",
+         "chemeng_cstr_conversion_second_order", "1 stated value(s) could not be placed",
+         R"j({"v0":"5 L/s","V":"4 m^3","k":"2e-5 m^3/(mol*s)","CA0":"800 mol/m^3"})j"},
+        // The sibling reads no more surely: the first keeps the form.
+        {"Batch heating: m = 2000 kg, cp = 4.18 kJ/(kg K), UA = 1.2 kW/K, T0 = 20 degC, t = 2 h. Temperature reached?",
+         "chemeng_batch_heating_temperature", "it needs: T_s",
+         R"j({"m":"2000 kg","cp":"4.18 kJ/(kg*K)","UA":"1.2 kW/K","T0":"20 degC","t":"2 h"})j"},
+        {"Gas-phase A -> 2B in a PFR, FA0 = 5 mol/s, k = 0.002 m3/(mol s), X = 0.7. Volume?",
+         "chemeng_pfr_gas_volume_second_order", "it needs: CA0, eps",
+         R"j({"FA0":"5 mol/s","k":"0.002 m^3/(mol*s)","X":0.7})j"},
+        {"CSTR volume for X = 0.8 with k = 0.2?", "chemeng_cstr_volume_second_order", "k needs a unit of its kind",
+         R"j({"X":0.8})j"},
+        {"First-order batch reaction, k = 0.2 1/h, held at 60 degC for 12 hours while k is quoted at 80 degC. "
+         "Conversion?",
+         "chemeng_reversible_first_order_batch", "3 stated value(s) could not be placed", R"j({"t":"12 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // The capability's own setting, restated as its assumptions write it ("pulse
 // tracer", "perfect mixing"), and a quotient of its symbols that its texts
 // write ("p/z", "t/V") are its own words. A word of an assumption in another
@@ -3192,7 +3226,7 @@ TEST(SureReading, TheRevisionOfADataSheetIsNoValue) {
 // second k from the lab or a power rating beside it are values the reader
 // cannot place, and keep the question refused.
 TEST(SureReading, ASheetTitleOfRatingWorksheetOrLabIsNoModel) {
-    constexpr const char* volume = "chemeng_cstr_volume_first_order";
+    constexpr const char* conversion = "chemeng_cstr_conversion_first_order";
     const auto rating = [](const char* title, const char* more = "") {
         return std::string(title) + "\nV: 5 m3\nv0: 0.5 m3/min\nk: 0.3 min-1" + more + "\nconversion?";
     };
@@ -3213,9 +3247,9 @@ TEST(SureReading, ASheetTitleOfRatingWorksheetOrLabIsNoModel) {
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
-        {load.c_str(), volume, "2 stated value(s) could not be placed"},
-        {power.c_str(), volume, "2 stated value(s) could not be placed"},
-        {two_k.c_str(), volume, "k is given twice"},
+        {load.c_str(), conversion, "1 stated value(s) could not be placed"},
+        {power.c_str(), conversion, "1 stated value(s) could not be placed"},
+        {two_k.c_str(), conversion, "k is given twice"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }
@@ -14101,7 +14135,7 @@ TEST(SureReading, TheKindOfChemicalChangeIsTheRateModelsReaction) {
         {"Batch reactor: B decomposes first order with k = 0.1 1/min. Conversion after 15 min?", batch1,
          "the question says 'decomposes', which no capability reads"},
         {"CSTR: V = 2 m3, v0 = 10 L/min; k = 0.05 1/min for the decomposition of B. Conversion of A?",
-         "chemeng_cstr_volume_first_order", "'decomposition' after the value of k"},
+         "chemeng_cstr_conversion_first_order", "'decomposition' after the value of k"},
         {"Batch reactor, first-order enzymatic hydrolysis, k = 0.001 1/s. Conversion after 1000 s?", batch1,
          "the question says 'enzymatic', which no capability reads"},
         {"Batch reactor, first-order decomposition followed by isomerisation of the product, k = 0.001 1/s. "
@@ -14110,7 +14144,7 @@ TEST(SureReading, TheKindOfChemicalChangeIsTheRateModelsReaction) {
         {"Gas-phase decomposition A -> 2B, first order, v0 = 0.01 m3/s, k = 0.001 1/s, X = 0.9. PFR volume?",
          "chemeng_pfr_gas_volume_first_order", "it needs: FA0, CA0, eps"},
         {"Dimerization 2A -> B in a liquid CSTR: V = 3 m3, v0 = 0.02 m3/s, k = 0.004 1/s. What is X?",
-         "chemeng_cstr_volume_second_order", "k needs a unit of its kind"},
+         "chemeng_cstr_conversion_second_order", "k needs a unit of its kind"},
     };
     for (const Refused& r : refused) expect_refused(r);
 }

@@ -9,6 +9,7 @@
 #include "olv/runtime/strings.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -239,6 +240,94 @@ std::vector<std::string> unmentioned_words(const Reading& reading) {
     return words;
 }
 
+// A doubt with the symbol of the reading's own result or input set aside:
+// "the result X is not about the asked 'tank'" of one capability is the
+// doubt "the result V is not about the asked 'tank'" of its sibling.
+std::string doubt_shape(std::string_view doubt) {
+    static constexpr std::string_view which = ", which ";
+    std::string shape;
+    std::size_t at = 0;
+    while (at < doubt.size()) {
+        std::size_t mark = std::string_view::npos;
+        std::string_view opening;
+        for (std::string_view o : {std::string_view("the result "), std::string_view("the input "), which}) {
+            const std::size_t found = doubt.find(o, at);
+            if (found < mark) {
+                mark = found;
+                opening = o;
+            }
+        }
+        if (mark == std::string_view::npos) break;
+        const std::size_t symbol = mark + opening.size();
+        const std::size_t end = std::min(doubt.find(' ', symbol), doubt.size());
+        shape.append(doubt.substr(at, symbol - at));
+        // ", which X is not": only a symbol closing the doubt is set aside.
+        if (opening != which || doubt.substr(end) == " is not") shape += '#';
+        else shape.append(doubt.substr(symbol, end - symbol));
+        at = end;
+    }
+    if (at < doubt.size()) shape.append(doubt.substr(at));
+    return shape;
+}
+
+// The doubts of a reading, each once, with its own symbols set aside.
+std::vector<std::string> doubt_shapes(const Reading& reading) {
+    std::vector<std::string> shapes;
+    for (const std::string& doubt : reading.doubt) {
+        std::string shape = doubt_shape(doubt);
+        if (std::find(shapes.begin(), shapes.end(), shape) == shapes.end()) shapes.push_back(std::move(shape));
+    }
+    return shapes;
+}
+
+// The doubts that say a reading's result is not what the question asks.
+bool doubts_asked_result(std::string_view doubt) {
+    static constexpr std::array<std::string_view, 4> openings = {
+        "the asked quantity is the input ", "the asked quantity is written as the symbol ",
+        "the question asks for the '", "the question asks about a result of '"};
+    if (doubt == "the question does not name a result this capability gives") return true;
+    if (std::any_of(openings.begin(), openings.end(), [&](std::string_view o) { return doubt.starts_with(o); }))
+        return true;
+    if (doubt.starts_with("the asked '") && doubt.ends_with("' is not a word of this capability")) return true;
+    if (doubt.starts_with("the result ") &&
+        (doubt.find(" is not the asked '") != std::string_view::npos ||
+         doubt.find(" is not about the asked '") != std::string_view::npos ||
+         doubt.ends_with(", which the question does not say")))
+        return true;
+    return false;
+}
+
+// A refused reading yields the form to a near rival that gives as its result
+// what the first says is only its input ("heating time" read as the
+// temperature after a time, whose time t is the asked quantity), or a result
+// where the first names none, while it doubts nothing the first does not,
+// doubts nothing of its own result, needs no input the first does not and
+// leaves no more stated values unread. Rivals that differ in nothing the
+// question says (first or second order, no order stated) share their doubts
+// and keep their order.
+bool reads_more_surely(const Reading& rival, const Reading& first) {
+    if (!rival.target || rival.target == first.target || rival.unread > first.unread) return false;
+    // It needs no input the first does not: a sibling that asks for more
+    // ("N" of tanks in series against one CSTR) reads another setting.
+    if (!std::all_of(rival.needs.begin(), rival.needs.end(), [&](const std::string& need) {
+            return std::find(first.needs.begin(), first.needs.end(), need) != first.needs.end();
+        }))
+        return false;
+    if (std::any_of(rival.doubt.begin(), rival.doubt.end(), [](const std::string& d) { return doubts_asked_result(d); }))
+        return false;
+    const std::vector<std::string> rival_doubts = doubt_shapes(rival);
+    const std::vector<std::string> first_doubts = doubt_shapes(first);
+    if (!std::all_of(rival_doubts.begin(), rival_doubts.end(), [&](const std::string& d) {
+            return std::find(first_doubts.begin(), first_doubts.end(), d) != first_doubts.end();
+        }))
+        return false;
+    static constexpr std::string_view input = "the asked quantity is the input ";
+    return std::any_of(first.doubt.begin(), first.doubt.end(), [&](const std::string& doubt) {
+        return (doubt.starts_with(input) && doubt.substr(input.size()) == *rival.target) ||
+            (!first.target && doubt == "the question does not name a result this capability gives");
+    });
+}
+
 bool trace_enabled() {
     const char* value = std::getenv("OLV_ASK_DEBUG");
     return value && std::string_view(value) == "1";
@@ -466,6 +555,19 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
             if ((own >= 2 || by_name) && own > front && own > most) {
                 most = own;
                 named = &r;
+            }
+        }
+        // Where no name moves it, the form is of the first near rival that
+        // reads the question more surely than the first reading.
+        if (named == &readings.front()) {
+            const float near = named_rival_fraction * readings.front().score;
+            for (const Reading& r : readings) {
+                if (r.capability == readings.front().capability) continue;
+                if (!(r.score >= near)) break;
+                if (reads_more_surely(r, readings.front())) {
+                    named = &r;
+                    break;
+                }
             }
         }
         const Reading& best = *named;
