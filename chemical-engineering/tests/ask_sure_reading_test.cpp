@@ -3949,10 +3949,11 @@ TEST(SureReading, AValueOfEveryOneOfCountedTanksIsEachTanks) {
     const Refused refused[] = {
         {"First-order batch reactor, k = 0.1 1/min, sampled each 5 min. Conversion?",
          "chemeng_batch_conversion_first_order", "1 stated value(s) could not be placed", R"j({"k":"0.1 1/min"})j"},
+        // The feed the tanks share is no one tank's either.
         {"Three 5 m3 CSTRs in parallel share a feed of 0.03 m3/s; first-order k = 0.001 1/s. Conversion?",
-         "chemeng_cstr_conversion_first_order", "'in parallel'", R"j({"v0":"0.03 m^3/s","k":"0.001 1/s"})j"},
+         "chemeng_cstr_conversion_first_order", "'in parallel'", R"j({"k":"0.001 1/s"})j"},
         {"Three CSTRs in parallel, each 5 m3, share a feed of 0.03 m3/s; first-order k = 0.001 1/s. Conversion?",
-         "chemeng_cstr_conversion_first_order", "'in parallel'", R"j({"v0":"0.03 m^3/s","k":"0.001 1/s"})j"},
+         "chemeng_cstr_conversion_first_order", "'in parallel'", R"j({"k":"0.001 1/s"})j"},
         {"Equal CSTRs in series: three 15 m3 tanks in all, v0 = 0.01 m3/s, k = 0.001 1/s, first order. Overall "
          "conversion?",
          cascade, "'in all' of V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","N":3})j"},

@@ -29972,6 +29972,18 @@ private:
         // "Shaft power of each pump?": one unit's share is asked.
         bool each_asked = false;
         for (std::size_t k = ask_start; k < ask_end; ++k) each_asked = each_asked || tokens_[k].lower == "each";
+        // "Conversion?" of reactors in parallel that share a feed: what one
+        // unit's model gives is each unit's, so its flow is a share too. A
+        // total asked ("total power") is the whole's.
+        bool total_asked = false;
+        for (std::size_t k = ask_start; k < ask_end; ++k)
+            total_asked = total_asked ||
+                is_one_word_of(tokens_[k].lower,
+                               std::array<std::string_view, 5>{"total", "combined", "overall", "all", "together"});
+        const bool unit_asked = each_asked ||
+            (!total_asked && std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [](const auto& o) {
+                 return o.symbol == "X" || o.symbol == "CA" || o.symbol == "C";
+             }));
         // An ordinal stage or tank asked, short of the last.
         std::optional<std::string> stage_asked;
         for (std::size_t k = ask_start; k + 1 < ask_end; ++k)
@@ -30004,7 +30016,7 @@ private:
                     ", which changes the stated value";
             else if (stage_asked && count && meaning.find("stage") != std::string::npos)
                 said = "the question asks about the " + *stage_asked + ", not the last of the " + value.symbol;
-            else if (shared && parallel && each_asked && meaning.find("flow") != std::string::npos && !count)
+            else if (shared && parallel && unit_asked && meaning.find("flow") != std::string::npos && !count)
                 said = "the question says '" + tokens_[*shared].text + "' of " + value.symbol +
                     ", a total among units in parallel";
             if (!said && where) {
