@@ -15865,9 +15865,51 @@ TEST(SureReading, AVesselNotSaidFullGivesNoLiquidVolume) {
     // kept on the form where the wording of the fullness is not read.
     constexpr const char* full = R"j({"v0":"0.01 m^3/s","V":"25 m^3","k":"0.001 1/s"})j";
     expect_answered({"A 25 m3 CSTR; v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?", cstr, "X", full});
-    for (const char* vessel : {"A 25 m3 CSTR, liquid full", "A 25 m3 CSTR, completely full"}) {
+    for (const char* vessel : {"A 25 m3 CSTR, completely full"}) {
         const std::string question = std::string(vessel) + rest;
         expect_refused({question.c_str(), cstr, "which this capability does not take into account", full});
+    }
+}
+
+// A vessel said to be liquid full ("liquid full", "liquid-full", "full of
+// liquid", run or operated so) holds liquid up to its size: the size is the
+// liquid volume. Said with a negation or a share before it, the vessel
+// holds less and the size stays off the form.
+TEST(SureReading, ALiquidFullVesselGivesItsSizeAsTheLiquidVolume) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* rest = "; v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?";
+    constexpr const char* full = R"j({"v0":"0.01 m^3/s","V":"25 m^3","k":"0.001 1/s"})j";
+    for (const char* vessel : {"A 25 m3 CSTR, liquid full", "A 25 m3 CSTR, liquid-full", "A 25 m3 CSTR, full of liquid",
+                               "A 25 m3 CSTR run liquid-full", "A 25 m3 CSTR, operated full of liquid"}) {
+        const std::string question = std::string(vessel) + rest;
+        expect_answered({question.c_str(), cstr, "X", full});
+    }
+    const Answered answered[] = {
+        {"Mixing tank: 20 m3 vessel, liquid full, 0.01 m3/s in and out, inlet 500 mol/m3, starts at 0 mol/m3. "
+         "Concentration after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"20 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"A 2 m3 PFR running liquid-full; v0 = 5 L/s, k = 0.004 1/s. Conversion?",
+         "chemeng_pfr_conversion_first_order", "X", R"j({"v0":"5 L/s","V":"2 m^3","k":"0.004 1/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    constexpr const char* kept = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j";
+    struct Less {
+        const char* vessel;
+        const char* doubt;
+        const char* inputs;
+    };
+    const Less refused[] = {
+        {"A 25 m3 CSTR, 80 % full of liquid", "the question says '80 % full' of V", kept},
+        {"A 25 m3 CSTR, half liquid-full", "the question says 'half liquid-full' of V", kept},
+        {"A 25 m3 CSTR, not liquid full", "the word 'not' changes the meaning", full},
+        {"A 25 m3 CSTR, never run liquid full", "the word 'never' changes the meaning", full},
+        {"A 25 m3 CSTR, nearly liquid full", "the question says 'nearly liquid full'", full},
+        {"A 25 m3 CSTR, full of gas", "the question says 'full of gas'", full},
+    };
+    for (const Less& q : refused) {
+        const std::string question = std::string(q.vessel) + rest;
+        expect_refused({question.c_str(), cstr, q.doubt, q.inputs});
     }
 }
 

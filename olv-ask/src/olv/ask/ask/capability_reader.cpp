@@ -30745,6 +30745,22 @@ private:
         return true;
     }
 
+    // "A 25 m3 CSTR, liquid full", "run full of liquid": words that say the
+    // vessel holds liquid up to the size a placed volume states, which makes
+    // that size the liquid's volume, as the input is.
+    bool liquid_full_word(std::size_t i) const {
+        const bool volume = std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& placed) {
+            const pack::InputSpec* spec = input_of(placed.symbol);
+            return spec && spec->kind == "volume" && !unsure_.contains(spec->symbol) &&
+                tokens_[placed.position].kind == TokenKind::Number;
+        });
+        if (!volume) return false;
+        for (std::size_t s = i >= 4 ? i - 4 : 0; s <= i; ++s)
+            if (const std::optional<std::size_t> end = liquid_full_end(tokens_, unit_text_, s); end && *end > i)
+                return true;
+        return false;
+    }
+
     // "800 kg of syrup", "2 t of a glycol solution": the liquid named right
     // after the placed mass of the liquid a tank holds.
     bool held_liquid_of_tank(std::size_t i, std::string_view word) const {
@@ -32559,7 +32575,7 @@ private:
                      assigned_symbol(i + 1)) ||
                     // "Flash drum", "in this drum": a flash is done in a drum.
                     (w == "drum" && own.contains("flash")) ||
-                    fluid_setting_word(w) || held_liquid_of_tank(i, w) || medium_held_at_placed(i) ||
+                    fluid_setting_word(w) || held_liquid_of_tank(i, w) || medium_held_at_placed(i) || liquid_full_word(i) ||
                     short_form_of_known(w) ||
                     // "lean solvent", "lean oil": the entering solvent an
                     // input of the capability is of.
