@@ -17148,13 +17148,21 @@ private:
     // items and stays a guess.
     bool each_item_value(std::size_t i) const {
         if (counted_item_value(i)) return true;
-        if (i < 2 || (tokens_[i - 1].lower != "each" && tokens_[i - 1].lower != "apiece")) return false;
-        if (items_noun(i - 2)) return true;
+        if (i < 2) return false;
+        // "three CSTRs in series, each of them 2 m3": "each of them" is
+        // each of the items named before, as "each" alone is.
+        std::size_t e = i - 1;
+        if (i >= 4 && (tokens_[i - 1].lower == "them" || tokens_[i - 1].lower == "these") &&
+            tokens_[i - 2].lower == "of" && tokens_[i - 3].lower == "each")
+            e = i - 3;
+        if (tokens_[e].lower != "each" && tokens_[e].lower != "apiece") return false;
+        if (e != i - 1 && tokens_[e - 1].text != ",") return false;
+        if (items_noun(e - 1)) return true;
         // "three CSTRs in series each 5 m3": the arrangement closes the
         // items as a comma does.
-        const bool in_series = i >= 3 && tokens_[i - 2].lower == "series" && tokens_[i - 3].lower == "in";
-        if (tokens_[i - 2].text != "," && !in_series) return false;
-        for (std::size_t k = 1; k + 2 < i; ++k) {
+        const bool in_series = e >= 2 && tokens_[e - 1].lower == "series" && tokens_[e - 2].lower == "in";
+        if (tokens_[e - 1].text != "," && !in_series) return false;
+        for (std::size_t k = 1; k + 1 < e; ++k) {
             if (!items_noun(k)) continue;
             // "three equal first-order CSTRs", "3 stirred tanks": words of
             // the items' kind stand between the count and the noun.
@@ -30745,6 +30753,21 @@ private:
         return true;
     }
 
+    // "2.5 m3 apiece" of the volume of EACH tank: "apiece" right after a
+    // placed value and its unit says what the input's meaning says.
+    bool apiece_of_each_value(std::size_t i) const {
+        if (tokens_[i].lower != "apiece") return false;
+        return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& placed) {
+            const pack::InputSpec* spec = input_of(placed.symbol);
+            if (!spec || !word_set_contains(spec->meaning, "each") || unsure_.contains(spec->symbol) ||
+                placed.position >= i)
+                return false;
+            for (std::size_t k = placed.position + 1; k < i; ++k)
+                if (!unit_text_[k]) return false;
+            return true;
+        });
+    }
+
     // "A 25 m3 CSTR, liquid full", "run full of liquid": words that say the
     // vessel holds liquid up to the size a placed volume states, which makes
     // that size the liquid's volume, as the input is.
@@ -32575,7 +32598,7 @@ private:
                      assigned_symbol(i + 1)) ||
                     // "Flash drum", "in this drum": a flash is done in a drum.
                     (w == "drum" && own.contains("flash")) ||
-                    fluid_setting_word(w) || held_liquid_of_tank(i, w) || medium_held_at_placed(i) || liquid_full_word(i) ||
+                    fluid_setting_word(w) || held_liquid_of_tank(i, w) || medium_held_at_placed(i) || liquid_full_word(i) || apiece_of_each_value(i) ||
                     short_form_of_known(w) ||
                     // "lean solvent", "lean oil": the entering solvent an
                     // input of the capability is of.

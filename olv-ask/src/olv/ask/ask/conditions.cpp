@@ -5003,6 +5003,21 @@ private:
     // one of several items, given for an input that is the whole (the
     // coil or jacket of the tank): the whole is the sum over items whose
     // number the value does not say.
+    // "the rate constant in each tank is 0.005 1/s" of equal CSTRs in
+    // series: "each" before the very item another input is stated for
+    // ("volume of EACH tank") says the value holds in every one of the
+    // items the capability counts, as it takes it to.
+    bool counted_item_of_capability(std::size_t each) const {
+        if (each + 1 >= q_.tokens.size() || q_.tokens[each + 1].kind != TokenKind::Word) return false;
+        const std::string item = normalize_word(q_.tokens[each + 1].lower);
+        return std::any_of(q_.procedure.inputs.begin(), q_.procedure.inputs.end(), [&](const pack::InputSpec& input) {
+            const std::vector<std::string> words = text_pieces(py::lower_text(input.meaning));
+            for (std::size_t m = 0; m + 1 < words.size(); ++m)
+                if (words[m] == "each" && words[m + 1] == item) return true;
+            return false;
+        });
+    }
+
     std::optional<std::string> each_of_several(const PlacedValue& placed) const {
         const pack::InputSpec* spec = input(placed.symbol);
         const std::size_t position = placed.position;
@@ -5032,6 +5047,7 @@ private:
                 // "sampled every 1 s": the time from one sample to the next
                 // is the interval itself, not one of several.
                 if (t.lower == "every" && text_says(meaning, "interval")) return std::nullopt;
+                if (counted_item_of_capability(k)) return std::nullopt;
                 return t.lower;
             }
         }
@@ -6285,6 +6301,8 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_one_of(w, harmless_after) || w == symbol ||
                     text_says(meaning, w) || text_says(name, w) || is_choice(w) ||
+                    // "2.5 m3 apiece" of the volume of EACH tank.
+                    (w == "apiece" && text_says(meaning, "each")) ||
                     (q_.tokens[position].kind == TokenKind::List && convention_piece(q_.procedure, t.lower)) ||
                     is_chosen_rate_unit(w) ||
                     is_chosen_reservoir_barrel(w, k) || texts_say(beside, w) || medium_place(spec, w) ||
