@@ -16627,3 +16627,38 @@ TEST(SureReading, NamesBeforeARunGivenRespectivelyPairInOrder) {
     };
     for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
 }
+
+// "250 K and 50 bar, respectively": a comma between the run and the
+// "respectively" that closes it parts nothing; the names pair in order as
+// without it. Units against the names, and words after the "respectively"
+// that may tie the run to one item or case, still leave it off the form.
+TEST(SureReading, ARespectivelyAfterACommaClosesTheRun) {
+    constexpr const char* pr = "chemeng_peng_robinson";
+    constexpr const char* props = "; Tc = 190.6 K, Pc = 45.99 bar, omega = 0.012. Vapour Z?";
+    constexpr const char* critical = R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.012})j";
+    constexpr const char* all = R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.012,"T":"250 K","P":"50 bar"})j";
+    const struct {
+        const char* state;
+        const char* doubt; // none: answered
+    } states[] = {
+        {"Peng-Robinson, methane at T and P of 250 K and 50 bar, respectively", nullptr},
+        {"Peng-Robinson for methane: the temperature and pressure are 250 K and 50 bar, respectively", nullptr},
+        {"Peng-Robinson, methane at P and T of 250 K and 50 bar, respectively",
+         "the names do not tell surely which value is whose"},
+        {"Peng-Robinson, methane at T and P of 250 K and 50 bar, respectively, for the flare header",
+         "may tie them to one item or case"},
+        {"Peng-Robinson for methane: the temperature and pressure are 250 K and 50 bar, respectively, for the flare "
+         "header",
+         "'flare' is not said of T"},
+    };
+    for (const auto& q : states) {
+        const std::string question = std::string(q.state) + props;
+        if (q.doubt) ask_expect::expect_refused({question.c_str(), pr, q.doubt, critical});
+        else ask_expect::expect_answered({question.c_str(), pr, "Z_vapour", all});
+    }
+    ask_expect::expect_answered({"Batch, first order: k and t of 3.2e-4 1/s and 2 h, respectively. Conversion?",
+                                 "chemeng_batch_conversion_first_order", "X", R"j({"k":"3.2e-4 1/s","t":"2 h"})j"});
+    ask_expect::expect_refused({"Batch, first order: k and t of 3.2e-4 1/s and 2 h, respectively, in the pilot plant. "
+                                "Conversion?",
+                                "chemeng_batch_conversion_first_order", "may tie them to one item or case", "{}"});
+}

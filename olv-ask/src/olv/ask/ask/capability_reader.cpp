@@ -12828,6 +12828,7 @@ private:
                 static constexpr std::array<std::string_view, 8> leads = {"for", "in", "of", "at",
                                                                           "on", "from", "with", "("};
                 std::size_t after = respectively ? *respectively + 1 : end.position + 1 + end.trailing;
+                if (!respectively) after = respectively_closing(after);
                 if (after < tokens_.size() && tokens_[after].lower == "respectively") ++after;
                 if (after < tokens_.size() && tokens_[after].text == ",") ++after;
                 tied = after < tokens_.size() && is_one_word_of(tokens_[after].lower, leads);
@@ -12877,9 +12878,10 @@ private:
                 read_as_value_.resize(tokens_.size(), false);
                 for (std::size_t k = names.front().front(); k <= names.back().back(); ++k) read_as_value_[k] = true;
                 const std::size_t after = end.position + 1 + end.trailing;
-                if (after < tokens_.size() && tokens_[after].lower == "respectively") {
-                    used_[after] = read_as_value_[after] = true;
-                    if (const auto owner = owner_after_respectively(after))
+                if (const std::size_t closing = respectively_closing(after);
+                    closing < tokens_.size() && tokens_[closing].lower == "respectively") {
+                    used_[closing] = read_as_value_[closing] = true;
+                    if (const auto owner = owner_after_respectively(closing))
                         for (std::size_t r = start; r <= last; ++r) numbers[r].owner = owner;
                 }
                 // ", respectively," between the names and the values is
@@ -12908,6 +12910,15 @@ private:
         }
         std::size_t r = 0;
         std::erase_if(numbers, [&](const FreeNumber&) { return dropped[r++]; });
+    }
+
+    // "250 K and 50 bar, respectively": a comma may part the "respectively"
+    // that closes a run from its last value. Where the run's closing
+    // "respectively" stands, else `after`, the token after the run.
+    std::size_t respectively_closing(std::size_t after) const {
+        if (after + 1 < tokens_.size() && tokens_[after].text == "," && tokens_[after + 1].lower == "respectively")
+            return after + 1;
+        return after;
     }
 
     // "... respectively for the injector", "respectively, of the old well":
