@@ -16662,3 +16662,37 @@ TEST(SureReading, ARespectivelyAfterACommaClosesTheRun) {
                                 "Conversion?",
                                 "chemeng_batch_conversion_first_order", "may tie them to one item or case", "{}"});
 }
+
+// "three lags of 1, 2 and 3 min respectively", "z of ... and K of ...
+// respectively": a "respectively" that closes the sentence right after the
+// last item of a list says the items go in turn, as the list keeps them.
+// Words after it that may tie the lists to another case, lists of unequal
+// length, and components named in orders that differ stay refused.
+TEST(SureReading, ARespectivelyClosingListsKeepsTheirOrder) {
+    constexpr const char* flash = "chemeng_rachford_rice_flash";
+    const ask_expect::Answered answered[] = {
+        {"Ziegler-Nichols PI tuning: K = 2; three lags of 1, 2 and 3 min respectively. Kc?",
+         "chemeng_ziegler_nichols_tuning", "Kc",
+         R"j({"K":2.0,"taus":[1.0,2.0,3.0],"t_unit":"min","controller":"PI"})j"},
+        {"RTD: samples at 0, 1, 2, 3, 4 and 5 min with tracer concentrations of 0, 2, 5, 3, 1 and 0 respectively. "
+         "Mean residence time?",
+         "chemeng_rtd_moments", "t_mean",
+         R"j({"t":[0.0,1.0,2.0,3.0,4.0,5.0],"C":[0.0,2.0,5.0,3.0,1.0,0.0],"t_unit":"min"})j"},
+        {"Rachford-Rice: propane, butane and pentane with z of 0.5, 0.3 and 0.2 and K of 2, 0.5 and 0.25 "
+         "respectively. Vapour fraction?",
+         flash, "VF", R"j({"z":[0.5,0.3,0.2],"K":[2.0,0.5,0.25]})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+    const ask_expect::Refused refused[] = {
+        {"Rachford-Rice: z of 0.5, 0.3 and 0.2 and K of 2, 0.5 and 0.25 respectively for the second feed. Vapour "
+         "fraction?",
+         flash, "the question says 'respectively'"},
+        {"Rachford-Rice: propane, butane and pentane with z of 0.5, 0.3 and 0.2 and K of 2 and 0.5 respectively. "
+         "Vapour fraction?",
+         flash, "it needs: K", R"j({"z":[0.5,0.3,0.2]})j"},
+        {"Rachford-Rice: z of 0.5, 0.3 and 0.2 for propane, butane and pentane, and K of 0.25, 0.5 and 2 for pentane, "
+         "butane and propane respectively. Vapour fraction?",
+         flash, "named in orders that differ", "{}"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+}

@@ -30764,6 +30764,21 @@ private:
         return true;
     }
 
+    // "three lags of 1, 2 and 3 min respectively", "z of 0.5, 0.3 and 0.2
+    // and K of 2, 0.5 and 0.25 respectively": a "respectively" right after
+    // the last value (and its unit) of a list input, closing the sentence,
+    // says the items go in turn with what was named, as the list keeps them.
+    bool respectively_closing_list(std::size_t i) const {
+        if (tokens_[i].lower != "respectively" || i == 0) return false;
+        if (i + 1 < tokens_.size() && !sentence_end(i + 1)) return false;
+        std::size_t k = i;
+        while (k > 0 && unit_text_[k - 1]) --k;
+        if (k == 0) return false;
+        return std::any_of(list_end_.begin(), list_end_.end(), [&](const auto& end) {
+            return end.second == k - 1 && !unsure_.contains(end.first) && values_.contains(end.first);
+        });
+    }
+
     // "2.5 m3 apiece" of the volume of EACH tank: "apiece" right after a
     // placed value and its unit says what the input's meaning says.
     bool apiece_of_each_value(std::size_t i) const {
@@ -32578,7 +32593,7 @@ private:
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
                 (i < assumed_denial_.size() && assumed_denial_[i]) || placed_text_value(i) ||
-                (token.lower == "respectively" && used_[i]) || alike_of_placed_count(i) || partial_pressure_word(i))
+                (token.lower == "respectively" && (used_[i] || respectively_closing_list(i))) || alike_of_placed_count(i) || partial_pressure_word(i))
                 continue;
             // "Four-point test", "Plate-and-frame run": the kind of test or
             // filter a data sheet's title names as one word. Its pieces
