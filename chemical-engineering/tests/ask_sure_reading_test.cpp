@@ -16696,3 +16696,22 @@ TEST(SureReading, ARespectivelyClosingListsKeepsTheirOrder) {
     };
     for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
 }
+
+// "relative volatility 2.5 at both the top and the bottom": one value said
+// of the column's two ends is the constant volatility Fenske takes. Another
+// place than an end, or words tying the ends to another column, leave it off.
+TEST(SureReading, AVolatilityAtBothEndsIsTheConstantOne) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* rest = "; xD = 0.98, xB = 0.02. Minimum stages?";
+    for (const char* said : {"Fenske: relative volatility 2.5 at both the top and the bottom",
+                             "Fenske: alpha = 2.5 at both top and bottom"}) {
+        const std::string question = std::string(said) + rest;
+        ask_expect::expect_answered({question.c_str(), fenske, "Nmin", R"j({"alpha":2.5,"xD":0.98,"xB":0.02})j"});
+    }
+    for (const char* said : {"Fenske: relative volatility 2.5 at both the top and the feed",
+                             "Fenske: relative volatility 2.5 at both the top and the bottom of the pilot column"}) {
+        const std::string question = std::string(said) + rest;
+        ask_expect::expect_refused(
+            {question.c_str(), fenske, "the question says 'both' after the value of alpha", R"j({"xD":0.98,"xB":0.02})j"});
+    }
+}

@@ -30779,6 +30779,33 @@ private:
         });
     }
 
+    // "relative volatility 2.5 at both the top and the bottom": "both"
+    // after the placed value of a constant input, naming the column's two
+    // ends and closing the clause, says the value holds all along.
+    bool both_ends_of_constant(std::size_t i) const {
+        if (tokens_[i].lower != "both" || i < 2) return false;
+        std::size_t v = i - 1;
+        if (tokens_[v].lower == "at") --v;
+        while (v > 0 && unit_text_[v]) --v;
+        const auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                         [&](const PlacedValue& p) { return p.position == v; });
+        if (placed == placed_.end() || unsure_.contains(placed->symbol)) return false;
+        const pack::InputSpec* spec = input_of(placed->symbol);
+        if (!spec || !word_set_contains(spec->meaning, "constant")) return false;
+        const auto word = [&](std::size_t j) -> std::string_view {
+            return j < tokens_.size() ? std::string_view(tokens_[j].lower) : "";
+        };
+        std::size_t j = i + 1;
+        if (word(j) == "the") ++j;
+        if (word(j) != "top" && word(j) != "head") return false;
+        ++j;
+        if (word(j) != "and") return false;
+        ++j;
+        if (word(j) == "the") ++j;
+        if (word(j) != "bottom" && word(j) != "bottoms" && word(j) != "base") return false;
+        return j + 1 >= tokens_.size() || sentence_end(j + 1) || tokens_[j + 1].text == ",";
+    }
+
     // "2.5 m3 apiece" of the volume of EACH tank: "apiece" right after a
     // placed value and its unit says what the input's meaning says.
     bool apiece_of_each_value(std::size_t i) const {
@@ -32624,7 +32651,7 @@ private:
                      assigned_symbol(i + 1)) ||
                     // "Flash drum", "in this drum": a flash is done in a drum.
                     (w == "drum" && own.contains("flash")) ||
-                    fluid_setting_word(w) || held_liquid_of_tank(i, w) || medium_held_at_placed(i) || liquid_full_word(i) || apiece_of_each_value(i) ||
+                    fluid_setting_word(w) || held_liquid_of_tank(i, w) || medium_held_at_placed(i) || liquid_full_word(i) || apiece_of_each_value(i) || both_ends_of_constant(i) ||
                     short_form_of_known(w) ||
                     // "lean solvent", "lean oil": the entering solvent an
                     // input of the capability is of.

@@ -6204,6 +6204,27 @@ private:
                 continue;
             }
             if (path_end_place(spec, position, k) > 0) break;
+            // "relative volatility 2.5 at both the top and the bottom" of a
+            // constant one: the same value at both ends is a constant value.
+            if (text_says(meaning, "constant") && t.lower == "both") {
+                const auto word = [&](std::size_t j) -> std::string_view {
+                    return j < q_.tokens.size() ? std::string_view(q_.tokens[j].lower) : "";
+                };
+                std::size_t j = k + 1;
+                if (word(j) == "the") ++j;
+                if (word(j) == "top" || word(j) == "head") {
+                    ++j;
+                    if (word(j) == "and") ++j;
+                    if (word(j) == "the") ++j;
+                    // Words past the ends ("of the pilot column") are read
+                    // on as the value's own.
+                    if ((word(j) == "bottom" || word(j) == "bottoms" || word(j) == "base") &&
+                        (j + 1 >= q_.tokens.size() || is_separator(j + 1))) {
+                        k = j;
+                        continue;
+                    }
+                }
+            }
             // "a 25 m3 CSTR run liquid-full", "a 20 m3 vessel, liquid full":
             // the size of a vessel that liquid fills is the liquid's volume.
             if (spec.kind == "volume" && q_.tokens[position].kind == TokenKind::Number) {
