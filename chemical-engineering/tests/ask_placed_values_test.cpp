@@ -12225,3 +12225,40 @@ TEST(PlacedValues, InBeforeDiameterIsNoInchAmongMetricUnits) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// "2.5 m3 apiece", "each of them 2 m3", "the rate constant in each tank" of
+// equal CSTRs in series: said of every tank the capability counts, as its
+// volume of EACH tank and its one rate constant are. "apiece" of a single
+// reactor's volume or of the train's feed, and "each" before an item the
+// capability does not count, leave the value off the form.
+TEST(PlacedValues, AValueOfEveryTankOfATrainIsEachTanks) {
+    constexpr const char* first = "chemeng_cstrs_in_series_first_order";
+    const Answered answered[] = {
+        {"Four CSTRs in series, 2.5 m3 apiece; feed 0.01 m3/s; first-order k = 0.002 1/s. Overall conversion?", first,
+         "X", R"j({"v0":"0.01 m^3/s","V":"2.5 m^3","k":"0.002 1/s","N":4})j"},
+        {"Three CSTRs in series, each of them 2 m3; the train is fed 0.01 m3/s; first order k = 0.005 1/s. Overall "
+         "conversion?",
+         first, "X", R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"0.005 1/s","N":3})j"},
+        {"Three CSTRs in series, 2 m3 each, fed 0.01 m3/s; the rate constant in each tank is 0.005 1/s. Overall "
+         "conversion?",
+         first, "X", R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"0.005 1/s","N":3})j"},
+        {"Two second-order CSTRs in series, 1 m3 apiece; v0 = 10 L/s, CA0 = 2 mol/L; k = 0.5 L/(mol*min). Conversion?",
+         "chemeng_cstrs_in_series_second_order", "X",
+         R"j({"v0":"10 L/s","V":"1 m^3","k":"0.5 L/(mol*min)","CA0":"2 mol/L","N":2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"A CSTR of 2.5 m3 apiece; feed 0.01 m3/s; first-order k = 0.002 1/s. Conversion?",
+         "chemeng_cstr_conversion_first_order", "the question says 'apiece' of V",
+         R"j({"v0":"0.01 m^3/s","k":"0.002 1/s"})j"},
+        {"Four CSTRs in series; feed 0.01 m3/s apiece; V = 2.5 m3; first-order k = 0.002 1/s. Overall conversion?",
+         first, "the question says 'apiece' of v0", R"j({"V":"2.5 m^3","k":"0.002 1/s","N":4})j"},
+        {"Three CSTRs in series, 2 m3 each, fed 0.01 m3/s; the rate constant in each coil is 0.005 1/s. Overall "
+         "conversion?",
+         first, "the question gives k 'each'", R"j({"v0":"0.01 m^3/s","V":"2 m^3","N":3})j"},
+        {"A 2 m3 CSTR fed 0.01 m3/s; the rate constant in each tank is 0.005 1/s. Conversion?",
+         "chemeng_cstr_conversion_first_order", "the question gives k 'each'",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -15900,9 +15900,51 @@ TEST(SureReading, AVesselNotSaidFullGivesNoLiquidVolume) {
     // kept on the form where the wording of the fullness is not read.
     constexpr const char* full = R"j({"v0":"0.01 m^3/s","V":"25 m^3","k":"0.001 1/s"})j";
     expect_answered({"A 25 m3 CSTR; v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?", cstr, "X", full});
-    for (const char* vessel : {"A 25 m3 CSTR, liquid full", "A 25 m3 CSTR, completely full"}) {
+    for (const char* vessel : {"A 25 m3 CSTR, completely full"}) {
         const std::string question = std::string(vessel) + rest;
         expect_refused({question.c_str(), cstr, "which this capability does not take into account", full});
+    }
+}
+
+// A vessel said to be liquid full ("liquid full", "liquid-full", "full of
+// liquid", run or operated so) holds liquid up to its size: the size is the
+// liquid volume. Said with a negation or a share before it, the vessel
+// holds less and the size stays off the form.
+TEST(SureReading, ALiquidFullVesselGivesItsSizeAsTheLiquidVolume) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* rest = "; v0 = 0.01 m3/s, first-order k = 0.001 1/s. Conversion?";
+    constexpr const char* full = R"j({"v0":"0.01 m^3/s","V":"25 m^3","k":"0.001 1/s"})j";
+    for (const char* vessel : {"A 25 m3 CSTR, liquid full", "A 25 m3 CSTR, liquid-full", "A 25 m3 CSTR, full of liquid",
+                               "A 25 m3 CSTR run liquid-full", "A 25 m3 CSTR, operated full of liquid"}) {
+        const std::string question = std::string(vessel) + rest;
+        expect_answered({question.c_str(), cstr, "X", full});
+    }
+    const Answered answered[] = {
+        {"Mixing tank: 20 m3 vessel, liquid full, 0.01 m3/s in and out, inlet 500 mol/m3, starts at 0 mol/m3. "
+         "Concentration after 1000 s?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"20 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"A 2 m3 PFR running liquid-full; v0 = 5 L/s, k = 0.004 1/s. Conversion?",
+         "chemeng_pfr_conversion_first_order", "X", R"j({"v0":"5 L/s","V":"2 m^3","k":"0.004 1/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    constexpr const char* kept = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j";
+    struct Less {
+        const char* vessel;
+        const char* doubt;
+        const char* inputs;
+    };
+    const Less refused[] = {
+        {"A 25 m3 CSTR, 80 % full of liquid", "the question says '80 % full' of V", kept},
+        {"A 25 m3 CSTR, half liquid-full", "the question says 'half liquid-full' of V", kept},
+        {"A 25 m3 CSTR, not liquid full", "the word 'not' changes the meaning", full},
+        {"A 25 m3 CSTR, never run liquid full", "the word 'never' changes the meaning", full},
+        {"A 25 m3 CSTR, nearly liquid full", "the question says 'nearly liquid full'", full},
+        {"A 25 m3 CSTR, full of gas", "the question says 'full of gas'", full},
+    };
+    for (const Less& q : refused) {
+        const std::string question = std::string(q.vessel) + rest;
+        expect_refused({question.c_str(), cstr, q.doubt, q.inputs});
     }
 }
 
@@ -17083,6 +17125,75 @@ TEST(SureReading, NamesBeforeARunGivenInThatOrderOrInReversePair) {
     for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
 }
 
+// "250 K and 50 bar, respectively": a comma between the run and the
+// "respectively" that closes it parts nothing; the names pair in order as
+// without it. Units against the names, and words after the "respectively"
+// that may tie the run to one item or case, still leave it off the form.
+TEST(SureReading, ARespectivelyAfterACommaClosesTheRun) {
+    constexpr const char* pr = "chemeng_peng_robinson";
+    constexpr const char* props = "; Tc = 190.6 K, Pc = 45.99 bar, omega = 0.012. Vapour Z?";
+    constexpr const char* critical = R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.012})j";
+    constexpr const char* all = R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.012,"T":"250 K","P":"50 bar"})j";
+    const struct {
+        const char* state;
+        const char* doubt; // none: answered
+    } states[] = {
+        {"Peng-Robinson, methane at T and P of 250 K and 50 bar, respectively", nullptr},
+        {"Peng-Robinson for methane: the temperature and pressure are 250 K and 50 bar, respectively", nullptr},
+        {"Peng-Robinson, methane at P and T of 250 K and 50 bar, respectively",
+         "the names do not tell surely which value is whose"},
+        {"Peng-Robinson, methane at T and P of 250 K and 50 bar, respectively, for the flare header",
+         "may tie them to one item or case"},
+        {"Peng-Robinson for methane: the temperature and pressure are 250 K and 50 bar, respectively, for the flare "
+         "header",
+         "'flare' is not said of T"},
+    };
+    for (const auto& q : states) {
+        const std::string question = std::string(q.state) + props;
+        if (q.doubt) ask_expect::expect_refused({question.c_str(), pr, q.doubt, critical});
+        else ask_expect::expect_answered({question.c_str(), pr, "Z_vapour", all});
+    }
+    ask_expect::expect_answered({"Batch, first order: k and t of 3.2e-4 1/s and 2 h, respectively. Conversion?",
+                                 "chemeng_batch_conversion_first_order", "X", R"j({"k":"3.2e-4 1/s","t":"2 h"})j"});
+    ask_expect::expect_refused({"Batch, first order: k and t of 3.2e-4 1/s and 2 h, respectively, in the pilot plant. "
+                                "Conversion?",
+                                "chemeng_batch_conversion_first_order", "may tie them to one item or case", "{}"});
+}
+
+// "three lags of 1, 2 and 3 min respectively", "z of ... and K of ...
+// respectively": a "respectively" that closes the sentence right after the
+// last item of a list says the items go in turn, as the list keeps them.
+// Words after it that may tie the lists to another case, lists of unequal
+// length, and components named in orders that differ stay refused.
+TEST(SureReading, ARespectivelyClosingListsKeepsTheirOrder) {
+    constexpr const char* flash = "chemeng_rachford_rice_flash";
+    const ask_expect::Answered answered[] = {
+        {"Ziegler-Nichols PI tuning: K = 2; three lags of 1, 2 and 3 min respectively. Kc?",
+         "chemeng_ziegler_nichols_tuning", "Kc",
+         R"j({"K":2.0,"taus":[1.0,2.0,3.0],"t_unit":"min","controller":"PI"})j"},
+        {"RTD: samples at 0, 1, 2, 3, 4 and 5 min with tracer concentrations of 0, 2, 5, 3, 1 and 0 respectively. "
+         "Mean residence time?",
+         "chemeng_rtd_moments", "t_mean",
+         R"j({"t":[0.0,1.0,2.0,3.0,4.0,5.0],"C":[0.0,2.0,5.0,3.0,1.0,0.0],"t_unit":"min"})j"},
+        {"Rachford-Rice: propane, butane and pentane with z of 0.5, 0.3 and 0.2 and K of 2, 0.5 and 0.25 "
+         "respectively. Vapour fraction?",
+         flash, "VF", R"j({"z":[0.5,0.3,0.2],"K":[2.0,0.5,0.25]})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+    const ask_expect::Refused refused[] = {
+        {"Rachford-Rice: z of 0.5, 0.3 and 0.2 and K of 2, 0.5 and 0.25 respectively for the second feed. Vapour "
+         "fraction?",
+         flash, "the question says 'respectively'"},
+        {"Rachford-Rice: propane, butane and pentane with z of 0.5, 0.3 and 0.2 and K of 2 and 0.5 respectively. "
+         "Vapour fraction?",
+         flash, "it needs: K", R"j({"z":[0.5,0.3,0.2]})j"},
+        {"Rachford-Rice: z of 0.5, 0.3 and 0.2 for propane, butane and pentane, and K of 0.25, 0.5 and 2 for pentane, "
+         "butane and propane respectively. Vapour fraction?",
+         flash, "named in orders that differ", "{}"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+}
+
 // "p1 and p2 are 1 bar and 4 bar, or vice versa", "in some order", "I
 // forget which is which": values the question offers either way round are
 // no input's surely, whether named together before the run or each by its
@@ -17123,4 +17234,23 @@ TEST(SureReading, ValuesOfferedEitherWayLeaveTheirInputsEmpty) {
          R"j({"F":"100 kmol/h","zF":0.4,"xD":0.95,"xB":0.05})j"},
     };
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// "relative volatility 2.5 at both the top and the bottom": one value said
+// of the column's two ends is the constant volatility Fenske takes. Another
+// place than an end, or words tying the ends to another column, leave it off.
+TEST(SureReading, AVolatilityAtBothEndsIsTheConstantOne) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* rest = "; xD = 0.98, xB = 0.02. Minimum stages?";
+    for (const char* said : {"Fenske: relative volatility 2.5 at both the top and the bottom",
+                             "Fenske: alpha = 2.5 at both top and bottom"}) {
+        const std::string question = std::string(said) + rest;
+        ask_expect::expect_answered({question.c_str(), fenske, "Nmin", R"j({"alpha":2.5,"xD":0.98,"xB":0.02})j"});
+    }
+    for (const char* said : {"Fenske: relative volatility 2.5 at both the top and the feed",
+                             "Fenske: relative volatility 2.5 at both the top and the bottom of the pilot column"}) {
+        const std::string question = std::string(said) + rest;
+        ask_expect::expect_refused(
+            {question.c_str(), fenske, "the question says 'both' after the value of alpha", R"j({"xD":0.98,"xB":0.02})j"});
+    }
 }

@@ -13027,6 +13027,7 @@ private:
                 static constexpr std::array<std::string_view, 8> leads = {"for", "in", "of", "at",
                                                                           "on", "from", "with", "("};
                 std::size_t after = respectively ? *respectively + 1 : end.position + 1 + end.trailing;
+                if (!respectively) after = respectively_closing(after);
                 if (after < tokens_.size() && tokens_[after].lower == "respectively") ++after;
                 if (order && !order_before) after = std::max(after, order->end);
                 if (after < tokens_.size() && tokens_[after].text == ",") ++after;
@@ -13096,9 +13097,10 @@ private:
                 read_as_value_.resize(tokens_.size(), false);
                 for (std::size_t k = names.front().front(); k <= names.back().back(); ++k) read_as_value_[k] = true;
                 const std::size_t after = end.position + 1 + end.trailing;
-                if (after < tokens_.size() && tokens_[after].lower == "respectively") {
-                    used_[after] = read_as_value_[after] = true;
-                    if (const auto owner = owner_after_respectively(after))
+                if (const std::size_t closing = respectively_closing(after);
+                    closing < tokens_.size() && tokens_[closing].lower == "respectively") {
+                    used_[closing] = read_as_value_[closing] = true;
+                    if (const auto owner = owner_after_respectively(closing))
                         for (std::size_t r = start; r <= last; ++r) numbers[r].owner = owner;
                 }
                 // ", respectively," between the names and the values is
@@ -13240,6 +13242,15 @@ private:
             if (std::optional<OrderPhrase> phrase = order_phrase_at(at); phrase && phrase->end == end) return phrase;
         }
         return std::nullopt;
+    }
+
+    // "250 K and 50 bar, respectively": a comma may part the "respectively"
+    // that closes a run from its last value. Where the run's closing
+    // "respectively" stands, else `after`, the token after the run.
+    std::size_t respectively_closing(std::size_t after) const {
+        if (after + 1 < tokens_.size() && tokens_[after].text == "," && tokens_[after + 1].lower == "respectively")
+            return after + 1;
+        return after;
     }
 
     // "... respectively for the injector", "respectively, of the old well":
@@ -17559,13 +17570,21 @@ private:
     // items and stays a guess.
     bool each_item_value(std::size_t i) const {
         if (counted_item_value(i)) return true;
-        if (i < 2 || (tokens_[i - 1].lower != "each" && tokens_[i - 1].lower != "apiece")) return false;
-        if (items_noun(i - 2)) return true;
+        if (i < 2) return false;
+        // "three CSTRs in series, each of them 2 m3": "each of them" is
+        // each of the items named before, as "each" alone is.
+        std::size_t e = i - 1;
+        if (i >= 4 && (tokens_[i - 1].lower == "them" || tokens_[i - 1].lower == "these") &&
+            tokens_[i - 2].lower == "of" && tokens_[i - 3].lower == "each")
+            e = i - 3;
+        if (tokens_[e].lower != "each" && tokens_[e].lower != "apiece") return false;
+        if (e != i - 1 && tokens_[e - 1].text != ",") return false;
+        if (items_noun(e - 1)) return true;
         // "three CSTRs in series each 5 m3": the arrangement closes the
         // items as a comma does.
-        const bool in_series = i >= 3 && tokens_[i - 2].lower == "series" && tokens_[i - 3].lower == "in";
-        if (tokens_[i - 2].text != "," && !in_series) return false;
-        for (std::size_t k = 1; k + 2 < i; ++k) {
+        const bool in_series = e >= 2 && tokens_[e - 1].lower == "series" && tokens_[e - 2].lower == "in";
+        if (tokens_[e - 1].text != "," && !in_series) return false;
+        for (std::size_t k = 1; k + 1 < e; ++k) {
             if (!items_noun(k)) continue;
             // "three equal first-order CSTRs", "3 stirred tanks": words of
             // the items' kind stand between the count and the noun.
@@ -31612,6 +31631,79 @@ private:
         return true;
     }
 
+    // "three lags of 1, 2 and 3 min respectively", "z of 0.5, 0.3 and 0.2
+    // and K of 2, 0.5 and 0.25 respectively": a "respectively" right after
+    // the last value (and its unit) of a list input, closing the sentence,
+    // says the items go in turn with what was named, as the list keeps them.
+    bool respectively_closing_list(std::size_t i) const {
+        if (tokens_[i].lower != "respectively" || i == 0) return false;
+        if (i + 1 < tokens_.size() && !sentence_end(i + 1)) return false;
+        std::size_t k = i;
+        while (k > 0 && unit_text_[k - 1]) --k;
+        if (k == 0) return false;
+        return std::any_of(list_end_.begin(), list_end_.end(), [&](const auto& end) {
+            return end.second == k - 1 && !unsure_.contains(end.first) && values_.contains(end.first);
+        });
+    }
+
+    // "relative volatility 2.5 at both the top and the bottom": "both"
+    // after the placed value of a constant input, naming the column's two
+    // ends and closing the clause, says the value holds all along.
+    bool both_ends_of_constant(std::size_t i) const {
+        if (tokens_[i].lower != "both" || i < 2) return false;
+        std::size_t v = i - 1;
+        if (tokens_[v].lower == "at") --v;
+        while (v > 0 && unit_text_[v]) --v;
+        const auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                         [&](const PlacedValue& p) { return p.position == v; });
+        if (placed == placed_.end() || unsure_.contains(placed->symbol)) return false;
+        const pack::InputSpec* spec = input_of(placed->symbol);
+        if (!spec || !word_set_contains(spec->meaning, "constant")) return false;
+        const auto word = [&](std::size_t j) -> std::string_view {
+            return j < tokens_.size() ? std::string_view(tokens_[j].lower) : "";
+        };
+        std::size_t j = i + 1;
+        if (word(j) == "the") ++j;
+        if (word(j) != "top" && word(j) != "head") return false;
+        ++j;
+        if (word(j) != "and") return false;
+        ++j;
+        if (word(j) == "the") ++j;
+        if (word(j) != "bottom" && word(j) != "bottoms" && word(j) != "base") return false;
+        return j + 1 >= tokens_.size() || sentence_end(j + 1) || tokens_[j + 1].text == ",";
+    }
+
+    // "2.5 m3 apiece" of the volume of EACH tank: "apiece" right after a
+    // placed value and its unit says what the input's meaning says.
+    bool apiece_of_each_value(std::size_t i) const {
+        if (tokens_[i].lower != "apiece") return false;
+        return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& placed) {
+            const pack::InputSpec* spec = input_of(placed.symbol);
+            if (!spec || !word_set_contains(spec->meaning, "each") || unsure_.contains(spec->symbol) ||
+                placed.position >= i)
+                return false;
+            for (std::size_t k = placed.position + 1; k < i; ++k)
+                if (!unit_text_[k]) return false;
+            return true;
+        });
+    }
+
+    // "A 25 m3 CSTR, liquid full", "run full of liquid": words that say the
+    // vessel holds liquid up to the size a placed volume states, which makes
+    // that size the liquid's volume, as the input is.
+    bool liquid_full_word(std::size_t i) const {
+        const bool volume = std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& placed) {
+            const pack::InputSpec* spec = input_of(placed.symbol);
+            return spec && spec->kind == "volume" && !unsure_.contains(spec->symbol) &&
+                tokens_[placed.position].kind == TokenKind::Number;
+        });
+        if (!volume) return false;
+        for (std::size_t s = i >= 4 ? i - 4 : 0; s <= i; ++s)
+            if (const std::optional<std::size_t> end = liquid_full_end(tokens_, unit_text_, s); end && *end > i)
+                return true;
+        return false;
+    }
+
     // "800 kg of syrup", "2 t of a glycol solution": the liquid named right
     // after the placed mass of the liquid a tank holds.
     bool held_liquid_of_tank(std::size_t i, std::string_view word) const {
@@ -33395,7 +33487,7 @@ private:
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
                 (i < assumed_denial_.size() && assumed_denial_[i]) || placed_text_value(i) ||
-                (token.lower == "respectively" && used_[i]) || alike_of_placed_count(i) || partial_pressure_word(i))
+                (token.lower == "respectively" && (used_[i] || respectively_closing_list(i))) || alike_of_placed_count(i) || partial_pressure_word(i))
                 continue;
             // "Four-point test", "Plate-and-frame run": the kind of test or
             // filter a data sheet's title names as one word. Its pieces
@@ -33426,7 +33518,7 @@ private:
                      assigned_symbol(i + 1)) ||
                     // "Flash drum", "in this drum": a flash is done in a drum.
                     (w == "drum" && own.contains("flash")) ||
-                    fluid_setting_word(w) || held_liquid_of_tank(i, w) || medium_held_at_placed(i) ||
+                    fluid_setting_word(w) || held_liquid_of_tank(i, w) || medium_held_at_placed(i) || liquid_full_word(i) || apiece_of_each_value(i) || both_ends_of_constant(i) ||
                     short_form_of_known(w) ||
                     // "lean solvent", "lean oil": the entering solvent an
                     // input of the capability is of.

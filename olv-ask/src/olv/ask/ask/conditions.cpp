@@ -3882,6 +3882,27 @@ private:
         return std::nullopt;
     }
 
+    // The vessels whose size a liquid-full clause after it makes the
+    // liquid's volume ("a 20 m3 vessel, liquid full").
+    static constexpr std::array<std::string_view, 8> held_vessels = {"tank",    "vessel", "reactor", "drum",
+                                                                     "kettle", "vat",    "cstr",    "pfr"};
+
+    std::optional<std::size_t> liquid_full_at(std::size_t k) const {
+        return liquid_full_end(q_.tokens, q_.unit_text, k);
+    }
+
+    // A clause that says no more than that the vessel is liquid full
+    // ("A 25 m3 CSTR, liquid full; ..."), of a capability whose volume is
+    // the liquid held and is stated: the stated size is that volume.
+    bool liquid_full_clause(std::size_t first, std::size_t to) const {
+        const std::optional<std::size_t> end = liquid_full_at(first);
+        if (!end || *end != to) return false;
+        return std::any_of(q_.placed.begin(), q_.placed.end(), [&](const PlacedValue& placed) {
+            const pack::InputSpec* spec = input(placed.symbol);
+            return spec && spec->kind == "volume" && q_.tokens[placed.position].kind == TokenKind::Number;
+        });
+    }
+
     // "a run of 2000 s ... C after the first half of the run", "a 4 h batch
     // ... after a quarter of the batch": the value is said of a whole of
     // which the question takes a share elsewhere, so the value asked for
@@ -5155,6 +5176,21 @@ private:
     // one of several items, given for an input that is the whole (the
     // coil or jacket of the tank): the whole is the sum over items whose
     // number the value does not say.
+    // "the rate constant in each tank is 0.005 1/s" of equal CSTRs in
+    // series: "each" before the very item another input is stated for
+    // ("volume of EACH tank") says the value holds in every one of the
+    // items the capability counts, as it takes it to.
+    bool counted_item_of_capability(std::size_t each) const {
+        if (each + 1 >= q_.tokens.size() || q_.tokens[each + 1].kind != TokenKind::Word) return false;
+        const std::string item = normalize_word(q_.tokens[each + 1].lower);
+        return std::any_of(q_.procedure.inputs.begin(), q_.procedure.inputs.end(), [&](const pack::InputSpec& input) {
+            const std::vector<std::string> words = text_pieces(py::lower_text(input.meaning));
+            for (std::size_t m = 0; m + 1 < words.size(); ++m)
+                if (words[m] == "each" && words[m + 1] == item) return true;
+            return false;
+        });
+    }
+
     std::optional<std::string> each_of_several(const PlacedValue& placed) const {
         const pack::InputSpec* spec = input(placed.symbol);
         const std::size_t position = placed.position;
@@ -5184,6 +5220,7 @@ private:
                 // "sampled every 1 s": the time from one sample to the next
                 // is the interval itself, not one of several.
                 if (t.lower == "every" && text_says(meaning, "interval")) return std::nullopt;
+                if (counted_item_of_capability(k)) return std::nullopt;
                 return t.lower;
             }
         }
@@ -6340,6 +6377,38 @@ private:
                 continue;
             }
             if (path_end_place(spec, position, k) > 0) break;
+            // "relative volatility 2.5 at both the top and the bottom" of a
+            // constant one: the same value at both ends is a constant value.
+            if (text_says(meaning, "constant") && t.lower == "both") {
+                const auto word = [&](std::size_t j) -> std::string_view {
+                    return j < q_.tokens.size() ? std::string_view(q_.tokens[j].lower) : "";
+                };
+                std::size_t j = k + 1;
+                if (word(j) == "the") ++j;
+                if (word(j) == "top" || word(j) == "head") {
+                    ++j;
+                    if (word(j) == "and") ++j;
+                    if (word(j) == "the") ++j;
+                    // Words past the ends ("of the pilot column") are read
+                    // on as the value's own.
+                    if ((word(j) == "bottom" || word(j) == "bottoms" || word(j) == "base") &&
+                        (j + 1 >= q_.tokens.size() || is_separator(j + 1))) {
+                        k = j;
+                        continue;
+                    }
+                }
+            }
+            // "a 25 m3 CSTR run liquid-full", "a 20 m3 vessel, liquid full":
+            // the size of a vessel that liquid fills is the liquid's volume.
+            if (spec.kind == "volume" && q_.tokens[position].kind == TokenKind::Number) {
+                if (const std::optional<std::size_t> full = liquid_full_at(k)) {
+                    k = *full - 1;
+                    continue;
+                }
+                if (k == after_unit(position) && is_one_of(split(t.lower, '-').back(), held_vessels) &&
+                    k + 2 < q_.tokens.size() && q_.tokens[k + 1].text == "," && liquid_full_at(k + 2))
+                    continue;
+            }
             // "T1 = 25 degC at the start" for an initial temperature.
             if (k == after_unit(position) && initial_input(spec))
                 if (const std::optional<std::string_view> start = start_words_at(k)) {
@@ -6426,6 +6495,8 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_one_of(w, harmless_after) || w == symbol ||
                     text_says(meaning, w) || text_says(name, w) || is_choice(w) ||
+                    // "2.5 m3 apiece" of the volume of EACH tank.
+                    (w == "apiece" && text_says(meaning, "each")) ||
                     (q_.tokens[position].kind == TokenKind::List && convention_piece(q_.procedure, t.lower)) ||
                     is_chosen_rate_unit(w) ||
                     is_chosen_reservoir_barrel(w, k) || texts_say(beside, w) || medium_place(spec, w) ||
@@ -8866,6 +8937,7 @@ private:
             // its values with, read against that value.
             if (labels_a_value(words)) continue;
             if (marks_placed_absolute(first, to)) continue;
+            if (liquid_full_clause(first, to)) continue;
             // A symbol of the capability, written as it is.
             bool of_symbol = false;
             for (std::size_t k = first; k < to && !of_symbol; ++k) {
@@ -10244,6 +10316,35 @@ bool is_substance_pair(std::span<const QuestionToken> tokens, std::size_t i) {
 }
 
 bool is_showing_word(std::string_view word) { return is_one_of(word, showing); }
+
+std::optional<std::size_t> liquid_full_end(std::span<const QuestionToken> tokens, const std::vector<bool>& unit_text,
+                                           std::size_t k) {
+    static constexpr std::array<std::string_view, 8> running = {"run",      "runs",      "running", "operated",
+                                                                "operating", "operates", "kept",    "is"};
+    // A negation or a share before the words ("not liquid full", "80 %
+    // full of liquid", "half liquid-full") says the vessel holds less.
+    static constexpr std::array<std::string_view, 14> lessening = {
+        "not",    "never",   "half",  "partly", "partially", "nearly", "almost",
+        "mostly", "roughly", "about", "less",   "than",      "part",   "only"};
+    const std::size_t n = tokens.size();
+    const auto word = [&](std::size_t j) -> std::string_view {
+        return j < n && tokens[j].kind == TokenKind::Word ? std::string_view(tokens[j].lower) : "";
+    };
+    const std::size_t start = k;
+    while (is_one_of(word(k), running)) ++k;
+    std::size_t end = 0;
+    if (word(k) == "liquid-full") end = k + 1;
+    else if (word(k) == "liquid" && word(k + 1) == "full") end = k + 2;
+    else if (word(k) == "full" && word(k + 1) == "of" && word(k + 2) == "liquid") end = k + 3;
+    if (end == 0) return std::nullopt;
+    for (std::size_t j = start; j-- > 0 && j + 3 > start;) {
+        const QuestionToken& t = tokens[j];
+        if (is_one_of(t.lower, lessening) || is_one_of(split(t.lower, '-').front(), lessening) || t.text == "%" ||
+            t.lower == "percent" || (t.kind == TokenKind::Number && !(j + 1 < unit_text.size() && unit_text[j + 1])))
+            return std::nullopt;
+    }
+    return end;
+}
 
 std::string controller_type_at(std::span<const QuestionToken> tokens, std::size_t k) {
     const QuestionToken& t = tokens[k];

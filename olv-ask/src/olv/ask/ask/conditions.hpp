@@ -124,6 +124,13 @@ bool names_dimension_of(std::string_view word, std::string_view meaning);
 // it is.
 bool is_showing_word(std::string_view word);
 
+// "liquid full", "liquid-full", "full of liquid", "run liquid-full",
+// "operated full of liquid" from token `k`: the vessel holds liquid up to
+// its size, so the size stated is the liquid's volume. The token past the
+// words, else none; none where a negation or a share stands before them.
+std::optional<std::size_t> liquid_full_end(std::span<const QuestionToken> tokens, const std::vector<bool>& unit_text,
+                                           std::size_t k);
+
 // Words beside a named controller type that take actions from it or give
 // it actions ("PID minus the D term", "a PI with derivative action added"):
 // the actions, each 'I' or 'D', and the type they leave.
