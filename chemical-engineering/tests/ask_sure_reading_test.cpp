@@ -16938,6 +16938,87 @@ TEST(SureReading, ValuesSaidOfAnotherItemLeaveTheForm) {
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
 }
 
+// A gain or time constant the question says is of one part of a control
+// loop (the process, the measurement, the whole loop) is not that of
+// another part: the controller gain is not the process gain, though the two
+// multiply in the loop. One said of the input's own part, or of no part,
+// stays read.
+TEST(SureReading, AGainOrTimeConstantOfAnotherPartOfTheLoop) {
+    constexpr const char* stability = "chemeng_closed_loop_stability";
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* margins = "chemeng_pi_loop_margins";
+    const ask_expect::Refused refused[] = {
+        {"Closed-loop stability: num = [1], den = [1, 6, 11, 6], process gain 8. Largest real part?", stability,
+         "the question gives 8 as the gain of the process, and Kc is the controller gain",
+         R"j({"num":[1],"den":[1,6,11,6]})j"},
+        {"P control: num = [1], den = [1, 3, 3, 1], the process has a gain of 6. Is the closed loop stable?", stability,
+         "the question gives 6 as the gain of the process, and Kc is the controller gain",
+         R"j({"num":[1],"den":[1,3,3,1]})j"},
+        {"Closed-loop stability: num = [2], den = [1, 6, 11, 6], measurement gain 4. Largest real part?", stability,
+         "the question gives 4 as the gain of the measurement, and Kc is the controller gain",
+         R"j({"num":[2],"den":[1,6,11,6]})j"},
+        {"Closed-loop stability: num = [1], den = [1, 6, 11, 6], the gain of the plant is 8. Largest real part?",
+         stability, "the question gives 8 as the gain of the plant", R"j({"num":[1],"den":[1,6,11,6]})j"},
+        {"Closed-loop stability: num = [1], den = [1, 6, 11, 6], process gain of 8. Largest real part?", stability,
+         "the question gives 8 as the gain of the process", R"j({"num":[1],"den":[1,6,11,6]})j"},
+        // The process gain input, given the gain of another part.
+        {"First-order-plus-dead-time process: measurement gain 2, tau = 5 min, theta = 1 min, M = 2, t = 6 min. "
+         "Output deviation y?",
+         fopdt, "the question gives 2 as the gain of the measurement, and K is the process gain",
+         R"j({"tau":"5 min","theta":"1 min","M":2.0,"t":"6 min"})j"},
+        {"First-order-plus-dead-time process: the controller has a gain of 2, tau = 5 min, theta = 1 min, M = 2, t = "
+         "6 min. Output deviation y?",
+         fopdt, "the question gives 2 as the gain of the controller, and K is the process gain",
+         R"j({"tau":"5 min","theta":"1 min","M":2.0,"t":"6 min"})j"},
+        {"PI loop: Kc = 1, tauI = 5 min, loop gain 2, three lags of 1 min each. Gain margin?", margins,
+         "the question gives 2 as the gain of the loop, and K is the process gain",
+         R"j({"Kc":1.0,"tauI":"5 min","taus":[1.0,1.0,1.0],"t_unit":"min"})j"},
+        {"PI loop: Kc = 1, tauI = 5 min, measurement gain 2, three lags of 1 min each. Gain margin?", margins,
+         "the question gives 2 as the gain of the measurement, and K is the process gain",
+         R"j({"Kc":1.0,"tauI":"5 min","taus":[1.0,1.0,1.0],"t_unit":"min"})j"},
+        {"FOPDT process: K = 1.5, measurement time constant 4 min, theta = 1 min, M = 2, t = 5 min. Output deviation "
+         "y?",
+         fopdt,
+         "the question gives 4 min as the time constant of the measurement, and tau is the process time constant",
+         R"j({"K":1.5,"theta":"1 min","M":2.0,"t":"5 min"})j"},
+        {"FOPDT process: K = 1.5, the sensor has a time constant of 4 min, theta = 1 min, M = 2, t = 5 min. Output "
+         "deviation y?",
+         fopdt, "the question gives 4 min as the time constant of the sensor",
+         R"j({"K":1.5,"theta":"1 min","M":2.0,"t":"5 min"})j"},
+        // The dead time of a process model is the process's.
+        {"FOPDT process: K = 1.5, tau = 4 min, the analyser has a dead time of 1 min, M = 2, t = 5 min. Output "
+         "deviation y?",
+         fopdt, "the question gives 1 min as the dead time of the analyser, and theta is the dead time",
+         R"j({"K":1.5,"tau":"4 min","M":2.0,"t":"5 min"})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"Closed-loop stability: num = [1], den = [1, 6, 11, 6], controller gain 8. Largest real part?", stability,
+         "max_real", R"j({"num":[1],"den":[1,6,11,6],"Kc":8.0})j"},
+        {"Closed-loop stability: num = [1], den = [1, 6, 11, 6], proportional gain 8. Largest real part?", stability,
+         "max_real", R"j({"num":[1],"den":[1,6,11,6],"Kc":8.0})j"},
+        {"P control with gain 8: num = [1], den = [1, 6, 11, 6]. Largest real part?", stability, "max_real",
+         R"j({"num":[1],"den":[1,6,11,6],"Kc":8.0})j"},
+        {"Closed-loop stability: num = [1], den = [1, 6, 11, 6], the controller has a gain of 8. Largest real part?",
+         stability, "max_real", R"j({"num":[1],"den":[1,6,11,6],"Kc":8.0})j"},
+        // A gain of no part, beside a process written as its transfer
+        // function: the controller's, the one gain the loop leaves open.
+        {"Closed-loop stability: num = [1], den = [1, 6, 11, 6], gain 8. Largest real part?", stability, "max_real",
+         R"j({"num":[1],"den":[1,6,11,6],"Kc":8.0})j"},
+        {"First-order-plus-dead-time process: process gain 2, tau = 5 min, theta = 1 min, M = 2, t = 6 min. Output "
+         "deviation y?",
+         fopdt, "y", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":2.0,"t":"6 min"})j"},
+        {"PI loop: Kc = 1, tauI = 5 min, the process has a gain of 2, three lags of 1 min each. Gain margin?", margins,
+         "GM", R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min"})j"},
+        {"FOPDT process: process gain 1.5, process time constant 4 min, theta = 1 min, M = 2, t = 5 min. Output "
+         "deviation y?",
+         fopdt, "y", R"j({"K":1.5,"tau":"4 min","theta":"1 min","M":2.0,"t":"5 min"})j"},
+        {"FOPDT process: K = 1.5, tau = 4 min, process dead time 1 min, M = 2, t = 5 min. Output deviation y?", fopdt,
+         "y", R"j({"K":1.5,"tau":"4 min","theta":"1 min","M":2.0,"t":"5 min"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
 // Values said to hold before the event the question asks after, or
 // measured apart from the process at another condition than it runs at,
 // are of another time or case: the form leaves them empty.
@@ -17253,4 +17334,50 @@ TEST(SureReading, AVolatilityAtBothEndsIsTheConstantOne) {
         ask_expect::expect_refused(
             {question.c_str(), fenske, "the question says 'both' after the value of alpha", R"j({"xD":0.98,"xB":0.02})j"});
     }
+}
+
+// The number or height of transfer units of one phase, or of its film,
+// is not the overall one a capability computes with: a phase said of a
+// transfer unit without "overall" leaves the result unsure and the input
+// empty. The overall quantity, its symbol or the plain "transfer units"
+// stay read.
+TEST(SureReading, APhasesOwnTransferUnitsAreNotTheOverallOnes) {
+    constexpr const char* absorber = "chemeng_absorber_transfer_units";
+    const ask_expect::Refused refused[] = {
+        {"Packed absorber: y1 = 0.04, y2 = 0.002, x2 = 0, m = 0.9, A = 1.5, HOG = 0.6 m. Number of gas-phase transfer "
+         "units?",
+         absorber,
+         "the question asks for the 'gas-phase' quantity without 'overall', but the result NOG is the number of "
+         "overall gas-phase transfer units",
+         R"j({"y1":0.04,"y2":0.002,"x2":0.0,"m":0.9,"A":1.5,"HOG":"0.6 m"})j"},
+        {"Packed absorber: y1 = 0.04, y2 = 0.002, x2 = 0, m = 0.9, A = 1.5, HOG = 0.6 m. Number of gas phase transfer "
+         "units?",
+         absorber, "the question asks for the 'gas-phase' quantity without 'overall'",
+         R"j({"y1":0.04,"y2":0.002,"x2":0.0,"m":0.9,"A":1.5,"HOG":"0.6 m"})j"},
+        {"Packed absorber: y1 = 0.04, y2 = 0.002, x2 = 0, m = 0.9, A = 1.5, height of a gas-phase transfer unit 0.6 m. "
+         "Packed height?",
+         absorber,
+         "the question says 'gas-phase' of 0.6 m without 'overall', and HOG is the height of an overall gas-phase "
+         "transfer unit",
+         R"j({"y1":0.04,"y2":0.002,"x2":0.0,"m":0.9,"A":1.5})j"},
+        {"Packed absorber: y1 = 0.04, y2 = 0.002, x2 = 0, m = 0.9, A = 1.5, the gas-film transfer unit height is 0.6 m. "
+         "Packed height?",
+         absorber, "the question says 'gas-film' of 0.6 m without 'overall'",
+         R"j({"y1":0.04,"y2":0.002,"x2":0.0,"m":0.9,"A":1.5})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"Packed absorber: y1 = 0.04, y2 = 0.002, x2 = 0, m = 0.9, A = 1.5, HOG = 0.6 m. Number of overall gas-phase "
+         "transfer units?",
+         absorber, "NOG", R"j({"y1":0.04,"y2":0.002,"x2":0.0,"m":0.9,"A":1.5,"HOG":"0.6 m"})j"},
+        {"Packed absorber: y1 = 0.04, y2 = 0.002, x2 = 0, m = 0.9, A = 1.5, HOG = 0.6 m. How many transfer units?",
+         absorber, "NOG", R"j({"y1":0.04,"y2":0.002,"x2":0.0,"m":0.9,"A":1.5,"HOG":"0.6 m"})j"},
+        {"Packed absorber: y1 = 0.04, y2 = 0.002, x2 = 0, m = 0.9, A = 1.5, HOG = 0.6 m. Number of gas-phase transfer "
+         "units NOG?",
+         absorber, "NOG", R"j({"y1":0.04,"y2":0.002,"x2":0.0,"m":0.9,"A":1.5,"HOG":"0.6 m"})j"},
+        {"Packed absorber: y1 = 0.04, y2 = 0.002, x2 = 0, m = 0.9, A = 1.5, height of an overall gas-phase transfer "
+         "unit 0.6 m. Packed height?",
+         absorber, "Z", R"j({"y1":0.04,"y2":0.002,"x2":0.0,"m":0.9,"A":1.5,"HOG":"0.6 m"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
 }

@@ -14510,6 +14510,16 @@ private:
                       input.symbol);
                 continue;
             }
+            if (const std::optional<std::string> phase = phase_without_overall(number, input)) {
+                doubt("the question says '" + *phase + "' of " + written_value(number.position) +
+                      " without 'overall', and " + input.symbol + " is the " + input.meaning);
+                continue;
+            }
+            if (const auto owned = loop_part_against(number, input)) {
+                doubt("the question gives " + written_value(number.position) + " as the " + owned->first +
+                      " of the " + owned->second + ", and " + input.symbol + " is the " + input.meaning);
+                continue;
+            }
             // "discharge gauge 2 m below the suction gauge": the input's own
             // relation turned, read as the value with its sign turned.
             const std::size_t turned_end = states_own_relation_below(number, input);
@@ -15929,6 +15939,110 @@ private:
             said = true;
         }
         return said;
+    }
+
+    // The part of a control loop a word names as the owner of a gain or a
+    // time constant: the controller ("controller", "proportional", "P
+    // control"), the process ("process", "plant", "steady-state"), or
+    // another part that is neither ("measurement", "valve", "closed-loop",
+    // "ultimate"). Empty for any other word, which the other checks of the
+    // words before a value weigh.
+    static std::string_view loop_part_of(std::string_view word) {
+        static constexpr std::array<std::string_view, 9> controller = {
+            "controller", "controllers", "control", "proportional", "p", "pi", "pid", "pd", "regulator"};
+        static constexpr std::array<std::string_view, 5> process = {"process", "plant", "steady", "static", "state"};
+        static constexpr std::array<std::string_view, 18> other = {
+            "measurement", "measuring",  "sensor",   "transmitter", "valve",       "actuator",
+            "transducer",  "element",    "loop",     "ultimate",    "critical",    "disturbance",
+            "feedforward", "load",       "analyser", "analyzer",    "thermocouple", "instrument"};
+        std::string_view part;
+        for (std::string_view piece : split(word, '-')) {
+            const std::string w(strings::without(piece, '\''));
+            if (is_one_word_of(w, other)) return "other";
+            if (is_one_word_of(w, process)) part = "process";
+            else if (part.empty() && is_one_word_of(w, controller)) part = "controller";
+        }
+        return part;
+    }
+
+    // "process gain 8", "the process has a gain of 6", "measurement gain 4",
+    // "the gain of the plant is 2", "measurement time constant 5 min": a
+    // gain or time constant the question says is of one part of a control
+    // loop, placed on an input that is that of another part ("controller
+    // gain" against "process gain", "process time constant"). The parts'
+    // values combine in the loop but are not the same value, so the value
+    // is not the input's. The noun and its owner as written, else nothing;
+    // a noun with no owner ("gain 8") is read by the input's label as ever.
+    std::optional<std::pair<std::string, std::string>> loop_part_against(const FreeNumber& number,
+                                                                         const pack::InputSpec& input) const {
+        std::string head = py::lower_text(input.meaning);
+        head = head.substr(0, std::min(head.find(" ("), head.find(',')));
+        const std::vector<std::string> words = name_words(head);
+        if (words.size() < 2 || number.paired) return std::nullopt;
+        std::string_view own = loop_part_of(words.front());
+        std::span<const std::string> noun = std::span<const std::string>(words).subspan(1);
+        // The dead time of a process model ("First-order-plus-dead-time
+        // process") is the process's, though its meaning does not say so.
+        if (own.empty() && words == std::vector<std::string>{"dead", "time"} &&
+            word_set_contains(procedure_.name, "process")) {
+            own = "process";
+            noun = words;
+        }
+        if (own != "controller" && own != "process") return std::nullopt;
+        static constexpr std::array<std::string_view, 8> links = {"=", ":", "is", "was", "of", "equals", "equal", "to"};
+        const auto word_at = [&](std::size_t k) {
+            return k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !unit_text_[k];
+        };
+        // Where the noun ends right before `end`, its first token.
+        const auto noun_before = [&](std::size_t end) -> std::optional<std::size_t> {
+            if (end < noun.size() + 1) return std::nullopt;
+            const std::size_t first = end - noun.size();
+            for (std::size_t i = 0; i < noun.size(); ++i)
+                if (!word_at(first + i) || tokens_[first + i].lower != noun[i]) return std::nullopt;
+            return first;
+        };
+        std::size_t k = number.position;
+        for (std::size_t skipped = 0; k > 0 && skipped < 2 && is_one_word_of(tokens_[k - 1].lower, links); ++skipped)
+            --k;
+        static constexpr std::array<std::string_view, 3> articles = {"a", "an", "the"};
+        const auto is_article = [&](std::size_t j) { return is_one_word_of(tokens_[j].lower, articles); };
+        std::optional<std::size_t> owner;
+        if (const std::optional<std::size_t> first = noun_before(k)) {
+            std::size_t g = *first;
+            if (word_at(g - 1) && !is_stop_word(tokens_[g - 1].lower)) {
+                // "process gain 8", "measurement time constant = 5 min"
+                owner = g - 1;
+            } else {
+                // "the process has a gain of 6", "a plant with gain 2"
+                if (is_article(g - 1)) --g;
+                static constexpr std::array<std::string_view, 5> having = {"has", "have", "having", "with", "had"};
+                if (g >= 2 && is_one_word_of(tokens_[g - 1].lower, having) && word_at(g - 2)) owner = g - 2;
+            }
+        } else if (k >= 3 && word_at(k - 1)) {
+            // "the gain of the process is 8"
+            std::size_t j = k - 2;
+            if (is_article(j) && j > 0) --j;
+            if (tokens_[j].lower == "of" && noun_before(j)) owner = k - 1;
+        }
+        if (!owner) return std::nullopt;
+        const std::string_view part = loop_part_of(tokens_[*owner].lower);
+        if (part.empty() || part == own) return std::nullopt;
+        std::string said;
+        for (const std::string& w : noun) said += (said.empty() ? "" : " ") + w;
+        return std::pair{said, tokens_[*owner].text};
+    }
+
+    // "height of a gas-phase transfer unit 0.6 m", "gas-film HTU 0.6 m" for
+    // the height of an OVERALL gas-phase transfer unit: a phase or its film
+    // named without "overall" names the quantity of that phase alone (H_G,
+    // N_G), which differs from the overall one. The phase words as written,
+    // else nothing.
+    std::optional<std::string> phase_without_overall(const FreeNumber& number, const pack::InputSpec& input) const {
+        if (!overall_of_phase(input.meaning)) return std::nullopt;
+        std::size_t from = number.position;
+        while (from > 0 && tokens_[from - 1].kind == TokenKind::Word) --from;
+        return phase_said_without_overall(
+            word_pieces(std::span<const QuestionToken>(tokens_).subspan(from, number.position - from)));
     }
 
     std::optional<std::string> foreign_label(const FreeNumber& number, const WordSet& label) const {

@@ -9114,6 +9114,13 @@ private:
             return "the question says '" + *w + "', but the result " + target->symbol + " is the " + target->meaning;
         if (auto w = contrast_in(asked_scope, clause, reference, clause_units))
             return "the question says '" + *w + "', but the result " + target->symbol + " is the " + target->meaning;
+        // "Number of gas-phase transfer units?" of the number of OVERALL
+        // gas-phase transfer units: a phase or its film asked without
+        // "overall" is the quantity of that phase alone (N_G), another one.
+        if (overall_of_phase(target->meaning) && !symbol_written)
+            if (const std::optional<std::string> phase = phase_said_without_overall(clause))
+                return "the question asks for the '" + *phase + "' quantity without 'overall', but the result " +
+                    target->symbol + " is the " + target->meaning;
         // "CO2 mole fraction in the air": a composition of a stream the
         // result is not about; a burner's results are of its flue gas.
         if (text_says(meaning, "fraction"))

@@ -318,6 +318,16 @@ std::vector<std::string> name_words(std::string_view text);
 // The normalised pieces of a word split at "-", empty pieces kept.
 std::vector<std::string> hyphen_pieces(std::string_view word);
 
+// Whether a meaning names the overall quantity of a phase ("height of an
+// overall gas-phase transfer unit"), which the quantity of the phase alone
+// (its film's) differs from.
+bool overall_of_phase(std::string_view meaning);
+
+// A phase or its film named among the word pieces ("gas-phase", "gas film",
+// "liquid side", "film") with no "overall" among them: the pieces that name
+// it joined by "-", else nothing.
+std::optional<std::string> phase_said_without_overall(std::span<const std::string> pieces);
+
 // The words of `word_set` that carry content: longer than two characters,
 // without "-", not list words.
 WordSet content_word_set(std::string_view text);

@@ -337,6 +337,35 @@ std::vector<std::string> hyphen_pieces(std::string_view word) {
     return pieces;
 }
 
+namespace {
+constexpr std::array<std::string_view, 4> phase_names = {"gas", "liquid", "vapour", "vapor"};
+constexpr std::array<std::string_view, 3> phase_parts = {"phase", "film", "side"};
+
+bool piece_of(std::string_view piece, std::span<const std::string_view> table) {
+    const std::string w = normalize_word(piece);
+    return std::any_of(table.begin(), table.end(), [&](std::string_view t) { return w == normalize_word(t); });
+}
+} // namespace
+
+bool overall_of_phase(std::string_view meaning) {
+    const std::vector<std::string> words = name_words(meaning);
+    for (std::size_t k = 0; k + 1 < words.size(); ++k)
+        if (words[k] == "overall" && piece_of(words[k + 1], phase_names)) return true;
+    return false;
+}
+
+std::optional<std::string> phase_said_without_overall(std::span<const std::string> pieces) {
+    if (std::any_of(pieces.begin(), pieces.end(), [](const std::string& w) { return normalize_word(w) == "overall"; }))
+        return std::nullopt;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (k + 1 < pieces.size() && piece_of(pieces[k], phase_names) && piece_of(pieces[k + 1], phase_parts))
+            return pieces[k] + "-" + pieces[k + 1];
+        // "film transfer units": the film of either phase, no overall one.
+        if (normalize_word(pieces[k]) == normalize_word("film")) return pieces[k];
+    }
+    return std::nullopt;
+}
+
 WordSet content_word_set(std::string_view text) {
     WordSet set;
     for (std::string& word : word_set(text))
