@@ -12264,16 +12264,16 @@ TEST(PlacedValues, AValueOfEveryTankOfATrainIsEachTanks) {
 }
 
 // A remark that the compositions are mole ratios ("mole ratios, not
-// fractions", "on a solute-free basis", "the y values are mole ratios")
+// fractions", "the y values are mole ratios")
 // leaves every mole fraction placed unsure, wherever the remark stands; a
 // zero is one on either basis and stays.
 TEST(PlacedValues, CompositionsSaidToBeMoleRatiosAreNoMoleFractions) {
     constexpr const char* equimolar = "chemeng_equimolar_counterdiffusion";
     constexpr const char* rest = R"j({"D":"1.5e-5 m^2/s","P":"1 atm","T":"300 K","L":"2 cm"})j";
     const Refused refused[] = {
-        {"Equimolar counterdiffusion: D = 1.5e-5 m^2/s, P = 1 atm, T = 300 K, L = 2 cm, yA1 = 0.3, yA2 = 0.05 on a "
-         "solute-free basis. NA?",
-         equimolar, "the question says 'solute-free basis', and yA1 = 0.3 is the mole fraction of A at z = 0", rest},
+        {"Equimolar counterdiffusion: D = 1.5e-5 m^2/s, P = 1 atm, T = 300 K, L = 2 cm, yA1 = 0.3, yA2 = 0.05 (mole "
+         "ratios, not fractions). NA?",
+         equimolar, "the question says 'mole ratios', and yA1 = 0.3 is the mole fraction of A at z = 0", rest},
         {"Equimolar counterdiffusion: D = 1.5e-5 m^2/s, P = 1 atm, T = 300 K, L = 2 cm, yA1 = 0.3, yA2 = 0.05 (mole "
          "fractions or ratios, not sure). NA?",
          equimolar, "the question says 'mole fractions or ratios'", rest},

@@ -6539,13 +6539,13 @@ private:
         }
     }
 
-    // "yA1 = 0.3, yA2 = 0.05 on a solute-free basis", "(mole ratios, not
-    // fractions)", "compositions as mole ratios", "mole ratios yA1 = 0.3
-    // and yA2 = 0.05": the question writes its compositions as ratios to
-    // the rest, or is unsure whether they are, and a ratio is no mole
-    // fraction; every mole fraction placed is then unsure. A zero is one on
-    // either basis, and a capability that takes a mole ratio of its own may
-    // be told of that one.
+    // "(mole ratios, not fractions)", "compositions as mole ratios", "mole
+    // ratios yA1 = 0.3 and yA2 = 0.05": the question writes its
+    // compositions as ratios to the rest, or is unsure whether they are,
+    // and a ratio is no mole fraction; every mole fraction placed is then
+    // unsure. A zero is one on either basis, and a capability that takes a
+    // mole ratio of its own may be told of that one. (A basis said to leave
+    // a component out, "solvent-free basis", is read where it is said.)
     void fractions_said_to_be_ratios() {
         const auto meaning_says = [](const pack::InputSpec& input, std::string_view w) {
             return py::lower_text(input.meaning).find(w) != std::string::npos;
@@ -6554,14 +6554,10 @@ private:
             if (meaning_says(input, "ratio") && (meaning_says(input, "mole") || meaning_says(input, "molar")))
                 return;
         static constexpr std::array<std::string_view, 3> moles = {"mole", "molar", "mol"};
-        static constexpr std::array<std::string_view, 4> free_of = {"solute-free", "solvent-free", "salt-free",
-                                                                    "carrier-free"};
         std::optional<std::pair<std::size_t, std::size_t>> said;
         for (std::size_t k = 0; k < tokens_.size() && !said; ++k) {
             const std::string& w = tokens_[k].lower;
-            if (is_one_word_of(w, free_of) && k + 1 < tokens_.size() && tokens_[k + 1].lower == "basis")
-                said = std::pair{k, k + 2};
-            else if (w == "ratio" || w == "ratios")
+            if (w == "ratio" || w == "ratios")
                 for (std::size_t j = k; j-- > 0 && j + 3 >= k;) {
                     if (tokens_[j].kind != TokenKind::Word) break;
                     if (is_one_word_of(tokens_[j].lower, moles)) {
