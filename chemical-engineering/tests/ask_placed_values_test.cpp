@@ -12262,3 +12262,74 @@ TEST(PlacedValues, AValueOfEveryTankOfATrainIsEachTanks) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// A remark that the compositions are mole ratios ("mole ratios, not
+// fractions", "the y values are mole ratios")
+// leaves every mole fraction placed unsure, wherever the remark stands; a
+// zero is one on either basis and stays.
+TEST(PlacedValues, CompositionsSaidToBeMoleRatiosAreNoMoleFractions) {
+    constexpr const char* equimolar = "chemeng_equimolar_counterdiffusion";
+    constexpr const char* rest = R"j({"D":"1.5e-5 m^2/s","P":"1 atm","T":"300 K","L":"2 cm"})j";
+    const Refused refused[] = {
+        {"Equimolar counterdiffusion: D = 1.5e-5 m^2/s, P = 1 atm, T = 300 K, L = 2 cm, yA1 = 0.3, yA2 = 0.05 (mole "
+         "ratios, not fractions). NA?",
+         equimolar, "the question says 'mole ratios', and yA1 = 0.3 is the mole fraction of A at z = 0", rest},
+        {"Equimolar counterdiffusion: D = 1.5e-5 m^2/s, P = 1 atm, T = 300 K, L = 2 cm, yA1 = 0.3, yA2 = 0.05 (mole "
+         "fractions or ratios, not sure). NA?",
+         equimolar, "the question says 'mole fractions or ratios'", rest},
+        {"Equimolar counterdiffusion: D = 1.5e-5 m^2/s, P = 1 atm, T = 300 K, L = 2 cm, mole ratios yA1 = 0.3 and "
+         "yA2 = 0.05. NA?",
+         equimolar, "yA2 = 0.05 is the mole fraction of A at z = L, not a ratio", rest},
+        {"Stefan diffusion: D = 9e-6 m^2/s, P = 120 kPa, T = 310 K, L = 2.5 cm, yA1 = 0.22, yA2 = 0.02; the y values "
+         "are mole ratios. Flux NA?",
+         "chemeng_stefan_diffusion_flux", "the question says 'mole ratios', and yA1 = 0.22",
+         R"j({"D":"9e-6 m^2/s","P":"120 kPa","T":"310 K","L":"2.5 cm"})j"},
+        {"Packed absorber: y1 = 0.03, y2 = 0.0015, x2 = 0, m = 1.3, A = 1.6, HOG = 0.7 m, compositions as mole "
+         "ratios. NOG?",
+         "chemeng_absorber_transfer_units", "y1 = 0.03 is the solute mole fraction in the gas entering (bottom)",
+         R"j({"x2":0.0,"m":1.3,"A":1.6,"HOG":"0.7 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    expect_answered({"Packed absorber: y1 = 0.03, y2 = 0.0015, x2 = 0, m = 1.3, A = 1.6, HOG = 0.7 m. NOG?",
+                     "chemeng_absorber_transfer_units", "NOG",
+                     R"j({"y1":0.03,"y2":0.0015,"x2":0.0,"m":1.3,"A":1.6,"HOG":"0.7 m"})j"});
+}
+
+// A value followed by another of its unit for another place or case
+// ("though at the outlet it is 1.0 kg/m3", "while the hot case has 965
+// kg/m3") leaves the input unsure; a remark of another quantity does not.
+TEST(PlacedValues, AValueBesideAnotherOfItsUnitForAnotherCaseIsUnsure) {
+    const Refused refused[] = {
+        {"Ergun: dp = 4 mm, eps = 0.42, vs = 0.6 m/s, rho = 1.2 kg/m3, though at the outlet it is 1.0 kg/m3, mu = "
+         "1.8e-5 Pa s, L = 1.5 m. Pressure drop?",
+         "chemeng_ergun_pressure_drop",
+         "the question gives rho = 1.2 kg/m3 and then 'though at the outlet it is 1.0 kg/m3', so which value rho "
+         "takes is not sure",
+         R"j({"dp":"4 mm","eps":0.42,"vs":"0.6 m/s","mu":"1.8e-5 Pa*s","L":"1.5 m"})j"},
+        {"NPSH available: p_s = 1 atm, p_v = 3.17 kPa, rho = 997 kg/m3 while the hot case has 965 kg/m3, z_s = 2.5 "
+         "m, h_f = 0.6 m. NPSHa?",
+         "chemeng_npsh_available", "'while the hot case has 965 kg/m3', so which value rho takes is not sure",
+         R"j({"p_s":"1 atm","p_v":"3.17 kPa","z_s":"2.5 m","h_f":"0.6 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    expect_answered({"Ergun: dp = 4 mm, eps = 0.42, vs = 0.6 m/s, rho = 1.2 kg/m3 while the bed is 1.5 m deep, mu = "
+                     "1.8e-5 Pa s. Pressure drop?",
+                     "chemeng_ergun_pressure_drop", "dP",
+                     R"j({"dp":"4 mm","eps":0.42,"vs":"0.6 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"1.5 m"})j"});
+}
+
+// A part of a sentence set off by commas that names both bases ("p_s =
+// 1 bar, gauge or absolute is not recorded") leaves the pressure open as a
+// sentence of its own does; one that says "absolute" alone does not.
+TEST(PlacedValues, GaugeOrAbsoluteSaidBetweenCommasLeavesThePressureOpen) {
+    expect_refused({"NPSH available: p_s = 1 bar, gauge or absolute is not recorded, p_v = 3.17 kPa, rho = 997 "
+                    "kg/m3, z_s = 2.5 m, h_f = 0.6 m. NPSHa?",
+                    "chemeng_npsh_available",
+                    "the question does not say whether p_s = 1 bar is gauge or absolute, and p_s must be an absolute "
+                    "pressure",
+                    R"j({"p_v":"3.17 kPa","rho":"997 kg/m^3","z_s":"2.5 m","h_f":"0.6 m"})j"});
+    expect_answered({"NPSH available: p_s = 1 bar, absolute, p_v = 3.17 kPa, rho = 997 kg/m3, z_s = 2.5 m, h_f = "
+                     "0.6 m. NPSHa?",
+                     "chemeng_npsh_available", "NPSHa",
+                     R"j({"p_s":"1 bar","p_v":"3.17 kPa","rho":"997 kg/m^3","z_s":"2.5 m","h_f":"0.6 m"})j"});
+}

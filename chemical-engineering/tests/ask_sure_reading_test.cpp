@@ -17381,3 +17381,68 @@ TEST(SureReading, APhasesOwnTransferUnitsAreNotTheOverallOnes) {
     };
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
 }
+
+// A flow per calendar year, month or day of a plant said to run only part
+// of that time ("330 operating days", "on-stream factor 90 %") is no flow
+// while running: the form leaves it empty. A flow without such a remark,
+// or one given per operating day, stays as written.
+TEST(SureReading, AFlowOverCalendarTimeOfAPlantRunningPartOfItIsUnsure) {
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* column = "chemeng_binary_separator_balance";
+    constexpr const char* running = "so the flow while running is not sure";
+    const ask_expect::Refused refused[] = {
+        {"CSTR, first order: v0 = 8760 m3/yr at 330 operating days a year, k = 0.5 1/h, X = 0.9. Volume?", cstr,
+         "the question gives v0 = 8760 m3/yr, a flow over calendar time, and says 'operating days', so the flow while "
+         "running is not sure",
+         R"j({"k":"0.5 1/h","X":0.9})j"},
+        {"First-order liquid reaction, k = 0.1 1/h, feed 24 m3/day at 330 operating days a year. PFR volume for 80 % "
+         "conversion?",
+         "chemeng_pfr_volume_first_order", running, R"j({"k":"0.1 1/h"})j"},
+        {"Binary column: F = 876000 kmol/yr, on-stream factor 90 %, zF = 0.4, xD = 0.95, xB = 0.05. D?", column,
+         "says 'on-stream factor', so the flow while running is not sure", R"j({"zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Binary column: F = 876000 kmol per year with an on-stream factor of 90 %, zF = 0.4, xD = 0.95, xB = 0.05. "
+         "D?",
+         column, running, R"j({"zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Column feed 792000 kmol/yr at 330 working days, zF = 0.4, xD = 0.95, xB = 0.05. Distillate flow?", column,
+         running, R"j({"zF":0.4,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"CSTR, first order: v0 = 48 m3/day, k = 0.5 1/h, X = 0.9. Volume?", cstr, "V",
+         R"j({"v0":"48 m^3/day","k":"0.5 1/h","X":0.9})j"},
+        {"Binary column: F = 2400 kmol/day, zF = 0.4, xD = 0.95, xB = 0.05. D?", column, "D",
+         R"j({"F":"2400 kmol/day","zF":0.4,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// A step response is at a time since the step. A time measured from
+// another start ("from the moment the output starts to move", "from the
+// end of the dead time") is not that time; one measured from the step
+// itself is.
+TEST(SureReading, AResponseTimeMeasuredFromAnotherStartIsUnsure) {
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* kept = R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0})j";
+    constexpr const char* all = R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j";
+    const ask_expect::Refused refused[] = {
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5. y at t = 6 min, t measured from the moment the output "
+         "starts to move?",
+         fopdt,
+         "the question measures t = 6 min from 'the moment the output starts to move', not from the step, so the "
+         "time since the step is not sure",
+         kept},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5. y at t = 6 min, counted from the end of the dead time?",
+         fopdt, "the question measures t = 6 min from 'the end of the dead time'", kept},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5. y at t = 6 min, timed from when the output first moves?",
+         fopdt, "not from the step, so the time since the step is not sure", kept},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5. y at t = 6 min, t measured from the step?", fopdt, "y",
+         all},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5. y at t = 6 min, measured from the input step?", fopdt, "y",
+         all},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5. y at t = 6 min?", fopdt, "y", all},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}

@@ -332,6 +332,10 @@ public:
         values_beside_conventions();
         pressures_in_bare_psi();
         pressures_of_open_basis();
+        flows_on_a_calendar_basis();
+        times_measured_from_another_start();
+        fractions_said_to_be_ratios();
+        values_beside_another_case();
         values_written_with_operators();
         symbols_redefined_later();
         partial_pressures_as_fractions();
@@ -6407,10 +6411,12 @@ private:
     void pressures_of_open_basis() {
         bool open = false;
         bool number = false, absolute = false, gauge = false;
+        // A part of a sentence set off by commas says it as well ("p_s =
+        // 1 bar, gauge or absolute is not recorded, p_v = ...").
         for (std::size_t k = 0; k <= tokens_.size() && !open; ++k) {
             const bool end = k == tokens_.size() ||
-                (tokens_[k].kind == TokenKind::Punct &&
-                 (tokens_[k].text == "." || tokens_[k].text == ";" || tokens_[k].text == "?"));
+                (tokens_[k].kind == TokenKind::Punct && (tokens_[k].text == "." || tokens_[k].text == ";" ||
+                                                         tokens_[k].text == "?" || tokens_[k].text == ","));
             if (end) {
                 open = absolute && gauge && !number;
                 number = absolute = gauge = false;
@@ -6440,6 +6446,180 @@ private:
                         "the question does not say whether " + placed.symbol + " = " + tokens_[placed.position].text +
                             (unit.empty() ? "" : " " + unit) + " is gauge or absolute, and " + placed.symbol +
                             " must be an absolute pressure");
+        }
+    }
+
+    // "feed 8760 m3/yr at 330 operating days a year", "876000 kmol/yr with
+    // an on-stream factor of 90 %": a flow per calendar year, month, week
+    // or day, where the question says the plant runs only part of that
+    // time. The flow while running is the stated one divided by the share
+    // on stream, and whether the figure is per calendar or per operating
+    // day is the writer's to say; a flow said "per operating day" or "per
+    // stream day" is the running one and stays.
+    void flows_on_a_calendar_basis() {
+        std::optional<std::size_t> said;
+        static constexpr std::array<std::string_view, 5> running = {"operating", "working", "running", "production",
+                                                                    "stream"};
+        static constexpr std::array<std::string_view, 6> spans = {"day", "days", "hour", "hours", "week", "weeks"};
+        for (std::size_t k = 0; k < tokens_.size() && !said; ++k) {
+            const std::string& w = tokens_[k].lower;
+            if (tokens_[k].kind != TokenKind::Word) continue;
+            if (w == "on-stream" || w == "onstream" ||
+                (w == "stream" && k > 0 && tokens_[k - 1].lower == "on"))
+                said = k;
+            else if (is_one_word_of(w, running) && k + 1 < tokens_.size() &&
+                     is_one_word_of(tokens_[k + 1].lower, spans) && !(k > 0 && tokens_[k - 1].lower == "per"))
+                said = k;
+        }
+        if (!said) return;
+        static constexpr std::array<std::string_view, 17> calendar = {
+            "/yr",     "/year",    "/a",       "/y",     "/day",     "/d",      "/month",   "/mo",  "/week",
+            "/wk",     "/annum",   "peryear",  "perday", "perannum", "permonth", "perweek", "ayear"};
+        for (const PlacedValue& placed : placed_) {
+            const pack::InputSpec* spec = input_of(placed.symbol);
+            if (!spec || !spec->kind.ends_with("flow_rate") || unsure_.contains(placed.symbol) ||
+                tokens_[placed.position].kind != TokenKind::Number)
+                continue;
+            std::string unit, written;
+            for (std::size_t k = placed.position + 1; k < tokens_.size() && unit_text_[k]; ++k) {
+                unit += tokens_[k].lower;
+                written += (written.empty() || !tokens_[k].space_before ? "" : " ") + tokens_[k].text;
+            }
+            const bool per_calendar = std::any_of(calendar.begin(), calendar.end(), [&](std::string_view c) {
+                return unit.size() > c.size() && unit.ends_with(c);
+            });
+            if (!per_calendar) continue;
+            doubt_value(placed.symbol, "the question gives " + placed.symbol + " = " + tokens_[placed.position].text +
+                                           " " + written + ", a flow over calendar time, and says '" +
+                                           tokens_[*said].text + " " +
+                                           (*said + 1 < tokens_.size() ? tokens_[*said + 1].text : std::string()) +
+                                           "', so the flow while running is not sure");
+        }
+    }
+
+    // "y at t = 6 min, t measured from the moment the output starts to
+    // move", "t = 4 min, counted from the end of the dead time": a time
+    // from another start than the step the response is of. How far the
+    // two starts lie apart is a reading of its own, so the time stays
+    // open; a time measured from the step itself ("from the step", "from
+    // the input change") is the one the capability takes.
+    void times_measured_from_another_start() {
+        static constexpr std::array<std::string_view, 5> measured = {"measured", "counted", "timed", "taken",
+                                                                     "reckoned"};
+        static constexpr std::array<std::string_view, 6> leading = {"the", "a", "an", "input", "time", "of"};
+        static constexpr std::array<std::string_view, 4> steps = {"step", "change", "upset", "disturbance"};
+        static constexpr std::array<std::string_view, 9> time_units = {"s",       "sec",     "min",     "h",  "hr",
+                                                                       "seconds", "minutes", "hours",   "d"};
+        const auto sentence_end = [&](std::size_t k) {
+            return tokens_[k].kind == TokenKind::Punct &&
+                (tokens_[k].text == "." || tokens_[k].text == ";" || tokens_[k].text == "?");
+        };
+        for (const PlacedValue& placed : placed_) {
+            if (unsure_.contains(placed.symbol) || tokens_[placed.position].kind != TokenKind::Number ||
+                placed.position + 1 >= tokens_.size() || !unit_text_[placed.position + 1] ||
+                !is_one_word_of(tokens_[placed.position + 1].lower, time_units))
+                continue;
+            std::size_t k = placed.position + 1;
+            while (k < tokens_.size() && !sentence_end(k) &&
+                   !(is_one_word_of(tokens_[k].lower, measured) && k + 1 < tokens_.size() &&
+                     tokens_[k + 1].lower == "from"))
+                ++k;
+            if (k >= tokens_.size() || sentence_end(k)) continue;
+            std::size_t from = k + 2, j = from;
+            while (j < tokens_.size() && is_one_word_of(tokens_[j].lower, leading)) ++j;
+            const bool step = j < tokens_.size() && is_one_word_of(tokens_[j].lower, steps) &&
+                (j + 1 >= tokens_.size() || sentence_end(j + 1) || tokens_[j + 1].text == ",");
+            if (step) continue;
+            std::size_t end = from;
+            while (end < tokens_.size() && !sentence_end(end) && tokens_[end].text != ",") ++end;
+            doubt_value(placed.symbol, "the question measures " + placed.symbol + " = " +
+                                           tokens_[placed.position].text + " " + tokens_[placed.position + 1].text +
+                                           " from '" + written_text(from, end) +
+                                           "', not from the step, so the time since the step is not sure");
+        }
+    }
+
+    // "(mole ratios, not fractions)", "compositions as mole ratios", "mole
+    // ratios yA1 = 0.3 and yA2 = 0.05": the question writes its
+    // compositions as ratios to the rest, or is unsure whether they are,
+    // and a ratio is no mole fraction; every mole fraction placed is then
+    // unsure. A zero is one on either basis, and a capability that takes a
+    // mole ratio of its own may be told of that one. (A basis said to leave
+    // a component out, "solvent-free basis", is read where it is said.)
+    void fractions_said_to_be_ratios() {
+        const auto meaning_says = [](const pack::InputSpec& input, std::string_view w) {
+            return py::lower_text(input.meaning).find(w) != std::string::npos;
+        };
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (meaning_says(input, "ratio") && (meaning_says(input, "mole") || meaning_says(input, "molar")))
+                return;
+        static constexpr std::array<std::string_view, 3> moles = {"mole", "molar", "mol"};
+        std::optional<std::pair<std::size_t, std::size_t>> said;
+        for (std::size_t k = 0; k < tokens_.size() && !said; ++k) {
+            const std::string& w = tokens_[k].lower;
+            if (w == "ratio" || w == "ratios")
+                for (std::size_t j = k; j-- > 0 && j + 3 >= k;) {
+                    if (tokens_[j].kind != TokenKind::Word) break;
+                    if (is_one_word_of(tokens_[j].lower, moles)) {
+                        said = std::pair{j, k + 1};
+                        break;
+                    }
+                }
+        }
+        if (!said) return;
+        for (const PlacedValue& placed : placed_) {
+            const pack::InputSpec* spec = input_of(placed.symbol);
+            if (!spec || unsure_.contains(placed.symbol) || tokens_[placed.position].kind != TokenKind::Number ||
+                tokens_[placed.position].number == 0.0 || !meaning_says(*spec, "mole fraction"))
+                continue;
+            doubt_value(placed.symbol, "the question says '" + written_text(said->first, said->second) + "', and " +
+                                           placed.symbol + " = " + tokens_[placed.position].text + " is the " +
+                                           spec->meaning + ", not a ratio");
+        }
+    }
+
+    // "rho = 1.2 kg/m3, though at the outlet it is 1.0 kg/m3", "rho = 997
+    // kg/m3 while the hot case has 965 kg/m3": a value followed by another
+    // of the same unit for another place or case. Which one the input
+    // takes is the writer's to say, so neither is sure.
+    void values_beside_another_case() {
+        static constexpr std::array<std::string_view, 4> contrasts = {"though", "although", "while", "whereas"};
+        static constexpr std::array<std::string_view, 5> back = {"it", "case", "cases", "other", "another"};
+        const auto unit_at = [&](std::size_t at) {
+            std::string unit;
+            for (std::size_t k = at + 1; k < tokens_.size() && unit_text_[k]; ++k) unit += tokens_[k].lower;
+            return unit;
+        };
+        const auto placed_at = [&](std::size_t at) {
+            return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& p) { return p.position == at; });
+        };
+        for (const PlacedValue& placed : placed_) {
+            if (unsure_.contains(placed.symbol) || tokens_[placed.position].kind != TokenKind::Number) continue;
+            const std::string unit = unit_at(placed.position);
+            if (unit.empty()) continue;
+            std::size_t k = placed.position + 1;
+            while (k < tokens_.size() && unit_text_[k]) ++k;
+            const std::size_t value_end = k;
+            if (k < tokens_.size() && tokens_[k].text == ",") ++k;
+            if (k >= tokens_.size() || !is_one_word_of(tokens_[k].lower, contrasts)) continue;
+            const std::size_t from = k;
+            bool refers_back = false;
+            std::optional<std::size_t> other;
+            for (++k; k < tokens_.size() && !other; ++k) {
+                const QuestionToken& t = tokens_[k];
+                if (t.kind == TokenKind::Punct &&
+                    (t.text == "," || t.text == "." || t.text == ";" || t.text == "?" || t.text == "="))
+                    break;
+                refers_back = refers_back || is_one_word_of(t.lower, back);
+                if (t.kind == TokenKind::Number && !placed_at(k) && unit_at(k) == unit) other = k;
+            }
+            if (!other || !refers_back) continue;
+            std::size_t end = *other + 1;
+            while (end < tokens_.size() && unit_text_[end]) ++end;
+            doubt_value(placed.symbol, "the question gives " + placed.symbol + " = " +
+                                           written_text(placed.position, value_end) + " and then '" +
+                                           written_text(from, end) + "', so which value " + placed.symbol +
+                                           " takes is not sure");
         }
     }
 
