@@ -30706,13 +30706,16 @@ private:
     // flow, a mass, a volume, an area, a power) is shared: "share a feed of
     // 200 kmol/h at zF = 0.45" gives every unit the same zF. A value said
     // for each unit ("each with UA = 4 kW/K") is that unit's own, and a
-    // total asked ("total power") is the whole's.
+    // total asked ("total power") is the whole's. A sentence of units in
+    // series passes its flow through every unit, and one that shares
+    // equally states the share, which the readings of equal items take.
     void whole_shared_among_units() {
         static constexpr std::array<std::string_view, 7> share_words = {"share", "shares",  "shared",     "split",
                                                                         "splits", "divided", "apportioned"};
         static constexpr std::array<std::string_view, 10> several = {"parallel", "between", "among", "amongst", "two",
                                                                      "three",    "four",    "both",  "several", "trains"};
         static constexpr std::array<std::string_view, 5> own_words = {"each", "per", "apiece", "every", "individually"};
+        static constexpr std::array<std::string_view, 4> told_apart = {"series", "equal", "equally", "evenly"};
         static constexpr std::array<std::string_view, 5> whole_asked = {"total", "combined", "overall", "all",
                                                                         "together"};
         const std::size_t n = tokens_.size();
@@ -30746,6 +30749,7 @@ private:
                 if (tokens_[k].kind != TokenKind::Word || unit_text_[k]) continue;
                 if (!share && is_one_word_of(tokens_[k].lower, share_words)) share = k;
                 many = many || is_one_word_of(tokens_[k].lower, several);
+                if (is_one_word_of(tokens_[k].lower, told_apart)) share.reset(), many = false, k = last;
             }
             // "gets the larger share of a 2000 kg batch": a share of the value.
             if (!share || !(many || (*share + 1 < n && tokens_[*share + 1].lower == "of"))) continue;
