@@ -2554,6 +2554,99 @@ TEST(SureReading, WordsThatMakeAValueAnotherQuantity) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A share of a stated size or flow that alone does the work ("of which only
+// half is packed", "of which 60 % is filled", "one half bypassing", "of
+// which a quarter is lost") makes the stated value a whole: the form leaves
+// it out. The same value said plainly, or said of the liquid it measures,
+// stays answered.
+TEST(SureReading, AShareOfAStatedValueThatDoesTheWorkLeavesItOut) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* ergun_kept = R"j({"dp":"2 mm","eps":0.38,"vs":"0.1 m/s","rho":"900 kg/m^3","mu":"5 mPa*s"})j";
+    const Refused refused[] = {
+        {"Ergun: dp = 2 mm, eps = 0.38, vs = 0.1 m/s, rho = 900 kg/m3, mu = 5 mPa s, the 3 m bed of which only half "
+         "is packed. Pressure drop?",
+         ergun, "the question says 'of which only half is packed' after the value of L", ergun_kept},
+        {"Ergun: dp = 2 mm, eps = 0.38, vs = 0.1 m/s, rho = 900 kg/m3, mu = 5 mPa s, L = 3 m, of which only the "
+         "lower half is packed. Pressure drop?",
+         ergun, "of which only the lower half is packed", ergun_kept},
+        {"Mixing tank: a 10 m3 tank of which 60 % is filled, q = 0.02 m3/s, C_in = 500 mol/m3, C0 = 100 mol/m3, "
+         "t = 1000 s. Concentration?",
+         "chemeng_unsteady_mixing_tank", "the question says 'of which 60 % is filled' after the value of V",
+         R"j({"q":"0.02 m^3/s","C_in":"500 mol/m^3","C0":"100 mol/m^3","t":"1000 s"})j"},
+        {"Radial flow: k = 80 md, a 24 m pay of which half is perforated, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, "
+         "re = 250 m, rw = 0.1 m. Flow rate?",
+         "chemeng_radial_darcy_flow", "of which half is perforated",
+         R"j({"k":"80 md","mu":"1.8 cP","pe":"200 bar","pw":"150 bar","re":"250 m","rw":"0.1 m"})j"},
+        {"First-order CSTR: 0.02 m3/s of feed, one half bypassing the 10 m3 reactor; k = 0.001 1/s. Conversion in "
+         "the reactor?",
+         cstr, "bypass", R"j({"V":"10 m^3","k":"0.001 1/s"})j"},
+        {"A 10 m3 CSTR is fed 0.01 m3/s, but about 20 % of that bypasses the reactor. First order k = 0.001 1/s. "
+         "Conversion of the reacted stream?",
+         cstr, "about 20 % of that bypasses", R"j({"V":"10 m^3","k":"0.001 1/s"})j"},
+        {"First-order CSTR: v0 = 0.02 m3/s, of which 5 % leaks past the reactor; V = 10 m3, k = 0.001 1/s. "
+         "Conversion in the reactor?",
+         cstr, "of which 5 % leaks", R"j({"V":"10 m^3","k":"0.001 1/s"})j"},
+        {"Countercurrent extraction: F = 100 kg/s, 80 kg/s of solvent of which a quarter is lost before the column, "
+         "K = 1.5, N = 4, XF = 0.1, YS = 0. Raffinate ratio XN?",
+         "chemeng_countercurrent_extraction", "of which a quarter is lost",
+         R"j({"F":"100 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Ergun: dp = 2 mm, eps = 0.38, vs = 0.1 m/s, rho = 900 kg/m3, mu = 5 mPa s, L = 3 m, of which all is packed. "
+         "Pressure drop?",
+         ergun, "dP", R"j({"dp":"2 mm","eps":0.38,"vs":"0.1 m/s","rho":"900 kg/m^3","mu":"5 mPa*s","L":"3 m"})j"},
+        {"Mixing tank: V = 6 m3 of liquid, q = 0.02 m3/s, C_in = 500 mol/m3, C0 = 100 mol/m3, t = 1000 s. "
+         "Concentration?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"6 m^3","q":"0.02 m^3/s","C_in":"500 mol/m^3","C0":"100 mol/m^3","t":"1000 s"})j"},
+        {"First-order CSTR: V = 10 m3 of liquid, v0 = 0.02 m3/s, k = 0.001 1/s. Conversion?", cstr, "X",
+         R"j({"v0":"0.02 m^3/s","V":"10 m^3","k":"0.001 1/s"})j"},
+        {"Countercurrent extraction: F = 100 kg/s, 80 kg/s of solvent, K = 1.5, N = 4, XF = 0.1, YS = 0. Raffinate "
+         "ratio XN?",
+         "chemeng_countercurrent_extraction", "XN",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// An amount that its sentence shares out among several units ("two pumps in
+// parallel share a total of", "is shared by two parallel reactors", "is
+// split between two kettles", "the larger share of") is their whole, and
+// one unit's part of it is not stated: the form leaves it out. What every
+// unit has alike (the feed's composition) and a value said for each unit
+// stay in the form.
+TEST(SureReading, AnAmountSharedAmongUnitsIsNotOneUnits) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* column = "chemeng_binary_separator_balance";
+    const Refused refused[] = {
+        {"Two pumps in parallel share a total of Q = 0.02 m3/s of water (1000 kg/m3) from 1 bar to 5 bar, "
+         "efficiency 0.7. Shaft power of one pump?",
+         pump, "the question says 'share' of Q, a whole shared among several units",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","eta":0.7})j"},
+        {"A header of 0.02 m3/s is split between a duty pump and a smaller booster; water 1000 kg/m3 from 1 bar to "
+         "5 bar, eta = 0.7. Hydraulic power of the booster?",
+         pump, "the question says 'split' of Q", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","eta":0.7})j"},
+        {"The plant feed of 0.01 m3/s is shared by two parallel CSTRs; first order k = 0.001 1/s, 90 % conversion "
+         "wanted. Volume of one reactor?",
+         "chemeng_cstr_volume_first_order", "the question says 'shared' of v0",
+         R"j({"k":"0.001 1/s","X":0.9})j"},
+        {"Two columns in parallel share a feed of F = 200 kmol/h at zF = 0.45; xD = 0.97, xB = 0.03. Distillate of "
+         "one column?",
+         column, "the question says 'share' of F", R"j({"zF":0.45,"xD":0.97,"xB":0.03})j"},
+        {"A batch of m = 2000 kg (cp = 4.18 kJ/(kg K)) is split between two kettles, each with UA = 4 kW/K, steam at "
+         "110 °C. Time to heat one kettle from 10 °C to 50 °C?",
+         "chemeng_batch_heating_temperature", "the question says 'split' of m", R"j({"cp":"4.18 kJ/(kg*K)"})j"},
+        // A value said for each unit is that unit's own.
+        {"Two columns in parallel share a feed at zF = 0.45; each column gets F = 100 kmol/h, xD = 0.97, xB = 0.03. "
+         "Distillate of one column?",
+         column, "in parallel", R"j({"F":"100 kmol/h","zF":0.45,"xD":0.97,"xB":0.03})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A value the question states for the whole (the solvent shared by all the
 // stages, the volume divided among the tanks, the feed with its solute) is
 // not the input stated for one item or one part of it, wherever the words

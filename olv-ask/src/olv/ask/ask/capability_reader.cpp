@@ -455,6 +455,7 @@ public:
         asked_about_other_year();
         values_changed_in_words();
         whole_asked_of_one();
+        whole_shared_among_units();
         inlet_of_later_in_series();
         values_of_first_beside_second();
         values_said_not();
@@ -30794,9 +30795,10 @@ private:
     // an amount that adds up over items (a flow, an area, a volume, a
     // power): "4 bar for both" is each one's pressure.
     void whole_asked_of_one() {
-        static constexpr std::array<std::string_view, 20> items = {
+        static constexpr std::array<std::string_view, 22> items = {
             "pump",   "press",  "well",   "tank",    "unit",   "train", "line",   "reactor", "vessel", "exchanger",
-            "filter", "fan",    "blower", "compressor", "cell", "module", "bed",  "column",  "heater", "cooler"};
+            "filter", "fan",    "blower", "compressor", "cell", "module", "bed",  "column",  "heater", "cooler",
+            "tube", "kettle"};
         static constexpr std::array<std::string_view, 5> one_words = {"each", "apiece", "either", "single",
                                                                       "individual"};
         const std::size_t n = tokens_.size();
@@ -30872,6 +30874,72 @@ private:
             leave_empty(spec->symbol);
             doubt_once("the question gives '" + *said + "', a whole of several, and asks of '" + *one + "', whose " +
                        spec->symbol + " it does not state");
+        }
+    }
+
+    // "Two pumps in parallel share a total of Q = 0.02 m3/s", "the plant
+    // feed of 0.01 m3/s is shared by two parallel reactors", "a batch of
+    // 2000 kg is split between two kettles": an amount that its sentence
+    // shares out among several units is their whole, and what one unit
+    // takes of it is not stated (the units need not share it equally), so
+    // the form leaves it out. Only an amount that adds up over units (a
+    // flow, a mass, a volume, an area, a power) is shared: "share a feed of
+    // 200 kmol/h at zF = 0.45" gives every unit the same zF. A value said
+    // for each unit ("each with UA = 4 kW/K") is that unit's own, and a
+    // total asked ("total power") is the whole's. A sentence of units in
+    // series passes its flow through every unit, and one that shares
+    // equally states the share, which the readings of equal items take.
+    void whole_shared_among_units() {
+        static constexpr std::array<std::string_view, 7> share_words = {"share", "shares",  "shared",     "split",
+                                                                        "splits", "divided", "apportioned"};
+        static constexpr std::array<std::string_view, 10> several = {"parallel", "between", "among", "amongst", "two",
+                                                                     "three",    "four",    "both",  "several", "trains"};
+        static constexpr std::array<std::string_view, 5> own_words = {"each", "per", "apiece", "every", "individually"};
+        static constexpr std::array<std::string_view, 4> told_apart = {"series", "equal", "equally", "evenly"};
+        static constexpr std::array<std::string_view, 5> whole_asked = {"total", "combined", "overall", "all",
+                                                                        "together"};
+        const std::size_t n = tokens_.size();
+        const auto [ask_start, ask_end] = question_span(tokens_);
+        for (std::size_t k = ask_start; k < ask_end; ++k)
+            if (is_one_word_of(tokens_[k].lower, whole_asked)) return;
+        const auto additive = [](const units::Dim& dim) {
+            for (const char* text : {"m^3/s", "kg/s", "mol/s", "m^2", "m^3", "kg", "mol", "W", "J"})
+                if (const auto unit = units::parse_unit(text); unit && dims_equal(unit->dim, dim)) return true;
+            return false;
+        };
+        const auto ends_sentence = [&](std::size_t k) {
+            return tokens_[k].text == "." || tokens_[k].text == ";" || tokens_[k].text == "?" || tokens_[k].text == "!";
+        };
+        for (const PlacedValue& value : placed_) {
+            const pack::InputSpec* spec = input_of(value.symbol);
+            const std::size_t at = value.position;
+            if (!spec || at >= n || tokens_[at].kind != TokenKind::Number || (at >= ask_start && at < ask_end)) continue;
+            const std::string meaning = py::lower_text(spec->meaning);
+            if (word_set_contains(meaning, "total") || word_set_contains(meaning, "combined") ||
+                word_set_contains(meaning, "all") || word_set_contains(meaning, "each"))
+                continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+            if (!unit || !additive(unit->unit.dim)) continue;
+            std::size_t first = at, last = at;
+            while (first > 0 && !ends_sentence(first - 1)) --first;
+            while (last + 1 < n && !ends_sentence(last + 1)) ++last;
+            std::optional<std::size_t> share;
+            bool many = false;
+            for (std::size_t k = first; k <= last; ++k) {
+                if (tokens_[k].kind != TokenKind::Word || unit_text_[k]) continue;
+                if (!share && is_one_word_of(tokens_[k].lower, share_words)) share = k;
+                many = many || is_one_word_of(tokens_[k].lower, several);
+                if (is_one_word_of(tokens_[k].lower, told_apart)) share.reset(), many = false, k = last;
+            }
+            // "gets the larger share of a 2000 kg batch": a share of the value.
+            if (!share || !(many || (*share + 1 < n && tokens_[*share + 1].lower == "of"))) continue;
+            bool own = false;
+            for (std::size_t k = std::min(*share, at); k <= std::max(*share, at); ++k)
+                own = own || is_one_word_of(tokens_[k].lower, own_words);
+            if (own) continue;
+            leave_empty(spec->symbol);
+            doubt_once("the question says '" + tokens_[*share].text + "' of " + spec->symbol +
+                       ", a whole shared among several units, and does not state one unit's share");
         }
     }
 

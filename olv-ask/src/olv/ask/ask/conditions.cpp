@@ -4491,8 +4491,11 @@ private:
     // only 80 % of it sent to the column", "2000 kg of water, half of it
     // charged to K-1": a share of the value, said right after it, is sent
     // on somewhere, so the value is the whole and not what the item takes.
-    // The words of the share and of its sending, else none. "of which 40 %
-    // is benzene" tells a composition and sends nothing.
+    // So too a share that alone does the work: "L = 3 m, of which only the
+    // lower half is packed", "a 24 m pay of which half is perforated", "a
+    // 10 m3 tank of which 60 % is filled", "of which 5 % leaks past". The
+    // words of the share and of its sending, else none. "of which 40 % is
+    // benzene" tells a composition and sends nothing.
     std::optional<std::string> share_sent_on(std::size_t position) const {
         static constexpr std::array<std::string_view, 13> fractions = {
             "half", "third", "thirds", "quarter", "quarters", "fourth", "fourths", "fifth", "fifths", "tenth", "tenths",
@@ -4500,11 +4503,13 @@ private:
         static constexpr std::array<std::string_view, 8> counts = {"a", "one", "two", "three", "four", "nine", "only",
                                                                    "just"};
         // A share sent round again is a recycle, which has a doubt of its own.
-        static constexpr std::array<std::string_view, 26> sending = {
+        static constexpr std::array<std::string_view, 39> sending = {
             "bypassed", "bypasses", "sent",     "fed",      "charged",   "diverted", "goes",
             "go",       "taken",    "drawn",    "routed",   "purged",    "bled",     "withdrawn",
             "processed", "treated", "pumped",   "passes",   "passed",    "flows",    "enters",
-            "loaded",   "transferred", "reaches", "reach",  "pass"};
+            "loaded",   "transferred", "reaches", "reach",  "pass",
+            "packed",   "perforated", "filled", "lost",   "leaks",   "leak",     "leaked",
+            "wetted",   "submerged", "occupied", "open",  "liquid",   "bypassing"};
         const std::span<const QuestionToken> t = q_.tokens;
         const std::size_t n = t.size();
         std::size_t k = position + 1;
@@ -4514,11 +4519,26 @@ private:
             ++k;
             for (int w = 0; w < 2 && k < n && t[k].kind == TokenKind::Word && t[k].lower != "of"; ++w) ++k;
         }
+        // "a 24 m pay of which", "the 3 m bed of which": the item the value sizes.
+        for (std::size_t w = 0; w < 2 && k + 2 < n && t[k].kind == TokenKind::Word && t[k].lower != "of"; ++w)
+            if (t[k + 1].lower == "of" && t[k + 2].lower == "which")
+                ++k;
+            else if (w == 0 && t[k + 1].kind == TokenKind::Word && t[k + 2].lower == "of" && k + 3 < n &&
+                     t[k + 3].lower == "which")
+                ++k;
+            else
+                break;
         if (k < n && t[k].text == ",") ++k;
-        if (k < n && (t[k].lower == "only" || t[k].lower == "with" || t[k].lower == "and")) ++k;
+        if (k < n && (t[k].lower == "only" || t[k].lower == "with" || t[k].lower == "and" || t[k].lower == "but")) ++k;
         const std::size_t from = k;
+        // "but about 20 % of that bypasses": a share said roughly is a share still.
+        if (k < n && (t[k].lower == "about" || t[k].lower == "some" || t[k].lower == "roughly")) ++k;
         const bool which = k + 1 < n && t[k].lower == "of" && t[k + 1].lower == "which";
         if (which) k += 2;
+        // "of which only the lower half", "of which the upper third".
+        static constexpr std::array<std::string_view, 9> part_words = {"only", "the",   "lower", "upper", "top",
+                                                                       "bottom", "first", "last",  "just"};
+        for (std::size_t w = 0; which && w < 3 && k < n && is_one_of(t[k].lower, part_words); ++w) ++k;
         // The share: "a third", "two-thirds", "80 %", "half".
         const std::size_t share = k;
         if (k + 1 < n && t[k].kind == TokenKind::Number && (t[k + 1].text == "%" || t[k + 1].lower == "percent")) {
@@ -4529,8 +4549,9 @@ private:
             ++k;
         }
         if (k == share) return std::nullopt;
-        // "half of it", "80 % of this".
-        if (!which) {
+        // "half of it", "80 % of this"; "one half bypassing the reactor".
+        const bool going = !which && k < n && t[k].lower.ends_with("ing") && is_one_of(t[k].lower, sending);
+        if (!which && !going) {
             if (k + 1 >= n || t[k].lower != "of" ||
                 !(t[k + 1].lower == "it" || t[k + 1].lower == "this" || t[k + 1].lower == "that"))
                 return std::nullopt;
