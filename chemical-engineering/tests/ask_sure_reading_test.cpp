@@ -17509,6 +17509,45 @@ TEST(SureReading, AFlowOverCalendarTimeOfAPlantRunningPartOfItIsUnsure) {
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
 }
 
+// "v0, k of reactor R-2 = 2 L/min, 0.01 1/min" in a question about R-1: a
+// run of names said of another item, told by a label written nowhere else
+// ("R-2", "R2", "two", "unit 2", "tube B"), by a word that sets it apart
+// ("the old reactor", "the sister unit") or by another word than the label
+// the question asks with ("the liquid film" beside "film A"), gives that
+// item's values, every one of the run. Run values said plainly stay.
+TEST(SureReading, ARunOfValuesOfAnotherItemLeavesEveryValue) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* pfr = "chemeng_pfr_conversion_first_order";
+    const ask_expect::Refused refused[] = {
+        {"First-order CSTR R-1 (V = 800 L): v0, k of reactor R-2 = 2 L/min, 0.01 1/min. Conversion?", cstr,
+         "the question gives v0 and k for reactor R-2, another item than the one it asks about", R"j({"V":"800 L"})j"},
+        {"First-order CSTR R-1 (V = 800 L): v0, k of reactor R2 = 2 L/min, 0.01 1/min. Conversion?", cstr,
+         "the question gives v0 and k for reactor R2, another item", R"j({"V":"800 L"})j"},
+        {"First-order CSTR R-1 (V = 800 L): v0, k of reactor two = 2 L/min, 0.01 1/min. Conversion?", cstr,
+         "the question gives v0 and k for reactor two, another item", R"j({"V":"800 L"})j"},
+        {"First-order CSTR R-1 (V = 800 L): v0, k of unit 2 = 2 L/min, 0.01 1/min. Conversion?", cstr,
+         "the question gives v0 and k for unit 2, another item", R"j({"V":"800 L"})j"},
+        {"First-order PFR: v0, k of the sister unit = 5 L/s, 0.004 1/s; V = 2 m^3. Conversion?", pfr,
+         "the question gives v0 and k for the sister unit, another item", R"j({"V":"2 m^3"})j"},
+        {"First-order PFR: v0, k of PFR-2 = 5 L/s, 0.004 1/s; V = 2 m^3. Conversion?", pfr,
+         "the question gives v0 and k for PFR-2, another item", R"j({"V":"2 m^3"})j"},
+        {"Stefan tube A, water into stagnant air: P, T of tube B = 1 atm, 298 K; D = 2.6e-5 m^2/s, L = 15 cm, yA1 = "
+         "0.031, yA2 = 0. Flux NA in tube A?",
+         "chemeng_stefan_diffusion_flux", "the question gives P and T for tube B, another item",
+         R"j({"D":"2.6e-5 m^2/s","L":"15 cm","yA1":0.031,"yA2":0.0})j"},
+        {"Equimolar counterdiffusion across film A: D = 2e-5 m^2/s, L = 1 mm, yA1 = 0.3, yA2 = 0.05; P, T of the "
+         "liquid film = 1 atm, 300 K. Molar flux NA across film A?",
+         "chemeng_equimolar_counterdiffusion", "the question gives P and T for the liquid film, another item",
+         R"j({"D":"2e-5 m^2/s","L":"1 mm","yA1":0.3,"yA2":0.05})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"First-order CSTR R-1: v0, k = 2 L/min, 0.01 1/min; V = 800 L. Conversion X?", cstr, "X",
+         R"j({"v0":"2 L/min","V":"800 L","k":"0.01 1/min"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
 // A step response is at a time since the step. A time measured from
 // another start ("from the moment the output starts to move", "from the
 // end of the dead time") is not that time; one measured from the step
@@ -17536,6 +17575,100 @@ TEST(SureReading, AResponseTimeMeasuredFromAnotherStartIsUnsure) {
         {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5. y at t = 6 min, measured from the input step?", fopdt, "y",
          all},
         {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5. y at t = 6 min?", fopdt, "y", all},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// "v0 = 5 L/s, ..., V = 2 m^3 for the pilot reactor. Conversion in the
+// full-scale reactor?": a clause of values closed by one item while the
+// question asks of another of the same noun gives the other's values, all
+// of them. Closed by the asked item, or by one when none other is asked,
+// they stay.
+TEST(SureReading, AClauseClosedByAnotherItemLeavesItsValues) {
+    constexpr const char* pfr = "chemeng_pfr_conversion_first_order";
+    const ask_expect::Refused refused[] = {
+        {"First-order PFR: v0 = 5 L/s, k = 0.004 1/s, V = 2 m^3 for the pilot reactor. Conversion in the full-scale "
+         "reactor?",
+         pfr, "the question gives v0, k and V for the pilot reactor, another item than the one it asks about", "{}"},
+        {"Stefan tube, water into stagnant air: D = 2.6e-5 m^2/s, L = 15 cm, yA1 = 0.031, yA2 = 0 in the reference "
+         "tube; P = 1 atm, T = 298 K. Flux NA in the test tube?",
+         "chemeng_stefan_diffusion_flux", "for the reference tube, another item", R"j({"P":"1 atm","T":"298 K"})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"First-order PFR: v0 = 5 L/s, k = 0.004 1/s, V = 2 m^3 for the reactor. Conversion X?", pfr, "X",
+         R"j({"v0":"5 L/s","V":"2 m^3","k":"0.004 1/s"})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// "Wells H-1 and H-2: the former declines ... Rate of the latter?": "the
+// former" and "the latter" after two tags name those tags' items, so the
+// values said of one are not the other's.
+TEST(SureReading, TheFormerAndTheLatterOfTwoTagsAreThoseItems) {
+    const ask_expect::Refused refused[] = {
+        {"Wells H-1 and H-2: the former declines with Di = 0.25 1/yr, b = 0.4 from qi = 500 bbl/day. Rate of the "
+         "latter after t = 3 yr?",
+         "chemeng_hyperbolic_decline", "the question gives Di for the former (H-1), another item",
+         R"j({"t":"3 yr"})j"},
+        {"Tanks TK-1 and TK-2: the former has V = 8 m3, q = 20 m3/h, C_in = 1 mol/L, C0 = 0 mol/L. Concentration in "
+         "the latter after 30 min?",
+         "chemeng_unsteady_mixing_tank", "for the former (TK-1), another item", R"j({"t":"30 min"})j"},
+        {"Pumps P-1 and P-2 on water (1000 kg/m3); the latter lifts from 1 bar to 5 bar. Head of the former?",
+         "chemeng_pump_head", "for the latter (P-2), another item", R"j({"rho":"1000 kg/m^3"})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+}
+
+// "pw = 150 bar in 2019 ... Flow rate today?", "at the initial test":
+// values of an earlier year or test, asked of the present, may have changed;
+// the clause they close leaves the form. The same year asked, or no present
+// asked, keeps them.
+TEST(SureReading, ValuesOfAnEarlierTimeAskedTodayLeaveTheForm) {
+    constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    const ask_expect::Refused refused[] = {
+        {"Steady radial flow to well W-3: k = 80 md, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar in 2019, re = "
+         "250 m, rw = 0.1 m. Flow rate today?",
+         darcy, "the question gives k, h, mu, pe and pw in 2019 and asks about the present, when they may differ",
+         R"j({"re":"250 m","rw":"0.1 m"})j"},
+        {"Steady radial flow to well W-3: k = 80 md, h = 12 m, mu = 1.8 cP, pe = 200 bar and pw = 150 bar at the "
+         "initial test, re = 250 m, rw = 0.1 m. Flow rate now?",
+         darcy, "at the initial test and asks about the present", R"j({"re":"250 m","rw":"0.1 m"})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const std::string values = R"j({"k":"80 md","h":"12 m","mu":"1.8 cP","pe":"200 bar","pw":"150 bar","re":"250 m","rw":"0.1 m"})j";
+    const ask_expect::Answered answered[] = {
+        {"Steady radial flow to a well: k = 80 md, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar in 2019, re = "
+         "250 m, rw = 0.1 m. Flow rate q in 2019?",
+         darcy, "q", values.c_str()},
+        {"Steady radial flow to a well: k = 80 md, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar in 2019, re = "
+         "250 m, rw = 0.1 m. Flow rate q?",
+         darcy, "q", values.c_str()},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// "not necessarily in that order", "though they may be swapped": an order
+// offered with a doubt leaves which value is whose open, like "or vice
+// versa"; "in that order" alone still pairs them.
+TEST(SureReading, AnOrderOfferedWithDoubtLeavesTheRunOpen) {
+    const ask_expect::Refused refused[] = {
+        {"Pump P-7: p1 and p2 are 1 bar and 5 bar, not necessarily in that order; rho = 1000 kg/m^3, Q = 0.01 "
+         "m^3/s. Hydraulic power?",
+         "chemeng_pump_head",
+         "the question says 'not necessarily in that order', so it does not say which of 'p1' and 'p2' is 1 bar",
+         R"j({"rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j"},
+        {"Watson correlation for water: T and T_ref are 450 K and 373.15 K, though they may be swapped; Hvap_ref = "
+         "40.66 kJ/mol, Tc = 647.1 K. Heat of vaporisation at T?",
+         "chemeng_watson_heat_of_vaporization",
+         "the question says 'though they may be swapped', so it does not say which of 'T' and 'T_ref' is 450 K",
+         R"j({"Hvap_ref":"40.66 kJ/mol","Tc":"647.1 K"})j"},
+    };
+    for (const ask_expect::Refused& q : refused) ask_expect::expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"Pump P-7: p1 and p2 are 1 bar and 5 bar, in that order; rho = 1000 kg/m^3, Q = 0.01 m^3/s. Hydraulic "
+         "power?",
+         "chemeng_pump_head", "P_hydraulic", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j"},
     };
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
 }

@@ -433,6 +433,8 @@ public:
         values_tagged_for_other_unit();
         values_headed_by_other_unit();
         values_said_of_other_item();
+        run_said_of_other_item();
+        clause_closed_by_other_item();
         values_said_of_another_substance();
         values_tied_to_other_item();
         values_labelled_for_other_stream();
@@ -453,6 +455,7 @@ public:
         values_of_another_described_vessel();
         values_of_replaced_vessel();
         asked_about_other_year();
+        values_of_an_earlier_time_asked_now();
         values_changed_in_words();
         whole_asked_of_one();
         whole_shared_among_units();
@@ -13339,7 +13342,22 @@ private:
     // clause: the words must close the run, so a separator, the end or a
     // value follows them.
     std::optional<OrderPhrase> order_phrase_at(std::size_t at) const {
-        static constexpr std::array<std::pair<std::string_view, RunOrder>, 33> phrases = {{
+        static constexpr std::array<std::pair<std::string_view, RunOrder>, 45> phrases = {{
+            // "not necessarily in that order", "though they may be
+            // swapped": the order is offered with a doubt, so it is open.
+            // Read before the plain order words they hold.
+            {"not necessarily in that order", RunOrder::open},
+            {"not necessarily in this order", RunOrder::open},
+            {"not necessarily in the same order", RunOrder::open},
+            {"not necessarily in the order given", RunOrder::open},
+            {"not necessarily respectively", RunOrder::open},
+            {"though they may be swapped", RunOrder::open},
+            {"but they may be swapped", RunOrder::open},
+            {"though they may be reversed", RunOrder::open},
+            {"but they may be reversed", RunOrder::open},
+            {"they may be swapped", RunOrder::open},
+            {"possibly swapped", RunOrder::open},
+            {"perhaps swapped", RunOrder::open},
             {"in that order", RunOrder::same},
             {"in this order", RunOrder::same},
             {"in the same order", RunOrder::same},
@@ -13383,6 +13401,9 @@ private:
             for (std::size_t w = 0; w < words.size() && same; ++w)
                 same = tokens_[at + w].kind == TokenKind::Word && tokens_[at + w].lower == words[w];
             if (!same) continue;
+            // "not necessarily in that order" read from "in": the words
+            // before deny the order.
+            if (order != RunOrder::open && at > 0 && tokens_[at - 1].lower == "necessarily") continue;
             const std::size_t end = at + words.size();
             if (end < n && tokens_[end].kind != TokenKind::Number &&
                 !is_one_word_of(tokens_[end].text, std::array<std::string_view, 7>{",", ";", ".", "?", "!", ")", ":"}))
@@ -28173,7 +28194,38 @@ private:
                 normalize_word(a.lower) != normalize_word(b.lower))
                 pair = {normalize_word(a.lower), normalize_word(b.lower)};
         }
+        // "Wells H-1 and H-2: the former declines ...": two tagged items,
+        // told apart after by "the former" and "the latter" as by their
+        // tags.
+        std::array<std::optional<Named>, 2> tag_pair;
+        std::size_t tag_pair_both = 0; // the second tag of "H-1 and H-2", said of both
+        const auto tag_named = [&](std::size_t j) -> std::optional<Named> {
+            const auto t = plant_tag_at(j);
+            if (!t) return std::nullopt;
+            const std::size_t space = t->first.find(' ');
+            const std::string bare = space == std::string::npos ? t->first : t->first.substr(space + 1);
+            const std::size_t dash = bare.find('-');
+            if (dash == std::string::npos) return std::nullopt;
+            return Named{bare.substr(0, dash), bare, t->second};
+        };
+        for (std::size_t k = 1; k + 1 < n && k < ask_from && !tag_pair[0]; ++k) {
+            if (tokens_[k].lower != "and") continue;
+            std::optional<Named> first;
+            for (std::size_t j = k > 3 ? k - 3 : 0; j < k && !first; ++j)
+                if (const auto t = tag_named(j); t && t->after == k) first = t;
+            const std::optional<Named> second = tag_named(k + 1);
+            if (first && second && first->kind == second->kind && first->key != second->key) {
+                tag_pair = {first, second};
+                tag_pair_both = k + 1;
+            }
+        }
         const auto pair_at = [&](std::size_t j) -> std::optional<Named> {
+            if (tag_pair[0] && j > 0 && tokens_[j - 1].lower == "the" &&
+                (tokens_[j].lower == "former" || tokens_[j].lower == "latter")) {
+                Named said = *tag_pair[tokens_[j].lower == "former" ? 0 : 1];
+                said.after = j + 1;
+                return said;
+            }
             if (pair[0].empty() || j == 0 || tokens_[j - 1].lower != "the" || tokens_[j].kind != TokenKind::Word)
                 return std::nullopt;
             const std::string word = normalize_word(tokens_[j].lower);
@@ -28347,6 +28399,9 @@ private:
                 if (t.kind == TokenKind::Punct && is_one_word_of(t.text, std::array<std::string_view, 4>{".", "?", "!", ";"}))
                     break;
                 if (is_one_word_of(t.lower, own_words) || is_one_word_of(t.lower, all_items)) break;
+                // "Pumps P-1 and P-2 on water (1000 kg/m3)": a value said
+                // of both tagged items is each one's.
+                if (tag_pair[0] && k == tag_pair_both) break;
                 if (const auto m = named_at(k); m && k + 1 < n) {
                     // "alpha = 2.5 in column C-3, xD = 0.95": an item after a
                     // value of its clause ties that value, not those after it.
@@ -28396,7 +28451,15 @@ private:
             // "the former" is "the former (the propane)".
             if (const auto p = pair_at(said->first);
                 p && (tokens_[said->first].lower == "former" || tokens_[said->first].lower == "latter"))
-                written += " (the " + p->key + ")";
+            {
+                if (tag_pair[0]) {
+                    std::string tag = p->key;
+                    for (char& c : tag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                    written += " (" + tag + ")";
+                } else {
+                    written += " (the " + p->key + ")";
+                }
+            }
             // "the first" of "two batches" is "the first batch".
             if (const auto place = place_at(said->first); place && !counted.empty() && place->after == said->first + 2)
                 written += " " + counted;
@@ -28405,6 +28468,213 @@ private:
                                    written + ", and does not say which item it asks about"
                              : "the question gives " + placed.symbol + " for " + written +
                                    ", another item than the one it asks about");
+        }
+    }
+
+    // "v0, k of reactor R-2 = 2 L/min, 0.01 1/min", "P, T of the
+    // calibration cell = 1 atm, 298 K", "P, T of film 2 are ...": names
+    // joined before "of" an item told apart from the one the question asks
+    // about give that item's values, all of them; keeping one would mix two
+    // items. The item is another where its label ("R-2", "R2", "two", "B",
+    // "2") names it nowhere else in the question, where a word before its
+    // noun sets it apart ("old", "bench", "sister", "second"), or where the
+    // question names an item of that noun by a label and this one is told
+    // by another word ("film A" asked, "the liquid film" said). "P, T of
+    // the tube", "of tube A" in a question about tube A, stay.
+    void run_said_of_other_item() {
+        static constexpr std::array<std::string_view, 16> nouns = {
+            "tube", "film", "cell", "cstr", "pfr",  "layer", "membrane", "slab",
+            "pipe", "drum", "kettle", "tower", "heater", "cooler", "duct", "wall"};
+        static constexpr std::array<std::string_view, 20> apart = {
+            "old",    "bench",  "sister", "calibration", "second",   "third",  "other",     "another",  "pilot",
+            "twin",   "spare",  "standby", "previous",   "existing", "former", "reference", "neighbouring",
+            "neighboring", "lab", "laboratory"};
+        static constexpr std::array<std::string_view, 6> counts = {"one", "two", "three", "four", "five", "six"};
+        const std::size_t n = tokens_.size();
+        const auto noun_at = [&](std::size_t k) {
+            if (tokens_[k].kind != TokenKind::Word) return false;
+            const std::string word = normalize_word(tokens_[k].lower);
+            return is_one_word_of(word, item_nouns) || is_one_word_of(word, nouns);
+        };
+        // The label written right after a noun at k: "B", "2", "two",
+        // "R2", "R-2", and the token after it.
+        const auto label_at = [&](std::size_t k) -> std::optional<std::pair<std::string, std::size_t>> {
+            if (k >= n) return std::nullopt;
+            const QuestionToken& t = tokens_[k];
+            if (k + 2 < n && capitals(t) && tokens_[k + 1].text == "-" && !tokens_[k + 1].space_before &&
+                whole_number(tokens_[k + 2]) && !tokens_[k + 2].space_before)
+                return std::pair{t.lower + "-" + tokens_[k + 2].text, k + 3};
+            if (k + 1 < n && capitals(t) && t.kind == TokenKind::Word && whole_number(tokens_[k + 1]) &&
+                !tokens_[k + 1].space_before)
+                return std::pair{t.lower + tokens_[k + 1].text, k + 2};
+            if (t.kind == TokenKind::Word && t.text.size() == 1 && std::isupper(static_cast<unsigned char>(t.text[0])) != 0)
+                return std::pair{t.lower, k + 1};
+            if (t.kind == TokenKind::Word && is_one_word_of(t.lower, counts)) return std::pair{t.lower, k + 1};
+            if (t.kind == TokenKind::Word && std::any_of(t.text.begin(), t.text.end(), [](char c) {
+                    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+                }) && std::isupper(static_cast<unsigned char>(t.text[0])) != 0)
+                return std::pair{t.lower, k + 1};
+            if (whole_number(t) && (k + 1 >= n || unit_text_.size() <= k + 1 || !unit_text_[k + 1]))
+                return std::pair{t.text, k + 1};
+            return std::nullopt;
+        };
+        // Every item the question names by a noun and a label, or by a tag
+        // alone, outside [from, to): "noun label" and "label".
+        const auto labels_outside = [&](std::size_t from, std::size_t to) {
+            std::set<std::string> named;
+            for (std::size_t k = 0; k < n; ++k) {
+                if (k >= from && k < to) continue;
+                if (noun_at(k))
+                    if (const auto l = label_at(k + 1)) {
+                        named.insert(normalize_word(tokens_[k].lower) + " " + l->first);
+                        named.insert(l->first);
+                    }
+                if (const auto l = label_at(k); l && l->first.find('-') != std::string::npos) named.insert(l->first);
+            }
+            return named;
+        };
+        for (std::size_t of = 2; of + 2 < n; ++of) {
+            if (tokens_[of].lower != "of") continue;
+            // The names before "of": input symbols parted by "," or "and".
+            // A short name that is no input of this capability ("V" where
+            // the volume is asked) still counts in the run.
+            std::vector<std::string> names;
+            std::size_t written = 0;
+            std::size_t k = of;
+            while (k > 0) {
+                const QuestionToken& t = tokens_[k - 1];
+                const bool symbol = t.kind == TokenKind::Word && own_symbol_input(t);
+                if (symbol || (t.kind == TokenKind::Word && unicode::length(t.text) <= 3 && !is_stop_word(t.lower) &&
+                               !unit_text_[k - 1])) {
+                    if (symbol) names.insert(names.begin(), own_symbol_input(t)->symbol);
+                    ++written;
+                    --k;
+                    if (k > 0 && (tokens_[k - 1].text == "," || tokens_[k - 1].lower == "and")) {
+                        --k;
+                        continue;
+                    }
+                }
+                break;
+            }
+            if (written < 2 || names.empty()) continue;
+            // The item, up to the "=" or verb that gives the values.
+            std::size_t end = of + 1;
+            // Labels ("R-2", "unit 2") are read with the item.
+            while (end < n && end < of + 7 && tokens_[end].text != "=" &&
+                   !is_one_word_of(tokens_[end].lower, std::array<std::string_view, 4>{"are", "is", "were", "was"}) &&
+                   (tokens_[end].kind == TokenKind::Word || whole_number(tokens_[end]) || tokens_[end].text == "-"))
+                ++end;
+            if (end >= n || end == of + 1 ||
+                (tokens_[end].text != "=" &&
+                 !is_one_word_of(tokens_[end].lower, std::array<std::string_view, 4>{"are", "is", "were", "was"})))
+                continue;
+            std::size_t from = of + 1;
+            if (tokens_[from].lower == "the") ++from;
+            const std::set<std::string> outside = labels_outside(of + 1, end);
+            std::set<std::string> words_outside;
+            for (std::size_t j = 0; j < n; ++j)
+                if (j <= of || j >= end) words_outside.insert(tokens_[j].lower);
+            bool other = false;
+            if (const auto tag = label_at(from); tag && tag->second == end && tag->first.find('-') != std::string::npos)
+                other = !outside.contains(tag->first);
+            for (std::size_t j = from; j < end && !other; ++j) {
+                if (!noun_at(j)) continue;
+                const std::string noun = normalize_word(tokens_[j].lower);
+                if (const auto l = label_at(j + 1); l && l->second == end) {
+                    other = !outside.contains(noun + " " + l->first) && !outside.contains(l->first);
+                    break;
+                }
+                if (j + 1 != end) break;
+                bool told = false;
+                for (std::size_t m = from; m < j; ++m) {
+                    if (is_one_word_of(tokens_[m].lower, apart) && !words_outside.contains(tokens_[m].lower))
+                        other = true;
+                    told = told || (tokens_[m].kind == TokenKind::Word && !is_stop_word(tokens_[m].lower));
+                }
+                // "the liquid film" where the question is of "film A".
+                if (told && !other)
+                    other = std::any_of(outside.begin(), outside.end(),
+                                        [&](const std::string& o) { return o.starts_with(noun + " "); });
+            }
+            if (!other) continue;
+            std::string said;
+            for (std::size_t m = 0; m < names.size(); ++m)
+                said += (m == 0 ? "" : m + 1 == names.size() ? " and " : ", ") + names[m];
+            std::string item = written_text(of + 1, end);
+            for (const std::string& symbol : names) leave_empty(symbol);
+            doubt_once("the question gives " + said + " for " + item + ", another item than the one it asks about");
+        }
+    }
+
+    // "v0 = 5 L/s, k = 0.004 1/s, V = 2 m^3 for the pilot reactor.
+    // Conversion in the full-scale reactor?", "D = ..., yA2 = 0 in the
+    // reference tube; ... Flux NA in the test tube?": a clause of values
+    // closed by the item they are for, while the asking clause names an
+    // item of the same noun by another word, gives the other item's values,
+    // all of them. The same words in both ("for the pilot reactor ...
+    // in the pilot reactor?") keep them.
+    void clause_closed_by_other_item() {
+        static constexpr std::array<std::string_view, 3> ties = {"for", "in", "of"};
+        const std::size_t n = tokens_.size();
+        const auto [start, end] = question_span(tokens_);
+        // "the W NOUN" at k, W one word or joined by hyphens ("the
+        // full-scale reactor"): its word, its noun and the token after it.
+        struct Told {
+            std::string word, noun;
+            std::size_t after = 0;
+        };
+        const auto told_item = [&](std::size_t k) -> std::optional<Told> {
+            if (k + 2 >= n || tokens_[k].lower != "the" || tokens_[k + 1].kind != TokenKind::Word ||
+                is_stop_word(tokens_[k + 1].lower) || unit_text_[k + 1] || assigned_symbol(k + 1))
+                return std::nullopt;
+            std::string word = tokens_[k + 1].lower;
+            std::size_t j = k + 2;
+            while (j + 1 < n && tokens_[j].text == "-" && !tokens_[j].space_before && !tokens_[j + 1].space_before &&
+                   tokens_[j + 1].kind == TokenKind::Word) {
+                word += "-" + tokens_[j + 1].lower;
+                j += 2;
+            }
+            if (j >= n || tokens_[j].kind != TokenKind::Word) return std::nullopt;
+            const std::string noun = normalize_word(tokens_[j].lower);
+            if (!is_one_word_of(noun, item_nouns) &&
+                !is_one_word_of(noun, std::array<std::string_view, 5>{"tube", "film", "cell", "cstr", "pfr"}))
+                return std::nullopt;
+            return Told{word, noun, j + 1};
+        };
+        std::vector<Told> asked;
+        for (std::size_t k = start; k < end && k < n; ++k)
+            if (const auto a = told_item(k)) asked.push_back(*a);
+        if (asked.empty()) return;
+        for (std::size_t k = 1; k + 3 < n && k < start; ++k) {
+            if (!is_one_word_of(tokens_[k].lower, ties)) continue;
+            const auto item = told_item(k + 1);
+            if (!item) continue;
+            // The tie closes its clause.
+            const std::size_t after = item->after;
+            if (after < n && !is_one_word_of(tokens_[after].text, std::array<std::string_view, 4>{".", ";", "?", "!"}))
+                continue;
+            const bool other = std::any_of(asked.begin(), asked.end(), [&](const Told& a) {
+                return a.noun == item->noun && a.word != item->word;
+            });
+            const bool same = std::any_of(asked.begin(), asked.end(), [&](const Told& a) {
+                return a.noun == item->noun && a.word == item->word;
+            });
+            if (!other || same) continue;
+            std::size_t from = k;
+            while (from > 0 && !is_one_word_of(tokens_[from - 1].text, std::array<std::string_view, 5>{".", "?", "!", ";", ":"}))
+                --from;
+            std::vector<std::string> left;
+            for (const PlacedValue& placed : placed_)
+                if (placed.position >= from && placed.position < k &&
+                    std::find(left.begin(), left.end(), placed.symbol) == left.end())
+                    left.push_back(placed.symbol);
+            if (left.empty()) continue;
+            std::string said;
+            for (std::size_t m = 0; m < left.size(); ++m)
+                said += (m == 0 ? "" : m + 1 == left.size() ? " and " : ", ") + left[m];
+            for (const std::string& symbol : left) leave_empty(symbol);
+            doubt_once("the question gives " + said + " for " + written_text(k + 1, after) +
+                       ", another item than the one it asks about");
         }
     }
 
@@ -31121,6 +31391,57 @@ private:
                 doubt_once("the question asks at a " + tokens_[k].text + " " + noun.text + ", so " + input->symbol +
                            " as stated is another case's");
             }
+        }
+    }
+
+    // "pw = 150 bar in 2019 ... Flow rate today?", "pe = 200 bar at the
+    // initial test ... today?": values said to be of an earlier year or
+    // test, in a question that asks of the present, may have changed since;
+    // which of the clause's values the time is said of is not sure either,
+    // so every value of that clause leaves the form. "Initially" is not
+    // such a time: a starting value ("C0 = 0 initially") is one of the
+    // inputs.
+    void values_of_an_earlier_time_asked_now() {
+        static constexpr std::array<std::string_view, 4> now_words = {"today", "now", "currently", "presently"};
+        static constexpr std::array<std::string_view, 6> tests = {"test", "survey", "measurement", "start-up",
+                                                                  "startup", "completion"};
+        const std::size_t n = tokens_.size();
+        const auto [start, end] = question_span(tokens_);
+        bool now = false;
+        for (std::size_t k = start; k < end && k < n; ++k) now = now || is_one_word_of(tokens_[k].lower, now_words);
+        for (std::size_t k = start; k + 1 < end && k + 1 < n; ++k)
+            now = now || (tokens_[k].lower == "at" && tokens_[k + 1].lower == "present");
+        if (!now) return;
+        for (std::size_t k = 1; k < n; ++k) {
+            if (k >= start && k < end) continue;
+            // The words that say when: "in 2019", "at the initial test",
+            // "initially", "originally"; their end.
+            std::size_t to = 0;
+            const QuestionToken& t = tokens_[k];
+            if (tokens_[k - 1].lower == "in" && t.kind == TokenKind::Number && t.text.size() == 4 &&
+                std::all_of(t.text.begin(), t.text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+                t.number >= 1900 && t.number <= 2100 && (k + 1 >= n || !unit_text_[k + 1]))
+                to = k + 1;
+            else if (t.lower == "at" && k + 3 < n && tokens_[k + 1].lower == "the" &&
+                     is_one_word_of(tokens_[k + 2].lower, std::array<std::string_view, 3>{"initial", "first", "original"}) &&
+                     is_one_word_of(tokens_[k + 3].lower, tests))
+                to = k + 4;
+            if (to == 0) continue;
+            std::size_t from = k;
+            while (from > 0 && !is_one_word_of(tokens_[from - 1].text, std::array<std::string_view, 5>{".", "?", "!", ";", ":"}))
+                --from;
+            std::vector<std::string> left;
+            for (const PlacedValue& placed : placed_)
+                if (placed.position >= from && placed.position < k && !unsure_.contains(placed.symbol))
+                    left.push_back(placed.symbol);
+            if (left.empty()) continue;
+            for (const std::string& symbol : left) leave_empty(symbol);
+            const std::size_t first = tokens_[k - 1].lower == "in" ? k - 1 : k;
+            std::string said;
+            for (std::size_t m = 0; m < left.size(); ++m)
+                said += (m == 0 ? "" : m + 1 == left.size() ? " and " : ", ") + left[m];
+            doubt_once("the question gives " + said + " " + written_text(first, to) +
+                       " and asks about the present, when they may differ");
         }
     }
 
