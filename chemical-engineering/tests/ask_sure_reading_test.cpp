@@ -16248,7 +16248,6 @@ TEST(SureReading, AFluidARunOrDutyIsOnLeavesTheStatedProperties) {
     const std::string acid = pump_data + "Head in sulphuric acid service?";
     const std::string seawater = pump_data + "Head for seawater?";
     const std::string intake = pump_data + "Head for the seawater intake?";
-    const std::string lighter = pump_data + "What would the head be for a lighter liquid?";
     const std::string delivering = pump_data + "Head delivering kerosene?";
     const std::string holds = pump_data + "Head when the tank holds crude?";
     const std::string service = npsh_data + "NPSHa on butane service?";
@@ -16265,7 +16264,6 @@ TEST(SureReading, AFluidARunOrDutyIsOnLeavesTheStatedProperties) {
         {seawater.c_str(), pump, "the question asks about seawater, but the density given (rho) is of another fluid",
          pump_kept},
         {intake.c_str(), pump, "the question asks about the seawater intake", pump_kept},
-        {lighter.c_str(), pump, "the question asks about a lighter liquid", pump_kept},
         {delivering.c_str(), pump, "the question asks about kerosene", pump_kept},
         {holds.c_str(), pump, "the question asks about crude", pump_kept},
         {service.c_str(), npsh, "the question asks about butane service, but the vapour pressure and density given "

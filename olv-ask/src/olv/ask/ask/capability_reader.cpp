@@ -18376,9 +18376,6 @@ private:
         // "a 50 % caustic", "LPG", "naphtha", "sulphuric acid".
         static constexpr std::array<std::string_view, 7> trade_fluids = {"caustic", "lpg", "naphtha",  "acid",
                                                                          "brine",   "wax", "feedwater"};
-        // Words of a kind name a fluid apart from the stated one only where
-        // a word says it differs: "a lighter liquid", "a different gas".
-        static constexpr std::array<std::string_view, 3> kinds_of_fluid = {"liquid", "gas", "fluid"};
         // A fluid's duty named in the asked clause ("the seawater intake",
         // "the butane service") is an item of its own, not the fluid the
         // values are of.
@@ -18404,8 +18401,6 @@ private:
             if (w == "gas" && k > 0 && tokens_[k - 1].lower == "flue") return "flue gas";
             // "a slurry": named anew; "the slurry" is the one filtered.
             if (w == "slurry" && k > 0 && is_one_word_of(tokens_[k - 1].lower, indefinite)) return "slurry";
-            if (is_one_word_of(w, kinds_of_fluid) && k > 0 && is_one_word_of(tokens_[k - 1].lower, changing))
-                return std::string(w);
             if ((!named_fluid_word(w) && !is_component_name(w) && w != "condensate" && !is_one_word_of(w, trade_fluids)) ||
                 is_one_word_of(w, solids))
                 return std::nullopt;
@@ -18421,8 +18416,6 @@ private:
         // are of.
         const auto medium = [&](std::size_t k, const std::string& key) {
             if (k > 0 && is_one_word_of(tokens_[k - 1].lower, media)) return true;
-            // "liquid density" names the kind of what it is of, no medium.
-            if (is_one_word_of(key, kinds_of_fluid)) return false;
             return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
                 return word_set_contains(input.meaning, key);
             });
@@ -18531,9 +18524,18 @@ private:
                 tokens_.begin() + static_cast<std::ptrdiff_t>(from), tokens_.begin() + static_cast<std::ptrdiff_t>(i),
                 [](const QuestionToken& t) { return t.lower == "the" || t.lower == "this" || t.lower == "that"; });
             // "rho = 1000 kg/m3. Head for seawater?", "... on toluene?": a
-            // fluid named bare, with no word tying it to the values, is
-            // the one the question turns to; "for the brine" points back.
-            const bool bare = tokens_[from - 1].lower != "is" && tokens_[from - 1].lower != "of" &&
+            // fluid named bare after all the values, with no word tying it
+            // to them, is the one the question turns to; "for the brine"
+            // points back, and "a sphere in water at 0.1 m/s; density ..."
+            // names the fluid the values then go on to describe.
+            const bool after_values = std::all_of(placed_.begin(), placed_.end(),
+                                                  [&](const PlacedValue& p) { return p.position < i; });
+            // "Sc for benzene in water": a solute and the solvent it is in,
+            // neither of them named anew as the fluid the values are of.
+            const bool solute = (i + 2 < end && tokens_[i + 1].lower == "in" && fluid_key(i + 2)) ||
+                tokens_[from - 1].lower == "in";
+            const bool bare = after_values && !solute && tokens_[from - 1].lower != "is" &&
+                tokens_[from - 1].lower != "of" &&
                 std::none_of(tokens_.begin() + static_cast<std::ptrdiff_t>(from),
                              tokens_.begin() + static_cast<std::ptrdiff_t>(i),
                              [](const QuestionToken& t) { return is_one_word_of(t.lower, determiners); });
@@ -18584,8 +18586,12 @@ private:
         static constexpr std::array<std::string_view, 3> streams = {"oil", "gas", "water"};
         const auto stream_words = [&](std::size_t from, std::size_t to) {
             std::set<std::string> said;
+            // "water cut 80 %", "gas-oil ratio": a share or a ratio, not
+            // the stream a rate is of.
             for (std::size_t k = from; k < to; ++k)
-                if (tokens_[k].kind == TokenKind::Word)
+                if (tokens_[k].kind == TokenKind::Word &&
+                    (k + 1 >= n || (tokens_[k + 1].lower != "cut" && tokens_[k + 1].lower != "ratio")) &&
+                    tokens_[k].lower.find("ratio") == std::string::npos)
                     for (std::string_view w : split(tokens_[k].lower, '-'))
                         if (is_one_word_of(w, streams)) said.insert(std::string(w));
             return said;
