@@ -1965,8 +1965,9 @@ TEST(NamedResult, AClippedWordOfTheResultsOwnMeaning) {
     const NearMiss refused[] = {
         {cum_rate.c_str(), "chemeng_hyperbolic_decline", "the asked 'cum' is not a word of this capability",
          R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","b":0.5,"t":"3 yr"})j"},
+        // The initial rate in barrels is the oil's, not the gas's.
         {cum_gas.c_str(), "chemeng_hyperbolic_decline", "the asked 'gas' is not a word of this capability",
-         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","b":0.5,"t":"3 yr"})j"},
+         R"j({"Di":"0.3 1/yr","b":0.5,"t":"3 yr"})j"},
         {temp.c_str(), "chemeng_pfr_conversion_second_order", "the asked 'temperature' is not a word of this capability",
          R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
         {cum_conversion.c_str(), "chemeng_pfr_conversion_second_order", "the result X is not the asked 'cum'",
@@ -2010,8 +2011,10 @@ TEST(NamedResult, OilOfADeclineInBarrels) {
          R"j({"qi":"1000 m^3/day","Di":"0.4 1/yr","t":"3 yr"})j"},
         {"Exponential decline: qi = 1000 BOE/d, Di = 0.3 1/yr, t = 2 yr. Oil rate?", "chemeng_exponential_decline",
          "the asked 'oil' is not a word of this capability"},
+        // The initial rate in barrels is the oil's, not the water's.
         {"Harmonic decline: qi = 1000 bbl/d, Di = 0.4 1/yr, t = 3 yr. What is the water rate?",
-         "chemeng_harmonic_decline", "the asked 'water' is not a word of this capability", in_bbl},
+         "chemeng_harmonic_decline", "the asked 'water' is not a word of this capability",
+         R"j({"Di":"0.4 1/yr","t":"3 yr"})j"},
         {"Harmonic decline: qi = 1000 bbl/d, Di = 0.4 1/yr, t = 3 yr. Oil in place?", "chemeng_harmonic_decline",
          "the question does not name a result this capability gives", in_bbl},
         {"Harmonic decline: qi = 1000 bbl/d, Di = 0.4 1/yr, t = 3 yr. Remaining oil?", "chemeng_harmonic_decline",

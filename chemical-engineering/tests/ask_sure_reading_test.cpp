@@ -16318,6 +16318,97 @@ TEST(SureReading, PropertiesOfAnotherFluidThanTheAskedOneAreLeftOut) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "rho = 1000 kg/m3. What head would it give on toluene?", "NPSHa on
+// butane service?", "What NPSHa would a hexane feed see?", "NPSHa, butane
+// duty?", "Time on a glycol batch?": the fluid a pump runs on, the duty it
+// serves and the fluid a question supposes as subject are named as surely
+// as "for a brine", so the stated properties leave the form. A bare fluid
+// where the values name none is another; the stated fluid asked again
+// ("the same liquid", "this fluid", "for the glycol") keeps the answer.
+TEST(SureReading, AFluidARunOrDutyIsOnLeavesTheStatedProperties) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    const std::string pump_data = "Pump: p1 = 1 bar, p2 = 4.5 bar, rho = 1000 kg/m3. ";
+    const std::string npsh_data =
+        "NPSH available: p_s = 1 atm, p_v = 3.17 kPa, rho = 997 kg/m3, z_s = 2.5 m, h_f = 0.6 m. ";
+    const std::string batch =
+        "Batch heating: water m = 1000 kg, cp = 4.18 kJ/(kg*K), UA = 2 kW/K, T_s = 120 °C, T0 = 20 °C, t = 1 h. ";
+    const char* pump_kept = R"j({"p1":"1 bar","p2":"4.5 bar"})j";
+    const char* npsh_kept = R"j({"p_s":"1 atm","z_s":"2.5 m","h_f":"0.6 m"})j";
+    const std::string caustic = pump_data + "What head would it give on caustic soda?";
+    const std::string duty = pump_data + "Head on a benzene duty?";
+    const std::string acid = pump_data + "Head in sulphuric acid service?";
+    const std::string seawater = pump_data + "Head for seawater?";
+    const std::string intake = pump_data + "Head for the seawater intake?";
+    const std::string delivering = pump_data + "Head delivering kerosene?";
+    const std::string holds = pump_data + "Head when the tank holds crude?";
+    const std::string service = npsh_data + "NPSHa on butane service?";
+    const std::string sees = npsh_data + "What NPSHa would a hexane feed see?";
+    const std::string listed = npsh_data + "NPSHa, butane duty?";
+    const std::string feedwater = npsh_data + "NPSHa for boiler feedwater at 105 degC?";
+    const std::string glycol_batch = batch + "Temperature on a glycol batch?";
+    const Refused refused[] = {
+        {caustic.c_str(), pump, "the question asks about caustic soda, but the density given (rho) is of another fluid",
+         pump_kept},
+        {duty.c_str(), pump, "the question asks about a benzene duty, but the density given (rho) is of another fluid",
+         pump_kept},
+        {acid.c_str(), pump, "the question asks about sulphuric acid service", pump_kept},
+        {seawater.c_str(), pump, "the question asks about seawater, but the density given (rho) is of another fluid",
+         pump_kept},
+        {intake.c_str(), pump, "the question asks about the seawater intake", pump_kept},
+        {delivering.c_str(), pump, "the question asks about kerosene", pump_kept},
+        {holds.c_str(), pump, "the question asks about crude", pump_kept},
+        {service.c_str(), npsh, "the question asks about butane service, but the vapour pressure and density given "
+         "(p_v, rho) are of another fluid", npsh_kept},
+        {sees.c_str(), npsh, "the question asks about a hexane feed", npsh_kept},
+        {listed.c_str(), npsh, "the question asks about butane duty", npsh_kept},
+        {feedwater.c_str(), npsh, "the question asks about boiler feedwater", npsh_kept},
+        {glycol_batch.c_str(), heating, "the question asks about a glycol batch, but the specific heat given (cp) is "
+         "of the water", R"j({"m":"1000 kg","UA":"2 kW/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const char* glycol = R"j({"p1":"1 bar","p2":"4.5 bar","rho":"1110 kg/m^3"})j";
+    const Answered answered[] = {
+        {"Pump: p1 = 1 bar, p2 = 4.5 bar, glycol rho = 1110 kg/m3. Head on this fluid?", pump, "", glycol},
+        {"Pump: p1 = 1 bar, p2 = 4.5 bar, rho = 1110 kg/m3. Head on the same liquid?", pump, "", glycol},
+        {"Pump: p1 = 1 bar, p2 = 4.5 bar, glycol rho = 1110 kg/m3. Head on the glycol duty?", pump, "", glycol},
+        {"NPSH available: p_s = 1 atm, butane p_v = 2.1 bar, rho = 580 kg/m3, z_s = 2.5 m, h_f = 0.6 m. NPSHa on "
+         "butane service?",
+         npsh, "NPSHa",
+         R"j({"p_s":"1 atm","p_v":"2.1 bar","rho":"580 kg/m^3","z_s":"2.5 m","h_f":"0.6 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "qi = 1500 STB/d, Di = 0.18 1/yr. Gas rate after 3 yr?": the stated
+// initial rate is the oil's (a barrel of the trade, or the word "oil"), so
+// a rate or cumulative of the gas or the water asks for another stream's
+// curve and the initial rate leaves the form. The stream the initial rate
+// is of asked again keeps the answer.
+TEST(SureReading, ADeclineAskedOfAnotherStreamLeavesTheInitialRate) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    constexpr const char* hyperbolic = "chemeng_hyperbolic_decline";
+    const Refused refused[] = {
+        {"Exponential decline: qi = 1500 STB/d, Di = 0.18 1/yr. Gas rate after 3 yr?", exponential,
+         "the question asks about the gas, but the initial rate given (qi) is of the oil",
+         R"j({"Di":"0.18 1/yr","t":"3 yr"})j"},
+        {"Exponential decline: qi = 1500 bbl/d of oil, Di = 0.18 1/yr. Produced water after 3 yr?", exponential,
+         "the question asks about the water, but the initial rate given (qi) is of the oil",
+         R"j({"Di":"0.18 1/yr","t":"3 yr"})j"},
+        {"Exponential decline: oil qi = 1500 STB/d, Di = 0.18 1/yr. Cumulative gas after 3 yr?", exponential,
+         "the question asks about the gas", R"j({"Di":"0.18 1/yr","t":"3 yr"})j"},
+        {"Hyperbolic decline: qi = 900 STB/d, Di = 0.3 1/yr, b = 0.5. Gas rate after 4 yr?", hyperbolic,
+         "the question asks about the gas", R"j({"Di":"0.3 1/yr","b":0.5,"t":"4 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Exponential decline: qi = 1500 STB/d, Di = 0.18 1/yr. Oil rate after 3 yr?", exponential, "q",
+         R"j({"qi":"1500 STB/day","Di":"0.18 1/yr","t":"3 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "(The feed should be 40 % light.)": a word that names several stated
 // inputs (the feed's flow and its composition) puts right those the new
 // value can be a value of, and does not say how the value is meant, so

@@ -448,6 +448,7 @@ public:
         values_at_radius_of_influence();
         values_of_another_fluid();
         properties_of_a_fluid_named_when_asked();
+        rate_of_another_stream_asked();
         spans_of_agreements();
         flows_of_another_unit();
         values_before_a_stated_change();
@@ -18546,11 +18547,17 @@ private:
     // the brine?"), a fluid word that names a result ("oil rate") and a
     // heating or cooling medium keep them.
     void properties_of_a_fluid_named_when_asked() {
-        static constexpr std::array<std::string_view, 31> intros = {
-            "for",      "with",     "handles",  "handling", "handle",  "handled", "pumping", "pumps",
-            "pumped",   "using",    "uses",     "were",     "was",     "is",      "be",      "becomes",
-            "to",       "by",       "of",       "in",       "moves",   "moving",  "carrying", "carries",
-            "into",     "produced", "produces", "producing", "draws",  "drawing", "draw"};
+        // "on toluene", "on a benzene duty": the fluid a pump or a bed runs
+        // on; "would a hexane feed see", "does a brine give": the fluid the
+        // question supposes as the subject; "delivering", "holds": the fluid
+        // a pump delivers or a tank holds.
+        static constexpr std::array<std::string_view, 44> intros = {
+            "for",      "with",     "handles",  "handling", "handle",     "handled",  "pumping", "pumps",
+            "pumped",   "using",    "uses",     "were",     "was",        "is",       "be",      "becomes",
+            "to",       "by",       "of",       "in",       "moves",      "moving",   "carrying", "carries",
+            "into",     "produced", "produces", "producing", "draws",     "drawing",  "draw",    "on",
+            "would",    "will",     "does",     "could",    "delivering", "delivers", "deliver", "holds",
+            "holding",  "hold",     "filtering", "filters"};
         static constexpr std::array<std::string_view, 10> determiners = {
             "a", "an", "the", "this", "that", "its", "some", "another", "other", "different"};
         static constexpr std::array<std::string_view, 4> indefinite = {"a", "an", "another", "other"};
@@ -18560,12 +18567,21 @@ private:
             "more",    "less",    "salty",  "saltier", "boiling",   "heated",  "sea",    "salt"};
         static constexpr std::array<std::string_view, 5> media = {"cooling", "heating", "condensing", "refrigerated",
                                                                  "jacket"};
-        static constexpr std::array<std::string_view, 22> item_words = {
+        static constexpr std::array<std::string_view, 24> item_words = {
             "at",     "instead",    "batch",    "batches", "stream", "service", "feed", "charge",
             "slurry", "suspension", "solution", "rather",  "in",     "with",    "of",   "if",
-            "when",   "then",       "now",      "too",     "as",     "being"};
-        static constexpr std::array<std::string_view, 9> items = {
-            "batch", "batches", "stream", "service", "feed", "charge", "slurry", "suspension", "solution"};
+            "when",   "then",       "now",      "too",     "as",     "being",   "duty", "intake"};
+        static constexpr std::array<std::string_view, 11> items = {
+            "batch", "batches", "stream", "service", "feed", "charge", "slurry", "suspension", "solution",
+            "duty",  "intake"};
+        // Liquids of the trade no component list names: "caustic soda",
+        // "a 50 % caustic", "LPG", "naphtha", "sulphuric acid".
+        static constexpr std::array<std::string_view, 7> trade_fluids = {"caustic", "lpg", "naphtha",  "acid",
+                                                                         "brine",   "wax", "feedwater"};
+        // A fluid's duty named in the asked clause ("the seawater intake",
+        // "the butane service") is an item of its own, not the fluid the
+        // values are of.
+        static constexpr std::array<std::string_view, 3> duties = {"duty", "service", "intake"};
         static constexpr std::array<std::string_view, 6> supposing = {"instead", "were", "if",
                                                                       "replaced", "switched", "swapped"};
         static constexpr std::array<std::string_view, 10> not_of_the_fluid = {
@@ -18583,7 +18599,12 @@ private:
         const auto fluid_key = [&](std::size_t k) -> std::optional<std::string> {
             if (k >= n || tokens_[k].kind != TokenKind::Word || unit_text_[k]) return std::nullopt;
             const std::string_view w = without_possessive(tokens_[k].lower);
-            if ((!named_fluid_word(w) && !is_component_name(w) && w != "condensate") || is_one_word_of(w, solids))
+            if (w == "soda" && k > 0 && tokens_[k - 1].lower == "caustic") return "caustic";
+            if (w == "gas" && k > 0 && tokens_[k - 1].lower == "flue") return "flue gas";
+            // "a slurry": named anew; "the slurry" is the one filtered.
+            if (w == "slurry" && k > 0 && is_one_word_of(tokens_[k - 1].lower, indefinite)) return "slurry";
+            if ((!named_fluid_word(w) && !is_component_name(w) && w != "condensate" && !is_one_word_of(w, trade_fluids)) ||
+                is_one_word_of(w, solids))
                 return std::nullopt;
             // Names of one fluid: crude is oil, condensate is water.
             if (w == "crude") return "oil";
@@ -18670,11 +18691,23 @@ private:
             };
             std::size_t from = i;
             while (from > start && i - from < 5 && describes(from - 1)) --from;
-            if (from == start || !is_one_word_of(tokens_[from - 1].lower, intros)) continue;
+            // "NPSHa, butane duty?": a fluid named with its duty after the
+            // result's name brings the fluid in as well as a word would.
+            const bool listed_duty = from > start && tokens_[from - 1].text == "," && i + 1 < end &&
+                is_one_word_of(tokens_[i + 1].lower, items);
+            if (from == start || (!is_one_word_of(tokens_[from - 1].lower, intros) && !listed_duty)) continue;
             // "head in metres of water", "psi of oil": a head or a gradient
             // in the column of a liquid, no fluid the question turns to.
+            // "1500 kg of ethanol" is an amount of the fluid, not a column.
+            const auto amount = [&] {
+                if (from < 3 || tokens_[from - 3].kind != TokenKind::Number) return false;
+                const std::optional<UnitReading> reading = read_unit_text(tokens_, from - 3);
+                return reading && reading->unit.dim.exponents[units::Dim::mass] == units::Rational{1, 1} &&
+                    reading->unit.dim.exponents[units::Dim::length] == units::Rational{0, 1} &&
+                    reading->unit.dim.exponents[units::Dim::time] == units::Rational{0, 1};
+            };
             if (tokens_[from - 1].lower == "of" && from >= 2 &&
-                (unit_text_[from - 2] || is_one_word_of(tokens_[from - 2].lower, column_units)))
+                (unit_text_[from - 2] || is_one_word_of(tokens_[from - 2].lower, column_units)) && !amount())
                 continue;
             bool other = false, changed = false;
             for (std::size_t k = from; k < i; ++k) {
@@ -18692,7 +18725,24 @@ private:
             const bool definite = std::any_of(
                 tokens_.begin() + static_cast<std::ptrdiff_t>(from), tokens_.begin() + static_cast<std::ptrdiff_t>(i),
                 [](const QuestionToken& t) { return t.lower == "the" || t.lower == "this" || t.lower == "that"; });
-            const bool another = stated.empty() ? named_anew || (changed && !definite) || supposed
+            // "rho = 1000 kg/m3. Head for seawater?", "... on toluene?": a
+            // fluid named bare after all the values, with no word tying it
+            // to them, is the one the question turns to; "for the brine"
+            // points back, and "a sphere in water at 0.1 m/s; density ..."
+            // names the fluid the values then go on to describe.
+            const bool after_values = std::all_of(placed_.begin(), placed_.end(),
+                                                  [&](const PlacedValue& p) { return p.position < i; });
+            // "Sc for benzene in water": a solute and the solvent it is in,
+            // neither of them named anew as the fluid the values are of.
+            const bool solute = (i + 2 < end && tokens_[i + 1].lower == "in" && fluid_key(i + 2)) ||
+                tokens_[from - 1].lower == "in";
+            const bool bare = after_values && !solute && tokens_[from - 1].lower != "is" &&
+                tokens_[from - 1].lower != "of" &&
+                std::none_of(tokens_.begin() + static_cast<std::ptrdiff_t>(from),
+                             tokens_.begin() + static_cast<std::ptrdiff_t>(i),
+                             [](const QuestionToken& t) { return is_one_word_of(t.lower, determiners); });
+            const bool duty = i + 1 < end && is_one_word_of(tokens_[i + 1].lower, duties);
+            const bool another = stated.empty() ? named_anew || (changed && !definite) || supposed || bare || duty
                                                 : same == stated.end() || changed;
             if (!another) continue;
             std::vector<std::string> kinds, symbols;
@@ -18719,6 +18769,53 @@ private:
             const std::size_t to = i + 1 < end && is_one_word_of(tokens_[i + 1].lower, items) ? i + 2 : i + 1;
             doubt("the question asks about " + written_text(from, to) + ", but the " + said_kinds + " given (" +
                   said_symbols + ") " + (symbols.size() == 1 ? "is" : "are") + " of " + whose);
+            return;
+        }
+    }
+
+    // "qi = 1500 STB/d, Di = 0.18 1/yr. Gas rate after 3 yr?", "oil qi =
+    // ... Produced water?": a decline curve's rates are those of the stream
+    // its initial rate is of (a barrel of the trade is the oil's, a cubic
+    // foot the gas's, unless a word names the stream); asked about another
+    // stream, the question wants that stream's curve, which the stated
+    // initial rate does not give.
+    void rate_of_another_stream_asked() {
+        if (procedure_.topic != "petroleum engineering / decline curves" || !values_.contains("qi")) return;
+        const std::size_t n = tokens_.size();
+        const auto [start, stop] = question_span(tokens_);
+        const std::size_t end = std::min(stop, n);
+        if (start >= end) return;
+        static constexpr std::array<std::string_view, 3> streams = {"oil", "gas", "water"};
+        const auto stream_words = [&](std::size_t from, std::size_t to) {
+            std::set<std::string> said;
+            // "water cut 80 %", "gas-oil ratio": a share or a ratio, not
+            // the stream a rate is of.
+            for (std::size_t k = from; k < to; ++k)
+                if (tokens_[k].kind == TokenKind::Word &&
+                    (k + 1 >= n || (tokens_[k + 1].lower != "cut" && tokens_[k + 1].lower != "ratio")) &&
+                    tokens_[k].lower.find("ratio") == std::string::npos)
+                    for (std::string_view w : split(tokens_[k].lower, '-'))
+                        if (is_one_word_of(w, streams)) said.insert(std::string(w));
+            return said;
+        };
+        std::set<std::string> stated = stream_words(0, start);
+        const std::set<std::string> after = stream_words(end, n);
+        stated.insert(after.begin(), after.end());
+        if (stated.empty()) {
+            for (std::size_t k = 0; k < start; ++k) {
+                const std::string& w = tokens_[k].lower;
+                if (tokens_[k].kind != TokenKind::Word) continue;
+                if (w.find("scf") != std::string::npos || w.find("cf/") != std::string::npos) stated.insert("gas");
+                else if (w.starts_with("stb") || w.starts_with("bbl") || w == "bopd") stated.insert("oil");
+                else if (w == "bwpd") stated.insert("water");
+            }
+        }
+        if (stated.size() != 1) return;
+        for (const std::string& asked : stream_words(start, end)) {
+            if (stated.contains(asked)) continue;
+            leave_empty("qi");
+            doubt("the question asks about the " + asked + ", but the initial rate given (qi) is of the " +
+                  *stated.begin());
             return;
         }
     }
